@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/app/AppRuntime.h"
+#include "platform/app/SwipeDetector.h"
+#include "platform/clock/system/SystemClock.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace plat {
+
+class GlesContext;
+
+// The runtime on SDL2: one window with an OpenGL ES 2 context, or the offscreen video driver when
+// headless. Frames are paced on the system timer.
+class SdlAppRuntime : public AppRuntime {
+public:
+    struct Options {
+        std::string title = "strellvane";
+        int width = 1136;
+        int height = 640;
+        bool headless = false;
+        unsigned frameRate = 60;
+    };
+
+    // Fails with a runtime_error naming what SDL could not do.
+    explicit SdlAppRuntime(const Options& options);
+    ~SdlAppRuntime() override;
+    SdlAppRuntime(const SdlAppRuntime&) = delete;
+    SdlAppRuntime& operator=(const SdlAppRuntime&) = delete;
+
+    AppEvent waitEvent() override;
+    void setFrameRate(unsigned framesPerSecond) override;
+    unsigned frameRate() const override { return frameRate_; }
+    ScreenSize screen() const override;
+    const DeviceFacts& device() const override { return device_; }
+    Clock& clock() override { return clock_; }
+    GpuContext* gpu() override;
+    void requestExit() override { exitRequested_ = true; }
+
+    // Maps an SDL key to the common virtual-key code; 0 for keys without one.
+    static uint32_t virtualKeyCode(int sdlKeycode);
+
+private:
+    bool translate(const void* sdlEvent, AppEvent& out);
+
+    SystemClock clock_;
+    DeviceFacts device_;
+    void* window_ = nullptr;
+    void* glContext_ = nullptr;
+    std::unique_ptr<GlesContext> gpu_;
+    unsigned frameRate_ = 60;
+    uint32_t nextFrameAt_ = 0;
+    bool exitRequested_ = false;
+    bool headless_ = false;
+    SwipeDetector swipes_;
+    std::deque<AppEvent> pending_;
+};
+
+} // namespace plat

@@ -1,0 +1,509 @@
+#include "platform/gpu/gles/GlesContext.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+
+GLenum toGl(BlendFactor factor)
+{
+    switch (factor) {
+    case BlendFactor::Zero: return GL_ZERO;
+    case BlendFactor::One: return GL_ONE;
+    case BlendFactor::SourceAlpha: return GL_SRC_ALPHA;
+    case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::SourceColor: return GL_SRC_COLOR;
+    case BlendFactor::OneMinusSourceColor: return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::DestinationAlpha: return GL_DST_ALPHA;
+    case BlendFactor::OneMinusDestinationAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::DestinationColor: return GL_DST_COLOR;
+    case BlendFactor::OneMinusDestinationColor: return GL_ONE_MINUS_DST_COLOR;
+    }
+    return GL_ONE;
+}
+
+GLuint compile(GLenum kind, const std::string& source)
+{
+    GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+        std::string log(size_t(std::max(length, 1)), '\0');
+        glGetShaderInfoLog(shader, length, nullptr, log.data());
+        glDeleteShader(shader);
+        throw GpuError(std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " program does not compile: " +
+                       log.c_str());
+    }
+    return shader;
+}
+
+GLuint link(const std::string& vertexSource, const std::string& fragmentSource)
+{
+    GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource);
+    GLuint fragment = 0;
+    try {
+        fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    } catch (...) {
+        glDeleteShader(vertex);
+        throw;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        std::string log(size_t(std::max(length, 1)), '\0');
+        glGetProgramInfoLog(program, length, nullptr, log.data());
+        glDeleteProgram(program);
+        throw GpuError(std::string("program does not link: ") + log.c_str());
+    }
+    return program;
+}
+
+const char* BLIT_VERTEX = R"(
+attribute vec2 position;
+varying vec2 uv;
+void main() {
+    uv = position * 0.5 + 0.5;
+    gl_Position = vec4(position, 0.0, 1.0);
+}
+)";
+
+const char* BLIT_FRAGMENT = R"(
+precision mediump float;
+varying vec2 uv;
+uniform sampler2D picture;
+void main() {
+    gl_FragColor = texture2D(picture, uv);
+}
+)";
+
+} // namespace
+
+GlesContext::GlesContext(Window window) : window_(std::move(window)) {}
+
+GlesContext::~GlesContext()
+{
+    destroyEverything();
+}
+
+uint32_t GlesContext::textureName(GpuTexture texture) const
+{
+    auto it = textures_.find(texture.id);
+    if (it == textures_.end())
+        throw GpuError("texture " + std::to_string(texture.id) + " does not exist on this context");
+    return it->second;
+}
+
+const GlesContext::BufferEntry& GlesContext::buffer(GpuBuffer buffer) const
+{
+    auto it = buffers_.find(buffer.id);
+    if (it == buffers_.end())
+        throw GpuError("buffer " + std::to_string(buffer.id) + " does not exist on this context");
+    return it->second;
+}
+
+uint32_t GlesContext::programName(GpuProgram program) const
+{
+    auto it = programs_.find(program.id);
+    if (it == programs_.end())
+        throw GpuError("program " + std::to_string(program.id) + " does not exist on this context");
+    return it->second;
+}
+
+void GlesContext::configureBackBuffer(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        throw GpuError("back buffer size must be positive");
+    backWidth_ = width;
+    backHeight_ = height;
+    destroyBackBuffer();
+    createBackBuffer();
+}
+
+void GlesContext::createBackBuffer()
+{
+    glGenTextures(1, &colorTexture_);
+    glBindTexture(GL_TEXTURE_2D, colorTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, backWidth_, backHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw GpuError("back buffer framebuffer is incomplete");
+    glViewport(0, 0, backWidth_, backHeight_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlesContext::destroyBackBuffer()
+{
+    if (framebuffer_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer_);
+        framebuffer_ = 0;
+    }
+    if (colorTexture_) {
+        glDeleteTextures(1, &colorTexture_);
+        colorTexture_ = 0;
+    }
+}
+
+void GlesContext::bindBackBuffer()
+{
+    if (!framebuffer_)
+        throw GpuError("the back buffer is not configured");
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, backWidth_, backHeight_);
+}
+
+void GlesContext::setPresentOffset(int x, int y)
+{
+    presentX_ = x;
+    presentY_ = y;
+}
+
+void GlesContext::clear(float red, float green, float blue, float alpha)
+{
+    bindBackBuffer();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(red, green, blue, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawCalls_ = 0;
+}
+
+GpuTexture GlesContext::createTexture(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        throw GpuError("texture size must be positive");
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    uint32_t id = nextId_++;
+    textures_[id] = name;
+    return GpuTexture{id};
+}
+
+void GlesContext::uploadTexture(GpuTexture texture, const uint8_t* rgba, int width, int height)
+{
+    glBindTexture(GL_TEXTURE_2D, textureName(texture));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void GlesContext::deleteTexture(GpuTexture texture)
+{
+    auto it = textures_.find(texture.id);
+    if (it == textures_.end())
+        return;
+    GLuint name = it->second;
+    glDeleteTextures(1, &name);
+    textures_.erase(it);
+}
+
+GpuBuffer GlesContext::createVertexBuffer(std::span<const float> data)
+{
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size_bytes()), data.data(), GL_DYNAMIC_DRAW);
+    uint32_t id = nextId_++;
+    buffers_[id] = BufferEntry{name, false, data.size_bytes()};
+    return GpuBuffer{id};
+}
+
+void GlesContext::updateVertexBuffer(GpuBuffer handle, std::span<const float> data)
+{
+    auto it = buffers_.find(handle.id);
+    if (it == buffers_.end() || it->second.index)
+        throw GpuError("vertex buffer " + std::to_string(handle.id) + " does not exist on this context");
+    glBindBuffer(GL_ARRAY_BUFFER, it->second.name);
+    if (data.size_bytes() > it->second.bytes) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size_bytes()), data.data(), GL_DYNAMIC_DRAW);
+        it->second.bytes = data.size_bytes();
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(data.size_bytes()), data.data());
+    }
+}
+
+GpuBuffer GlesContext::createIndexBuffer(std::span<const uint16_t> indices)
+{
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
+    uint32_t id = nextId_++;
+    buffers_[id] = BufferEntry{name, true, indices.size_bytes()};
+    return GpuBuffer{id};
+}
+
+GpuBuffer GlesContext::createIndexBuffer32(std::span<const uint32_t> indices)
+{
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
+    uint32_t id = nextId_++;
+    buffers_[id] = BufferEntry{name, true, indices.size_bytes()};
+    return GpuBuffer{id};
+}
+
+void GlesContext::updateIndexBuffer(GpuBuffer handle, std::span<const uint16_t> indices)
+{
+    auto it = buffers_.find(handle.id);
+    if (it == buffers_.end() || !it->second.index)
+        throw GpuError("index buffer " + std::to_string(handle.id) + " does not exist on this context");
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, it->second.name);
+    if (indices.size_bytes() > it->second.bytes) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
+        it->second.bytes = indices.size_bytes();
+    } else {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices.size_bytes()), indices.data());
+    }
+}
+
+void GlesContext::deleteBuffer(GpuBuffer handle)
+{
+    auto it = buffers_.find(handle.id);
+    if (it == buffers_.end())
+        return;
+    GLuint name = it->second.name;
+    glDeleteBuffers(1, &name);
+    buffers_.erase(it);
+}
+
+GpuProgram GlesContext::createProgram(const std::string& vertexSource, const std::string& fragmentSource)
+{
+    GLuint name = link(vertexSource, fragmentSource);
+    uint32_t id = nextId_++;
+    programs_[id] = name;
+    return GpuProgram{id};
+}
+
+void GlesContext::deleteProgram(GpuProgram program)
+{
+    auto it = programs_.find(program.id);
+    if (it == programs_.end())
+        return;
+    if (boundProgram_ == it->second)
+        boundProgram_ = 0;
+    glDeleteProgram(it->second);
+    programs_.erase(it);
+}
+
+int GlesContext::attributeLocation(GpuProgram program, const std::string& name)
+{
+    return glGetAttribLocation(programName(program), name.c_str());
+}
+
+int GlesContext::uniformLocation(GpuProgram program, const std::string& name)
+{
+    return glGetUniformLocation(programName(program), name.c_str());
+}
+
+void GlesContext::useProgram(GpuProgram program)
+{
+    GLuint name = programName(program);
+    if (name != boundProgram_) {
+        glUseProgram(name);
+        boundProgram_ = name;
+    }
+}
+
+void GlesContext::setUniformMatrix4(int location, const float* columnMajor16)
+{
+    glUniformMatrix4fv(location, 1, GL_FALSE, columnMajor16);
+}
+
+void GlesContext::setUniform4(int location, const float* values4)
+{
+    glUniform4fv(location, 1, values4);
+}
+
+void GlesContext::setUniform1i(int location, int value)
+{
+    glUniform1i(location, value);
+}
+
+void GlesContext::bindTexture(int unit, GpuTexture texture, TextureFilter filter)
+{
+    glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, textureName(texture));
+    GLint mode = filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+}
+
+void GlesContext::setVertexLayout(GpuBuffer vertices, int strideFloats, std::span<const VertexAttribute> attributes)
+{
+    const BufferEntry& entry = buffer(vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, entry.name);
+    for (int location : enabledAttributes_)
+        glDisableVertexAttribArray(GLuint(location));
+    enabledAttributes_.clear();
+    for (const VertexAttribute& attribute : attributes) {
+        if (attribute.location < 0)
+            continue;
+        glEnableVertexAttribArray(GLuint(attribute.location));
+        glVertexAttribPointer(GLuint(attribute.location), attribute.components, GL_FLOAT, GL_FALSE,
+                              GLsizei(strideFloats * sizeof(float)),
+                              reinterpret_cast<const void*>(size_t(attribute.offsetFloats) * sizeof(float)));
+        enabledAttributes_.push_back(attribute.location);
+    }
+}
+
+void GlesContext::setBlend(BlendFactor source, BlendFactor destination)
+{
+    glEnable(GL_BLEND);
+    glBlendFunc(toGl(source), toGl(destination));
+}
+
+void GlesContext::setScissor(std::optional<ScissorRect> rect)
+{
+    if (!rect) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    // The caller speaks in top-down back-buffer pixels; GL counts rows from the bottom.
+    glScissor(rect->x, backHeight_ - rect->y - rect->height, std::max(rect->width, 0), std::max(rect->height, 0));
+}
+
+void GlesContext::drawTriangles(GpuBuffer indices, int firstIndex, int triangles, IndexWidth width)
+{
+    const BufferEntry& entry = buffer(indices);
+    if (!entry.index)
+        throw GpuError("buffer " + std::to_string(indices.id) + " is not an index buffer");
+    bindBackBuffer();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.name);
+    const size_t indexBytes = width == IndexWidth::Bits16 ? 2 : 4;
+    glDrawElements(GL_TRIANGLES, triangles * 3, width == IndexWidth::Bits16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(firstIndex) * indexBytes));
+    ++drawCalls_;
+}
+
+std::vector<uint8_t> GlesContext::readBackBuffer()
+{
+    bindBackBuffer();
+    const size_t rowBytes = size_t(backWidth_) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * backHeight_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, backWidth_, backHeight_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < backHeight_; ++y)
+        std::copy_n(bottomUp.data() + (backHeight_ - 1 - y) * rowBytes, rowBytes, topDown.data() + y * rowBytes);
+    return topDown;
+}
+
+void GlesContext::present()
+{
+    if (!window_.swap || !framebuffer_)
+        return;
+    int width = backWidth_, height = backHeight_;
+    if (window_.drawableSize)
+        window_.drawableSize(width, height);
+    if (!blitProgram_) {
+        blitProgram_ = link(BLIT_VERTEX, BLIT_FRAGMENT);
+        const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+        glGenBuffers(1, &blitBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, blitBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The window's origin is at its bottom; the letterbox offset is counted from the top.
+    glViewport(presentX_, height - presentY_ - backHeight_, backWidth_, backHeight_);
+    glDisable(GL_BLEND);
+    glUseProgram(blitProgram_);
+    boundProgram_ = blitProgram_;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colorTexture_);
+    glUniform1i(glGetUniformLocation(blitProgram_, "picture"), 0);
+    for (int location : enabledAttributes_)
+        glDisableVertexAttribArray(GLuint(location));
+    enabledAttributes_.clear();
+    GLint position = glGetAttribLocation(blitProgram_, "position");
+    glBindBuffer(GL_ARRAY_BUFFER, blitBuffer_);
+    glEnableVertexAttribArray(GLuint(position));
+    glVertexAttribPointer(GLuint(position), 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDisableVertexAttribArray(GLuint(position));
+    glEnable(GL_BLEND);
+    window_.swap();
+    bindBackBuffer();
+}
+
+std::string GlesContext::driverInfo() const
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string text = renderer ? renderer : "unknown";
+    if (text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos)
+        return "software (" + text + ")";
+    return text;
+}
+
+void GlesContext::destroyEverything()
+{
+    for (auto& [id, name] : textures_)
+        glDeleteTextures(1, &name);
+    for (auto& [id, entry] : buffers_)
+        glDeleteBuffers(1, &entry.name);
+    for (auto& [id, name] : programs_)
+        glDeleteProgram(name);
+    textures_.clear();
+    buffers_.clear();
+    programs_.clear();
+    enabledAttributes_.clear();
+    boundProgram_ = 0;
+    if (blitProgram_) {
+        glDeleteProgram(blitProgram_);
+        blitProgram_ = 0;
+    }
+    if (blitBuffer_) {
+        glDeleteBuffers(1, &blitBuffer_);
+        blitBuffer_ = 0;
+    }
+    destroyBackBuffer();
+}
+
+void GlesContext::simulateContextLoss()
+{
+    // A real loss takes every object with it; so does this. Handles are never reused, so a
+    // handle from before the loss stays dead.
+    destroyEverything();
+    ++generation_;
+    if (backWidth_ > 0 && backHeight_ > 0)
+        createBackBuffer();
+    if (restored_)
+        restored_();
+}
+
+} // namespace plat

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/gpu/GpuContext.h"
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+namespace plat {
+
+// GpuContext over OpenGL ES 2.0 on whatever context is current. Draws go into a framebuffer object
+// of the back-buffer size; present() scales it onto the window and swaps.
+class GlesContext : public GpuContext {
+public:
+    struct Window {
+        std::function<void(int& width, int& height)> drawableSize;
+        std::function<void()> swap;
+    };
+
+    // Without a window the context only renders off-screen (present does nothing but count).
+    explicit GlesContext(Window window = {});
+    ~GlesContext() override;
+    GlesContext(const GlesContext&) = delete;
+    GlesContext& operator=(const GlesContext&) = delete;
+
+    void configureBackBuffer(int width, int height) override;
+    int backBufferWidth() const override { return backWidth_; }
+    int backBufferHeight() const override { return backHeight_; }
+    void setPresentOffset(int x, int y) override;
+    void clear(float red, float green, float blue, float alpha) override;
+
+    GpuTexture createTexture(int width, int height) override;
+    void uploadTexture(GpuTexture texture, const uint8_t* rgba, int width, int height) override;
+    void deleteTexture(GpuTexture texture) override;
+
+    GpuBuffer createVertexBuffer(std::span<const float> data) override;
+    void updateVertexBuffer(GpuBuffer buffer, std::span<const float> data) override;
+    GpuBuffer createIndexBuffer(std::span<const uint16_t> indices) override;
+    GpuBuffer createIndexBuffer32(std::span<const uint32_t> indices) override;
+    void updateIndexBuffer(GpuBuffer buffer, std::span<const uint16_t> indices) override;
+    void deleteBuffer(GpuBuffer buffer) override;
+
+    GpuProgram createProgram(const std::string& vertexSource, const std::string& fragmentSource) override;
+    void deleteProgram(GpuProgram program) override;
+    int attributeLocation(GpuProgram program, const std::string& name) override;
+    int uniformLocation(GpuProgram program, const std::string& name) override;
+
+    void useProgram(GpuProgram program) override;
+    void setUniformMatrix4(int location, const float* columnMajor16) override;
+    void setUniform4(int location, const float* values4) override;
+    void setUniform1i(int location, int value) override;
+    void bindTexture(int unit, GpuTexture texture, TextureFilter filter) override;
+    void setVertexLayout(GpuBuffer vertices, int strideFloats, std::span<const VertexAttribute> attributes) override;
+    void setBlend(BlendFactor source, BlendFactor destination) override;
+    void setScissor(std::optional<ScissorRect> rect) override;
+    void drawTriangles(GpuBuffer indices, int firstIndex, int triangles, IndexWidth width) override;
+
+    std::vector<uint8_t> readBackBuffer() override;
+    void present() override;
+
+    std::string driverInfo() const override;
+    uint32_t drawCallsThisFrame() const override { return drawCalls_; }
+
+    void setContextRestoredListener(std::function<void()> listener) override { restored_ = std::move(listener); }
+    void simulateContextLoss() override;
+    uint32_t generation() const override { return generation_; }
+
+private:
+    struct BufferEntry {
+        uint32_t name;
+        bool index;
+        size_t bytes;
+    };
+
+    uint32_t textureName(GpuTexture texture) const;
+    const BufferEntry& buffer(GpuBuffer buffer) const;
+    uint32_t programName(GpuProgram program) const;
+    void createBackBuffer();
+    void destroyBackBuffer();
+    void destroyEverything();
+    void bindBackBuffer();
+
+    Window window_;
+    int backWidth_ = 0;
+    int backHeight_ = 0;
+    int presentX_ = 0;
+    int presentY_ = 0;
+    uint32_t framebuffer_ = 0;
+    uint32_t colorTexture_ = 0;
+    uint32_t blitProgram_ = 0;
+    uint32_t blitBuffer_ = 0;
+    uint32_t nextId_ = 1;
+    uint32_t generation_ = 1;
+    uint32_t drawCalls_ = 0;
+    uint32_t boundProgram_ = 0;
+    std::unordered_map<uint32_t, uint32_t> textures_;
+    std::unordered_map<uint32_t, BufferEntry> buffers_;
+    std::unordered_map<uint32_t, uint32_t> programs_;
+    std::vector<int> enabledAttributes_;
+    std::function<void()> restored_;
+};
+
+} // namespace plat

@@ -1,0 +1,57 @@
+#include "platform/bitmap/PngCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome run(const std::string& arguments)
+{
+    std::string command = std::string(STRELL_BINARY_DIR) + "/strellvane " + arguments + " 2>&1";
+    Outcome result{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe))
+        result.output += buffer;
+    result.status = pclose(pipe);
+    return result;
+}
+
+} // namespace
+
+TEST(Strellvane, HeadlessRunWritesACanvasSizedScreenshot)
+{
+    struct Case {
+        const char* size;
+        const char* backBuffer;
+    };
+    const Case cases[] = {{"1136x640", "back buffer 1136x640"}, {"852x480", "back buffer 852x480"}};
+    for (const Case& c : cases) {
+        std::filesystem::path shot = std::filesystem::temp_directory_path() / ("strell_shot_" + std::string(c.size) + ".png");
+        std::filesystem::remove(shot);
+        Outcome result = run("--headless --frames 3 --size " + std::string(c.size) + " --screenshot " + shot.string());
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_NE(result.output.find(c.backBuffer), std::string::npos) << result.output;
+        plat::Bitmap picture = plat::PngCodec::readFile(shot.string());
+        EXPECT_EQ(picture.width(), 1136);
+        EXPECT_EQ(picture.height(), 640);
+        std::filesystem::remove(shot);
+    }
+}
+
+TEST(Strellvane, RefusesUnknownOptions)
+{
+    Outcome result = run("--no-such-option");
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.output.find("usage"), std::string::npos);
+}
