@@ -1,0 +1,26 @@
+// The numeric cuts the game's arithmetic relies on: doubles become 32-bit integers by truncation
+// toward zero with wrap-around modulo 2^32, NaN and infinities as 0; "rounded" means floor(x + 0.5).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace zokr {
+
+struct ZoNumber {
+    static uint32_t toUint32(double value)
+    {
+        if (!std::isfinite(value))
+            return 0;
+        const double truncated = std::trunc(value);
+        const double wrapped = std::fmod(truncated, 4294967296.0);
+        return static_cast<uint32_t>(static_cast<int64_t>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped));
+    }
+
+    static int32_t toInt32(double value) { return static_cast<int32_t>(toUint32(value)); }
+
+    static double rounded(double value) { return std::floor(value + 0.5); }
+    static int32_t roundedInt(double value) { return toInt32(rounded(value)); }
+};
+
+} // namespace zokr
