@@ -1,0 +1,71 @@
+// What the program may ask of HTTP: form POSTs and GETs whose binary replies arrive on the main
+// thread when the frame pumps the client. Nothing here blocks; a transfer ends in exactly one
+// completion unless it is cancelled first.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+using HttpForm = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+    Method method = Method::Post;
+    std::string url;
+    // POST only: sent URL-encoded as the body, in this order.
+    HttpForm form;
+};
+
+enum class HttpFailure {
+    None,
+    // No reply: refused, reset, timed out while idle, an HTTP error status, too many redirects.
+    Transport,
+    // The peer's certificate or the TLS handshake failed.
+    Security,
+};
+
+struct HttpResult {
+    HttpFailure failure = HttpFailure::None;
+    long status = 0;
+    std::vector<uint8_t> body;
+    // For the log; names the fault, never the body or the form.
+    std::string error;
+};
+
+struct HttpDefaults {
+    // A transfer that moves no byte for this long ends as a transport failure.
+    long idleTimeoutMillis = 40000;
+    // Every request asks caches on the way not to answer from a stored copy.
+    bool noCache = true;
+};
+
+using HttpRequestId = uint64_t;
+
+class HttpClient {
+public:
+    using Completion = std::function<void(HttpResult&&)>;
+
+    virtual ~HttpClient() = default;
+
+    virtual void setDefaults(const HttpDefaults& defaults) = 0;
+    virtual HttpDefaults defaults() const = 0;
+    // Starts a transfer; its completion runs inside a later pump(), never inside start().
+    virtual HttpRequestId start(HttpRequest request, Completion done) = 0;
+    // Closes the transfer at once; its completion never runs. Finished or unknown ids are ignored.
+    virtual void cancel(HttpRequestId id) = 0;
+    // Moves every transfer on without blocking and runs the completions of those that ended.
+    virtual void pump() = 0;
+    // Transfers started and not yet completed or cancelled.
+    virtual size_t activeCount() const = 0;
+
+    // application/x-www-form-urlencoded: unreserved characters kept, everything else as %XX.
+    static std::string formEncode(const HttpForm& form);
+    static std::string percentEncode(const std::string& text);
+};
+
+} // namespace plat
