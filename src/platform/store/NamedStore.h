@@ -1,0 +1,49 @@
+// One named key-value store: its values live in memory and reach the disk only by flush(),
+// which writes the whole store at once. A flush that fails sets the values back to what the
+// disk holds, so memory and disk never disagree about what was kept.
+#pragma once
+
+#include "platform/store/StoreValue.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+class StoreBackend;
+
+class NamedStore {
+public:
+    using Entries = std::vector<std::pair<std::string, StoreValue>>;
+
+    NamedStore(std::string name, std::shared_ptr<StoreBackend> backend, Entries persisted);
+
+    const std::string& name() const { return name_; }
+    // Null when the key is absent.
+    const StoreValue* get(const std::string& key) const;
+    bool has(const std::string& key) const { return get(key) != nullptr; }
+    // A later value for a key replaces the earlier one in place.
+    void set(const std::string& key, StoreValue value);
+    void remove(const std::string& key);
+    const Entries& entries() const { return values_; }
+
+    // Writes every value; the callback, if any, runs before flush returns with its success.
+    bool flush(const std::function<void(bool)>& done = {});
+    // Removes every value, on disk at once; false (and nothing changed) when that fails.
+    bool erase();
+
+    // The store's file form; decode throws std::runtime_error for anything it did not write.
+    static std::vector<uint8_t> encode(const Entries& entries);
+    static Entries decode(const std::vector<uint8_t>& bytes);
+
+private:
+    std::string name_;
+    std::shared_ptr<StoreBackend> backend_;
+    Entries values_;
+    Entries persisted_;
+};
+
+} // namespace plat

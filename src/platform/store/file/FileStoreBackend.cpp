@@ -1,0 +1,182 @@
+#include "platform/store/file/FileStoreBackend.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writeAll(int fd, const uint8_t* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool syncDirectory(const fs::path& directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+void logFault(const std::string& what, const fs::path& path)
+{
+    std::cerr << "store: " << what << " " << path.filename().string() << ": " << std::strerror(errno) << "\n";
+}
+
+} // namespace
+
+FileStoreBackend::FileStoreBackend(fs::path directory)
+    : directory_(std::move(directory))
+{
+}
+
+bool FileStoreBackend::ensureDirectory()
+{
+    std::error_code error;
+    if (fs::is_directory(directory_, error))
+        return true;
+    fs::create_directories(directory_, error);
+    if (error)
+        return false;
+    ::chmod(directory_.c_str(), 0700);
+    return true;
+}
+
+bool FileStoreBackend::injected(const std::string& name, StoreFaults::Step step, StoreFaults::Mode mode) const
+{
+    const auto& plan = faults_.save;
+    return plan && plan->step == step && plan->mode == mode && (plan->store.empty() || plan->store == name);
+}
+
+StoreBackend::Loaded FileStoreBackend::load(const std::string& name)
+{
+    if (faults_.failOpen.count(name) || !ensureDirectory())
+        return {LoadStatus::Failed, {}};
+    const fs::path path = fileOf(name);
+    // A temporary file is what a crash left of an unfinished save; the real file is intact.
+    std::error_code ignored;
+    fs::remove(fs::path(path.string() + ".tmp"), ignored);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return {LoadStatus::Missing, {}};
+        logFault("cannot open", path);
+        return {LoadStatus::Failed, {}};
+    }
+    Loaded loaded{LoadStatus::Ok, {}};
+    uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            logFault("cannot read", path);
+            loaded = {LoadStatus::Failed, {}};
+            break;
+        }
+        if (n == 0)
+            break;
+        loaded.bytes.insert(loaded.bytes.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return loaded;
+}
+
+bool FileStoreBackend::save(const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    using Step = StoreFaults::Step;
+    using Mode = StoreFaults::Mode;
+    if (!ensureDirectory())
+        return false;
+    const fs::path path = fileOf(name);
+    const fs::path temp = path.string() + ".tmp";
+    auto giveUp = [&](const char* what) {
+        logFault(what, path);
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    };
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return giveUp("cannot create the temporary file for");
+    ::fchmod(fd, 0600);
+    if (injected(name, Step::WriteTemp, Mode::Crash)) {
+        writeAll(fd, bytes.data(), bytes.size() / 2);
+        ::close(fd);
+        throw SimulatedCrash();
+    }
+    if (injected(name, Step::WriteTemp, Mode::Fail) || !writeAll(fd, bytes.data(), bytes.size())) {
+        ::close(fd);
+        errno = EIO;
+        return giveUp("cannot write");
+    }
+    if (injected(name, Step::SyncTemp, Mode::Crash)) {
+        ::close(fd);
+        throw SimulatedCrash();
+    }
+    if (injected(name, Step::SyncTemp, Mode::Fail) || ::fsync(fd) != 0) {
+        ::close(fd);
+        errno = EIO;
+        return giveUp("cannot sync");
+    }
+    if (::close(fd) != 0)
+        return giveUp("cannot close");
+    if (injected(name, Step::Rename, Mode::Crash))
+        throw SimulatedCrash();
+    if (injected(name, Step::Rename, Mode::Fail) || ::rename(temp.c_str(), path.c_str()) != 0) {
+        errno = errno ? errno : EIO;
+        return giveUp("cannot replace");
+    }
+    if (injected(name, Step::SyncDirectory, Mode::Crash))
+        throw SimulatedCrash();
+    // The new file is in place; a failed directory sync only weakens its durability.
+    if (injected(name, Step::SyncDirectory, Mode::Fail) || !syncDirectory(directory_))
+        logFault("cannot sync the directory of", path);
+    return true;
+}
+
+bool FileStoreBackend::erase(const std::string& name)
+{
+    const fs::path path = fileOf(name);
+    if (faults_.failErase || (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
+        logFault("cannot erase", path);
+        return false;
+    }
+    syncDirectory(directory_);
+    return true;
+}
+
+void FileStoreBackend::keepAside(const std::string& name)
+{
+    const fs::path path = fileOf(name);
+    const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count();
+    const fs::path aside = path.string() + ".broken-" + std::to_string(stamp);
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+        logFault("cannot keep aside", path);
+    else
+        std::cerr << "store: kept the unreadable " << path.filename().string() << " as " << aside.filename().string() << "\n";
+}
+
+} // namespace plat

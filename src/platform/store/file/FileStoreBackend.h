@@ -1,0 +1,59 @@
+// Named stores as files, one per store, in a private directory (0700, files 0600). A save writes
+// a temporary file, syncs it, renames it over the old one and syncs the directory, so a crash
+// leaves the old or the new file and never a torn one. Faults can be injected at each step.
+#pragma once
+
+#include "platform/store/StoreBackend.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+namespace plat {
+
+// Thrown by an injected crash: the save stops dead, leaving the files as a power cut would.
+class SimulatedCrash : public std::runtime_error {
+public:
+    SimulatedCrash()
+        : std::runtime_error("simulated crash")
+    {
+    }
+};
+
+struct StoreFaults {
+    enum class Step { WriteTemp, SyncTemp, Rename, SyncDirectory };
+    enum class Mode { Fail, Crash };
+    struct Injection {
+        Step step;
+        Mode mode;
+        // Empty: every store.
+        std::string store;
+    };
+    std::set<std::string> failOpen;
+    std::optional<Injection> save;
+    bool failErase = false;
+};
+
+class FileStoreBackend : public StoreBackend {
+public:
+    explicit FileStoreBackend(std::filesystem::path directory);
+
+    Loaded load(const std::string& name) override;
+    bool save(const std::string& name, const std::vector<uint8_t>& bytes) override;
+    bool erase(const std::string& name) override;
+    void keepAside(const std::string& name) override;
+
+    StoreFaults& faults() { return faults_; }
+    std::filesystem::path fileOf(const std::string& name) const { return directory_ / (name + ".store"); }
+    const std::filesystem::path& directory() const { return directory_; }
+
+private:
+    bool ensureDirectory();
+    bool injected(const std::string& name, StoreFaults::Step step, StoreFaults::Mode mode) const;
+
+    std::filesystem::path directory_;
+    StoreFaults faults_;
+};
+
+} // namespace plat
