@@ -1,5 +1,7 @@
 #include "platform/app/DeviceFacts.h"
 
+#include "platform/config/Config.h"
+
 #include <sys/utsname.h>
 
 #include <cstdlib>
@@ -58,7 +60,21 @@ DeviceFacts DeviceFacts::fromEnvironment()
     utsname names{};
     if (uname(&names) == 0)
         facts.osName = std::string(names.sysname) + " " + names.release;
+    facts.emulate(Config::instance().getString("platform.emulate", ""));
     return facts;
+}
+
+void DeviceFacts::emulate(const std::string& platform)
+{
+    if (platform == "ios") {
+        runtimeVersion = "IOS 1,0,0,0";
+        osName = "iPhone OS";
+        manufacturer = "iOS";
+    } else if (platform == "android") {
+        runtimeVersion = "AND 1,0,0,0";
+        osName = "Linux";
+        manufacturer = "Android";
+    }
 }
 
 } // namespace plat

@@ -19,8 +19,12 @@ struct DeviceFacts {
     int screenResolutionX = 1136;
     int screenResolutionY = 640;
 
-    // Reads the languages from LANGUAGE (a colon list) and LANG, as the C library would.
+    // Reads the languages from LANGUAGE (a colon list) and LANG, as the C library would, and
+    // applies the platform that the config key "platform.emulate" names.
     static DeviceFacts fromEnvironment();
+    // Poses as "ios" or "android" (runtime version, OS name, manufacturer); anything else
+    // leaves the facts as they are.
+    void emulate(const std::string& platform);
     // "en_US.UTF-8" -> "en-US"; "C" and "POSIX" -> "".
     static std::string tagFromLocaleName(const std::string& localeName);
     // "zh-TW" -> "zh-TW", "zh-Hant" -> "zh-TW", "zh" -> "zh-CN", "en-US" -> "en".

@@ -1,5 +1,6 @@
 #include "platform/app/DeviceFacts.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
+#include "platform/config/Config.h"
 
 #include <gtest/gtest.h>
 
@@ -107,4 +108,23 @@ TEST(DeviceFacts, LanguagesComeFromTheEnvironment)
     EXPECT_EQ(facts.languages, (std::vector<std::string>{"fr-FR", "en-GB", "ja-JP"}));
     unsetenv("LANGUAGE");
     EXPECT_EQ(plat::DeviceFacts::fromEnvironment().language, "ja");
+}
+
+TEST(DeviceFacts, ConfigEmulatesAMobilePlatform)
+{
+    struct Case {
+        const char* emulate;
+        const char* runtimeVersionStart;
+        const char* manufacturer;
+    };
+    const Case cases[] = {{"ios", "IOS ", "iOS"}, {"android", "AND ", "Android"}, {"", "LNX ", nullptr}, {"windows", "LNX ", nullptr}};
+    for (const Case& c : cases) {
+        plat::Config::instance().set("platform.emulate", c.emulate);
+        plat::DeviceFacts facts = plat::DeviceFacts::fromEnvironment();
+        EXPECT_TRUE(facts.runtimeVersion.starts_with(c.runtimeVersionStart)) << c.emulate;
+        if (c.manufacturer) {
+            EXPECT_EQ(facts.manufacturer, c.manufacturer) << c.emulate;
+        }
+    }
+    plat::Config::instance().resetForTests();
 }
