@@ -2,8 +2,10 @@
 // toward zero with wrap-around modulo 2^32, NaN and infinities as 0; "rounded" means floor(x + 0.5).
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace zokr {
 
@@ -21,6 +23,18 @@ struct ZoNumber {
 
     static double rounded(double value) { return std::floor(value + 0.5); }
     static int32_t roundedInt(double value) { return toInt32(rounded(value)); }
+
+    // The shortest text that reads back as the same double ("1.5", "100", "-0.25"), as logs show numbers.
+    static std::string toText(double value)
+    {
+        if (std::isnan(value))
+            return "NaN";
+        if (std::isinf(value))
+            return value > 0 ? "Infinity" : "-Infinity";
+        char buffer[32];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, result.ptr);
+    }
 };
 
 } // namespace zokr
