@@ -4,6 +4,7 @@
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoState.h"
 #include "zokr/input/ZoInputDevices.h"
+#include "zokr/sound/ZoSound.h"
 #include "zokr/util/ZoNumber.h"
 #include "zokr/util/ZoUtf8.h"
 
@@ -747,6 +748,31 @@ std::shared_ptr<ZoGroup> Zo::sounds()
     if (!sounds_)
         sounds_ = std::make_shared<ZoGroup>();
     return sounds_;
+}
+
+namespace {
+
+// The entity keeps the requested volume and applies the global volume (or the mute switch) once,
+// from its first sample on; a sound made while muted is heard once the mute is lifted.
+template <class Entity>
+std::shared_ptr<Entity> startSound(std::shared_ptr<Entity> entity)
+{
+    entity->updateVolume();
+    entity->play();
+    Zo::sounds()->add(entity);
+    return entity;
+}
+
+} // namespace
+
+std::shared_ptr<ZoSound> Zo::sound(std::shared_ptr<plat::SoundClip> soundFile, double volume, bool loop, double start)
+{
+    return startSound(std::make_shared<ZoSound>(std::move(soundFile), volume, loop, start));
+}
+
+std::shared_ptr<ZoMusic> Zo::music(std::shared_ptr<plat::SoundClip> soundFile, double volume, bool loop, double start)
+{
+    return startSound(std::make_shared<ZoMusic>(std::move(soundFile), volume, loop, start));
 }
 
 // ---- canvas and device ----

@@ -24,11 +24,14 @@
 
 namespace plat {
 class AppRuntime;
+class SoundClip;
 }
 
 namespace zokr {
 
 class ZoGroup;
+class ZoMusic;
+class ZoSound;
 class ZoState;
 class ZoPointerDevice;
 class ZoKeyDevice;
@@ -217,6 +220,11 @@ public:
     static bool hasPendingSwitch() { return bool(pendingState_); }
     static std::shared_ptr<ZoGroup> getFrontGroup();
     static std::shared_ptr<ZoGroup> sounds();
+    // An engine sound or music entity, playing at once and kept in sounds() until it ends.
+    static std::shared_ptr<ZoSound> sound(std::shared_ptr<plat::SoundClip> soundFile, double volume = 1,
+                                          bool loop = false, double start = 0);
+    static std::shared_ptr<ZoMusic> music(std::shared_ptr<plat::SoundClip> soundFile, double volume = 1,
+                                          bool loop = true, double start = 0);
 
     // ---- callbacks, locks, suspension, focus ----
 
