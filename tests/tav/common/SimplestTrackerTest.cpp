@@ -4,6 +4,7 @@
 #include "platform/http/Http.h"
 #include "platform/store/Stores.h"
 #include "platform/store/file/FileStoreBackend.h"
+#include "support/RecordingHttp.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,29 +14,7 @@ using tav::SimplestTracker;
 
 namespace {
 
-// Keeps every request; the test completes them.
-class RecordingHttp : public plat::HttpClient {
-public:
-    struct Pending {
-        plat::HttpRequest request;
-        Completion done;
-    };
-    void setDefaults(const plat::HttpDefaults&) override {}
-    plat::HttpDefaults defaults() const override { return {}; }
-    plat::HttpRequestId start(plat::HttpRequest request, Completion done) override
-    {
-        if (refuse)
-            throw std::runtime_error("no transfer handle");
-        requests.push_back({std::move(request), std::move(done)});
-        return requests.size();
-    }
-    void cancel(plat::HttpRequestId) override {}
-    void pump() override {}
-    size_t activeCount() const override { return requests.size(); }
-
-    std::vector<Pending> requests;
-    bool refuse = false;
-};
+using strelltest::RecordingHttp;
 
 bool isVersion4Uuid(const std::string& id)
 {
@@ -68,11 +47,7 @@ protected:
     {
         return SimplestTracker({[this] { return locale; }, "1.4.0", "air.com.quillmarn.pelm"}, "UA-5550123-7", std::move(clientID));
     }
-    std::string lastQuery() const
-    {
-        const auto& url = http->requests.back().request.url;
-        return url.substr(url.find('?') + 1);
-    }
+    std::string lastQuery() const { return http->lastQuery(); }
 
     strelltest::TempDir dir;
     std::shared_ptr<RecordingHttp> http;
