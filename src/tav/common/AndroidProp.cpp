@@ -1,7 +1,8 @@
 #include "tav/common/AndroidProp.h"
 
+#include "zokr/ZoLogger.h"
+
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -31,7 +32,7 @@ AndroidProp::AndroidProp(const std::string& path)
         if (in)
             read << in.rdbuf();
         if (!in || in.bad()) {
-            std::cerr << "openerror\n";
+            zokr::ZoLogger::writeDebugLog("openerror");
             return;
         }
         text = read.str();

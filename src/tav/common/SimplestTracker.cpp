@@ -4,13 +4,18 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/http/Http.h"
 #include "platform/store/Stores.h"
+#include "zokr/ZoLogger.h"
 
-#include <iostream>
 #include <random>
 
 namespace tav {
 
 namespace {
+
+void log(const std::string& line)
+{
+    zokr::ZoLogger::writeDebugLog(line);
+}
 
 std::string encode(const std::string& value)
 {
@@ -44,7 +49,7 @@ plat::Bytes randomBytes()
     try {
         return plat::Crypto::randomBytes(16);
     } catch (const std::exception& error) {
-        std::cerr << "analytics: the system random source failed: " << error.what() << "\n";
+        log(std::string("analytics: the system random source failed: ") + error.what());
         std::random_device device;
         plat::Bytes bytes(16);
         for (auto& b : bytes)
@@ -74,7 +79,7 @@ std::string SimplestTracker::makeClientID()
 
 std::string SimplestTracker::storedClientID()
 {
-    std::cerr << "analytics: opening the store " << STORE_NAME << "\n";
+    log(std::string("analytics: opening the store ") + STORE_NAME);
     auto store = plat::Stores::open(STORE_NAME);
     if (store) {
         if (const auto* stored = store->get(CLIENT_ID_KEY))
@@ -83,12 +88,12 @@ std::string SimplestTracker::storedClientID()
     }
     std::string made = makeClientID();
     if (!store) {
-        std::cerr << "analytics: the store " << STORE_NAME << " cannot be opened; the client id lasts this run\n";
+        log(std::string("analytics: the store ") + STORE_NAME + " cannot be opened; the client id lasts this run");
         return made;
     }
     store->set(CLIENT_ID_KEY, made);
     if (!store->flush())
-        std::cerr << "analytics: the client id could not be saved; it lasts this run\n";
+        log("analytics: the client id could not be saved; it lasts this run");
     return made;
 }
 
@@ -131,21 +136,21 @@ void SimplestTracker::send(const Fields& fields)
         query += name + "=" + encode(value);
     }
     std::string collector = base + "/collect";
-    std::cerr << "request is: " << collector << "?" << redactedForLog(query, clientID_) << "\n";
+    log("request is: " + collector + "?" + redactedForLog(query, clientID_));
     try {
         plat::HttpRequest request;
         request.method = plat::HttpRequest::Method::Get;
         request.url = collector + "?" + query;
         lastRequest_ = plat::Http::client().start(std::move(request), [](plat::HttpResult&& result) {
             if (result.status > 0)
-                std::cerr << (result.status == 200 ? "the request was accepted" : "the request was not accepted") << "\n";
+                log(result.status == 200 ? "the request was accepted" : "the request was not accepted");
             if (result.failure != plat::HttpFailure::None && result.status == 0)
-                std::cerr << "analytics: the request failed: " << result.error << "\n";
+                log("analytics: the request failed: " + result.error);
             else
-                std::cerr << "analytics: the request is complete\n";
+                log("analytics: the request is complete");
         });
     } catch (const std::exception& error) {
-        std::cerr << "unable to load requested page: " << error.what() << "\n";
+        log(std::string("unable to load requested page: ") + error.what());
     }
 }
 

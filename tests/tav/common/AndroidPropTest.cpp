@@ -1,5 +1,6 @@
 #include "tav/common/AndroidProp.h"
 
+#include "support/DebugLogCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +73,9 @@ TEST(AndroidProp, CarriageReturnsReadLikeLineFeeds)
 TEST(AndroidProp, MissingOrEmptyFileGivesNothing)
 {
     strelltest::TempDir dir;
-    testing::internal::CaptureStderr();
+    strelltest::DebugLogCapture capture;
     AndroidProp missing((dir.path() / "absent.prop").string());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "openerror\n");
+    EXPECT_EQ(capture.text, "openerror\n");
     EXPECT_FALSE(missing.isSuccess());
     EXPECT_EQ(missing.build_version_release(), "");
 

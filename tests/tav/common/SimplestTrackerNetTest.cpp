@@ -3,6 +3,7 @@
 #include "platform/config/Config.h"
 #include "platform/http/Http.h"
 #include "platform/store/Stores.h"
+#include "support/DebugLogCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST(SimplestTrackerNet, HitsReachALoopbackCollectorAsPlainGets)
     plat::Http::resetForTests();
 
     SimplestTracker tracker({[] { return std::string("fr"); }, "2.0.1", "air.strell"}, "UA-1-1", "777");
-    testing::internal::CaptureStderr();
+    strelltest::DebugLogCapture capture;
     tracker.sendScreenView("Login_fr");
     tracker.sendPageview("/a b");
     auto deadline = std::chrono::steady_clock::now() + 5s;
@@ -45,7 +46,7 @@ TEST(SimplestTrackerNet, HitsReachALoopbackCollectorAsPlainGets)
         plat::Http::client().pump();
         std::this_thread::sleep_for(5ms);
     }
-    auto log = testing::internal::GetCapturedStderr();
+    auto log = capture.text;
     collector.stop();
     serving.join();
     plat::Http::resetForTests();

@@ -5,6 +5,7 @@
 #include "platform/store/Stores.h"
 #include "platform/store/file/FileStoreBackend.h"
 #include "support/RecordingHttp.h"
+#include "support/DebugLogCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -89,13 +90,13 @@ TEST_F(SimplestTrackerTest, EachHitKindSendsItsFieldsInOrder)
 
 TEST_F(SimplestTrackerTest, WithoutACollectorNothingIsSent)
 {
-    testing::internal::CaptureStderr();
+    strelltest::DebugLogCapture capture;
     auto t = tracker("42");
     t.sendScreenView("Login");
     t.sendPurchaseItem("x", "1");
     t.sendPageview("p");
     EXPECT_TRUE(http->requests.empty());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(capture.text, "");
 }
 
 TEST_F(SimplestTrackerTest, GivenClientIdIsUsedAndTheStoreIsNeverOpened)
@@ -127,9 +128,9 @@ TEST_F(SimplestTrackerTest, GeneratedClientIdIsStoredAndReusedAcrossTrackersAndR
 TEST_F(SimplestTrackerTest, UnsavedClientIdStillServesThisRun)
 {
     plat::Stores::faultsForTests().save = plat::StoreFaults::Injection{plat::StoreFaults::Step::WriteTemp, plat::StoreFaults::Mode::Fail, ""};
-    testing::internal::CaptureStderr();
+    strelltest::DebugLogCapture capture;
     auto first = tracker();
-    auto log = testing::internal::GetCapturedStderr();
+    auto log = capture.text;
     EXPECT_NE(log.find("could not be saved"), std::string::npos) << log;
     EXPECT_EQ(first.clientID().size(), 36u);
 
@@ -146,7 +147,7 @@ TEST_F(SimplestTrackerTest, OutcomesAreOnlyLoggedAndTheClientIdIsCutInTheLog)
     plat::Config::instance().set(SimplestTracker::CONFIG_COLLECTOR, "127.0.0.1:8125");
     auto t = tracker("98765432");
 
-    testing::internal::CaptureStderr();
+    strelltest::DebugLogCapture capture;
     t.sendScreenView("Login");
     t.sendScreenView("InGarage");
     t.sendPageview("p");
@@ -155,7 +156,7 @@ TEST_F(SimplestTrackerTest, OutcomesAreOnlyLoggedAndTheClientIdIsCutInTheLog)
     http->requests[2].done({plat::HttpFailure::Transport, 0, {}, "connection refused"});
     http->refuse = true;
     t.sendPurchaseItem("x", "1");
-    auto log = testing::internal::GetCapturedStderr();
+    auto log = capture.text;
 
     EXPECT_NE(log.find("request is: http://127.0.0.1:8125/collect?v=1&t=screenview&tid=UA-5550123-7&cid=9876...&an="),
         std::string::npos) << log;
