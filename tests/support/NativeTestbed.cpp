@@ -6,34 +6,12 @@
 #include "tav/common/NativeExtensions.h"
 #include "tav/common/PushNotificationContext.h"
 #include "tav/common/PushNotificationManager.h"
+#include "zokr/Zo.h"
+#include "zokr/ZoState.h"
 
 #include <algorithm>
 
 namespace testbed {
-
-void ManualEngine::scheduleCallback(int ms, std::function<void()> fn)
-{
-    if (ms <= 0) {
-        fn();
-        return;
-    }
-    scheduled_.emplace(gameTime + ms, std::move(fn));
-}
-
-void ManualEngine::advance(int ms)
-{
-    if (suspended)
-        return;
-    long end = gameTime + ms;
-    while (!scheduled_.empty() && scheduled_.begin()->first <= end) {
-        auto due = scheduled_.begin();
-        gameTime = due->first;
-        auto fn = std::move(due->second);
-        scheduled_.erase(due);
-        fn();
-    }
-    gameTime = end;
-}
 
 std::optional<std::string> FakeSettings::getAchievementKey(const std::string& gameKey) const
 {
@@ -122,14 +100,22 @@ void resetNativeServices()
     tanative::PushNotificationANE::resetForTests();
     tanative::AttributionTrackingContext::resetForTests();
     plat::NativeRuntime::resetForTests();
-    tav::EngineAccess::resetForTests();
     plat::Config::instance().resetForTests();
 }
 
 NativeTestbed::NativeTestbed()
 {
     resetNativeServices();
+    rig.start(std::make_shared<zokr::ZoState>());
+    rig.frameAt(1000);
     poseAsDesktop();
+}
+
+void NativeTestbed::advance(uint32_t ms)
+{
+    constexpr uint32_t FRAME_MS = 10;
+    for (uint32_t passed = 0; passed < ms; passed += FRAME_MS)
+        rig.frameAfter(std::min(FRAME_MS, ms - passed));
 }
 
 NativeTestbed::~NativeTestbed()
@@ -140,31 +126,26 @@ NativeTestbed::~NativeTestbed()
 void NativeTestbed::poseAsDesktop()
 {
     runtime = std::make_shared<plat::FakeNativeRuntime>();
-    engine->platformNumber = tav::EngineAccess::PLATFORM_OTHER;
-    engine->isMobile = false;
-    install();
+    install(zokr::Zo::PLATFORM_OTHER, false);
 }
 
 void NativeTestbed::poseAsIOS()
 {
     runtime = plat::FakeNativeRuntime::posingAsIOS();
-    engine->platformNumber = tav::EngineAccess::PLATFORM_IOS;
-    engine->isMobile = true;
-    install();
+    install(zokr::Zo::PLATFORM_IOS, true);
 }
 
 void NativeTestbed::poseAsAndroid()
 {
     runtime = plat::FakeNativeRuntime::posingAsAndroid();
-    engine->platformNumber = tav::EngineAccess::PLATFORM_ANDROID;
-    engine->isMobile = true;
-    install();
+    install(zokr::Zo::PLATFORM_ANDROID, true);
 }
 
-void NativeTestbed::install()
+void NativeTestbed::install(int32_t platform, bool mobile)
 {
+    zokr::Zo::platform = platform;
+    zokr::Zo::mobile = mobile;
     plat::NativeRuntime::install(runtime);
-    tav::EngineAccess::install(engine);
     tav::NativeExtensions::installServices(settings, keys, receipts);
 }
 

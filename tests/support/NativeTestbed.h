@@ -1,11 +1,11 @@
 // A device for the native bridges' tests, posing as iOS, Android or a desktop: a fake native
-// side, an engine whose game time the test advances, and fakes of the settings, the server and
-// the receipt store. Every process-wide native service is reset around each test.
+// side, a running engine whose game time the test advances, and fakes of the settings, the
+// server and the receipt store. Every process-wide native service is reset around each test.
 #pragma once
 
 #include "platform/native/fake/FakeNativeRuntime.h"
+#include "support/ZoRig.h"
 #include "tav/common/BillingKeySource.h"
-#include "tav/common/EngineAccess.h"
 #include "tav/common/NativeSettings.h"
 #include "tav/common/PurchaseReceiptStore.h"
 
@@ -16,27 +16,6 @@
 #include <vector>
 
 namespace testbed {
-
-class ManualEngine : public tav::EngineAccess {
-public:
-    int platform() const override { return platformNumber; }
-    bool mobile() const override { return isMobile; }
-    void scheduleCallback(int ms, std::function<void()> fn) override;
-    void setMouseDownDisabled(bool on) override { mouseDownChanges.push_back(on); }
-
-    // Runs the game clock on by ms (not while suspended), calling what falls due.
-    void advance(int ms);
-    bool mouseDownDisabled() const { return !mouseDownChanges.empty() && mouseDownChanges.back(); }
-
-    int platformNumber = PLATFORM_OTHER;
-    bool isMobile = false;
-    bool suspended = false;
-    long gameTime = 0;
-    std::vector<bool> mouseDownChanges;
-
-private:
-    std::multimap<long, std::function<void()>> scheduled_;
-};
 
 class FakeSettings : public tav::NativeSettings {
 public:
@@ -85,14 +64,18 @@ protected:
     plat::FakeNativeContext& own() { return *runtime->context("tanative.ane"); }
     plat::FakeNativeContext& pushExtension() { return *runtime->context("PushNotificationExtension"); }
 
+    // Runs frames until ms of timer time have passed.
+    void advance(uint32_t ms);
+    bool logged(const std::string& fragment) const { return rig.logged(fragment); }
+
+    strelltest::ZoRig rig;
     std::shared_ptr<plat::FakeNativeRuntime> runtime;
-    std::shared_ptr<ManualEngine> engine = std::make_shared<ManualEngine>();
     std::shared_ptr<FakeSettings> settings = std::make_shared<FakeSettings>();
     std::shared_ptr<FakeKeySource> keys = std::make_shared<FakeKeySource>();
     std::shared_ptr<FakeReceiptStore> receipts = std::make_shared<FakeReceiptStore>();
 
 private:
-    void install();
+    void install(int32_t platform, bool mobile);
 };
 
 void resetNativeServices();

@@ -1,14 +1,16 @@
 #include "tanative/ane/AndroidBillingExtensions.h"
 
 #include "tanative/ane/AttributionTrackingConstants.h"
-#include "tanative/ane/NativeLog.h"
 #include "tav/common/NativeExtensions.h"
+#include "zokr/Zo.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
 namespace tanative {
+
+using zokr::Zo;
 
 namespace {
 
@@ -46,7 +48,7 @@ AndroidBillingExtensions::AndroidBillingExtensions(std::shared_ptr<tav::BillingK
 void AndroidBillingExtensions::createAndroidIAB(const std::shared_ptr<plat::NativeRuntime>& runtime)
 {
     if (!runtime->isBillingSupported()) {
-        nativeLog("AndroidBillingExtensions: store billing is not supported on this platform");
+        Zo::logger().info("AndroidBillingExtensions: store billing is not supported on this platform");
         return;
     }
     service_ = runtime->createBillingService();
@@ -62,7 +64,7 @@ void AndroidBillingExtensions::createAndroidIAB(const std::shared_ptr<plat::Nati
         if (!self)
             return;
         if (!publicKey) {
-            nativeLog("AndroidBillingExtensions: the server sent no billing key; billing stays unstarted");
+            Zo::logger().info("AndroidBillingExtensions: the server sent no billing key; billing stays unstarted");
             return;
         }
         self->service_->start(*publicKey);
@@ -128,13 +130,13 @@ void AndroidBillingExtensions::onEvent(const plat::BillingEvent& event)
         service_->loadInventory();
         break;
     case Kind::ServiceNotSupported:
-        nativeLog("AndroidBillingExtensions: the store reports billing as not supported");
+        Zo::logger().info("AndroidBillingExtensions: the store reports billing as not supported");
         break;
     case Kind::PurchaseSucceeded:
         onPurchaseSucceeded(event);
         break;
     case Kind::PurchaseFailed: {
-        nativeLog("AndroidBillingExtensions: purchase failed: " + event.productId + " - " + event.reason);
+        Zo::logger().info("AndroidBillingExtensions: purchase failed: " + event.productId + " - " + event.reason);
         // A failure may mean the store still owns an earlier paid purchase that the server has
         // not credited; consuming it here would destroy it. Reloading the inventory hands every
         // owned purchase to the inventory flow instead, which consumes only what the server
@@ -148,7 +150,7 @@ void AndroidBillingExtensions::onEvent(const plat::BillingEvent& event)
         service_->loadInventory();
         break;
     case Kind::ConsumeFailed:
-        nativeLog("AndroidBillingExtensions: consume failed: " + event.productId + " - " + event.reason);
+        Zo::logger().info("AndroidBillingExtensions: consume failed: " + event.productId + " - " + event.reason);
         break;
     case Kind::ItemDetailsLoaded:
         onItemDetails(event.details);
@@ -201,7 +203,7 @@ void AndroidBillingExtensions::sendRevenue(const std::string& productId)
         return;
     auto revenue = priceAmount(price->second);
     if (!revenue) {
-        nativeLog("AndroidBillingExtensions: no revenue sent, the price is no number: " + price->second);
+        Zo::logger().info("AndroidBillingExtensions: no revenue sent, the price is no number: " + price->second);
         return;
     }
     tav::NativeExtensions::trackRevenue(pair, *revenue);

@@ -1,9 +1,11 @@
 #include "tanative/ane/AttributionTrackingContext.h"
 
 #include "platform/config/Config.h"
-#include "tav/common/EngineAccess.h"
+#include "zokr/Zo.h"
 
 namespace tanative {
+
+using zokr::Zo;
 
 namespace {
 
@@ -30,14 +32,13 @@ void AttributionTrackingContext::bind(const std::shared_ptr<plat::NativeRuntime>
 
 void AttributionTrackingContext::setup()
 {
-    auto& engine = tav::EngineAccess::instance();
     auto& s = state();
-    if (!engine.isMobilePlatform() || s.setUp || !s.sdk)
+    if (!Zo::isMobilePlatform() || s.setUp || !s.sdk)
         return;
     // Marked before the start, so that a start that fails is not tried again.
     s.setUp = true;
     plat::AttributionConfig config;
-    config.appToken = engine.isAndroidPlatform() ? androidAppToken() : iosAppToken();
+    config.appToken = Zo::isAndroidPlatform() ? androidAppToken() : iosAppToken();
     config.environment = ENVIRONMENT;
     config.logLevel = LOG_LEVEL;
     s.sdk->start(config);
@@ -64,7 +65,7 @@ void AttributionTrackingContext::send(const AttributionTokenPair& pair, std::opt
     if (!s.setUp || !s.sdk)
         return;
     plat::AttributionEvent event;
-    event.eventToken = tav::EngineAccess::instance().isAndroidPlatform() ? pair.android : pair.ios;
+    event.eventToken = Zo::isAndroidPlatform() ? pair.android : pair.ios;
     if (revenue) {
         event.revenue = *revenue;
         event.currency = CURRENCY;

@@ -1,8 +1,10 @@
 #include "tanative/ane/GooglePlayGameServicesExtensions.h"
 
-#include "tanative/ane/NativeLog.h"
+#include "zokr/Zo.h"
 
 namespace tanative {
+
+using zokr::Zo;
 
 namespace {
 
@@ -45,7 +47,7 @@ std::shared_ptr<GooglePlayGameServicesExtensions> GooglePlayGameServicesExtensio
 void GooglePlayGameServicesExtensions::createGoogleGameService(const std::shared_ptr<plat::NativeRuntime>& runtime)
 {
     if (!runtime->isGameServicesSupported()) {
-        nativeLog("GooglePlayGameServicesExtensions: Play Games is not supported on this platform");
+        Zo::logger().info("GooglePlayGameServicesExtensions: Play Games is not supported on this platform");
         return;
     }
     games_ = runtime->createGameServices();
@@ -76,7 +78,7 @@ bool GooglePlayGameServicesExtensions::checkSignedIn()
 {
     if (games_ && games_->isSignedIn())
         return true;
-    nativeLog("GooglePlayGameServicesExtensions: not signed in to Play Games");
+    Zo::logger().info("GooglePlayGameServicesExtensions: not signed in to Play Games");
     return false;
 }
 
@@ -138,7 +140,7 @@ void GooglePlayGameServicesExtensions::onEvent(const plat::GameServicesEvent& ev
 {
     using Kind = plat::GameServicesEvent::Kind;
     if (event.isFailure()) {
-        nativeLog("GooglePlayGameServicesExtensions: " + describe(event.kind) + ": " + event.reason);
+        Zo::logger().info("GooglePlayGameServicesExtensions: " + describe(event.kind) + ": " + event.reason);
         if (auto callback = signInCallback_)
             callback(SIGNIN_FAILED, event.reason, "");
         return;
@@ -158,7 +160,7 @@ void GooglePlayGameServicesExtensions::onEvent(const plat::GameServicesEvent& ev
         logLoaded(event);
         break;
     default:
-        nativeLog("GooglePlayGameServicesExtensions: " + describe(event.kind));
+        Zo::logger().info("GooglePlayGameServicesExtensions: " + describe(event.kind));
         break;
     }
 }
@@ -173,21 +175,21 @@ void GooglePlayGameServicesExtensions::logLoaded(const plat::GameServicesEvent& 
                 + std::to_string(static_cast<long long>(a.lastUpdate)) + ", unlocked " + (a.state == 0 ? "true" : "false");
             if (a.type == 1)
                 line += ", steps " + std::to_string(a.currentSteps) + "/" + std::to_string(a.totalSteps);
-            nativeLog(line);
+            Zo::logger().info(line);
         }
         count = event.achievements.size();
     } else if (event.kind == Kind::LeaderboardsLoaded) {
         for (const auto& l : event.leaderboards)
-            nativeLog("leaderboard " + l.id + ", " + l.name + ", order " + std::to_string(l.scoreOrder));
+            Zo::logger().info("leaderboard " + l.id + ", " + l.name + ", order " + std::to_string(l.scoreOrder));
         count = event.leaderboards.size();
     } else {
         for (const auto& s : event.scores)
-            nativeLog("score " + s.displayScore + " (" + std::to_string(s.score) + "), rank " + s.displayRank + " ("
+            Zo::logger().info("score " + s.displayScore + " (" + std::to_string(s.score) + "), rank " + s.displayRank + " ("
                 + std::to_string(s.rank) + "), " + s.playerName + ", " + s.playerId + ", "
                 + std::to_string(static_cast<long long>(s.timestamp)));
         count = event.scores.size();
     }
-    nativeLog(describe(event.kind) + ": " + std::to_string(count));
+    Zo::logger().info(describe(event.kind) + ": " + std::to_string(count));
 }
 
 } // namespace tanative

@@ -1,11 +1,14 @@
 #include "tanative/ane/PushNotificationANE.h"
 
-#include "tanative/ane/NativeLog.h"
+#include "tanative/ane/Redacted.h"
+#include "zokr/Zo.h"
 
 #include <stdexcept>
 #include <vector>
 
 namespace tanative {
+
+using zokr::Zo;
 
 namespace {
 
@@ -35,9 +38,9 @@ nlohmann::json parsePayload(const std::optional<std::string>& level)
     try {
         return nlohmann::json::parse(*level);
     } catch (const nlohmann::json::exception&) {
-        nativeLog("[PushNotification Error]");
-        nativeLog("cannot parse the params string");
-        nativeLog(redacted(*level));
+        Zo::logger().info("[PushNotification Error]");
+        Zo::logger().info("cannot parse the params string");
+        Zo::logger().info(redacted(*level));
         return nullptr;
     }
 }
@@ -57,7 +60,7 @@ void PushNotificationANE::setup()
         instance->context_ = runtime->createContext(EXTENSION_ID, CONTEXT_TYPE);
     } catch (const std::exception& error) {
         // The extension failed to load: the game carries on as on a device without push.
-        nativeLog(std::string("PushNotificationANE: the push extension cannot be opened: ") + error.what());
+        Zo::logger().info(std::string("PushNotificationANE: the push extension cannot be opened: ") + error.what());
         return;
     }
     PushNotificationANE* self = instance.get();
@@ -157,7 +160,7 @@ void PushNotificationANE::onStatus(const std::string& code, const std::optional<
     if (!isPushNotificationSupported())
         return;
     bool secretLevel = code == "TOKEN_SUCCESS" || code == "ADVERTISING_ID_SUCCESS" || notificationEvents().contains(code);
-    nativeLog("PushNotificationANE " + code + ": " + (level ? (secretLevel ? redacted(*level) : *level) : std::string("-")));
+    Zo::logger().info("PushNotificationANE " + code + ": " + (level ? (secretLevel ? redacted(*level) : *level) : std::string("-")));
 
     if (code == "TOKEN_SUCCESS") {
         PushNotificationEvent event(PushNotificationEvent::PERMISSION_GIVEN_WITH_TOKEN_EVENT);

@@ -3,20 +3,19 @@
 #include "platform/config/Config.h"
 #include "platform/native/NativeRuntime.h"
 #include "tanative/ane/AttributionTrackingContext.h"
-#include "tanative/ane/NativeLog.h"
 #include "tanative/ane/TANativeEvent.h"
 #include "tanative/ane/TANativeExtension.h"
-#include "tav/common/EngineAccess.h"
 #include "tav/common/PushNotificationContext.h"
+#include "zokr/Zo.h"
 
 #include <charconv>
 
 namespace tav {
 
+using zokr::Zo;
 using tanative::AndroidBillingExtensions;
 using tanative::AttributionTrackingContext;
 using tanative::GooglePlayGameServicesExtensions;
-using tanative::nativeLog;
 using tanative::TANativeEvent;
 using tanative::TANativeExtension;
 
@@ -96,19 +95,19 @@ NativeExtensions::State& NativeExtensions::ready()
     try {
         s.own = std::make_shared<TANativeExtension>(s.runtime);
     } catch (const std::exception& error) {
-        nativeLog(std::string("NativeExtensions: TANativeExtension is missing: ") + error.what());
+        Zo::logger().info(std::string("NativeExtensions: TANativeExtension is missing: ") + error.what());
     }
     try {
         AttributionTrackingContext::bind(s.runtime);
         s.attribution = true;
     } catch (const std::exception& error) {
-        nativeLog(std::string("NativeExtensions: AttributionTrackingContext is missing: ") + error.what());
+        Zo::logger().info(std::string("NativeExtensions: AttributionTrackingContext is missing: ") + error.what());
     }
     s.push = true;
     try {
         s.games = GooglePlayGameServicesExtensions::create(s.runtime);
     } catch (const std::exception& error) {
-        nativeLog(std::string("NativeExtensions: GooglePlayGameServicesExtensions is missing: ") + error.what());
+        Zo::logger().info(std::string("NativeExtensions: GooglePlayGameServicesExtensions is missing: ") + error.what());
     }
     return s;
 }
@@ -137,12 +136,11 @@ void NativeExtensions::setup()
 void NativeExtensions::getNativeUIID(UIIDCallback callback)
 {
     State& s = ready();
-    auto& engine = EngineAccess::instance();
-    if (!engine.mobile()) {
+    if (!Zo::mobile) {
         callback(MISSING_UIID);
         return;
     }
-    if (engine.isAndroidPlatform()) {
+    if (Zo::isAndroidPlatform()) {
         getAdvertisingId(std::move(callback));
         return;
     }
@@ -186,11 +184,10 @@ void NativeExtensions::unlockAchievement(const std::string& gameKey)
     auto id = s.settings->getAchievementKey(gameKey);
     if (!id || id->empty())
         return;
-    auto& engine = EngineAccess::instance();
-    if (engine.isAndroidPlatform()) {
+    if (Zo::isAndroidPlatform()) {
         if (auto* games = s.activeGames())
             games->unlockAchievement(*id);
-    } else if (engine.isIOSPlatform()) {
+    } else if (Zo::isIOSPlatform()) {
         reportGameCenterAchievement(*id);
     }
 }
@@ -203,7 +200,7 @@ void NativeExtensions::prepareAndroidBilling()
     try {
         s.billing = AndroidBillingExtensions::create(s.runtime, s.keySource, s.settings);
     } catch (const std::exception& error) {
-        nativeLog(std::string("NativeExtensions: AndroidBillingExtensions failed: ") + error.what());
+        Zo::logger().info(std::string("NativeExtensions: AndroidBillingExtensions failed: ") + error.what());
     }
 }
 
@@ -243,7 +240,7 @@ int NativeExtensions::purchaseWithBilling(const std::string& productId, Purchase
         if (kept)
             consume(productId);
         else
-            nativeLog("NativeExtensions: the purchase could not be stored; " + productId + " stays owned in the store");
+            Zo::logger().info("NativeExtensions: the purchase could not be stored; " + productId + " stays owned in the store");
     });
     return s.billing->beginAppPurchase(productId) ? RESULT_OK : RESULT_NOT_STARTED;
 }
@@ -263,7 +260,7 @@ void NativeExtensions::consume(const std::string& productId)
 bool NativeExtensions::requestPriceList(const std::vector<std::string>& productIds, PriceListCallback callback)
 {
     State& s = ready();
-    if (EngineAccess::instance().isAndroidPlatform()) {
+    if (Zo::isAndroidPlatform()) {
         // An inert wrapper would never answer, and the shop waits behind a loading dialog.
         auto* billing = s.activeBilling();
         if (!billing)
@@ -285,7 +282,7 @@ bool NativeExtensions::requestPriceList(const std::vector<std::string>& productI
 void NativeExtensions::setupAppPurchase(PurchaseCallback callback)
 {
     State& s = ready();
-    if (EngineAccess::instance().isAndroidPlatform() || !s.own)
+    if (Zo::isAndroidPlatform() || !s.own)
         return;
     s.pendingPurchase = std::move(callback);
     installPurchaseRouter();
@@ -320,7 +317,7 @@ void NativeExtensions::onPurchaseStatus(const std::string& code, const std::stri
     // in the store, which delivers it again after the next setupAppPurchase.
     bool kept = !succeeded || (receipt && !receipt->empty() && s.receipts->keepAppStoreReceipt(*receipt));
     if (!kept)
-        nativeLog("NativeExtensions: the purchase receipt could not be stored; the transaction stays open");
+        Zo::logger().info("NativeExtensions: the purchase receipt could not be stored; the transaction stays open");
     int result = succeeded ? RESULT_OK : RESULT_PURCHASE_FAILED;
     if (s.activePurchase) {
         PurchaseCallback callback = std::move(s.activePurchase);
@@ -394,7 +391,7 @@ bool NativeExtensions::isNetworkAvailable()
 std::string NativeExtensions::getMacAddress()
 {
     State& s = ready();
-    if (!EngineAccess::instance().mobile())
+    if (!Zo::mobile)
         return MAC_ADDRESS_PLACEHOLDER;
     return s.own ? s.own->getMacAddress() : "";
 }
@@ -402,7 +399,7 @@ std::string NativeExtensions::getMacAddress()
 void NativeExtensions::trackEvent(const std::optional<tanative::AttributionTokenPair>& pair, int64_t parameter)
 {
     if (!pair) {
-        nativeLog("NativeExtensions.trackEvent: no token pair, nothing sent");
+        Zo::logger().info("NativeExtensions.trackEvent: no token pair, nothing sent");
         return;
     }
     if (!ready().attribution)
@@ -413,7 +410,7 @@ void NativeExtensions::trackEvent(const std::optional<tanative::AttributionToken
 void NativeExtensions::trackRevenue(const std::optional<tanative::AttributionTokenPair>& pair, double revenue, int64_t parameter)
 {
     if (!pair) {
-        nativeLog("NativeExtensions.trackRevenue: no token pair, nothing sent");
+        Zo::logger().info("NativeExtensions.trackRevenue: no token pair, nothing sent");
         return;
     }
     if (!ready().attribution)
@@ -437,14 +434,14 @@ void NativeExtensions::setNotifiedCallBackForAndroid(NotifiedCallback callback)
 void NativeExtensions::setKeepScreenFlag(bool on)
 {
     ready();
-    if (EngineAccess::instance().isAndroidPlatform())
+    if (Zo::isAndroidPlatform())
         PushNotificationContext::setKeepScreenFlag(on);
 }
 
 void NativeExtensions::getAdvertisingId(UIIDCallback callback)
 {
     ready();
-    if (EngineAccess::instance().isAndroidPlatform())
+    if (Zo::isAndroidPlatform())
         PushNotificationContext::getAdvertisingId(std::move(callback));
 }
 

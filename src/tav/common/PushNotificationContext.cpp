@@ -2,12 +2,13 @@
 
 #include "platform/config/Config.h"
 #include "tanative/ane/PushNotificationANE.h"
-#include "tav/common/EngineAccess.h"
+#include "zokr/Zo.h"
 
 #include <memory>
 
 namespace tav {
 
+using zokr::Zo;
 using tanative::PushNotificationANE;
 using tanative::PushNotificationEvent;
 
@@ -36,7 +37,7 @@ std::string PushNotificationContext::GOOGLE_PROJECT_ID()
 
 void PushNotificationContext::setup()
 {
-    if (EngineAccess::instance().isAndroidPlatform())
+    if (Zo::isAndroidPlatform())
         PushNotificationANE::setup();
 }
 

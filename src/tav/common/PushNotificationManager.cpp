@@ -1,12 +1,14 @@
 #include "tav/common/PushNotificationManager.h"
 
 #include "platform/native/NativeRuntime.h"
-#include "tav/common/EngineAccess.h"
 #include "tav/common/NativeExtensions.h"
+#include "zokr/Zo.h"
 
 #include <vector>
 
 namespace tav {
+
+using zokr::Zo;
 
 namespace {
 
@@ -49,7 +51,7 @@ public:
         if (answered_)
             return;
         answered_ = true;
-        EngineAccess::instance().setMouseDownDisabled(false);
+        Zo::setMouseDownDisabled(false);
         state().token = token;
         if (notifier_)
             notifier_->stopListening();
@@ -64,10 +66,9 @@ private:
 
 void PushNotificationManager::registerPush(TokenCallback callback)
 {
-    auto& engine = EngineAccess::instance();
     const auto& token = state().token;
     bool held = token && !token->empty();
-    if (engine.isAndroidPlatform()) {
+    if (Zo::isAndroidPlatform()) {
         if (held) {
             callback(token);
             return;
@@ -76,7 +77,7 @@ void PushNotificationManager::registerPush(TokenCallback callback)
             state().token = answer;
             callback(answer);
         });
-    } else if (engine.isIOSPlatform()) {
+    } else if (Zo::isIOSPlatform()) {
         if (held) {
             callback(token);
             return;
@@ -87,12 +88,12 @@ void PushNotificationManager::registerPush(TokenCallback callback)
 
 void PushNotificationManager::registerIOS(TokenCallback callback)
 {
-    EngineAccess::instance().setMouseDownDisabled(true);
+    Zo::setMouseDownDisabled(true);
     auto request = std::make_shared<PushNotificationIOS>(std::move(callback));
     state().latestRequest = request;
     request->start();
     // Game time: the wait does not run down while the game is suspended.
-    EngineAccess::instance().scheduleCallback(IOS_TOKEN_WAIT_MS, [request] { request->answer(""); });
+    Zo::scheduleCallback(IOS_TOKEN_WAIT_MS, [request] { request->answer(""); });
 }
 
 std::optional<std::string> PushNotificationManager::getPushToken()
@@ -107,7 +108,7 @@ bool PushNotificationManager::hasPushToken()
 
 bool PushNotificationManager::isSupport()
 {
-    return EngineAccess::instance().isMobilePlatform();
+    return Zo::isMobilePlatform();
 }
 
 void PushNotificationManager::resetForTests()

@@ -5,6 +5,7 @@
 #include "tanative/ane/PushNotificationANE.h"
 #include "tav/common/NativeExtensions.h"
 #include "tav/common/PushNotificationContext.h"
+#include "zokr/Zo.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,13 @@ TEST_F(Push, IOSTokenBeforeTheTimeLimitIsAnsweredOnce)
 {
     poseAsIOS();
     registerPush();
-    EXPECT_TRUE(engine->mouseDownDisabled());
+    EXPECT_TRUE(zokr::Zo::isMouseDownDisabled());
     EXPECT_EQ(notifier(0).subscribedStyles, (std::vector<std::string>{"alert", "sound", "badge"}));
-    engine->advance(1500);
+    advance(1500);
     notifier(0).deliverToken("tok-ios");
-    engine->advance(1000);
+    advance(1000);
     EXPECT_EQ(answers, Answers{"tok-ios"});
-    EXPECT_FALSE(engine->mouseDownDisabled());
+    EXPECT_FALSE(zokr::Zo::isMouseDownDisabled());
     EXPECT_FALSE(notifier(0).listening());
 
     registerPush();
@@ -46,14 +47,14 @@ TEST_F(Push, IOSTimeLimitAnswersEmptyAndRunsInGameTimeOnly)
 {
     poseAsIOS();
     registerPush();
-    engine->advance(1999);
-    engine->suspended = true;
-    engine->advance(60000);
+    advance(1999);
+    zokr::Zo::suspend(true);
+    advance(60000);
     EXPECT_TRUE(answers.empty()) << "game time stands while suspended";
-    engine->suspended = false;
-    engine->advance(1);
+    zokr::Zo::suspend(false);
+    advance(1);
     EXPECT_EQ(answers, Answers{""});
-    EXPECT_FALSE(engine->mouseDownDisabled());
+    EXPECT_FALSE(zokr::Zo::isMouseDownDisabled());
     EXPECT_TRUE(PushNotificationManager::hasPushToken());
     EXPECT_EQ(PushNotificationManager::getPushToken(), "");
     notifier(0).deliverToken("too-late");
@@ -80,6 +81,8 @@ TEST_F(Push, AndroidRegistrationWithTheSenderId)
     pushExtension().report("TOKEN_SUCCESS", "second");
     EXPECT_EQ(answers, (Answers{std::nullopt, "tok-and"}));
     EXPECT_EQ(PushNotificationManager::getPushToken(), "tok-and");
+    EXPECT_TRUE(logged("TOKEN_SUCCESS"));
+    EXPECT_FALSE(logged("tok-and")) << "a push token is never logged whole";
     EXPECT_EQ(pushExtension().count("register"), 2);
 }
 

@@ -1,13 +1,6 @@
-#include "tanative/ane/NativeLog.h"
-
-#include <iostream>
+#include "tanative/ane/Redacted.h"
 
 namespace tanative {
-
-void nativeLog(const std::string& line)
-{
-    std::cerr << line << '\n';
-}
 
 std::string redacted(const std::string& secret)
 {
