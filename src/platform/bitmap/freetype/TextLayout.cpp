@@ -107,6 +107,8 @@ private:
         hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(cps.data() + paraStart), int(paraEnd - paraStart),
                             unsigned(runStart - paraStart), int(runEnd - runStart));
         hb_buffer_guess_segment_properties(buffer);
+        // A mark set alone (the glyph atlases render one character at a time) shows as itself.
+        hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_DO_NOT_INSERT_DOTTED_CIRCLE);
         hb_shape(face.face->shapingFont(format_.size), buffer, nullptr, 0);
         unsigned count = 0;
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
