@@ -1,10 +1,10 @@
 #include "zokr/text/ZoTextLayout.h"
 
 #include "platform/bitmap/TextField.h"
+#include "zokr/Zo.h"
 #include "zokr/text/ZoTextCode.h"
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 
 namespace zokr {
@@ -32,7 +32,7 @@ void reportInvalid(std::string_view content)
 {
     static std::set<std::string, std::less<>> reported;
     if (reported.size() < 256 && reported.emplace(content).second)
-        std::fprintf(stderr, "%s\n", ZoTextCode::invalidMessage(content).c_str());
+        Zo::logger().warn(ZoTextCode::invalidMessage(content));
 }
 
 // Tracks whether a walk is inside a code: "@" followed by "[" opens one, "]" closes it.
