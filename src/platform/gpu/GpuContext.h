@@ -70,12 +70,22 @@ public:
     // Where the back buffer sits on the window when it is presented (the letterbox offset).
     virtual void setPresentOffset(int x, int y) = 0;
 
+    // Clears the current target (see setRenderTarget); clearing the back buffer starts a new frame
+    // for drawCallsThisFrame.
     virtual void clear(float red, float green, float blue, float alpha) = 0;
 
     virtual GpuTexture createTexture(int width, int height) = 0;
     // Uploads a whole texture from premultiplied RGBA bytes, rows top to bottom.
     virtual void uploadTexture(GpuTexture texture, const uint8_t* rgba, int width, int height) = 0;
     virtual void deleteTexture(GpuTexture texture) = 0;
+
+    // An off-screen picture that draws can go to instead of the back buffer (filters render a
+    // subtree into one, then sample it). Deleted with deleteTexture. Fails with GpuError when the
+    // driver cannot complete it.
+    virtual GpuTexture createRenderTarget(int width, int height) = 0;
+    // Where clear and draws go from now on, with a viewport of the whole target: a render target,
+    // or the back buffer when none is given. A deleted target falls back to the back buffer.
+    virtual void setRenderTarget(std::optional<GpuTexture> target) = 0;
 
     virtual GpuBuffer createVertexBuffer(std::span<const float> data) = 0;
     virtual void updateVertexBuffer(GpuBuffer buffer, std::span<const float> data) = 0;

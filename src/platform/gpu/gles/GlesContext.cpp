@@ -183,13 +183,25 @@ void GlesContext::setPresentOffset(int x, int y)
     presentY_ = y;
 }
 
+void GlesContext::bindTarget()
+{
+    if (!currentTarget_) {
+        bindBackBuffer();
+        return;
+    }
+    const TargetEntry& target = targets_.at(currentTarget_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+}
+
 void GlesContext::clear(float red, float green, float blue, float alpha)
 {
-    bindBackBuffer();
+    bindTarget();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(red, green, blue, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
-    drawCalls_ = 0;
+    if (!currentTarget_)
+        drawCalls_ = 0;
 }
 
 GpuTexture GlesContext::createTexture(int width, int height)
@@ -216,11 +228,43 @@ void GlesContext::uploadTexture(GpuTexture texture, const uint8_t* rgba, int wid
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+GpuTexture GlesContext::createRenderTarget(int width, int height)
+{
+    GpuTexture texture = createTexture(width, height);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textureName(texture), 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    targets_[texture.id] = TargetEntry{framebuffer, width, height};
+    bindTarget();
+    if (!complete) {
+        deleteTexture(texture);
+        throw GpuError("render target of " + std::to_string(width) + " x " + std::to_string(height) +
+                       " is incomplete");
+    }
+    return texture;
+}
+
+void GlesContext::setRenderTarget(std::optional<GpuTexture> target)
+{
+    currentTarget_ = target && targets_.count(target->id) ? target->id : 0;
+    bindTarget();
+}
+
 void GlesContext::deleteTexture(GpuTexture texture)
 {
     auto it = textures_.find(texture.id);
     if (it == textures_.end())
         return;
+    if (auto target = targets_.find(texture.id); target != targets_.end()) {
+        glDeleteFramebuffers(1, &target->second.framebuffer);
+        targets_.erase(target);
+        if (currentTarget_ == texture.id) {
+            currentTarget_ = 0;
+            bindBackBuffer();
+        }
+    }
     GLuint name = it->second;
     glDeleteTextures(1, &name);
     textures_.erase(it);
@@ -399,7 +443,7 @@ void GlesContext::drawTriangles(GpuBuffer indices, int firstIndex, int triangles
     const BufferEntry& entry = buffer(indices);
     if (!entry.index)
         throw GpuError("buffer " + std::to_string(indices.id) + " is not an index buffer");
-    bindBackBuffer();
+    bindTarget();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.name);
     const size_t indexBytes = width == IndexWidth::Bits16 ? 2 : 4;
     glDrawElements(GL_TRIANGLES, triangles * 3, width == IndexWidth::Bits16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
@@ -417,6 +461,7 @@ std::vector<uint8_t> GlesContext::readBackBuffer()
     std::vector<uint8_t> topDown(bottomUp.size());
     for (int y = 0; y < backHeight_; ++y)
         std::copy_n(bottomUp.data() + (backHeight_ - 1 - y) * rowBytes, rowBytes, topDown.data() + y * rowBytes);
+    bindTarget();
     return topDown;
 }
 
@@ -458,7 +503,7 @@ void GlesContext::present()
     glDisableVertexAttribArray(GLuint(position));
     glEnable(GL_BLEND);
     window_.swap();
-    bindBackBuffer();
+    bindTarget();
 }
 
 std::string GlesContext::driverInfo() const
@@ -472,6 +517,10 @@ std::string GlesContext::driverInfo() const
 
 void GlesContext::destroyEverything()
 {
+    for (auto& [id, target] : targets_)
+        glDeleteFramebuffers(1, &target.framebuffer);
+    targets_.clear();
+    currentTarget_ = 0;
     for (auto& [id, name] : textures_)
         glDeleteTextures(1, &name);
     for (auto& [id, entry] : buffers_)

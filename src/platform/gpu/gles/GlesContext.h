@@ -32,6 +32,8 @@ public:
     GpuTexture createTexture(int width, int height) override;
     void uploadTexture(GpuTexture texture, const uint8_t* rgba, int width, int height) override;
     void deleteTexture(GpuTexture texture) override;
+    GpuTexture createRenderTarget(int width, int height) override;
+    void setRenderTarget(std::optional<GpuTexture> target) override;
 
     GpuBuffer createVertexBuffer(std::span<const float> data) override;
     void updateVertexBuffer(GpuBuffer buffer, std::span<const float> data) override;
@@ -79,6 +81,8 @@ private:
     void destroyBackBuffer();
     void destroyEverything();
     void bindBackBuffer();
+    // Binds the render target chosen by setRenderTarget, or the back buffer.
+    void bindTarget();
 
     Window window_;
     int backWidth_ = 0;
@@ -94,6 +98,13 @@ private:
     uint32_t drawCalls_ = 0;
     uint32_t boundProgram_ = 0;
     std::unordered_map<uint32_t, uint32_t> textures_;
+    struct TargetEntry {
+        uint32_t framebuffer;
+        int width;
+        int height;
+    };
+    std::unordered_map<uint32_t, TargetEntry> targets_;
+    uint32_t currentTarget_ = 0;
     std::unordered_map<uint32_t, BufferEntry> buffers_;
     std::unordered_map<uint32_t, uint32_t> programs_;
     std::vector<int> enabledAttributes_;

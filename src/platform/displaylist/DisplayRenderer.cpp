@@ -1,0 +1,678 @@
+#include "platform/displaylist/DisplayRenderer.h"
+
+#include "platform/displaylist/BlurFilter.h"
+#include "platform/displaylist/ColorMatrixFilter.h"
+#include "platform/displaylist/DisplayContainer.h"
+#include "platform/displaylist/DisplayImage.h"
+#include "platform/displaylist/DisplayQuad.h"
+#include "platform/displaylist/DisplayShape.h"
+#include "platform/displaylist/GlowFilter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace plat {
+
+namespace {
+
+constexpr int FLOATS_PER_VERTEX = 8;
+constexpr size_t MAX_CHUNK_VERTICES = 65536;
+// Off-screen targets are pooled in steps of this size so that a subtree whose bounds change every
+// frame keeps its picture.
+constexpr int TARGET_STEP = 64;
+constexpr uint64_t TARGET_IDLE_FRAMES = 120;
+constexpr int MAX_BLUR_TAPS = 32;
+
+const char* VERTEX_SOURCE = R"(
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+uniform mat4 projection;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    vUv = uv;
+    vColor = color;
+    gl_Position = projection * vec4(position, 0.0, 1.0);
+}
+)";
+
+const char* PRECISION = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec2 vUv;
+varying vec4 vColor;
+uniform sampler2D picture;
+)";
+
+const char* BASIC_FRAGMENT = R"(
+void main() {
+    gl_FragColor = texture2D(picture, vUv) * vColor;
+}
+)";
+
+// Colours are premultiplied on the GPU; the matrix works on straight colour.
+const char* MATRIX_FRAGMENT = R"(
+uniform mat4 colorMatrix;
+uniform vec4 colorOffset;
+void main() {
+    vec4 c = texture2D(picture, vUv);
+    if (c.a > 0.0)
+        c.rgb /= c.a;
+    vec4 r = clamp(colorMatrix * c + colorOffset, 0.0, 1.0);
+    r.rgb *= r.a;
+    gl_FragColor = r * vColor;
+}
+)";
+
+const char* BLUR_FRAGMENT = R"(
+uniform vec4 blurStep;
+void main() {
+    vec4 sum = vec4(0.0);
+    float taps = blurStep.z;
+    for (int i = 0; i < 32; ++i) {
+        if (float(i) >= taps)
+            break;
+        sum += texture2D(picture, vUv + blurStep.xy * (float(i) - (taps - 1.0) * 0.5));
+    }
+    gl_FragColor = sum / taps;
+}
+)";
+
+const char* GLOW_FRAGMENT = R"(
+uniform sampler2D blurred;
+uniform vec4 glowColor;
+uniform vec4 glowParams;
+void main() {
+    vec4 src = texture2D(picture, vUv);
+    float g = clamp(texture2D(blurred, vUv).a * glowParams.x, 0.0, 1.0) * glowColor.a;
+    gl_FragColor = (src + vec4(glowColor.rgb * g, g) * (1.0 - src.a)) * vColor;
+}
+)";
+
+int roundUp(int value, int step)
+{
+    return (value + step - 1) / step * step;
+}
+
+float clamp01(float v)
+{
+    return v > 0 ? (v < 1 ? v : 1) : 0;
+}
+
+void projection(float* m, float sx, float ox, float sy, float oy)
+{
+    std::fill(m, m + 16, 0.f);
+    m[0] = sx;
+    m[5] = sy;
+    m[10] = 1;
+    m[12] = ox;
+    m[13] = oy;
+    m[15] = 1;
+}
+
+} // namespace
+
+DisplayRenderer::DisplayRenderer(GpuContext& gpu) : gpu_(gpu) {}
+
+DisplayRenderer::~DisplayRenderer()
+{
+    release();
+}
+
+void DisplayRenderer::release()
+{
+    if (haveResources_ && gpu_.generation() == generation_) {
+        for (ProgramInfo& info : programs_)
+            gpu_.deleteProgram(info.program);
+        gpu_.deleteTexture(white_);
+        for (Chunk& chunk : chunks_) {
+            gpu_.deleteBuffer(chunk.vertexBuffer);
+            gpu_.deleteBuffer(chunk.indexBuffer);
+        }
+        for (PooledTarget& target : pool_)
+            gpu_.deleteTexture(target.texture);
+    }
+    for (Chunk& chunk : chunks_)
+        chunk.vertexBuffer = chunk.indexBuffer = {};
+    pool_.clear();
+    haveResources_ = false;
+}
+
+void DisplayRenderer::checkGeneration()
+{
+    // After a lost context every handle is dead; forget them and make new ones.
+    if (haveResources_ && gpu_.generation() != generation_) {
+        haveResources_ = false;
+        for (Chunk& chunk : chunks_)
+            chunk.vertexBuffer = chunk.indexBuffer = {};
+        pool_.clear();
+    }
+}
+
+void DisplayRenderer::ensureResources()
+{
+    checkGeneration();
+    if (haveResources_)
+        return;
+    const char* fragments[] = {BASIC_FRAGMENT, BLUR_FRAGMENT, MATRIX_FRAGMENT, GLOW_FRAGMENT};
+    for (int i = 0; i < int(Program::Count); ++i) {
+        ProgramInfo& info = programs_[i];
+        info = ProgramInfo{};
+        info.program = gpu_.createProgram(VERTEX_SOURCE, std::string(PRECISION) + fragments[i]);
+        info.position = gpu_.attributeLocation(info.program, "position");
+        info.uv = gpu_.attributeLocation(info.program, "uv");
+        info.color = gpu_.attributeLocation(info.program, "color");
+        info.projection = gpu_.uniformLocation(info.program, "projection");
+        info.picture = gpu_.uniformLocation(info.program, "picture");
+        info.blurred = gpu_.uniformLocation(info.program, "blurred");
+        info.colorMatrix = gpu_.uniformLocation(info.program, "colorMatrix");
+        info.colorOffset = gpu_.uniformLocation(info.program, "colorOffset");
+        info.blurStep = gpu_.uniformLocation(info.program, "blurStep");
+        info.glowColor = gpu_.uniformLocation(info.program, "glowColor");
+        info.glowParams = gpu_.uniformLocation(info.program, "glowParams");
+    }
+    white_ = gpu_.createTexture(1, 1);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    gpu_.uploadTexture(white_, white, 1, 1);
+    generation_ = gpu_.generation();
+    haveResources_ = true;
+}
+
+void DisplayRenderer::render(const DisplayObject& root, const DisplayMatrix& view)
+{
+    ensureResources();
+    ++frame_;
+    drawCalls_ = 0;
+    zoomX_ = std::hypot(view.a, view.b);
+    zoomY_ = std::hypot(view.c, view.d);
+    commands_.clear();
+    slots_.clear();
+    for (size_t i = 0; i < chunksUsed_; ++i) {
+        chunks_[i].vertices.clear();
+        chunks_[i].indices.clear();
+    }
+    chunksUsed_ = 0;
+
+    emit(root, view, 1, Tint{1, 1, 1}, BlendMode::Normal, -1);
+
+    try {
+        execute();
+    } catch (...) {
+        releaseTargets();
+        gpu_.setRenderTarget(std::nullopt);
+        gpu_.setBlend(BlendFactor::One, BlendFactor::OneMinusSourceAlpha);
+        throw;
+    }
+    releaseTargets();
+    gpu_.setRenderTarget(std::nullopt);
+    gpu_.setBlend(BlendFactor::One, BlendFactor::OneMinusSourceAlpha);
+    gpu_.setScissor(std::nullopt);
+}
+
+void DisplayRenderer::emit(const DisplayObject& obj, const DisplayMatrix& parent, float alpha, Tint tint,
+                           BlendMode blend, int target)
+{
+    if (!obj.visible() || obj.disposed())
+        return;
+    const float a = alpha * clamp01(obj.alpha());
+    if (!(a > 0))
+        return;
+    const DisplayMatrix m = parent * obj.localMatrix();
+    const BlendMode mode = obj.blendMode() == BlendMode::Auto ? blend : obj.blendMode();
+    const uint32_t t = obj.tint();
+    tint.r *= float((t >> 16) & 0xFF) / 255.f;
+    tint.g *= float((t >> 8) & 0xFF) / 255.f;
+    tint.b *= float(t & 0xFF) / 255.f;
+    if (const DisplayFilter* filter = obj.filter().get())
+        emitFiltered(obj, *filter, m, a, tint, mode, target);
+    else
+        emitContent(obj, m, a, tint, mode, target);
+}
+
+void DisplayRenderer::emitContent(const DisplayObject& obj, const DisplayMatrix& m, float alpha, Tint tint,
+                                  BlendMode blend, int target)
+{
+    switch (obj.kind()) {
+    case DisplayObject::Kind::Container:
+        for (const auto& child : static_cast<const DisplayContainer&>(obj).children())
+            emit(*child, m, alpha, tint, blend, target);
+        return;
+    case DisplayObject::Kind::Image: {
+        const auto& image = static_cast<const DisplayImage&>(obj);
+        const TextureRegion& region = image.region();
+        if (!image.texture() || region.width <= 0 || region.height <= 0)
+            return;
+        const GpuTexture texture = image.texture()->gpuTexture(gpu_);
+        if (!texture)
+            return;
+        const float tw = float(image.texture()->width()), th = float(image.texture()->height());
+        const float u0 = float(region.x) / tw, v0 = float(region.y) / th;
+        const float u1 = float(region.x + region.width) / tw, v1 = float(region.y + region.height) / th;
+        const float w = float(region.width), h = float(region.height);
+        Chunk& chunk = chunkFor(4);
+        const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
+        const int first = int(chunk.indices.size());
+        const float r = tint.r * alpha, g = tint.g * alpha, b = tint.b * alpha;
+        addVertex(chunk, target, m.mapX(0, 0), m.mapY(0, 0), u0, v0, r, g, b, alpha);
+        addVertex(chunk, target, m.mapX(w, 0), m.mapY(w, 0), u1, v0, r, g, b, alpha);
+        addVertex(chunk, target, m.mapX(0, h), m.mapY(0, h), u0, v1, r, g, b, alpha);
+        addVertex(chunk, target, m.mapX(w, h), m.mapY(w, h), u1, v1, r, g, b, alpha);
+        addQuadIndices(chunk, base);
+        addDraw(target, texture, blend, first, 2);
+        return;
+    }
+    case DisplayObject::Kind::Quad: {
+        const auto& quad = static_cast<const DisplayQuad&>(obj);
+        const DisplayRect bounds = quad.localBounds();
+        if (bounds.empty())
+            return;
+        const uint32_t argb = quad.color();
+        const float a = alpha * float(argb >> 24) / 255.f;
+        if (!(a > 0))
+            return;
+        const float r = tint.r * float((argb >> 16) & 0xFF) / 255.f * a;
+        const float g = tint.g * float((argb >> 8) & 0xFF) / 255.f * a;
+        const float b = tint.b * float(argb & 0xFF) / 255.f * a;
+        const float w = bounds.maxX, h = bounds.maxY;
+        Chunk& chunk = chunkFor(4);
+        const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
+        const int first = int(chunk.indices.size());
+        addVertex(chunk, target, m.mapX(0, 0), m.mapY(0, 0), 0.5f, 0.5f, r, g, b, a);
+        addVertex(chunk, target, m.mapX(w, 0), m.mapY(w, 0), 0.5f, 0.5f, r, g, b, a);
+        addVertex(chunk, target, m.mapX(0, h), m.mapY(0, h), 0.5f, 0.5f, r, g, b, a);
+        addVertex(chunk, target, m.mapX(w, h), m.mapY(w, h), 0.5f, 0.5f, r, g, b, a);
+        addQuadIndices(chunk, base);
+        addDraw(target, white_, blend, first, 2);
+        return;
+    }
+    case DisplayObject::Kind::Shape: {
+        const auto& shape = static_cast<const DisplayShape&>(obj);
+        const auto& vertices = shape.vertices();
+        const auto& indices = shape.indices();
+        if (vertices.empty() || indices.empty())
+            return;
+        Chunk& chunk = chunkFor(vertices.size());
+        const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
+        const int first = int(chunk.indices.size());
+        for (const DisplayShape::Vertex& v : vertices) {
+            const float a = v.a * alpha;
+            addVertex(chunk, target, m.mapX(v.x, v.y), m.mapY(v.x, v.y), 0.5f, 0.5f, tint.r * v.r * a,
+                      tint.g * v.g * a, tint.b * v.b * a, a);
+        }
+        for (uint16_t index : indices)
+            chunk.indices.push_back(uint16_t(base + index));
+        addDraw(target, white_, blend, first, int(indices.size() / 3));
+        return;
+    }
+    }
+}
+
+void DisplayRenderer::emitFiltered(const DisplayObject& obj, const DisplayFilter& filter, const DisplayMatrix& m,
+                                   float alpha, Tint tint, BlendMode blend, int target)
+{
+    // The subtree goes into its own target at full opacity with the normal blend; its alpha and
+    // blend mode apply when the filtered picture is composited.
+    const int slotIndex = int(slots_.size());
+    {
+        Slot slot;
+        slot.filter = &filter;
+        slots_.push_back(slot);
+    }
+    const size_t mark = commands_.size();
+    Command begin;
+    begin.type = Command::Type::BeginTarget;
+    begin.slot = slotIndex;
+    commands_.push_back(begin);
+    emitContent(obj, m, 1, tint, BlendMode::Normal, slotIndex);
+
+    Slot& slot = slots_[size_t(slotIndex)];
+    const bool blurs = filter.kind() != DisplayFilter::Kind::ColorMatrix;
+    const float padX = std::ceil(filter.paddingX() * zoomX_), padY = std::ceil(filter.paddingY() * zoomY_);
+    if (!slot.bounds.empty()) {
+        // Nothing further than the padding off the back buffer can reach it.
+        const float minX = std::fmax(slot.bounds.minX - padX, -padX);
+        const float minY = std::fmax(slot.bounds.minY - padY, -padY);
+        const float maxX = std::fmin(slot.bounds.maxX + padX, float(gpu_.backBufferWidth()) + padX);
+        const float maxY = std::fmin(slot.bounds.maxY + padY, float(gpu_.backBufferHeight()) + padY);
+        slot.x = int(std::floor(minX));
+        slot.y = int(std::floor(minY));
+        slot.width = int(std::ceil(maxX)) - slot.x;
+        slot.height = int(std::ceil(maxY)) - slot.y;
+    }
+    if (slot.bounds.empty() || slot.width <= 0 || slot.height <= 0) {
+        // Nothing was drawn (or all of it lies off the back buffer): no target, no composite.
+        commands_.resize(mark);
+        slots_.resize(size_t(slotIndex));
+        return;
+    }
+    slot.textureWidth = roundUp(slot.width, TARGET_STEP);
+    slot.textureHeight = roundUp(slot.height, TARGET_STEP);
+    slot.layers = filter.kind() == DisplayFilter::Kind::Glow ? 3 : blurs ? 2 : 1;
+
+    // The quad the filter passes draw with, in the target's own pixels.
+    {
+        Chunk& chunk = chunkFor(4);
+        const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
+        slot.passChunk = int(chunksUsed_ - 1);
+        slot.passFirstIndex = int(chunk.indices.size());
+        const float w = float(slot.width), h = float(slot.height);
+        const float u = w / float(slot.textureWidth), v = h / float(slot.textureHeight);
+        addVertex(chunk, -2, 0, 0, 0, 0, 1, 1, 1, 1);
+        addVertex(chunk, -2, w, 0, u, 0, 1, 1, 1, 1);
+        addVertex(chunk, -2, 0, h, 0, v, 1, 1, 1, 1);
+        addVertex(chunk, -2, w, h, u, v, 1, 1, 1, 1);
+        addQuadIndices(chunk, base);
+    }
+    Command apply;
+    apply.type = Command::Type::ApplyFilter;
+    apply.slot = slotIndex;
+    commands_.push_back(apply);
+
+    // The composite, in the parent's target. Off-screen pictures are upright in GL terms, so the
+    // top of the picture is the top of its texture rows.
+    const float x0 = float(slot.x), y0 = float(slot.y);
+    const float x1 = float(slot.x + slot.width), y1 = float(slot.y + slot.height);
+    const float u = float(slot.width) / float(slot.textureWidth), v = float(slot.height) / float(slot.textureHeight);
+    const int compositeSlot = slotIndex;
+    Chunk& chunk = chunkFor(4);
+    const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
+    const int first = int(chunk.indices.size());
+    addVertex(chunk, target, x0, y0, 0, v, alpha, alpha, alpha, alpha);
+    addVertex(chunk, target, x1, y0, u, v, alpha, alpha, alpha, alpha);
+    addVertex(chunk, target, x0, y1, 0, 0, alpha, alpha, alpha, alpha);
+    addVertex(chunk, target, x1, y1, u, 0, alpha, alpha, alpha, alpha);
+    addQuadIndices(chunk, base);
+    Command composite;
+    composite.type = Command::Type::Draw;
+    composite.target = target;
+    composite.chunk = int(chunksUsed_ - 1);
+    composite.firstIndex = first;
+    composite.triangles = 2;
+    composite.sourceSlot = compositeSlot;
+    composite.blend = blend;
+    composite.program = filter.kind() == DisplayFilter::Kind::ColorMatrix ? Program::Matrix
+                        : filter.kind() == DisplayFilter::Kind::Glow      ? Program::Glow
+                                                                          : Program::Basic;
+    commands_.push_back(composite);
+}
+
+DisplayRenderer::Chunk& DisplayRenderer::chunkFor(size_t vertices)
+{
+    if (chunksUsed_ > 0) {
+        Chunk& current = chunks_[chunksUsed_ - 1];
+        if (current.vertices.size() / FLOATS_PER_VERTEX + vertices <= MAX_CHUNK_VERTICES)
+            return current;
+    }
+    if (chunksUsed_ == chunks_.size())
+        chunks_.emplace_back();
+    Chunk& chunk = chunks_[chunksUsed_++];
+    chunk.vertices.clear();
+    chunk.indices.clear();
+    return chunk;
+}
+
+void DisplayRenderer::addVertex(Chunk& chunk, int target, float x, float y, float u, float v, float r, float g,
+                                float b, float a)
+{
+    if (target >= 0)
+        slots_[size_t(target)].bounds.include(x, y);
+    const float vertex[FLOATS_PER_VERTEX] = {x, y, u, v, r, g, b, a};
+    chunk.vertices.insert(chunk.vertices.end(), std::begin(vertex), std::end(vertex));
+}
+
+void DisplayRenderer::addQuadIndices(Chunk& chunk, uint16_t base)
+{
+    const uint16_t quad[] = {base, uint16_t(base + 1), uint16_t(base + 2), uint16_t(base + 1), uint16_t(base + 2),
+                             uint16_t(base + 3)};
+    chunk.indices.insert(chunk.indices.end(), std::begin(quad), std::end(quad));
+}
+
+void DisplayRenderer::addDraw(int target, GpuTexture texture, BlendMode blend, int firstIndex, int triangles)
+{
+    const int chunk = int(chunksUsed_ - 1);
+    if (!commands_.empty()) {
+        Command& last = commands_.back();
+        if (last.type == Command::Type::Draw && last.program == Program::Basic && last.sourceSlot < 0 &&
+            last.target == target && last.chunk == chunk && last.texture.id == texture.id && last.blend == blend &&
+            last.firstIndex + last.triangles * 3 == firstIndex) {
+            last.triangles += triangles;
+            return;
+        }
+    }
+    Command draw;
+    draw.type = Command::Type::Draw;
+    draw.target = target;
+    draw.chunk = chunk;
+    draw.firstIndex = firstIndex;
+    draw.triangles = triangles;
+    draw.texture = texture;
+    draw.blend = blend;
+    commands_.push_back(draw);
+}
+
+void DisplayRenderer::execute()
+{
+    if (commands_.empty())
+        return;
+    for (size_t i = 0; i < chunksUsed_; ++i) {
+        Chunk& chunk = chunks_[i];
+        if (chunk.vertexBuffer)
+            gpu_.updateVertexBuffer(chunk.vertexBuffer, chunk.vertices);
+        else
+            chunk.vertexBuffer = gpu_.createVertexBuffer(chunk.vertices);
+        if (chunk.indexBuffer)
+            gpu_.updateIndexBuffer(chunk.indexBuffer, chunk.indices);
+        else
+            chunk.indexBuffer = gpu_.createIndexBuffer(chunk.indices);
+    }
+    gpu_.setScissor(std::nullopt);
+    currentTarget_ = -3;
+    currentProgram_ = Program::Count;
+    projectionTarget_ = -3;
+    passProjection_ = false;
+    for (const Command& command : commands_) {
+        switch (command.type) {
+        case Command::Type::BeginTarget: {
+            Slot& slot = slots_[size_t(command.slot)];
+            for (int layer = 0; layer < slot.layers; ++layer) {
+                slot.pooled[layer] = acquireTarget(slot.textureWidth, slot.textureHeight);
+                gpu_.setRenderTarget(pool_[size_t(slot.pooled[layer])].texture);
+                gpu_.clear(0, 0, 0, 0);
+            }
+            currentTarget_ = -3;
+            break;
+        }
+        case Command::Type::ApplyFilter:
+            applyFilter(slots_[size_t(command.slot)]);
+            currentTarget_ = -3;
+            break;
+        case Command::Type::Draw: {
+            bindTarget(command.target);
+            useProgram(command.program, command.target);
+            const ProgramInfo& info = programs_[int(command.program)];
+            if (command.sourceSlot >= 0) {
+                const Slot& source = slots_[size_t(command.sourceSlot)];
+                gpu_.bindTexture(0, slotTexture(source, command.program == Program::Glow ? 0 : source.result),
+                                 TextureFilter::Nearest);
+                gpu_.setUniform1i(info.picture, 0);
+                if (command.program == Program::Glow) {
+                    const auto& glow = static_cast<const GlowFilter&>(*source.filter);
+                    gpu_.bindTexture(1, slotTexture(source, source.result), TextureFilter::Nearest);
+                    gpu_.setUniform1i(info.blurred, 1);
+                    const float color[4] = {float((glow.color >> 16) & 0xFF) / 255.f,
+                                            float((glow.color >> 8) & 0xFF) / 255.f, float(glow.color & 0xFF) / 255.f,
+                                            clamp01(glow.alpha)};
+                    const float params[4] = {std::isfinite(glow.strength) ? std::fmax(glow.strength, 0.f) : 0.f, 0,
+                                             0, 0};
+                    gpu_.setUniform4(info.glowColor, color);
+                    gpu_.setUniform4(info.glowParams, params);
+                }
+                if (command.program == Program::Matrix) {
+                    const auto& matrix = static_cast<const ColorMatrixFilter&>(*source.filter).matrix;
+                    float columns[16];
+                    float offset[4];
+                    for (int row = 0; row < 4; ++row) {
+                        for (int column = 0; column < 4; ++column)
+                            columns[column * 4 + row] = matrix.at(row, column);
+                        offset[row] = matrix.at(row, 4) / 255.f;
+                    }
+                    gpu_.setUniformMatrix4(info.colorMatrix, columns);
+                    gpu_.setUniform4(info.colorOffset, offset);
+                }
+            } else {
+                gpu_.bindTexture(0, command.texture, TextureFilter::Linear);
+                gpu_.setUniform1i(info.picture, 0);
+            }
+            setBlend(command.blend);
+            drawChunk(info, command.chunk, command.firstIndex, command.triangles);
+            break;
+        }
+        }
+    }
+}
+
+void DisplayRenderer::bindTarget(int target)
+{
+    if (target == currentTarget_)
+        return;
+    if (target < 0)
+        gpu_.setRenderTarget(std::nullopt);
+    else
+        gpu_.setRenderTarget(slotTexture(slots_[size_t(target)], 0));
+    currentTarget_ = target;
+}
+
+void DisplayRenderer::useProgram(Program program, int target)
+{
+    const ProgramInfo& info = programs_[int(program)];
+    if (program == currentProgram_ && projectionTarget_ == target && !passProjection_)
+        return;
+    gpu_.useProgram(info.program);
+    float m[16];
+    if (target < 0) {
+        projection(m, 2.f / float(gpu_.backBufferWidth()), -1, -2.f / float(gpu_.backBufferHeight()), 1);
+    } else {
+        const Slot& slot = slots_[size_t(target)];
+        const float w = float(slot.textureWidth), h = float(slot.textureHeight);
+        projection(m, 2.f / w, -1 - 2.f * float(slot.x) / w, -2.f / h, -1 + 2.f * float(slot.y + slot.height) / h);
+    }
+    gpu_.setUniformMatrix4(info.projection, m);
+    currentProgram_ = program;
+    projectionTarget_ = target;
+    passProjection_ = false;
+}
+
+void DisplayRenderer::setBlend(BlendMode mode)
+{
+    switch (mode) {
+    case BlendMode::Add: gpu_.setBlend(BlendFactor::One, BlendFactor::One); return;
+    case BlendMode::Multiply: gpu_.setBlend(BlendFactor::DestinationColor, BlendFactor::OneMinusSourceAlpha); return;
+    case BlendMode::Screen: gpu_.setBlend(BlendFactor::One, BlendFactor::OneMinusSourceColor); return;
+    case BlendMode::Auto:
+    case BlendMode::Normal: gpu_.setBlend(BlendFactor::One, BlendFactor::OneMinusSourceAlpha); return;
+    }
+}
+
+void DisplayRenderer::drawChunk(const ProgramInfo& info, int chunk, int firstIndex, int triangles)
+{
+    const Chunk& c = chunks_[size_t(chunk)];
+    const VertexAttribute layout[] = {{info.position, 2, 0}, {info.uv, 2, 2}, {info.color, 4, 4}};
+    gpu_.setVertexLayout(c.vertexBuffer, FLOATS_PER_VERTEX, layout);
+    gpu_.drawTriangles(c.indexBuffer, firstIndex, triangles, IndexWidth::Bits16);
+    ++drawCalls_;
+}
+
+void DisplayRenderer::applyFilter(Slot& slot)
+{
+    slot.result = 0;
+    if (slot.filter->kind() == DisplayFilter::Kind::ColorMatrix)
+        return;
+    const auto& blur = static_cast<const BlurFilter&>(*slot.filter);
+    const float blurX = std::isfinite(blur.blurX) ? std::fmax(blur.blurX, 0.f) * zoomX_ : 0.f;
+    const float blurY = std::isfinite(blur.blurY) ? std::fmax(blur.blurY, 0.f) * zoomY_ : 0.f;
+    const bool glow = slot.filter->kind() == DisplayFilter::Kind::Glow;
+    // A blur goes back and forth between layers 0 and 1; a glow keeps the picture in layer 0 and
+    // blurs between layers 1 and 2.
+    int from = 0;
+    for (int pass = 0; pass < blur.passes(); ++pass) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const float amount = axis == 0 ? blurX : blurY;
+            if (amount <= 1)
+                continue;
+            const int taps = std::clamp(int(std::ceil(amount)), 1, MAX_BLUR_TAPS);
+            const float step = amount / float(taps);
+            const int to = glow ? (from == 1 ? 2 : 1) : (from == 0 ? 1 : 0);
+            blurPass(slot, from, to, axis == 0 ? step / float(slot.textureWidth) : 0.f,
+                     axis == 1 ? step / float(slot.textureHeight) : 0.f, taps);
+            from = to;
+        }
+    }
+    slot.result = from;
+}
+
+void DisplayRenderer::blurPass(Slot& slot, int from, int to, float stepX, float stepY, int taps)
+{
+    gpu_.setRenderTarget(slotTexture(slot, to));
+    const ProgramInfo& info = programs_[int(Program::Blur)];
+    gpu_.useProgram(info.program);
+    float m[16];
+    projection(m, 2.f / float(slot.textureWidth), -1, 2.f / float(slot.textureHeight), -1);
+    gpu_.setUniformMatrix4(info.projection, m);
+    currentProgram_ = Program::Blur;
+    passProjection_ = true;
+    gpu_.bindTexture(0, slotTexture(slot, from), TextureFilter::Linear);
+    gpu_.setUniform1i(info.picture, 0);
+    const float step[4] = {stepX, stepY, float(taps), 0};
+    gpu_.setUniform4(info.blurStep, step);
+    gpu_.setBlend(BlendFactor::One, BlendFactor::Zero);
+    drawChunk(info, slot.passChunk, slot.passFirstIndex, 2);
+}
+
+int DisplayRenderer::acquireTarget(int width, int height)
+{
+    for (size_t i = 0; i < pool_.size(); ++i) {
+        PooledTarget& target = pool_[i];
+        if (!target.inUse && target.width == width && target.height == height) {
+            target.inUse = true;
+            target.lastUsed = frame_;
+            return int(i);
+        }
+    }
+    GpuTexture texture;
+    try {
+        texture = gpu_.createRenderTarget(width, height);
+    } catch (const GpuError& error) {
+        // The engine's error report turns blur filters off when it sees this number.
+        throw std::runtime_error(std::string("Error #3675: the display list cannot make a filter picture: ") +
+                                 error.what());
+    }
+    pool_.push_back(PooledTarget{texture, width, height, true, frame_});
+    return int(pool_.size() - 1);
+}
+
+void DisplayRenderer::releaseTargets()
+{
+    for (size_t i = 0; i < pool_.size();) {
+        PooledTarget& target = pool_[i];
+        target.inUse = false;
+        if (frame_ - target.lastUsed > TARGET_IDLE_FRAMES) {
+            gpu_.deleteTexture(target.texture);
+            pool_.erase(pool_.begin() + long(i));
+            continue;
+        }
+        ++i;
+    }
+}
+
+GpuTexture DisplayRenderer::slotTexture(const Slot& slot, int layer) const
+{
+    return pool_[size_t(slot.pooled[layer])].texture;
+}
+
+} // namespace plat

@@ -1,0 +1,121 @@
+// Draws a display tree on a GpuContext. A frame is first turned into vertex batches and a command
+// list on the CPU (a batch breaks only where the texture, blend or target changes), then the
+// vertices are uploaded once and the commands run. A filtered subtree is drawn into an off-screen
+// target sized to its bounds, filtered there and composited into its parent's target.
+#pragma once
+
+#include "platform/displaylist/BlendMode.h"
+#include "platform/displaylist/DisplayMatrix.h"
+#include "platform/gpu/GpuContext.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+class DisplayObject;
+class DisplayFilter;
+
+class DisplayRenderer {
+public:
+    explicit DisplayRenderer(GpuContext& gpu);
+    ~DisplayRenderer();
+    DisplayRenderer(const DisplayRenderer&) = delete;
+    DisplayRenderer& operator=(const DisplayRenderer&) = delete;
+
+    // view maps canvas pixels to back-buffer pixels.
+    void render(const DisplayObject& root, const DisplayMatrix& view);
+    uint32_t drawCalls() const { return drawCalls_; }
+    // Frees every GPU object the renderer made.
+    void release();
+
+private:
+    enum class Program { Basic, Blur, Matrix, Glow, Count };
+    struct Tint {
+        float r, g, b;
+    };
+    struct Command {
+        enum class Type { Draw, BeginTarget, ApplyFilter } type;
+        int target = -1; // off-screen slot drawn into, -1 for the back buffer
+        int chunk = 0;
+        int firstIndex = 0;
+        int triangles = 0;
+        GpuTexture texture;
+        int sourceSlot = -1; // a composite samples this slot's filtered picture
+        BlendMode blend = BlendMode::Normal;
+        Program program = Program::Basic;
+        int slot = -1;
+    };
+    struct Slot {
+        const DisplayFilter* filter;
+        DisplayRect bounds; // back-buffer pixels of what was drawn into it
+        int x = 0, y = 0, width = 0, height = 0;
+        int textureWidth = 0, textureHeight = 0;
+        int passChunk = 0, passFirstIndex = 0;
+        int layers = 1;
+        int result = 0;
+        int pooled[3] = {-1, -1, -1};
+    };
+    struct Chunk {
+        std::vector<float> vertices;
+        std::vector<uint16_t> indices;
+        GpuBuffer vertexBuffer, indexBuffer;
+    };
+    struct PooledTarget {
+        GpuTexture texture;
+        int width, height;
+        bool inUse;
+        uint64_t lastUsed;
+    };
+    struct ProgramInfo {
+        GpuProgram program;
+        int position = -1, uv = -1, color = -1;
+        int projection = -1, picture = -1, blurred = -1;
+        int colorMatrix = -1, colorOffset = -1, blurStep = -1, glowColor = -1, glowParams = -1;
+    };
+
+    void checkGeneration();
+    void ensureResources();
+    void emit(const DisplayObject& obj, const DisplayMatrix& parent, float alpha, Tint tint, BlendMode blend,
+              int target);
+    void emitContent(const DisplayObject& obj, const DisplayMatrix& m, float alpha, Tint tint, BlendMode blend,
+                     int target);
+    void emitFiltered(const DisplayObject& obj, const DisplayFilter& filter, const DisplayMatrix& m, float alpha,
+                      Tint tint, BlendMode blend, int target);
+    // Room for `vertices` more vertices in the current chunk (a new chunk when it is full).
+    Chunk& chunkFor(size_t vertices);
+    void addVertex(Chunk& chunk, int target, float x, float y, float u, float v, float r, float g, float b, float a);
+    void addQuadIndices(Chunk& chunk, uint16_t base);
+    void addDraw(int target, GpuTexture texture, BlendMode blend, int firstIndex, int triangles);
+
+    void execute();
+    void bindTarget(int target);
+    void useProgram(Program program, int target);
+    void setBlend(BlendMode mode);
+    void drawChunk(const ProgramInfo& info, int chunk, int firstIndex, int triangles);
+    void applyFilter(Slot& slot);
+    void blurPass(Slot& slot, int from, int to, float stepX, float stepY, int taps);
+    int acquireTarget(int width, int height);
+    void releaseTargets();
+    GpuTexture slotTexture(const Slot& slot, int layer) const;
+
+    GpuContext& gpu_;
+    uint32_t generation_ = 0;
+    bool haveResources_ = false;
+    ProgramInfo programs_[int(Program::Count)];
+    GpuTexture white_;
+    std::vector<Command> commands_;
+    std::vector<Slot> slots_;
+    std::vector<Chunk> chunks_;
+    size_t chunksUsed_ = 0;
+    std::vector<PooledTarget> pool_;
+    uint64_t frame_ = 0;
+    uint32_t drawCalls_ = 0;
+    float zoomX_ = 1, zoomY_ = 1;
+    int currentTarget_ = -3;
+    Program currentProgram_ = Program::Count;
+    int projectionTarget_ = -3;
+    bool passProjection_ = false;
+};
+
+} // namespace plat

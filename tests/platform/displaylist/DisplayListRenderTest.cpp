@@ -1,0 +1,252 @@
+#include "platform/bitmap/Bitmap.h"
+#include "platform/displaylist/BlurFilter.h"
+#include "platform/displaylist/ColorMatrixFilter.h"
+#include "platform/displaylist/DisplayImage.h"
+#include "platform/displaylist/DisplayList.h"
+#include "platform/displaylist/DisplayQuad.h"
+#include "platform/displaylist/DisplayShape.h"
+#include "platform/displaylist/GlowFilter.h"
+#include "support/OffscreenGpu.h"
+
+#include <gtest/gtest.h>
+
+using namespace plat;
+using strelltest::near;
+using strelltest::offscreenGpu;
+using strelltest::pixelAt;
+using strelltest::Rgba;
+
+namespace {
+
+constexpr int SIZE = 64;
+
+struct DisplayListRender : ::testing::Test {
+    GpuContext& gpu = offscreenGpu(SIZE, SIZE);
+    DisplayList list{gpu, SIZE, SIZE};
+    std::vector<uint8_t> pixels;
+
+    void frame()
+    {
+        gpu.clear(0, 0, 0, 1);
+        list.render();
+        pixels = gpu.readBackBuffer();
+    }
+    Rgba at(int x, int y) const { return pixelAt(pixels, SIZE, x, y); }
+    std::shared_ptr<DisplayQuad> add(float x, float y, float w, float h, uint32_t argb)
+    {
+        auto q = std::make_shared<DisplayQuad>(w, h, argb);
+        q->setPosition(x, y);
+        list.stage()->addChild(q);
+        return q;
+    }
+};
+
+} // namespace
+
+TEST_F(DisplayListRender, LaterChildrenDrawOnTopAndSetChildIndexRestacks)
+{
+    auto red = add(10, 10, 20, 20, 0xFFFF0000);
+    auto green = add(20, 20, 20, 20, 0xFF00FF00);
+    frame();
+    EXPECT_TRUE(near(at(15, 15), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(25, 25), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(at(35, 35), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(at(5, 5), {0, 0, 0, 255}));
+    list.stage()->setChildIndex(green, 0);
+    frame();
+    EXPECT_TRUE(near(at(25, 25), {255, 0, 0, 255}));
+}
+
+TEST_F(DisplayListRender, AlphaTintBlendAndTransformsCombineDownTheTree)
+{
+    auto group = std::make_shared<DisplayContainer>();
+    list.stage()->addChild(group);
+    group->setAlpha(0.5f);
+    auto half = std::make_shared<DisplayQuad>(8, 8, 0xFFFFFFFF);
+    group->addChild(half);
+    half->setTint(0xFF0000);
+
+    add(30, 0, 10, 10, 0xFF0000FF);
+    auto added = add(30, 0, 10, 10, 0xFF00FF00);
+    added->setBlendMode(BlendMode::Add);
+
+    // A 20 x 4 bar turned a quarter clockwise about its own centre stands 4 wide and 20 high.
+    auto bar = add(50, 40, 20, 4, 0xFFFFFFFF);
+    bar->setPivot(10, 2);
+    bar->setRotation(3.14159265f / 2);
+    frame();
+    EXPECT_TRUE(near(at(4, 4), {128, 0, 0, 255}, 3));
+    EXPECT_TRUE(near(at(35, 5), {0, 255, 255, 255}));
+    EXPECT_TRUE(near(at(50, 32), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(50, 48), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(44, 40), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(at(56, 40), {0, 0, 0, 255}));
+}
+
+TEST_F(DisplayListRender, ImagesShowTheirRegionAndTheViewportCarriesTheZoom)
+{
+    Bitmap picture(8, 4, 0xFFFF0000);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x)
+            picture.setPixel32(x, y, 0xFF0000FF);
+    auto texture = std::make_shared<DisplayTexture>(picture);
+    auto whole = std::make_shared<DisplayImage>(texture);
+    auto blueHalf = std::make_shared<DisplayImage>(texture, TextureRegion{4, 0, 4, 4});
+    blueHalf->setPosition(0, 8);
+    list.stage()->addChild(whole);
+    list.stage()->addChild(blueHalf);
+    // Canvas of 32 x 32 in the 64 x 64 back buffer: everything twice as large.
+    DisplayList zoomed(gpu, 32, 32);
+    zoomed.stage()->addChild(std::make_shared<DisplayImage>(texture));
+    zoomed.stage()->childAt(0)->setPosition(8, 20);
+
+    frame();
+    EXPECT_TRUE(near(at(1, 1), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(6, 1), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(at(1, 9), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(at(5, 9), {0, 0, 0, 255}));
+
+    gpu.clear(0, 0, 0, 1);
+    zoomed.render();
+    pixels = gpu.readBackBuffer();
+    EXPECT_TRUE(near(at(17, 41), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(30, 46), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(at(33, 41), {0, 0, 0, 255}));
+}
+
+TEST_F(DisplayListRender, BlurSpreadsAPictureByItsRadius)
+{
+    auto dot = add(24, 24, 16, 16, 0xFFFFFFFF);
+    dot->setFilter(std::make_shared<BlurFilter>(8, 8, 1));
+    frame();
+    const Rgba centre = at(32, 32), edgeIn = at(25, 32), edgeOut = at(22, 32), far = at(12, 32);
+    EXPECT_TRUE(near(centre, {255, 255, 255, 255}, 3));
+    EXPECT_GT(edgeOut.r, 20);
+    EXPECT_LT(edgeOut.r, 200);
+    EXPECT_GT(edgeIn.r, edgeOut.r);
+    EXPECT_LT(edgeIn.r, 250);
+    EXPECT_TRUE(near(far, {0, 0, 0, 255}));
+    // Without the filter the edge is hard again.
+    dot->setFilter(nullptr);
+    frame();
+    EXPECT_TRUE(near(at(22, 32), {0, 0, 0, 255}));
+}
+
+TEST_F(DisplayListRender, ColorMatrixAndGlowFiltersChangeThePixelsAsTheySay)
+{
+    auto red = add(4, 4, 16, 16, 0xFFFF0000);
+    red->setFilter(std::make_shared<ColorMatrixFilter>(
+        ColorMatrix({0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0})));
+    auto grey = add(24, 4, 16, 16, 0xFFFF0000);
+    grey->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrix().adjustSaturation(-1)));
+    auto glowing = add(30, 34, 12, 12, 0xFFFFFFFF);
+    glowing->setFilter(std::make_shared<GlowFilter>(0x0000FF, 1, 6, 6, 4, 1));
+    // A filtered object keeps its alpha, applied when it is composited.
+    auto faded = add(4, 40, 16, 16, 0xFF0000FF);
+    faded->setAlpha(0.5f);
+    faded->setFilter(std::make_shared<ColorMatrixFilter>());
+    frame();
+    EXPECT_TRUE(near(at(12, 12), {0, 255, 0, 255}));
+    const Rgba g = at(32, 12);
+    EXPECT_NEAR(g.r, 54, 3);
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_EQ(g.g, g.b);
+    EXPECT_TRUE(near(at(36, 40), {255, 255, 255, 255}));
+    const Rgba halo = at(28, 40);
+    EXPECT_LT(halo.r, 5);
+    EXPECT_GT(halo.b, 100);
+    EXPECT_TRUE(near(at(55, 40), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(at(12, 48), {0, 0, 128, 255}, 3));
+}
+
+TEST_F(DisplayListRender, NestedFiltersAndShapes)
+{
+    auto outer = std::make_shared<DisplayContainer>();
+    outer->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrix().tint(0x00FF00, 1)));
+    list.stage()->addChild(outer);
+    auto inner = std::make_shared<DisplayQuad>(16, 16, 0xFFFFFFFF);
+    inner->setPosition(8, 8);
+    inner->setFilter(std::make_shared<BlurFilter>(2, 2));
+    outer->addChild(inner);
+
+    auto shape = std::make_shared<DisplayShape>();
+    shape->lineStyle(4, 0xFF0000);
+    shape->moveTo(32, 50);
+    shape->curveTo(46, 30, 60, 50);
+    shape->lineStyle(0, 0);
+    shape->beginFill(0x0000FF);
+    shape->drawRoundRect(40, 4, 16, 16, 6);
+    shape->endFill();
+    shape->setBlendMode(BlendMode::Add);
+    list.stage()->addChild(shape);
+    frame();
+    EXPECT_TRUE(near(at(16, 16), {0, 255, 0, 255}, 3));
+    EXPECT_TRUE(near(at(32, 50), {255, 0, 0, 255}, 3));
+    EXPECT_TRUE(near(at(46, 40), {255, 0, 0, 255}, 3));
+    EXPECT_TRUE(near(at(46, 46), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(at(48, 12), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(at(40, 4), {0, 0, 0, 255}));
+}
+
+TEST_F(DisplayListRender, HiddenDisposedAndTransparentObjectsDrawNothing)
+{
+    auto texture = std::make_shared<DisplayTexture>(Bitmap(4, 4, 0xFFFFFFFF));
+    auto image = std::make_shared<DisplayImage>(texture);
+    list.stage()->addChild(image);
+    add(10, 0, 4, 4, 0xFFFFFFFF)->setVisible(false);
+    add(20, 0, 4, 4, 0xFFFFFFFF)->setAlpha(0);
+    auto parent = std::make_shared<DisplayContainer>();
+    parent->setVisible(false);
+    parent->addChild(std::make_shared<DisplayQuad>(4, 4, 0xFFFFFFFF));
+    list.stage()->addChild(parent);
+    frame();
+    EXPECT_TRUE(near(at(1, 1), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(11, 1), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(at(21, 1), {0, 0, 0, 255}));
+    texture->dispose();
+    frame();
+    EXPECT_TRUE(near(at(1, 1), {0, 0, 0, 255}));
+}
+
+TEST_F(DisplayListRender, LeavesTheBackBufferTargetAndBlendForTheNextEngineDraw)
+{
+    add(0, 0, 32, 32, 0xFFFF0000)->setFilter(std::make_shared<BlurFilter>(4, 4));
+    gpu.clear(0, 0, 0, 1);
+    list.render();
+    // A draw of another program after the list, as the engine's fore layer would make it, must land in
+    // the back buffer with the default blend.
+    const char* vertex = "attribute vec2 position; void main() { gl_Position = vec4(position, 0.0, 1.0); }";
+    const char* fragment = "precision mediump float; void main() { gl_FragColor = vec4(0.0, 0.5, 0.0, 0.5); }";
+    GpuProgram program = gpu.createProgram(vertex, fragment);
+    // The right half of the back buffer in clip space.
+    const float corners[] = {0, -1, 1, -1, 0, 1, 1, 1};
+    const uint16_t quad[] = {0, 1, 2, 1, 2, 3};
+    GpuBuffer vertices = gpu.createVertexBuffer(corners);
+    GpuBuffer indices = gpu.createIndexBuffer(quad);
+    gpu.useProgram(program);
+    const VertexAttribute layout[] = {{gpu.attributeLocation(program, "position"), 2, 0}};
+    gpu.setVertexLayout(vertices, 2, layout);
+    gpu.drawTriangles(indices, 0, 2, IndexWidth::Bits16);
+    pixels = gpu.readBackBuffer();
+    gpu.deleteProgram(program);
+    gpu.deleteBuffer(vertices);
+    gpu.deleteBuffer(indices);
+    EXPECT_TRUE(near(at(16, 16), {255, 0, 0, 255}, 3));
+    EXPECT_TRUE(near(at(48, 48), {0, 128, 0, 255}, 3));
+    // Half-transparent green over the blurred red edge: premultiplied "over".
+    const Rgba mixed = at(40, 16);
+    EXPECT_TRUE(near(at(60, 60), {0, 128, 0, 255}, 3));
+    EXPECT_GE(mixed.g, 126);
+}
+
+TEST_F(DisplayListRender, SameFrameAfterALostContext)
+{
+    auto texture = std::make_shared<DisplayTexture>(Bitmap(8, 8, 0xFF00FFFF));
+    list.stage()->addChild(std::make_shared<DisplayImage>(texture));
+    add(20, 20, 10, 10, 0xFFFF00FF)->setFilter(std::make_shared<BlurFilter>(3, 3));
+    frame();
+    const std::vector<uint8_t> before = pixels;
+    gpu.simulateContextLoss();
+    frame();
+    EXPECT_EQ(pixels, before);
+}
