@@ -22,6 +22,7 @@ public:
 
     // Where the canvas lands in the back buffer, in device pixels (this carries the zoom).
     void setViewport(float x, float y, float width, float height);
+    GpuContext& gpu() const { return gpu_; }
     // The top-level container.
     const std::shared_ptr<DisplayContainer>& stage() const { return stage_; }
 
