@@ -1,8 +1,9 @@
 // Twenty armatures of 30 bones and 30 slots playing at once: the CPU time of one frame's
-// animation step (the world clock) and of turning the display list into batches (on a GPU context
-// that only counts), and beside them a whole frame on the offscreen GL context.
+// animation step (the world clock) and of turning the display list into batches (on the recording GPU
+// context), and beside them a whole frame on the offscreen GL context.
 #include "platform/app/sdl/SdlAppRuntime.h"
 #include "platform/displaylist/DisplayList.h"
+#include "platform/gpu/recording/RecordingGpuContext.h"
 #include "platform/skeleton/SkeletonFactory.h"
 #include "platform/skeleton/SkeletonFile.h"
 #include "platform/skeleton/WorldClock.h"
@@ -89,51 +90,6 @@ struct Scene {
     }
 };
 
-// A GPU context that accepts everything and draws nothing, so only the list's own work is timed.
-class CountingGpu : public GpuContext {
-public:
-    void configureBackBuffer(int w, int h) override { width_ = w, height_ = h; }
-    int backBufferWidth() const override { return width_; }
-    int backBufferHeight() const override { return height_; }
-    void setPresentOffset(int, int) override {}
-    void clear(float, float, float, float) override { draws_ = 0; }
-    GpuTexture createTexture(int, int) override { return GpuTexture{next_++}; }
-    void uploadTexture(GpuTexture, const uint8_t*, int, int) override {}
-    void deleteTexture(GpuTexture) override {}
-    GpuTexture createRenderTarget(int, int) override { return GpuTexture{next_++}; }
-    void setRenderTarget(std::optional<GpuTexture>) override {}
-    GpuBuffer createVertexBuffer(std::span<const float>) override { return GpuBuffer{next_++}; }
-    void updateVertexBuffer(GpuBuffer, std::span<const float> data) override { benchmark::DoNotOptimize(data.data()); }
-    GpuBuffer createIndexBuffer(std::span<const uint16_t>) override { return GpuBuffer{next_++}; }
-    GpuBuffer createIndexBuffer32(std::span<const uint32_t>) override { return GpuBuffer{next_++}; }
-    void updateIndexBuffer(GpuBuffer, std::span<const uint16_t>) override {}
-    void deleteBuffer(GpuBuffer) override {}
-    GpuProgram createProgram(const std::string&, const std::string&) override { return GpuProgram{next_++}; }
-    void deleteProgram(GpuProgram) override {}
-    int attributeLocation(GpuProgram, const std::string&) override { return 0; }
-    int uniformLocation(GpuProgram, const std::string&) override { return 0; }
-    void useProgram(GpuProgram) override {}
-    void setUniformMatrix4(int, const float*) override {}
-    void setUniform4(int, const float*) override {}
-    void setUniform1i(int, int) override {}
-    void bindTexture(int, GpuTexture, TextureFilter) override {}
-    void setVertexLayout(GpuBuffer, int, std::span<const VertexAttribute>) override {}
-    void setBlend(BlendFactor, BlendFactor) override {}
-    void setScissor(std::optional<ScissorRect>) override {}
-    void drawTriangles(GpuBuffer, int, int, IndexWidth) override { ++draws_; }
-    std::vector<uint8_t> readBackBuffer() override { return {}; }
-    void present() override {}
-    std::string driverInfo() const override { return "counting"; }
-    uint32_t drawCallsThisFrame() const override { return draws_; }
-    void setContextRestoredListener(std::function<void()>) override {}
-    void simulateContextLoss() override {}
-    uint32_t generation() const override { return 1; }
-
-private:
-    int width_ = 1136, height_ = 640;
-    uint32_t next_ = 1, draws_ = 0;
-};
-
 void BM_AnimationStep(benchmark::State& state)
 {
     Scene scene(nullptr);
@@ -146,7 +102,8 @@ BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMicrosecond);
 
 void BM_AnimationStepAndBatching(benchmark::State& state)
 {
-    CountingGpu gpu;
+    RecordingGpuContext gpu;
+    gpu.configureBackBuffer(1136, 640);
     DisplayList list(gpu, 1136, 640);
     Scene scene(list.stage().get());
     for (auto _ : state) {

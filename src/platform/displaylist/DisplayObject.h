@@ -2,7 +2,8 @@
 // blend mode and at most one filter. Always held by std::shared_ptr (parents link by weak_ptr).
 #pragma once
 
-#include "platform/displaylist/BlendMode.h"
+#include "platform/displaylist/DisplayBlendMode.h"
+#include "platform/bitmap/BitmapFilter.h"
 #include "platform/displaylist/DisplayMatrix.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 namespace plat {
 
 class DisplayContainer;
-class DisplayFilter;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -68,10 +68,13 @@ public:
     // 0xRRGGBB multiplied into the colour of everything under the object; 0xFFFFFF changes nothing.
     uint32_t tint() const { return tint_; }
     void setTint(uint32_t rgb) { tint_ = rgb & 0xFFFFFF; }
-    BlendMode blendMode() const { return blendMode_; }
-    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
-    const std::shared_ptr<DisplayFilter>& filter() const { return filter_; }
-    void setFilter(std::shared_ptr<DisplayFilter> filter) { filter_ = std::move(filter); }
+    DisplayBlendMode blendMode() const { return blendMode_; }
+    void setBlendMode(DisplayBlendMode mode) { blendMode_ = mode; }
+    // The one filter of the object and everything under it, drawn on the GPU as the bitmap toolkit
+    // draws it on a bitmap: the subtree goes into an off-screen picture that is filtered and then
+    // composited. None removes it.
+    const std::optional<BitmapFilter>& filter() const { return filter_; }
+    void setFilter(std::optional<BitmapFilter> filter) { filter_ = std::move(filter); }
 
     std::shared_ptr<DisplayContainer> parent() const { return parent_.lock(); }
     void removeFromParent();
@@ -102,8 +105,8 @@ private:
     float alpha_ = 1;
     bool visible_ = true;
     uint32_t tint_ = 0xFFFFFF;
-    BlendMode blendMode_ = BlendMode::Auto;
-    std::shared_ptr<DisplayFilter> filter_;
+    DisplayBlendMode blendMode_ = DisplayBlendMode::Auto;
+    std::optional<BitmapFilter> filter_;
     std::weak_ptr<DisplayContainer> parent_;
     bool disposed_ = false;
 };

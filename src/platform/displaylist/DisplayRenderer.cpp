@@ -1,12 +1,9 @@
 #include "platform/displaylist/DisplayRenderer.h"
 
-#include "platform/displaylist/BlurFilter.h"
-#include "platform/displaylist/ColorMatrixFilter.h"
 #include "platform/displaylist/DisplayContainer.h"
 #include "platform/displaylist/DisplayImage.h"
 #include "platform/displaylist/DisplayQuad.h"
 #include "platform/displaylist/DisplayShape.h"
-#include "platform/displaylist/GlowFilter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,16 +81,33 @@ void main() {
 }
 )";
 
+// glowParams: strength, inner (1) or outer (0), knockout (1).
 const char* GLOW_FRAGMENT = R"(
 uniform sampler2D blurred;
 uniform vec4 glowColor;
 uniform vec4 glowParams;
 void main() {
     vec4 src = texture2D(picture, vUv);
-    float g = clamp(texture2D(blurred, vUv).a * glowParams.x, 0.0, 1.0) * glowColor.a;
-    gl_FragColor = (src + vec4(glowColor.rgb * g, g) * (1.0 - src.a)) * vColor;
+    float a = texture2D(blurred, vUv).a;
+    vec4 result;
+    if (glowParams.y > 0.5) {
+        float g = clamp((1.0 - a) * glowParams.x, 0.0, 1.0) * glowColor.a;
+        vec4 glow = vec4(glowColor.rgb * g, g) * src.a;
+        result = glowParams.z > 0.5 ? glow : vec4(src.rgb * (1.0 - g) + glow.rgb, src.a);
+    } else {
+        float g = clamp(a * glowParams.x, 0.0, 1.0) * glowColor.a;
+        vec4 glow = vec4(glowColor.rgb * g, g) * (1.0 - src.a);
+        result = glowParams.z > 0.5 ? glow : src + glow;
+    }
+    gl_FragColor = result * vColor;
 }
 )";
+
+// How far a blur of this size, run `quality` times, spreads a picture.
+float spread(double blur, int quality)
+{
+    return std::isfinite(blur) && blur > 0 ? float(std::ceil(blur * std::clamp(quality, 1, 4) / 2)) + 1 : 0.f;
+}
 
 int roundUp(int value, int step)
 {
@@ -199,7 +213,7 @@ void DisplayRenderer::render(const DisplayObject& root, const DisplayMatrix& vie
     }
     chunksUsed_ = 0;
 
-    emit(root, view, 1, Tint{1, 1, 1}, BlendMode::Normal, -1);
+    emit(root, view, 1, Tint{1, 1, 1}, DisplayBlendMode::Normal, -1);
 
     try {
         execute();
@@ -216,7 +230,7 @@ void DisplayRenderer::render(const DisplayObject& root, const DisplayMatrix& vie
 }
 
 void DisplayRenderer::emit(const DisplayObject& obj, const DisplayMatrix& parent, float alpha, Tint tint,
-                           BlendMode blend, int target)
+                           DisplayBlendMode blend, int target)
 {
     if (!obj.visible() || obj.disposed())
         return;
@@ -224,19 +238,19 @@ void DisplayRenderer::emit(const DisplayObject& obj, const DisplayMatrix& parent
     if (!(a > 0))
         return;
     const DisplayMatrix m = parent * obj.localMatrix();
-    const BlendMode mode = obj.blendMode() == BlendMode::Auto ? blend : obj.blendMode();
+    const DisplayBlendMode mode = obj.blendMode() == DisplayBlendMode::Auto ? blend : obj.blendMode();
     const uint32_t t = obj.tint();
     tint.r *= float((t >> 16) & 0xFF) / 255.f;
     tint.g *= float((t >> 8) & 0xFF) / 255.f;
     tint.b *= float(t & 0xFF) / 255.f;
-    if (const DisplayFilter* filter = obj.filter().get())
-        emitFiltered(obj, *filter, m, a, tint, mode, target);
+    if (obj.filter())
+        emitFiltered(obj, *obj.filter(), m, a, tint, mode, target);
     else
         emitContent(obj, m, a, tint, mode, target);
 }
 
 void DisplayRenderer::emitContent(const DisplayObject& obj, const DisplayMatrix& m, float alpha, Tint tint,
-                                  BlendMode blend, int target)
+                                  DisplayBlendMode blend, int target)
 {
     switch (obj.kind()) {
     case DisplayObject::Kind::Container:
@@ -313,8 +327,8 @@ void DisplayRenderer::emitContent(const DisplayObject& obj, const DisplayMatrix&
     }
 }
 
-void DisplayRenderer::emitFiltered(const DisplayObject& obj, const DisplayFilter& filter, const DisplayMatrix& m,
-                                   float alpha, Tint tint, BlendMode blend, int target)
+void DisplayRenderer::emitFiltered(const DisplayObject& obj, const BitmapFilter& filter, const DisplayMatrix& m,
+                                   float alpha, Tint tint, DisplayBlendMode blend, int target)
 {
     // The subtree goes into its own target at full opacity with the normal blend; its alpha and
     // blend mode apply when the filtered picture is composited.
@@ -329,11 +343,19 @@ void DisplayRenderer::emitFiltered(const DisplayObject& obj, const DisplayFilter
     begin.type = Command::Type::BeginTarget;
     begin.slot = slotIndex;
     commands_.push_back(begin);
-    emitContent(obj, m, 1, tint, BlendMode::Normal, slotIndex);
+    emitContent(obj, m, 1, tint, DisplayBlendMode::Normal, slotIndex);
 
     Slot& slot = slots_[size_t(slotIndex)];
-    const bool blurs = filter.kind() != DisplayFilter::Kind::ColorMatrix;
-    const float padX = std::ceil(filter.paddingX() * zoomX_), padY = std::ceil(filter.paddingY() * zoomY_);
+    float padX = 0, padY = 0;
+    if (const BlurFilter* blur = filter.blur()) {
+        padX = spread(blur->blurX, blur->quality);
+        padY = spread(blur->blurY, blur->quality);
+    } else if (const GlowFilter* glow = filter.glow()) {
+        padX = spread(glow->blurX, glow->quality);
+        padY = spread(glow->blurY, glow->quality);
+    }
+    padX = std::ceil(padX * zoomX_);
+    padY = std::ceil(padY * zoomY_);
     if (!slot.bounds.empty()) {
         // Nothing further than the padding off the back buffer can reach it.
         const float minX = std::fmax(slot.bounds.minX - padX, -padX);
@@ -353,7 +375,7 @@ void DisplayRenderer::emitFiltered(const DisplayObject& obj, const DisplayFilter
     }
     slot.textureWidth = roundUp(slot.width, TARGET_STEP);
     slot.textureHeight = roundUp(slot.height, TARGET_STEP);
-    slot.layers = filter.kind() == DisplayFilter::Kind::Glow ? 3 : blurs ? 2 : 1;
+    slot.layers = filter.glow() ? 3 : filter.blur() ? 2 : 1;
 
     // The quad the filter passes draw with, in the target's own pixels.
     {
@@ -396,9 +418,7 @@ void DisplayRenderer::emitFiltered(const DisplayObject& obj, const DisplayFilter
     composite.triangles = 2;
     composite.sourceSlot = compositeSlot;
     composite.blend = blend;
-    composite.program = filter.kind() == DisplayFilter::Kind::ColorMatrix ? Program::Matrix
-                        : filter.kind() == DisplayFilter::Kind::Glow      ? Program::Glow
-                                                                          : Program::Basic;
+    composite.program = filter.colorMatrix() ? Program::Matrix : filter.glow() ? Program::Glow : Program::Basic;
     commands_.push_back(composite);
 }
 
@@ -433,7 +453,7 @@ void DisplayRenderer::addQuadIndices(Chunk& chunk, uint16_t base)
     chunk.indices.insert(chunk.indices.end(), std::begin(quad), std::end(quad));
 }
 
-void DisplayRenderer::addDraw(int target, GpuTexture texture, BlendMode blend, int firstIndex, int triangles)
+void DisplayRenderer::addDraw(int target, GpuTexture texture, DisplayBlendMode blend, int firstIndex, int triangles)
 {
     const int chunk = int(chunksUsed_ - 1);
     if (!commands_.empty()) {
@@ -502,25 +522,25 @@ void DisplayRenderer::execute()
                                  TextureFilter::Nearest);
                 gpu_.setUniform1i(info.picture, 0);
                 if (command.program == Program::Glow) {
-                    const auto& glow = static_cast<const GlowFilter&>(*source.filter);
+                    const GlowFilter& glow = *source.filter->glow();
                     gpu_.bindTexture(1, slotTexture(source, source.result), TextureFilter::Nearest);
                     gpu_.setUniform1i(info.blurred, 1);
                     const float color[4] = {float((glow.color >> 16) & 0xFF) / 255.f,
                                             float((glow.color >> 8) & 0xFF) / 255.f, float(glow.color & 0xFF) / 255.f,
-                                            clamp01(glow.alpha)};
-                    const float params[4] = {std::isfinite(glow.strength) ? std::fmax(glow.strength, 0.f) : 0.f, 0,
-                                             0, 0};
+                                            clamp01(float(glow.alpha))};
+                    const float strength = std::isfinite(glow.strength) ? std::fmax(float(glow.strength), 0.f) : 0.f;
+                    const float params[4] = {strength, glow.inner ? 1.f : 0.f, glow.knockout ? 1.f : 0.f, 0};
                     gpu_.setUniform4(info.glowColor, color);
                     gpu_.setUniform4(info.glowParams, params);
                 }
                 if (command.program == Program::Matrix) {
-                    const auto& matrix = static_cast<const ColorMatrixFilter&>(*source.filter).matrix;
+                    const auto& matrix = source.filter->colorMatrix()->matrix;
                     float columns[16];
                     float offset[4];
                     for (int row = 0; row < 4; ++row) {
                         for (int column = 0; column < 4; ++column)
-                            columns[column * 4 + row] = matrix.at(row, column);
-                        offset[row] = matrix.at(row, 4) / 255.f;
+                            columns[column * 4 + row] = float(matrix[size_t(row * 5 + column)]);
+                        offset[row] = float(matrix[size_t(row * 5 + 4)] / 255.0);
                     }
                     gpu_.setUniformMatrix4(info.colorMatrix, columns);
                     gpu_.setUniform4(info.colorOffset, offset);
@@ -568,14 +588,14 @@ void DisplayRenderer::useProgram(Program program, int target)
     passProjection_ = false;
 }
 
-void DisplayRenderer::setBlend(BlendMode mode)
+void DisplayRenderer::setBlend(DisplayBlendMode mode)
 {
     switch (mode) {
-    case BlendMode::Add: gpu_.setBlend(BlendFactor::One, BlendFactor::One); return;
-    case BlendMode::Multiply: gpu_.setBlend(BlendFactor::DestinationColor, BlendFactor::OneMinusSourceAlpha); return;
-    case BlendMode::Screen: gpu_.setBlend(BlendFactor::One, BlendFactor::OneMinusSourceColor); return;
-    case BlendMode::Auto:
-    case BlendMode::Normal: gpu_.setBlend(BlendFactor::One, BlendFactor::OneMinusSourceAlpha); return;
+    case DisplayBlendMode::Add: gpu_.setBlend(BlendFactor::One, BlendFactor::One); return;
+    case DisplayBlendMode::Multiply: gpu_.setBlend(BlendFactor::DestinationColor, BlendFactor::OneMinusSourceAlpha); return;
+    case DisplayBlendMode::Screen: gpu_.setBlend(BlendFactor::One, BlendFactor::OneMinusSourceColor); return;
+    case DisplayBlendMode::Auto:
+    case DisplayBlendMode::Normal: gpu_.setBlend(BlendFactor::One, BlendFactor::OneMinusSourceAlpha); return;
     }
 }
 
@@ -591,16 +611,19 @@ void DisplayRenderer::drawChunk(const ProgramInfo& info, int chunk, int firstInd
 void DisplayRenderer::applyFilter(Slot& slot)
 {
     slot.result = 0;
-    if (slot.filter->kind() == DisplayFilter::Kind::ColorMatrix)
+    const BlurFilter* blur = slot.filter->blur();
+    const GlowFilter* glowFilter = slot.filter->glow();
+    if (!blur && !glowFilter)
         return;
-    const auto& blur = static_cast<const BlurFilter&>(*slot.filter);
-    const float blurX = std::isfinite(blur.blurX) ? std::fmax(blur.blurX, 0.f) * zoomX_ : 0.f;
-    const float blurY = std::isfinite(blur.blurY) ? std::fmax(blur.blurY, 0.f) * zoomY_ : 0.f;
-    const bool glow = slot.filter->kind() == DisplayFilter::Kind::Glow;
+    const double sizeX = blur ? blur->blurX : glowFilter->blurX, sizeY = blur ? blur->blurY : glowFilter->blurY;
+    const int passes = std::clamp(blur ? blur->quality : glowFilter->quality, 1, 4);
+    const float blurX = std::isfinite(sizeX) ? std::fmax(float(sizeX), 0.f) * zoomX_ : 0.f;
+    const float blurY = std::isfinite(sizeY) ? std::fmax(float(sizeY), 0.f) * zoomY_ : 0.f;
+    const bool glow = glowFilter != nullptr;
     // A blur goes back and forth between layers 0 and 1; a glow keeps the picture in layer 0 and
     // blurs between layers 1 and 2.
     int from = 0;
-    for (int pass = 0; pass < blur.passes(); ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         for (int axis = 0; axis < 2; ++axis) {
             const float amount = axis == 0 ? blurX : blurY;
             if (amount <= 1)

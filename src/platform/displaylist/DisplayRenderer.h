@@ -4,7 +4,8 @@
 // target sized to its bounds, filtered there and composited into its parent's target.
 #pragma once
 
-#include "platform/displaylist/BlendMode.h"
+#include "platform/bitmap/BitmapFilter.h"
+#include "platform/displaylist/DisplayBlendMode.h"
 #include "platform/displaylist/DisplayMatrix.h"
 #include "platform/gpu/GpuContext.h"
 
@@ -14,7 +15,6 @@
 namespace plat {
 
 class DisplayObject;
-class DisplayFilter;
 
 class DisplayRenderer {
 public:
@@ -42,12 +42,12 @@ private:
         int triangles = 0;
         GpuTexture texture;
         int sourceSlot = -1; // a composite samples this slot's filtered picture
-        BlendMode blend = BlendMode::Normal;
+        DisplayBlendMode blend = DisplayBlendMode::Normal;
         Program program = Program::Basic;
         int slot = -1;
     };
     struct Slot {
-        const DisplayFilter* filter;
+        const BitmapFilter* filter;
         DisplayRect bounds; // back-buffer pixels of what was drawn into it
         int x = 0, y = 0, width = 0, height = 0;
         int textureWidth = 0, textureHeight = 0;
@@ -76,22 +76,22 @@ private:
 
     void checkGeneration();
     void ensureResources();
-    void emit(const DisplayObject& obj, const DisplayMatrix& parent, float alpha, Tint tint, BlendMode blend,
+    void emit(const DisplayObject& obj, const DisplayMatrix& parent, float alpha, Tint tint, DisplayBlendMode blend,
               int target);
-    void emitContent(const DisplayObject& obj, const DisplayMatrix& m, float alpha, Tint tint, BlendMode blend,
+    void emitContent(const DisplayObject& obj, const DisplayMatrix& m, float alpha, Tint tint, DisplayBlendMode blend,
                      int target);
-    void emitFiltered(const DisplayObject& obj, const DisplayFilter& filter, const DisplayMatrix& m, float alpha,
-                      Tint tint, BlendMode blend, int target);
+    void emitFiltered(const DisplayObject& obj, const BitmapFilter& filter, const DisplayMatrix& m, float alpha,
+                      Tint tint, DisplayBlendMode blend, int target);
     // Room for `vertices` more vertices in the current chunk (a new chunk when it is full).
     Chunk& chunkFor(size_t vertices);
     void addVertex(Chunk& chunk, int target, float x, float y, float u, float v, float r, float g, float b, float a);
     void addQuadIndices(Chunk& chunk, uint16_t base);
-    void addDraw(int target, GpuTexture texture, BlendMode blend, int firstIndex, int triangles);
+    void addDraw(int target, GpuTexture texture, DisplayBlendMode blend, int firstIndex, int triangles);
 
     void execute();
     void bindTarget(int target);
     void useProgram(Program program, int target);
-    void setBlend(BlendMode mode);
+    void setBlend(DisplayBlendMode mode);
     void drawChunk(const ProgramInfo& info, int chunk, int firstIndex, int triangles);
     void applyFilter(Slot& slot);
     void blurPass(Slot& slot, int from, int to, float stepX, float stepY, int taps);

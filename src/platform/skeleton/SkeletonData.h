@@ -2,7 +2,7 @@
 // Indices refer into the vectors of the same armature; angles are radians.
 #pragma once
 
-#include "platform/displaylist/BlendMode.h"
+#include "platform/displaylist/DisplayBlendMode.h"
 
 #include <cstdint>
 #include <string>
@@ -44,7 +44,7 @@ struct SkeletonSlotData {
     int displayIndex = 0; // -1 shows nothing
     uint32_t color = 0xFFFFFF;
     float alpha = 1;
-    BlendMode blend = BlendMode::Auto;
+    DisplayBlendMode blend = DisplayBlendMode::Auto;
 };
 
 // A bone key moves the bone away from its rest pose: x, y and rotation are added to it, the

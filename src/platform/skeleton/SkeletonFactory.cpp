@@ -11,11 +11,8 @@ void SkeletonFactory::parse(const std::vector<uint8_t>& bytes)
     if (disposed_)
         throw SkeletonFormatError("cannot parse into a disposed skeleton factory");
     SkeletonFile::Contents contents = SkeletonFile::read(bytes);
-    if (filter_) {
-        filter_(contents.atlas);
-        if (contents.atlas.width() <= 0 || contents.atlas.height() <= 0)
-            throw SkeletonFormatError("the atlas filter left no picture");
-    }
+    if (filter_)
+        contents.atlas.applyFilter(*filter_);
     auto atlas = std::make_shared<DisplayTexture>(std::move(contents.atlas));
     data_ = std::make_shared<const SkeletonData>(std::move(contents.data));
     atlas_ = std::move(atlas);

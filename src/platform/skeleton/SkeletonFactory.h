@@ -3,11 +3,12 @@
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
+#include "platform/bitmap/BitmapFilter.h"
 #include "platform/displaylist/DisplayTexture.h"
 #include "platform/skeleton/Armature.h"
 #include "platform/skeleton/SkeletonData.h"
 
-#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,13 +18,11 @@ namespace plat {
 
 class SkeletonFactory {
 public:
-    // Changes the atlas picture before it becomes a texture (a colour filter for enemy robos).
-    using AtlasFilter = std::function<void(Bitmap& atlas)>;
-
     SkeletonFactory() = default;
 
-    // Set before parse.
-    void setTextureFilter(AtlasFilter filter) { filter_ = std::move(filter); }
+    // A filter run over the atlas picture before it becomes a texture (the colour matrix of enemy
+    // robos); set before parse.
+    void setTextureFilter(std::optional<BitmapFilter> filter) { filter_ = std::move(filter); }
     // Reads the file; fails with SkeletonFormatError naming what is wrong, leaving the factory
     // unparsed.
     void parse(const std::vector<uint8_t>& bytes);
@@ -43,7 +42,7 @@ public:
     bool disposed() const { return disposed_; }
 
 private:
-    AtlasFilter filter_;
+    std::optional<BitmapFilter> filter_;
     std::shared_ptr<const SkeletonData> data_;
     std::shared_ptr<DisplayTexture> atlas_;
     bool disposed_ = false;

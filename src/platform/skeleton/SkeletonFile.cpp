@@ -271,7 +271,7 @@ SkeletonArmatureData parseArmature(const Fields& fields, const std::unordered_ma
         data.color = slot.color("color", 0xFFFFFF);
         data.alpha = slot.number("alpha", 1, 0, 1);
         if (slot.has("blend")) {
-            auto blend = blendModeFromName(slot.name("blend"));
+            auto blend = displayBlendModeFromName(slot.name("blend"));
             if (!blend)
                 fail(slot.where(), "\"blend\" must be auto, normal, add, multiply or screen");
             data.blend = *blend;
@@ -511,7 +511,7 @@ std::string SkeletonFile::toJson(const SkeletonData& data)
             slots.push_back({{"name", slot.name}, {"bone", armature.bones[size_t(slot.bone)].name},
                              {"displays", displays}, {"displayIndex", slot.displayIndex},
                              {"color", hexColor(slot.color)}, {"alpha", slot.alpha},
-                             {"blend", blendModeName(slot.blend)}});
+                             {"blend", displayBlendModeName(slot.blend)}});
         }
         json animations = json::array();
         for (const SkeletonAnimationData& anim : armature.animations) {

@@ -1,11 +1,9 @@
 #include "platform/bitmap/Bitmap.h"
-#include "platform/displaylist/BlurFilter.h"
-#include "platform/displaylist/ColorMatrixFilter.h"
+#include "platform/displaylist/ColorMatrix.h"
 #include "platform/displaylist/DisplayImage.h"
 #include "platform/displaylist/DisplayList.h"
 #include "platform/displaylist/DisplayQuad.h"
 #include "platform/displaylist/DisplayShape.h"
-#include "platform/displaylist/GlowFilter.h"
 #include "support/OffscreenGpu.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +66,7 @@ TEST_F(DisplayListRender, AlphaTintBlendAndTransformsCombineDownTheTree)
 
     add(30, 0, 10, 10, 0xFF0000FF);
     auto added = add(30, 0, 10, 10, 0xFF00FF00);
-    added->setBlendMode(BlendMode::Add);
+    added->setBlendMode(DisplayBlendMode::Add);
 
     // A 20 x 4 bar turned a quarter clockwise about its own centre stands 4 wide and 20 high.
     auto bar = add(50, 40, 20, 4, 0xFFFFFFFF);
@@ -117,7 +115,7 @@ TEST_F(DisplayListRender, ImagesShowTheirRegionAndTheViewportCarriesTheZoom)
 TEST_F(DisplayListRender, BlurSpreadsAPictureByItsRadius)
 {
     auto dot = add(24, 24, 16, 16, 0xFFFFFFFF);
-    dot->setFilter(std::make_shared<BlurFilter>(8, 8, 1));
+    dot->setFilter(BlurFilter{8, 8, 1});
     frame();
     const Rgba centre = at(32, 32), edgeIn = at(25, 32), edgeOut = at(22, 32), far = at(12, 32);
     EXPECT_TRUE(near(centre, {255, 255, 255, 255}, 3));
@@ -127,7 +125,7 @@ TEST_F(DisplayListRender, BlurSpreadsAPictureByItsRadius)
     EXPECT_LT(edgeIn.r, 250);
     EXPECT_TRUE(near(far, {0, 0, 0, 255}));
     // Without the filter the edge is hard again.
-    dot->setFilter(nullptr);
+    dot->setFilter(std::nullopt);
     frame();
     EXPECT_TRUE(near(at(22, 32), {0, 0, 0, 255}));
 }
@@ -135,16 +133,15 @@ TEST_F(DisplayListRender, BlurSpreadsAPictureByItsRadius)
 TEST_F(DisplayListRender, ColorMatrixAndGlowFiltersChangeThePixelsAsTheySay)
 {
     auto red = add(4, 4, 16, 16, 0xFFFF0000);
-    red->setFilter(std::make_shared<ColorMatrixFilter>(
-        ColorMatrix({0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0})));
+    red->setFilter(ColorMatrix({0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}).filter());
     auto grey = add(24, 4, 16, 16, 0xFFFF0000);
-    grey->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrix().adjustSaturation(-1)));
+    grey->setFilter(ColorMatrix().adjustSaturation(-1).filter());
     auto glowing = add(30, 34, 12, 12, 0xFFFFFFFF);
-    glowing->setFilter(std::make_shared<GlowFilter>(0x0000FF, 1, 6, 6, 4, 1));
+    glowing->setFilter(GlowFilter{0x0000FF, 1, 6, 6, 4, 1});
     // A filtered object keeps its alpha, applied when it is composited.
     auto faded = add(4, 40, 16, 16, 0xFF0000FF);
     faded->setAlpha(0.5f);
-    faded->setFilter(std::make_shared<ColorMatrixFilter>());
+    faded->setFilter(ColorMatrixFilter{});
     frame();
     EXPECT_TRUE(near(at(12, 12), {0, 255, 0, 255}));
     const Rgba g = at(32, 12);
@@ -157,16 +154,31 @@ TEST_F(DisplayListRender, ColorMatrixAndGlowFiltersChangeThePixelsAsTheySay)
     EXPECT_GT(halo.b, 100);
     EXPECT_TRUE(near(at(55, 40), {0, 0, 0, 255}));
     EXPECT_TRUE(near(at(12, 48), {0, 0, 128, 255}, 3));
+
+    // Knocked out, only the halo is left; inner, the glow lies inside the edge.
+    list.stage()->removeChild(red);
+    list.stage()->removeChild(grey);
+    auto knocked = add(4, 4, 16, 16, 0xFFFFFFFF);
+    knocked->setFilter(GlowFilter{0x00FF00, 1, 6, 6, 4, 1, false, true});
+    auto inner = add(34, 4, 24, 24, 0xFFFFFFFF);
+    inner->setFilter(GlowFilter{0xFF0000, 1, 8, 8, 4, 1, true, false});
+    frame();
+    EXPECT_TRUE(near(at(12, 12), {0, 0, 0, 255}));
+    EXPECT_GT(at(2, 12).g, 100);
+    const Rgba rim = at(35, 16), middle = at(46, 16);
+    EXPECT_GT(rim.r, 200);
+    EXPECT_LT(rim.g, 200);
+    EXPECT_TRUE(near(middle, {255, 255, 255, 255}, 3));
 }
 
 TEST_F(DisplayListRender, NestedFiltersAndShapes)
 {
     auto outer = std::make_shared<DisplayContainer>();
-    outer->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrix().tint(0x00FF00, 1)));
+    outer->setFilter(ColorMatrix().tint(0x00FF00, 1).filter());
     list.stage()->addChild(outer);
     auto inner = std::make_shared<DisplayQuad>(16, 16, 0xFFFFFFFF);
     inner->setPosition(8, 8);
-    inner->setFilter(std::make_shared<BlurFilter>(2, 2));
+    inner->setFilter(BlurFilter{2, 2});
     outer->addChild(inner);
 
     auto shape = std::make_shared<DisplayShape>();
@@ -177,7 +189,7 @@ TEST_F(DisplayListRender, NestedFiltersAndShapes)
     shape->beginFill(0x0000FF);
     shape->drawRoundRect(40, 4, 16, 16, 6);
     shape->endFill();
-    shape->setBlendMode(BlendMode::Add);
+    shape->setBlendMode(DisplayBlendMode::Add);
     list.stage()->addChild(shape);
     frame();
     EXPECT_TRUE(near(at(16, 16), {0, 255, 0, 255}, 3));
@@ -210,7 +222,7 @@ TEST_F(DisplayListRender, HiddenDisposedAndTransparentObjectsDrawNothing)
 
 TEST_F(DisplayListRender, LeavesTheBackBufferTargetAndBlendForTheNextEngineDraw)
 {
-    add(0, 0, 32, 32, 0xFFFF0000)->setFilter(std::make_shared<BlurFilter>(4, 4));
+    add(0, 0, 32, 32, 0xFFFF0000)->setFilter(BlurFilter{4, 4});
     gpu.clear(0, 0, 0, 1);
     list.render();
     // A draw of another program after the list, as the engine's fore layer would make it, must land in
@@ -243,7 +255,7 @@ TEST_F(DisplayListRender, SameFrameAfterALostContext)
 {
     auto texture = std::make_shared<DisplayTexture>(Bitmap(8, 8, 0xFF00FFFF));
     list.stage()->addChild(std::make_shared<DisplayImage>(texture));
-    add(20, 20, 10, 10, 0xFFFF00FF)->setFilter(std::make_shared<BlurFilter>(3, 3));
+    add(20, 20, 10, 10, 0xFFFF00FF)->setFilter(BlurFilter{3, 3});
     frame();
     const std::vector<uint8_t> before = pixels;
     gpu.simulateContextLoss();

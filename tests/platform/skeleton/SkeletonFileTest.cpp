@@ -1,4 +1,5 @@
 #include "platform/bitmap/PngCodec.h"
+#include "platform/displaylist/ColorMatrix.h"
 #include "platform/skeleton/PlaceholderArmature.h"
 #include "platform/skeleton/SkeletonFactory.h"
 #include "platform/skeleton/SkeletonFile.h"
@@ -196,7 +197,8 @@ TEST(SkeletonFileTest, MutatedFilesParseOrFailCleanly)
 TEST(SkeletonFileTest, FactoryFiltersTheAtlasAndBuildsArmaturesByName)
 {
     SkeletonFactory factory;
-    factory.setTextureFilter([](Bitmap& atlas) { atlas.fill(0xFF00FF00); });
+    // Every colour to pure green.
+    factory.setTextureFilter(ColorMatrix({0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}).filter());
     EXPECT_EQ(factory.buildArmature(), nullptr);
     factory.parse(PlaceholderArmature::write(robo()));
     EXPECT_EQ(factory.atlas()->bitmap().getPixel32(3, 3), 0xFF00FF00u);

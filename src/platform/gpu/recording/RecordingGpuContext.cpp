@@ -36,6 +36,9 @@ void RecordingGpuContext::setPresentOffset(int, int) {}
 
 void RecordingGpuContext::clear(float red, float green, float blue, float alpha)
 {
+    // Clearing an off-screen target leaves the frame's record alone.
+    if (state_.target)
+        return;
     clearColor_ = {red, green, blue, alpha};
     draws_.clear();
     ++clears_;
@@ -75,6 +78,20 @@ void RecordingGpuContext::deleteTexture(GpuTexture texture)
 {
     if (texture.id && texture.id < textures_.size())
         textures_[texture.id].live = false;
+    if (state_.target.id == texture.id)
+        state_.target = {};
+}
+
+GpuTexture RecordingGpuContext::createRenderTarget(int width, int height)
+{
+    return createTexture(width, height);
+}
+
+void RecordingGpuContext::setRenderTarget(std::optional<GpuTexture> target)
+{
+    const bool live = target && target->id && target->id < textures_.size() && textures_[target->id].live &&
+                      textures_[target->id].generation == generation_;
+    state_.target = live ? *target : GpuTexture{};
 }
 
 GpuBuffer RecordingGpuContext::createVertexBuffer(std::span<const float> data)

@@ -24,6 +24,8 @@ public:
         std::optional<ScissorRect> scissor;
         GpuBuffer vertices;
         GpuBuffer indices;
+        // The render target drawn into; none for the back buffer.
+        GpuTexture target;
         int firstIndex = 0;
         int triangles = 0;
         // The last values set on each uniform location below 8 at the time of the draw.
@@ -41,6 +43,8 @@ public:
     GpuTexture createTexture(int width, int height) override;
     void uploadTexture(GpuTexture texture, const uint8_t* rgba, int width, int height) override;
     void deleteTexture(GpuTexture texture) override;
+    GpuTexture createRenderTarget(int width, int height) override;
+    void setRenderTarget(std::optional<GpuTexture> target) override;
 
     GpuBuffer createVertexBuffer(std::span<const float> data) override;
     void updateVertexBuffer(GpuBuffer buffer, std::span<const float> data) override;
@@ -80,6 +84,8 @@ public:
     uint32_t clears() const { return clears_; }
     uint32_t presents() const { return presents_; }
     uint32_t uploads() const { return uploads_; }
+    // The render target in force now; none for the back buffer.
+    GpuTexture renderTarget() const { return state_.target; }
     // The scissor rectangle in force now.
     const std::optional<ScissorRect>& scissor() const { return state_.scissor; }
     size_t liveTextures() const;
