@@ -1,0 +1,198 @@
+#include "SettingsDescription.h"
+
+#include "tav/data/compati/CompatibleDataIO.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace strelltools {
+
+using tav::DescriptionError;
+using tav::Json;
+using tav::SettingFileNames;
+
+namespace {
+
+Json readJson(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw DescriptionError("cannot read " + file.string());
+    try {
+        return Json::parse(in);
+    } catch (const Json::exception& error) {
+        throw DescriptionError(file.string() + " is not valid JSON: " + error.what());
+    }
+}
+
+const Json& member(const Json& object, const char* key, const std::string& where)
+{
+    if (!object.is_object() || !object.contains(key))
+        throw DescriptionError(where + " needs \"" + key + "\"");
+    return object.at(key);
+}
+
+struct Sources {
+    std::filesystem::path directory;
+    Json game;
+    Json editions;
+    std::map<std::string, Json> texts;
+
+    const Json& textsFor(const std::string& locale) const
+    {
+        const auto it = texts.find(locale);
+        if (it == texts.end())
+            throw DescriptionError("no texts/" + locale + ".json in " + directory.string());
+        return it->second;
+    }
+};
+
+Sources readSources(const std::filesystem::path& directory)
+{
+    Sources sources;
+    sources.directory = directory;
+    sources.game = readJson(directory / "game.json");
+    sources.editions = readJson(directory / "editions.json");
+    if (std::filesystem::is_directory(directory / "texts"))
+        for (const auto& entry : std::filesystem::directory_iterator(directory / "texts"))
+            if (entry.path().extension() == ".json")
+                sources.texts[entry.path().stem().string()] = readJson(entry.path());
+    return sources;
+}
+
+SettingsFile makeFile(SettingsFile::Root root, std::string path, Json description, const std::string& source)
+{
+    SettingsFile file;
+    file.root = root;
+    file.path = std::move(path);
+    file.def = std::make_shared<tav::GameDef>();
+    tav::RecordCodec::fromJson(*file.def, description, source);
+    file.description = std::move(description);
+    return file;
+}
+
+// game.json under an edition's patch, with the dictionary of `textsLocale`.
+Json edition(const Sources& sources, const std::string& name, const std::string& textsLocale)
+{
+    const Json& settings = member(sources.editions, name.c_str(), "editions.json");
+    Json game = sources.game;
+    if (settings.contains("patch"))
+        game.merge_patch(settings.at("patch"));
+    game["dict"] = sources.textsFor(textsLocale);
+    return game;
+}
+
+std::vector<std::string> localesOf(const Json& game)
+{
+    std::vector<std::string> locales;
+    if (game.contains("rule") && game["rule"].contains("localeCode") && game["rule"]["localeCode"].is_array())
+        for (const Json& locale : game["rule"]["localeCode"])
+            if (locale.is_string())
+                locales.push_back(locale.get<std::string>());
+    return locales;
+}
+
+void checkLocaleName(const std::string& locale)
+{
+    // The locale ends up in a file name.
+    if (locale.empty() || locale.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_") !=
+                              std::string::npos)
+        throw DescriptionError("locale \"" + locale + "\" is not a plain locale code");
+}
+
+void writeIfChanged(const std::filesystem::path& file, const std::vector<uint8_t>& bytes)
+{
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (in && std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}) == bytes)
+            return;
+    }
+    std::filesystem::create_directories(file.parent_path());
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out)
+            throw std::runtime_error("cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, file);
+}
+
+} // namespace
+
+std::vector<uint8_t> SettingsFile::bytes() const
+{
+    tav::ByteBuffer buffer;
+    tav::CompatibleDataIO::encode(buffer, tav::Value::record(def));
+    return buffer.takeBytes();
+}
+
+SettingsDescription SettingsDescription::load(const std::filesystem::path& directory)
+{
+    const Sources sources = readSources(directory);
+    SettingsDescription description;
+    auto add = [&](SettingsFile::Root root, std::string path, Json game, const std::string& source) {
+        description.files_.push_back(makeFile(root, std::move(path), std::move(game), source));
+    };
+
+    const std::string homeTexts = member(member(sources.editions, "home", "editions.json"), "texts", "home");
+    const std::string publisherTexts =
+        member(member(sources.editions, "publisher", "editions.json"), "texts", "publisher");
+    const Json home = edition(sources, "home", homeTexts);
+    add(SettingsFile::Root::Packaged, SettingFileNames::PACKAGED_HOME, home, "home");
+    add(SettingsFile::Root::Packaged, SettingFileNames::PACKAGED_PUBLISHER,
+        edition(sources, "publisher", publisherTexts), "publisher");
+
+    // One download per offered locale: the home edition for its own locale, the publisher edition
+    // for every other, with the locale's texts where they exist and the publisher's otherwise.
+    std::set<std::string> done;
+    std::vector<std::string> locales = localesOf(home);
+    for (const std::string& locale : localesOf(edition(sources, "publisher", publisherTexts)))
+        locales.push_back(locale);
+    for (const std::string& locale : locales) {
+        if (!done.insert(locale).second)
+            continue;
+        checkLocaleName(locale);
+        const bool isHome = locale == homeTexts;
+        const std::string texts = sources.texts.count(locale) ? locale : publisherTexts;
+        add(SettingsFile::Root::Static, SettingFileNames::forLocale(locale),
+            edition(sources, isHome ? "home" : "publisher", texts), "locale " + locale);
+    }
+
+    add(SettingsFile::Root::Static, SettingFileNames::forVersion(description.files_[0].def->version), home,
+        "home version");
+    if (sources.editions.contains("versions")) {
+        for (const Json& later : sources.editions.at("versions")) {
+            const Json& version = member(later, "version", "editions.json versions");
+            if (!version.is_number_integer())
+                throw DescriptionError("editions.json versions: \"version\" needs an integer");
+            Json game = home;
+            if (later.contains("patch"))
+                game.merge_patch(later.at("patch"));
+            game["version"] = version;
+            add(SettingsFile::Root::Static, SettingFileNames::forVersion(version.get<int32_t>()), game,
+                "version " + version.dump());
+        }
+    }
+    return description;
+}
+
+const SettingsFile* SettingsDescription::find(const std::string& path) const
+{
+    for (const SettingsFile& file : files_)
+        if (file.path == path)
+            return &file;
+    return nullptr;
+}
+
+void SettingsDescription::writeAll(const std::filesystem::path& packagedRoot,
+                                   const std::filesystem::path& staticRoot) const
+{
+    for (const SettingsFile& file : files_)
+        writeIfChanged((file.root == SettingsFile::Root::Packaged ? packagedRoot : staticRoot) / file.path,
+                       file.bytes());
+}
+
+} // namespace strelltools
