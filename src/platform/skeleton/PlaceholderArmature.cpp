@@ -140,4 +140,21 @@ std::vector<PlaceholderArmature::Label> PlaceholderArmature::effectLabels()
     return {{"start", 0.5f, 1}, {"loop", 1.0f, 0}, {"exp", 0.4f, 1}};
 }
 
+std::vector<PlaceholderArmature::Label> PlaceholderArmature::dummyLabels()
+{
+    std::vector<Label> labels = roboLabels();
+    for (const Label& label : effectLabels())
+        labels.push_back(label);
+    // Carried drops, the draw gear, summoned figures and the gacha shows.
+    const std::vector<Label> shows = {
+        {"change", 0.4f, 1},         {"changeloop", 0.6f, 0},        {"flash", 0.3f, 1},
+        {"finish", 0.3f, 1},         {"around", 1.0f, 1},            {"summon_finish", 0.4f, 1},
+        {"extra_skill1", 0.6f, 1},   {"extra_skill2", 0.6f, 1},      {"shoot_loop1", 0.3f, 0},
+        {"rare", 0.8f, 1},           {"rare_loop", 1.0f, 0},         {"gekirare", 0.8f, 1},
+        {"gekirare_loop", 1.0f, 0},  {"gekirare_rare5", 0.8f, 1},    {"gekirare_rare5_loop", 1.0f, 0},
+    };
+    labels.insert(labels.end(), shows.begin(), shows.end());
+    return labels;
+}
+
 } // namespace plat

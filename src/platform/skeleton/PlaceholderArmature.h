@@ -41,6 +41,9 @@ public:
     static std::vector<Label> roboLabels();
     // What effect armatures carry.
     static std::vector<Label> effectLabels();
+    // What the dummy armature carries, which stands in for any file that cannot be had: every
+    // label a caller plays, so that every end callback comes.
+    static std::vector<Label> dummyLabels();
 };
 
 } // namespace plat

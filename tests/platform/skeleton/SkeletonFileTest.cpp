@@ -194,6 +194,19 @@ TEST(SkeletonFileTest, MutatedFilesParseOrFailCleanly)
     EXPECT_GT(refused, 0);
 }
 
+TEST(SkeletonFileTest, TheDummyArmatureCarriesEveryLabelOnce)
+{
+    PlaceholderArmature::Spec spec;
+    spec.bones = PlaceholderArmature::roboBones();
+    spec.labels = PlaceholderArmature::dummyLabels();
+    SkeletonFactory factory;
+    factory.parse(PlaceholderArmature::write(spec));
+    auto armature = factory.buildArmature();
+    for (const char* label : {"start", "loop", "exp", "idle_start", "psych_start", "fight_start", "change", "rare"})
+        EXPECT_TRUE(armature->animation()->hasAnimation(label)) << label;
+    EXPECT_TRUE(armature->hasBone("info_null"));
+}
+
 TEST(SkeletonFileTest, FactoryFiltersTheAtlasAndBuildsArmaturesByName)
 {
     SkeletonFactory factory;
