@@ -3,7 +3,11 @@
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoState.h"
+#include "zokr/collision/ZoCollider.h"
+#include "zokr/collision/ZoGrid.h"
 #include "zokr/input/ZoInputDevices.h"
+#include "zokr/input/ZoKeyboard.h"
+#include "zokr/input/ZoMouse.h"
 #include "zokr/sound/ZoSound.h"
 #include "zokr/util/ZoNumber.h"
 #include "zokr/util/ZoUtf8.h"
@@ -108,6 +112,11 @@ void Zo::attachToStage()
     plat::GpuContext* gpu = runtime_->gpu();
     if (!gpu)
         throw std::runtime_error("The runtime offers no GPU surface to draw on");
+    // Whatever a test installed beforehand stays.
+    if (!mouse_)
+        mouse_ = std::make_shared<ZoMouse>();
+    if (!keys_)
+        keys_ = std::make_shared<ZoKeyboard>();
     gpu->setContextRestoredListener([] { Zo::onContextCreated(); });
     onContextCreated();
 }
@@ -773,6 +782,34 @@ std::shared_ptr<ZoSound> Zo::sound(std::shared_ptr<plat::SoundClip> soundFile, d
 std::shared_ptr<ZoMusic> Zo::music(std::shared_ptr<plat::SoundClip> soundFile, double volume, bool loop, double start)
 {
     return startSound(std::make_shared<ZoMusic>(std::move(soundFile), volume, loop, start));
+}
+
+// ---- collision ----
+
+std::shared_ptr<ZoCollisionGroup> Zo::collisionGroup(const std::shared_ptr<ZoEntity>& source,
+                                                     const std::shared_ptr<ZoEntity>& target,
+                                                     CollisionCallback callback,
+                                                     std::shared_ptr<ZoCollisionGroup> collision)
+{
+    if (collision)
+        collision->reset();
+    else
+        collision = std::make_shared<ZoGrid>(viewWidth, viewHeight);
+    collision->setCallback(std::move(callback));
+    collision->build(source, target);
+    return collision;
+}
+
+bool Zo::overlap(const std::shared_ptr<ZoEntity>& source, const std::shared_ptr<ZoEntity>& target,
+                 CollisionCallback callback, std::shared_ptr<ZoCollisionGroup> collision)
+{
+    return collisionGroup(source, target, std::move(callback), std::move(collision))->overlap();
+}
+
+bool Zo::collide(const std::shared_ptr<ZoEntity>& source, const std::shared_ptr<ZoEntity>& target,
+                 CollisionCallback callback, std::shared_ptr<ZoCollisionGroup> collision)
+{
+    return collisionGroup(source, target, std::move(callback), std::move(collision))->collide();
 }
 
 // ---- canvas and device ----

@@ -29,6 +29,8 @@ class SoundClip;
 
 namespace zokr {
 
+class ZoCollisionGroup;
+class ZoEntity;
 class ZoGroup;
 class ZoMusic;
 class ZoSound;
@@ -226,6 +228,17 @@ public:
     static std::shared_ptr<ZoMusic> music(std::shared_ptr<plat::SoundClip> soundFile, double volume = 1,
                                           bool loop = true, double start = 0);
 
+    // ---- collision ----
+
+    using CollisionCallback = std::function<void(ZoEntity& source, ZoEntity& target)>;
+    // Through the given collision group, reset first, or a new one: a pair test when a tilemap
+    // takes part, else a 10 x 10 grid over the view. Sources and targets are entities, groups or clouds.
+    static bool overlap(const std::shared_ptr<ZoEntity>& source, const std::shared_ptr<ZoEntity>& target,
+                        CollisionCallback callback = {}, std::shared_ptr<ZoCollisionGroup> collision = {});
+    // The same, pushing solid entities apart.
+    static bool collide(const std::shared_ptr<ZoEntity>& source, const std::shared_ptr<ZoEntity>& target,
+                        CollisionCallback callback = {}, std::shared_ptr<ZoCollisionGroup> collision = {});
+
     // ---- callbacks, locks, suspension, focus ----
 
     static void scheduleCallback(int32_t ms, std::function<void()> fn);
@@ -290,6 +303,10 @@ private:
     static bool onStack(const ZoState* state);
     static void resetPointer();
     static void finishTrace(std::string text, const std::string& message, bool send);
+    static std::shared_ptr<ZoCollisionGroup> collisionGroup(const std::shared_ptr<ZoEntity>& source,
+                                                            const std::shared_ptr<ZoEntity>& target,
+                                                            CollisionCallback callback,
+                                                            std::shared_ptr<ZoCollisionGroup> collision);
     static bool ensureTracker();
 
     static inline plat::AppRuntime* runtime_ = nullptr;

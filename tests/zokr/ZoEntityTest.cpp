@@ -39,6 +39,9 @@ struct FixedPointer : zokr::ZoPointerDevice {
     bool pressed() const override { return false; }
     bool down() const override { return isDown; }
     bool released() const override { return false; }
+    bool isPressed() const override { return isDown; }
+    bool isJustPressed() const override { return false; }
+    bool isJustReleased() const override { return false; }
 };
 
 } // namespace

@@ -28,6 +28,11 @@ public:
     virtual bool pressed() const = 0;
     virtual bool down() const = 0;
     virtual bool released() const = 0;
+    // The press machine that the game reads: pressed or held; the one frame that first saw the
+    // press; the one frame that first saw the release.
+    virtual bool isPressed() const = 0;
+    virtual bool isJustPressed() const = 0;
+    virtual bool isJustReleased() const = 0;
 };
 
 class ZoKeyDevice {
@@ -36,6 +41,10 @@ public:
     virtual void onKeyDown(uint32_t keyCode) = 0;
     virtual void onKeyUp(uint32_t keyCode) = 0;
     virtual void releaseAll() = 0;
+    // The key is down; went down during the last frame; went up during the last frame.
+    virtual bool down(uint32_t keyCode) const = 0;
+    virtual bool pressed(uint32_t keyCode) const = 0;
+    virtual bool released(uint32_t keyCode) const = 0;
 };
 
 class ZoClickArbiter {
