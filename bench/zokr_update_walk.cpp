@@ -8,30 +8,9 @@
 #include "platform/clock/manual/ManualClock.h"
 #include "platform/gpu/recording/RecordingGpuContext.h"
 
+#include "AllocationCount.h"
+
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Every allocation of the program passes here to be counted.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<size_t> allocations{0};
-
-} // namespace
-
-void* operator new(size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -93,12 +72,12 @@ void UpdateWalk3000(benchmark::State& state)
     Engine engine;
     zokr::Zo::dt = 1.0 / 60;
     size_t frames = 0;
-    const size_t before = allocations.load();
+    const size_t before = strellbench::allocations.load();
     for (auto _ : state) {
         engine.scene->update();
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(strellbench::allocations.load() - before) / double(frames);
     state.counters["entities"] = 3000;
 }
 BENCHMARK(UpdateWalk3000)->Unit(benchmark::kMicrosecond);
@@ -107,13 +86,13 @@ void WholeFrame3000(benchmark::State& state)
 {
     Engine engine;
     size_t frames = 0;
-    const size_t before = allocations.load();
+    const size_t before = strellbench::allocations.load();
     for (auto _ : state) {
         engine.clock.advance(16);
         zokr::Zo::frame();
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(strellbench::allocations.load() - before) / double(frames);
 }
 BENCHMARK(WholeFrame3000)->Unit(benchmark::kMicrosecond);
 

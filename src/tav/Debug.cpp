@@ -35,9 +35,15 @@ void Debug::init()
         instance_ = std::make_unique<Debug>();
 }
 
-bool Debug::isEnabled() { return instance_ && instance_->visible_; }
+bool Debug::isEnabled()
+{
+    return instance_ && instance_->visible_;
+}
 
-double Debug::megabytes(double bytes) { return std::round(bytes * MEMORY_FACTOR * 1000) / 1000; }
+double Debug::megabytes(double bytes)
+{
+    return std::round(bytes * MEMORY_FACTOR * 1000) / 1000;
+}
 
 void Debug::onFrame(uint32_t timerMs, unsigned stageFrameRate)
 {
@@ -55,8 +61,8 @@ void Debug::onFrame(uint32_t timerMs, unsigned stageFrameRate)
     peak_ = std::max(peak_, memory_);
     total_ = megabytes(statusBytes("VmRSS"));
     lines_ = {"FPS  : " + std::to_string(frames_) + " / " + std::to_string(stageFrameRate),
-              "MEM  : " + zokr::ZoNumber::toText(memory_), "MAX  : " + zokr::ZoNumber::toText(peak_),
-              "C_MEM: " + zokr::ZoNumber::toText(total_)};
+        "MEM  : " + zokr::ZoNumber::toText(memory_), "MAX  : " + zokr::ZoNumber::toText(peak_),
+        "C_MEM: " + zokr::ZoNumber::toText(total_)};
     frames_ = 0;
     lastSample_ = timerMs;
 }

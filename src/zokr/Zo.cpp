@@ -2,12 +2,15 @@
 
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoHooks.h"
+#include "zokr/ZoModel.h"
 #include "zokr/ZoState.h"
+#include "zokr/camera/ZoCamera.h"
 #include "zokr/collision/ZoCollider.h"
 #include "zokr/collision/ZoGrid.h"
 #include "zokr/input/ZoInputDevices.h"
 #include "zokr/input/ZoKeyboard.h"
 #include "zokr/input/ZoMouse.h"
+#include "zokr/render/ZoCache.h"
 #include "zokr/sound/ZoSound.h"
 #include "zokr/util/ZoNumber.h"
 #include "zokr/util/ZoUtf8.h"
@@ -44,7 +47,9 @@ struct ClicksOff {
 // The front group of a suspended game runs on real time; the game clock is put back afterwards.
 struct RealTimeSpan {
     uint32_t savedNow;
-    explicit RealTimeSpan(bool active) : savedNow(Zo::now), active_(active)
+    explicit RealTimeSpan(bool active)
+        : savedNow(Zo::now)
+        , active_(active)
     {
         if (!active)
             return;
@@ -73,8 +78,8 @@ void Zo::start(plat::AppRuntime& runtime, Options options)
     if (!(options.zoom > 0))
         throw std::invalid_argument("Zoom level must be an integer greater than 0");
     if (options.framerate > 60)
-        throw std::invalid_argument("Frame rates above 60 are not supported (" + std::to_string(options.framerate) +
-                                    " requested)");
+        throw std::invalid_argument(
+            "Frame rates above 60 are not supported (" + std::to_string(options.framerate) + " requested)");
     runtime_ = &runtime;
     options_ = std::move(options);
     applicationVersion = options_.applicationVersion;
@@ -149,8 +154,8 @@ void Zo::onContextCreated()
         if (!context_)
             return;
         const std::string driver = context_->driverInfo();
-        renderMode = driver == "software" || driver.find("oftware") != std::string::npos ? "Software Mode"
-                                                                                          : "Hardware Mode";
+        renderMode
+            = driver == "software" || driver.find("oftware") != std::string::npos ? "Software Mode" : "Hardware Mode";
         initialize();
     } catch (const std::exception& error) {
         const std::string text = "onStageCreate error : " + describe(error);
@@ -170,18 +175,19 @@ void Zo::initialize()
     const int backHeight = std::max(1, ZoNumber::toInt32(height * zoom_));
     context_->configureBackBuffer(backWidth, backHeight);
     context_->setPresentOffset(offsetX, offsetY);
+    ZoCache::reset(initialized);
     if (initialized) {
         // A replaced context: whatever kept its pictures uploads them again; the game carries on.
         const std::vector<ZoLostContextHandler*> handlers = lostContextHandlers_;
         for (ZoLostContextHandler* handler : handlers)
-            if (std::find(lostContextHandlers_.begin(), lostContextHandlers_.end(), handler) !=
-                lostContextHandlers_.end())
+            if (std::find(lostContextHandlers_.begin(), lostContextHandlers_.end(), handler)
+                != lostContextHandlers_.end())
                 handler->resetOnLostContext();
         return;
     }
     defaultDrawingLayer = DRAWINGLAYER_FORE;
-    viewWidth = width;
-    viewHeight = height;
+    camera_ = std::make_shared<ZoCamera>();
+    camera_->initialize();
     logger_.log(std::string(LIBRARY_NAME) + " " + LIBRARY_VERSION + " successfully loaded");
     if (options_.create)
         options_.create();
@@ -203,8 +209,7 @@ bool Zo::pumpEvent()
 
 void Zo::run()
 {
-    while (pumpEvent()) {
-    }
+    while (pumpEvent()) { }
 }
 
 void Zo::handleEvent(const plat::AppEvent& event)
@@ -259,7 +264,10 @@ void Zo::handleEvent(const plat::AppEvent& event)
     }
 }
 
-uint32_t Zo::timer() { return runtime_ ? runtime_->clock().millisSinceStart() : realTime; }
+uint32_t Zo::timer()
+{
+    return runtime_ ? runtime_->clock().millisSinceStart() : realTime;
+}
 
 void Zo::updateFramerate(unsigned rate)
 {
@@ -297,8 +305,8 @@ void Zo::runFrameSteps()
     if (!states_.empty())
         elapsed = ZoNumber::toInt32(elapsed * states_.back()->timeScale);
     if (elapsed < 0) {
-        ZoLogger::writeDebugLog("gyaaaaaaaaaaa!!!!!!!!! " + std::to_string(then) + " - " + std::to_string(realTime) +
-                                " - " + std::to_string(now) + " - " + std::to_string(suspendedAccum_));
+        ZoLogger::writeDebugLog("gyaaaaaaaaaaa!!!!!!!!! " + std::to_string(then) + " - " + std::to_string(realTime)
+            + " - " + std::to_string(now) + " - " + std::to_string(suspendedAccum_));
         return;
     }
     if (elapsed > 0 && ZoHooks::skeletonClock)
@@ -330,6 +338,7 @@ void Zo::update()
         mouse_->update(stageX_, stageY_);
     if (arbiter_)
         arbiter_->update();
+    ZoModel::updateFlicker();
     scheduledPass(ZoNumber::toInt32(std::trunc(dt * 1000)));
     sequencedPass();
     updateStates();
@@ -338,6 +347,8 @@ void Zo::update()
         RealTimeSpan span(isSuspended());
         front->update();
     }
+    if (camera_)
+        camera_->update();
     if (sounds_)
         sounds_->update();
 }
@@ -367,7 +378,14 @@ void Zo::draw()
     if (!context_)
         return;
     drawScene();
+    present();
+}
+
+void Zo::present()
+{
     context_->present();
+    // Showing the back buffer runs a program of the context's own.
+    shader = plat::GpuProgram{};
 }
 
 void Zo::drawScene()
@@ -382,6 +400,8 @@ void Zo::drawScene()
     }
     currentDrawingLayer = DRAWINGLAYER_FORE;
     drawStates();
+    if (camera_)
+        camera_->draw();
     const std::shared_ptr<ZoGroup> front = getFrontGroup();
     if (front->exists && front->visible)
         front->draw();
@@ -441,7 +461,10 @@ void Zo::scheduleCallbackRealTime(int32_t ms, std::function<void()> fn)
     scheduled_.push_back(Scheduled{-ms, std::move(fn)});
 }
 
-void Zo::sequenceCallback(std::function<void()> fn) { sequenced_.push_back(std::move(fn)); }
+void Zo::sequenceCallback(std::function<void()> fn)
+{
+    sequenced_.push_back(std::move(fn));
+}
 
 void Zo::scheduledPass(int32_t step)
 {
@@ -530,7 +553,10 @@ void Zo::unlockInput(const ZoLockKey& key)
         locks_.erase(it);
 }
 
-void Zo::unlockInputAll() { locks_.clear(); }
+void Zo::unlockInputAll()
+{
+    locks_.clear();
+}
 
 bool Zo::isMouseDownDisabled()
 {
@@ -603,7 +629,7 @@ void Zo::focusGained()
 // ---- input ----
 
 void Zo::installInput(std::shared_ptr<ZoPointerDevice> pointer, std::shared_ptr<ZoKeyDevice> keyboard,
-                      std::shared_ptr<ZoClickArbiter> arbiter)
+    std::shared_ptr<ZoClickArbiter> arbiter)
 {
     mouse_ = std::move(pointer);
     keys_ = std::move(keyboard);
@@ -819,12 +845,14 @@ void Zo::setZoom(double value)
     if (!(value > 0))
         throw std::invalid_argument("Zoom level must be greater than 0");
     zoom_ = std::ceil(value);
+    if (camera_)
+        camera_->calculateZoomMatrix();
 }
 
 void Zo::registerLostContextHandler(ZoLostContextHandler* handler)
 {
-    if (handler && std::find(lostContextHandlers_.begin(), lostContextHandlers_.end(), handler) ==
-                       lostContextHandlers_.end())
+    if (handler
+        && std::find(lostContextHandlers_.begin(), lostContextHandlers_.end(), handler) == lostContextHandlers_.end())
         lostContextHandlers_.push_back(handler);
 }
 
@@ -901,15 +929,17 @@ void Zo::traceLog(const std::exception& error, const std::string& message)
     finishTrace(describe(error), message, send);
 }
 
-void Zo::traceLog(const std::string& text, const std::string& message) { finishTrace(text, message, true); }
+void Zo::traceLog(const std::string& text, const std::string& message)
+{
+    finishTrace(text, message, true);
+}
 
 void Zo::finishTrace(std::string text, const std::string& message, bool send)
 {
     if (!message.empty())
         text += "\n" + message;
     ZoLogger::writeDebugLog(text);
-    if (send && reportedPrefixes_.insert(ZoUtf8::prefixByUtf16(text, REPORT_DEDUPE_CHARS)).second &&
-        ZoHooks::report)
+    if (send && reportedPrefixes_.insert(ZoUtf8::prefixByUtf16(text, REPORT_DEDUPE_CHARS)).second && ZoHooks::report)
         ZoHooks::report->sendTraceLog(text);
     if (text.find("Error #3675") != std::string::npos) {
         ZoLogger::writeDebugLog("!!! Error #3675 occurred");
@@ -964,7 +994,7 @@ plat::Bitmap Zo::drawToBitmapData(bool transparent)
             p[i + 3] = 255;
         }
     }
-    context_->present();
+    present();
     if (zoom_ == 1)
         return shot;
     const double scale = double(viewWidth) / w;
@@ -1019,6 +1049,7 @@ void Zo::resetForTests()
     pendingState_.reset();
     frontGroup_.reset();
     sounds_.reset();
+    camera_.reset();
     scheduled_.clear();
     scheduledPass_.clear();
     scheduledGeneration_ = 0;

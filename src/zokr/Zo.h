@@ -29,6 +29,7 @@ class SoundClip;
 
 namespace zokr {
 
+class ZoCamera;
 class ZoCollisionGroup;
 class ZoEntity;
 class ZoGroup;
@@ -203,8 +204,8 @@ public:
     static uint32_t errorReportCount() { return errorReports_; }
     static void sendGoogleAnalyticsScreenView(const std::string& name);
     static void sendGoogleAnalyticsTracking(const std::string& page, const std::string& title = "");
-    static void sendGoogleAnalyticsPurchaseItem(const std::string& itemCode, double price,
-                                                const std::string& title = "");
+    static void sendGoogleAnalyticsPurchaseItem(
+        const std::string& itemCode, double price, const std::string& title = "");
 
     // ---- states ----
 
@@ -221,6 +222,8 @@ public:
     template <class T> static std::shared_ptr<T> getStateDesignationClass();
     static bool hasPendingSwitch() { return bool(pendingState_); }
     static std::shared_ptr<ZoGroup> getFrontGroup();
+    // Made when the GPU context first exists.
+    static ZoCamera* camera() { return camera_.get(); }
     static std::shared_ptr<ZoGroup> sounds();
     // An engine sound or music entity, playing at once and kept in sounds() until it ends.
     static std::shared_ptr<ZoSound> sound(std::shared_ptr<plat::SoundClip> soundFile, double volume = 1,
@@ -261,7 +264,7 @@ public:
     // ---- input ----
 
     static void installInput(std::shared_ptr<ZoPointerDevice> pointer, std::shared_ptr<ZoKeyDevice> keyboard,
-                             std::shared_ptr<ZoClickArbiter> arbiter);
+        std::shared_ptr<ZoClickArbiter> arbiter);
     static ZoPointerDevice* mouse() { return mouse_.get(); }
     static ZoKeyDevice* keys() { return keys_.get(); }
     static ZoClickArbiter* clickArbiter() { return arbiter_.get(); }
@@ -291,6 +294,7 @@ private:
     static void initialize();
     static void runFrameSteps();
     static void drawScene();
+    static void present();
     static void drawStates();
     static void updateStates();
     static void scheduledPass(int32_t step);
@@ -327,6 +331,7 @@ private:
     static inline std::shared_ptr<ZoState> pendingState_;
     static inline std::shared_ptr<ZoGroup> frontGroup_;
     static inline std::shared_ptr<ZoGroup> sounds_;
+    static inline std::shared_ptr<ZoCamera> camera_;
 
     static inline std::vector<Scheduled> scheduled_;
     static inline std::vector<Scheduled> scheduledPass_;

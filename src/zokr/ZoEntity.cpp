@@ -33,7 +33,12 @@ void stepAxis(double& velocity, double acceleration, double drag, double max, do
 
 } // namespace
 
-ZoEntity::ZoEntity(double px, double py) : ZoRect(px, py), previous(px, py), center(px, py) {}
+ZoEntity::ZoEntity(double px, double py)
+    : ZoRect(px, py)
+    , previous(px, py)
+    , center(px, py)
+{
+}
 
 void ZoEntity::getParentOffset(ZoPoint& result) const
 {
@@ -73,8 +78,9 @@ void ZoEntity::update()
     previous.y = y;
     pvelocity.x = velocity.x;
     pvelocity.y = velocity.y;
-    if (!stationary && (velocity.x != 0 || velocity.y != 0 || velocity.a != 0 || acceleration.x != 0 ||
-                        acceleration.y != 0 || acceleration.a != 0))
+    if (!stationary
+        && (velocity.x != 0 || velocity.y != 0 || velocity.a != 0 || acceleration.x != 0 || acceleration.y != 0
+            || acceleration.a != 0))
         updateMotion();
     center.x = x + parentOffset.x + width / 2;
     center.y = y + parentOffset.y + height / 2;
@@ -165,15 +171,15 @@ bool ZoEntity::contains(double px, double py, double margin) const
 
 bool ZoEntity::overlaps(const ZoRect& other) const
 {
+    // Plain sizes: a sprite's scale widens its hover box but not its overlap box.
     const auto* entity = dynamic_cast<const ZoEntity*>(&other);
-    if (!entity)
-        throw std::invalid_argument("ZoEntity.overlaps: the other object must be an entity");
-    if (!exists || !entity->exists)
+    if (!exists || (entity && !entity->exists))
         return false;
-    const double l = left() + parentOffset.x, t = top() + parentOffset.y;
-    const double r = right() + parentOffset.x, b = bottom() + parentOffset.y;
-    const double ol = entity->left() + entity->parentOffset.x, ot = entity->top() + entity->parentOffset.y;
-    const double orr = entity->right() + entity->parentOffset.x, ob = entity->bottom() + entity->parentOffset.y;
+    const double l = x + parentOffset.x, t = y + parentOffset.y;
+    const double r = l + width, b = t + height;
+    const double ol = other.x + (entity ? entity->parentOffset.x : 0);
+    const double ot = other.y + (entity ? entity->parentOffset.y : 0);
+    const double orr = ol + other.width, ob = ot + other.height;
     return l + EPSILON < orr && t + EPSILON < ob && r - EPSILON > ol && b - EPSILON > ot;
 }
 
@@ -223,10 +229,13 @@ ZoEntity& ZoEntity::removeParent()
 
 // ---- paths ----
 
-bool ZoEntity::existsPathMotion() const { return path && pathSpeed != 0 && path->at(nodeIndex_) != nullptr; }
+bool ZoEntity::existsPathMotion() const
+{
+    return path && pathSpeed != 0 && path->at(nodeIndex_) != nullptr;
+}
 
-void ZoEntity::followPath(std::shared_ptr<ZoPath> newPath, double speed, uint32_t mode, bool autoRotate,
-                          bool arrivalCheck)
+void ZoEntity::followPath(
+    std::shared_ptr<ZoPath> newPath, double speed, uint32_t mode, bool autoRotate, bool arrivalCheck)
 {
     if (!newPath || newPath->size() == 0) {
         ZoLogger::writeDebugLog("WARNING: Paths need at least one node in them to be followed.");

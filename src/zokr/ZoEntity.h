@@ -61,8 +61,8 @@ public:
     ZoVector velocity;
     ZoVector acceleration;
     ZoVector drag;
-    ZoVector maxVelocity{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                         std::numeric_limits<double>::max()};
+    ZoVector maxVelocity{
+        std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     ZoVector pvelocity;
     double angle = 0;
     ZoRect offset;
@@ -95,11 +95,11 @@ public:
     virtual void setVisible(bool b) { visible = b; }
     virtual void update();
     // Called in both drawing passes of the frame; the entity decides by its layer whether to draw.
-    virtual void draw() {}
+    virtual void draw() { }
     virtual void destroy() { exists = false; }
     virtual void revive() { exists = true; }
     bool contains(double px, double py, double margin = 0) const override;
-    // False unless both exist; the other must be an entity.
+    // False unless both exist; on the global rectangles (a plain rectangle counts as global).
     bool overlaps(const ZoRect& other) const override;
     virtual double alpha() const { return entityAlpha; }
     virtual void setAlpha(double value) { entityAlpha = value; }
@@ -109,8 +109,8 @@ public:
     double globalY() const { return y + parentOffset.y; }
     void getPosWithOffset(ZoPoint& result) const;
 
-    ZoEntity& setParent(const std::shared_ptr<ZoEntity>& newParent, bool withSortParent = false,
-                        int32_t sortOffsetValue = 1);
+    ZoEntity& setParent(
+        const std::shared_ptr<ZoEntity>& newParent, bool withSortParent = false, int32_t sortOffsetValue = 1);
     void setSortParent(const std::shared_ptr<ZoEntity>& newSortParent, int32_t sortOffsetValue);
     std::shared_ptr<ZoEntity> parent() const { return parent_.lock(); }
     std::shared_ptr<ZoEntity> sortParent() const { return sortParent_.lock(); }
@@ -125,7 +125,7 @@ public:
 
     // Paths.
     void followPath(std::shared_ptr<ZoPath> newPath, double speed = 0, uint32_t mode = PATH_FORWARD,
-                    bool autoRotate = false, bool arrivalCheck = false);
+        bool autoRotate = false, bool arrivalCheck = false);
     void stopFollowingPath(bool destroyPath = false);
     void skipPath();
     int32_t calculatePathArrivalTime() const;
@@ -136,8 +136,8 @@ public:
     long pathNodeIndex() const { return nodeIndex_; }
 
     // Timers.
-    std::shared_ptr<ZoTimer> addTimer(double delay, std::function<void()> callback, uint32_t repeat = 1,
-                                      double start = -1);
+    std::shared_ptr<ZoTimer> addTimer(
+        double delay, std::function<void()> callback, uint32_t repeat = 1, double start = -1);
     void clearTimers();
     const std::vector<std::shared_ptr<ZoTimer>>& timers() const { return timers_; }
 
@@ -145,9 +145,9 @@ public:
     virtual ZoGroup* asGroup() { return nullptr; }
     virtual const ZoGroup* asSwipeList() const { return nullptr; }
     // A group's scroll factor reaching a member being added.
-    virtual void inheritScroll(const ZoPoint& groupScroll) {}
+    virtual void inheritScroll(const ZoPoint& groupScroll) { }
     // A group's scroll write reaching a member.
-    virtual void receiveScroll(const std::shared_ptr<ZoPoint>& scroll) {}
+    virtual void receiveScroll(const std::shared_ptr<ZoPoint>& scroll) { }
 
     std::string toString() const override;
     virtual std::string className() const;

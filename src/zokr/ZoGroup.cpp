@@ -8,7 +8,11 @@
 
 namespace zokr {
 
-ZoGroup::ZoGroup(double px, double py) : ZoEntity(px, py), scroll_(std::make_shared<ZoPoint>(-1, -1)) {}
+ZoGroup::ZoGroup(double px, double py)
+    : ZoEntity(px, py)
+    , scroll_(std::make_shared<ZoPoint>(-1, -1))
+{
+}
 
 ZoGroup& ZoGroup::add(const std::shared_ptr<ZoEntity>& entity, bool linkParent, bool inheritScroll, long pushIndex)
 {
@@ -208,8 +212,7 @@ void ZoGroup::sortBy(const std::function<double(const ZoEntity&)>& key, int orde
             return 0;
         return (ka < kb) == (order == ASCENDING) ? -1 : 1;
     };
-    std::stable_sort(members_.begin(), members_.end(),
-                     [&](const auto& a, const auto& b) { return compare(a, b) < 0; });
+    std::stable_sort(members_.begin(), members_.end(), [&](const auto& a, const auto& b) { return compare(a, b) < 0; });
 }
 
 void ZoGroup::setVisible(bool b)

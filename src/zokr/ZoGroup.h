@@ -21,7 +21,7 @@ public:
     // Appends (pushIndex -1 or past the end) or inserts; fails on a missing entity with
     // "Cannot add a null object to a group."
     virtual ZoGroup& add(const std::shared_ptr<ZoEntity>& entity, bool linkParent = true, bool inheritScroll = true,
-                         long pushIndex = -1);
+        long pushIndex = -1);
     virtual ZoGroup& remove(const std::shared_ptr<ZoEntity>& entity, bool unlinkParent = true);
     virtual ZoGroup& removeIndex(long index, bool unlinkParent = true);
     void removeAll(bool unlinkParent = true);

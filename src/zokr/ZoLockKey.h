@@ -8,10 +8,20 @@ namespace zokr {
 
 class ZoLockKey {
 public:
-    ZoLockKey(std::string text) : name_(std::move(text)) {}
-    ZoLockKey(const char* text) : name_(text) {}
+    ZoLockKey(std::string text)
+        : name_(std::move(text))
+    {
+    }
+    ZoLockKey(const char* text)
+        : name_(text)
+    {
+    }
     // An object key; the name is only what the log line shows.
-    ZoLockKey(const void* object, std::string name) : object_(object), name_(std::move(name)) {}
+    ZoLockKey(const void* object, std::string name)
+        : object_(object)
+        , name_(std::move(name))
+    {
+    }
 
     template <class T> static ZoLockKey of(const T& object) { return ZoLockKey(&object, object.toString()); }
 

@@ -42,6 +42,9 @@ void ZoLogger::writeDebugLog(const std::string& line)
     std::fputc('\n', stderr);
 }
 
-void ZoLogger::setDebugLogSink(std::function<void(const std::string&)> sink) { debugSink() = std::move(sink); }
+void ZoLogger::setDebugLogSink(std::function<void(const std::string&)> sink)
+{
+    debugSink() = std::move(sink);
+}
 
 } // namespace zokr

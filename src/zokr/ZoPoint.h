@@ -12,7 +12,11 @@ struct ZoPoint {
     double y = 0;
 
     ZoPoint() = default;
-    ZoPoint(double px, double py) : x(px), y(py) {}
+    ZoPoint(double px, double py)
+        : x(px)
+        , y(py)
+    {
+    }
 
     ZoPoint& make(double px, double py)
     {

@@ -12,8 +12,8 @@ bool ZoRect::contains(double px, double py, double margin) const
 
 bool ZoRect::overlaps(const ZoRect& other) const
 {
-    return left() + EPSILON < other.right() && top() + EPSILON < other.bottom() && right() - EPSILON > other.left() &&
-           bottom() - EPSILON > other.top();
+    return left() + EPSILON < other.right() && top() + EPSILON < other.bottom() && right() - EPSILON > other.left()
+        && bottom() - EPSILON > other.top();
 }
 
 bool ZoRect::hover(double margin) const
@@ -41,10 +41,13 @@ bool ZoRect::released() const
 
 std::string ZoRect::rectText() const
 {
-    return "(" + ZoNumber::toText(x) + "," + ZoNumber::toText(y) + "," + ZoNumber::toText(width) + "," +
-           ZoNumber::toText(height) + ")";
+    return "(" + ZoNumber::toText(x) + "," + ZoNumber::toText(y) + "," + ZoNumber::toText(width) + ","
+        + ZoNumber::toText(height) + ")";
 }
 
-std::string ZoRect::toString() const { return rectText(); }
+std::string ZoRect::toString() const
+{
+    return rectText();
+}
 
 } // namespace zokr

@@ -16,7 +16,12 @@ public:
     double height = 0;
 
     ZoRect() = default;
-    ZoRect(double px, double py, double w = 0, double h = 0) : ZoPoint(px, py), width(w), height(h) {}
+    ZoRect(double px, double py, double w = 0, double h = 0)
+        : ZoPoint(px, py)
+        , width(w)
+        , height(h)
+    {
+    }
     virtual ~ZoRect() = default;
     ZoRect(const ZoRect&) = default;
     ZoRect& operator=(const ZoRect&) = default;

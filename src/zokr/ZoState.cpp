@@ -2,7 +2,10 @@
 
 namespace zokr {
 
-bool ZoState::isLoaded() const { return !Zo::hasSequencedCallback() && ZoGroup::isLoaded(); }
+bool ZoState::isLoaded() const
+{
+    return !Zo::hasSequencedCallback() && ZoGroup::isLoaded();
+}
 
 void ZoState::onHardwareBackKeyDown()
 {
@@ -57,7 +60,10 @@ void ZoState::dispose()
     screenshot_.reset();
 }
 
-void ZoState::takeScreenShotBitMapData() { screenshot_ = Zo::drawToBitmapData(); }
+void ZoState::takeScreenShotBitMapData()
+{
+    screenshot_ = Zo::drawToBitmapData();
+}
 
 const plat::Bitmap* ZoState::takeAndGetScreenShotBitmapData()
 {

@@ -42,15 +42,15 @@ public:
     // A member that keeps taking clicks beside the sub-panel.
     std::shared_ptr<ZoEntity> exSprite;
 
-    virtual void create() {}
+    virtual void create() { }
     // False while the engine's sequenced queue still has work.
     bool isLoaded() const override;
     // The top state when `source` is pushed above it.
-    virtual void onPause(const ZoState& source) {}
+    virtual void onPause(const ZoState& source) { }
     // The new top state after `source` was popped.
-    virtual void onResume(const ZoState& source) {}
+    virtual void onResume(const ZoState& source) { }
     virtual void onHardwareBackKeyDown();
-    virtual void onGestureSwipe(const ZoGestureSwipe& event) {}
+    virtual void onGestureSwipe(const ZoGestureSwipe& event) { }
     void update() override;
     void draw() override;
     void dispose() override;

@@ -20,8 +20,8 @@ void ZoStateFactory::registerState(const std::string& className, Maker maker)
 
 bool ZoStateFactory::isRegistered(const std::string& className)
 {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& entry) { return entry.name == className && entry.maker; });
+    return std::any_of(
+        entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.name == className && entry.maker; });
 }
 
 std::shared_ptr<ZoState> ZoStateFactory::create(const std::string& className)
@@ -34,11 +34,14 @@ std::shared_ptr<ZoState> ZoStateFactory::create(const std::string& className)
             return state;
         }
     }
-    ZoLogger::writeDebugLog("ZoStateFactory: no state class \"" + className +
-                            "\" is registered; the screen or dialog is not opened");
+    ZoLogger::writeDebugLog(
+        "ZoStateFactory: no state class \"" + className + "\" is registered; the screen or dialog is not opened");
     return nullptr;
 }
 
-void ZoStateFactory::resetForTests() { entries_.clear(); }
+void ZoStateFactory::resetForTests()
+{
+    entries_.clear();
+}
 
 } // namespace zokr

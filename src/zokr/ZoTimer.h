@@ -17,7 +17,10 @@ public:
     bool alive = true;
 
     ZoTimer(double delaySeconds, std::function<void()> fn, uint32_t repeatCount = 1, double start = -1)
-        : delay(delaySeconds), callback(std::move(fn)), repeat(repeatCount), timer(start >= 0 ? start : delaySeconds)
+        : delay(delaySeconds)
+        , callback(std::move(fn))
+        , repeat(repeatCount)
+        , timer(start >= 0 ? start : delaySeconds)
     {
     }
 

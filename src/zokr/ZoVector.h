@@ -13,7 +13,12 @@ struct ZoVector {
     double a = 0;
 
     ZoVector() = default;
-    ZoVector(double vx, double vy, double va = 0) : x(vx), y(vy), a(va) {}
+    ZoVector(double vx, double vy, double va = 0)
+        : x(vx)
+        , y(vy)
+        , a(va)
+    {
+    }
 
     void clear() { x = y = a = 0; }
     std::string toString() const

@@ -2,7 +2,9 @@
 
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoLogger.h"
+#include "zokr/ZoModel.h"
 #include "zokr/ZoStateFactory.h"
+#include "zokr/render/ZoCache.h"
 #include "zokr/util/ZoMath.h"
 
 #include <algorithm>
@@ -17,18 +19,24 @@ void resetEngine()
     zokr::ZoHooks::resetForTests();
     zokr::ZoMath::resetForTests();
     zokr::ZoStateFactory::resetForTests();
+    zokr::ZoCache::resetForTests();
+    zokr::ZoModel::resetForTests();
     zokr::ZoLogger::setDebugLogSink(nullptr);
 }
 
 } // namespace
 
-ZoRig::ZoRig()
+ZoRig::ZoRig(plat::ScreenSize stage)
+    : runtime(clock, &gpu, stage)
 {
     resetEngine();
     zokr::ZoLogger::setDebugLogSink([this](const std::string& line) { log.push_back(line); });
 }
 
-ZoRig::~ZoRig() { resetEngine(); }
+ZoRig::~ZoRig()
+{
+    resetEngine();
+}
 
 void ZoRig::start(std::shared_ptr<zokr::ZoState> initial, zokr::ZoOptions options)
 {
@@ -48,20 +56,27 @@ void ZoRig::frameAfter(uint32_t ms)
     zokr::Zo::frame();
 }
 
-bool ZoRig::logged(const std::string& fragment) const { return loggedCount(fragment) > 0; }
+bool ZoRig::logged(const std::string& fragment) const
+{
+    return loggedCount(fragment) > 0;
+}
 
 size_t ZoRig::loggedCount(const std::string& fragment) const
 {
-    return size_t(std::count_if(log.begin(), log.end(),
-                                [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
+    return size_t(std::count_if(
+        log.begin(), log.end(), [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
 }
 
 ProbeState::ProbeState(std::string stateName, std::shared_ptr<std::vector<std::string>> sharedTrace)
-    : name(std::move(stateName)), trace(std::move(sharedTrace))
+    : name(std::move(stateName))
+    , trace(std::move(sharedTrace))
 {
 }
 
-void ProbeState::create() { note("create"); }
+void ProbeState::create()
+{
+    note("create");
+}
 
 void ProbeState::update()
 {

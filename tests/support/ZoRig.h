@@ -18,7 +18,7 @@ namespace strelltest {
 class ZoRig {
 public:
     // Resets every engine facade and captures the debug log; the destructor resets them again.
-    ZoRig();
+    explicit ZoRig(plat::ScreenSize stage = {1136, 640, 1136, 640});
     ~ZoRig();
     ZoRig(const ZoRig&) = delete;
     ZoRig& operator=(const ZoRig&) = delete;
@@ -34,7 +34,7 @@ public:
 
     plat::ManualClock clock;
     plat::RecordingGpuContext gpu;
-    plat::ScriptedAppRuntime runtime{clock, &gpu};
+    plat::ScriptedAppRuntime runtime;
     std::vector<std::string> log;
 };
 

@@ -27,11 +27,11 @@ void step(ZoEntity& entity, double dt, int frames = 1)
 struct FixedPointer : zokr::ZoPointerDevice {
     double x = 0, y = 0;
     bool isDown = false;
-    void onMouseDown() override {}
-    void onMouseUp() override {}
-    void update(double, double) override {}
-    void releaseAll() override {}
-    void reset() override {}
+    void onMouseDown() override { }
+    void onMouseUp() override { }
+    void update(double, double) override { }
+    void releaseAll() override { }
+    void reset() override { }
     double worldX() const override { return x; }
     double worldY() const override { return y; }
     double screenX() const override { return x; }

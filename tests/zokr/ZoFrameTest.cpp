@@ -18,7 +18,10 @@ namespace {
 
 using Trace = std::shared_ptr<std::vector<std::string>>;
 
-Trace newTrace() { return std::make_shared<std::vector<std::string>>(); }
+Trace newTrace()
+{
+    return std::make_shared<std::vector<std::string>>();
+}
 
 std::shared_ptr<ProbeState> probe(const std::string& name, const Trace& trace)
 {
@@ -30,7 +33,10 @@ struct FrontProbe : zokr::ZoEntity {
     Trace trace;
     double seenDt = -1;
     uint32_t seenNow = 0;
-    explicit FrontProbe(Trace t) : trace(std::move(t)) {}
+    explicit FrontProbe(Trace t)
+        : trace(std::move(t))
+    {
+    }
     void update() override
     {
         trace->push_back("front.update");
@@ -42,7 +48,10 @@ struct FrontProbe : zokr::ZoEntity {
 
 struct TracingDisplayList : zokr::ZoDisplayListHook {
     Trace trace;
-    explicit TracingDisplayList(Trace t) : trace(std::move(t)) {}
+    explicit TracingDisplayList(Trace t)
+        : trace(std::move(t))
+    {
+    }
     bool isRunning() const override { return true; }
     void render() override { trace->push_back("displayList"); }
     void dispose() override { trace->push_back("displayList.dispose"); }
@@ -50,14 +59,20 @@ struct TracingDisplayList : zokr::ZoDisplayListHook {
 
 struct TracingSkeleton : zokr::ZoSkeletonClockHook {
     Trace trace;
-    explicit TracingSkeleton(Trace t) : trace(std::move(t)) {}
+    explicit TracingSkeleton(Trace t)
+        : trace(std::move(t))
+    {
+    }
     void advanceTime(double seconds) override { trace->push_back("skeleton " + std::to_string(int(seconds * 1000))); }
     void clear() override { trace->push_back("skeleton.clear"); }
 };
 
 struct TracingSwitch : zokr::ZoScreenSwitchHook {
     Trace trace;
-    explicit TracingSwitch(Trace t) : trace(std::move(t)) {}
+    explicit TracingSwitch(Trace t)
+        : trace(std::move(t))
+    {
+    }
     void cleanupResources() override { trace->push_back("cleanup"); }
     void clearResourceCache() override { trace->push_back("clearCache"); }
 };
@@ -78,7 +93,8 @@ struct Rules : zokr::ZoRuleHook {
     std::string ruleLocale;
     bool hasRuleFlag(int flag) const override
     {
-        return flag == Zo::RULEFLAG_SELECT_COUNTRY ? selectCountry : flag == Zo::RULEFLAG_MULTI_LANGUAGE && multiLanguage;
+        return flag == Zo::RULEFLAG_SELECT_COUNTRY ? selectCountry
+                                                   : flag == Zo::RULEFLAG_MULTI_LANGUAGE && multiLanguage;
     }
     std::string getRuleLocale() const override { return ruleLocale; }
 };
@@ -87,7 +103,8 @@ struct Rules : zokr::ZoRuleHook {
 struct ActingState : ProbeState {
     std::function<void()> act;
     ActingState(std::string name, Trace trace, std::function<void()> fn)
-        : ProbeState(std::move(name), std::move(trace)), act(std::move(fn))
+        : ProbeState(std::move(name), std::move(trace))
+        , act(std::move(fn))
     {
     }
     void update() override
@@ -123,9 +140,8 @@ TEST(ZoFrame, RunsUpdateDrawLayersDisposalAndSwitchInOrder)
     rig.frameAt(100);
     rig.frameAt(116);
 
-    const std::vector<std::string> expected = {
-        // The first frame has dt 0, so the game-time callback waits; the start's own switch frees
-        // the assets of no screen before.
+    const std::vector<std::string> expected = {// The first frame has dt 0, so the game-time callback waits; the start's
+                                               // own switch frees the assets of no screen before.
         "skeleton 100", "cleanup", "sequenced", "popup.update", "dialog.resume:popup", "dialog.update", "world.update",
         "front.update", "gpu.clear", "world.draw0", "dialog.draw0", "displayList", "world.draw1", "dialog.draw1",
         "front.draw", "gpu.present", "popup.dispose",
@@ -305,8 +321,11 @@ TEST(ZoFrame, SetLocaleFollowsTheRuleFlags)
         const char* expected;
     };
     const Case cases[] = {
-        {false, true, "en", "ko", "en"}, {false, false, "en", "ko", "ja"}, {true, false, "", "", "ja"},
-        {true, true, "en", "fr", "fr"},  {false, true, "", "ko", "ja"},
+        {false, true, "en", "ko", "en"},
+        {false, false, "en", "ko", "ja"},
+        {true, false, "", "", "ja"},
+        {true, true, "en", "fr", "fr"},
+        {false, true, "", "ko", "ja"},
     };
     for (const Case& c : cases) {
         ZoRig rig;
@@ -332,8 +351,7 @@ TEST(ZoFrame, StartRefusesBadZoomFrameRateAndMissingGpu)
         const char* message;
     };
     const Case cases[] = {{0, 60, "Zoom level must be an integer greater than 0"},
-                          {-1, 60, "Zoom level must be an integer greater than 0"},
-                          {1, 61, "Frame rates above 60 are not supported"}};
+        {-1, 60, "Zoom level must be an integer greater than 0"}, {1, 61, "Frame rates above 60 are not supported"}};
     for (const Case& c : cases) {
         ZoRig rig;
         zokr::ZoOptions options;
@@ -368,10 +386,10 @@ TEST(ZoFrame, PlatformComesFromTheRuntimeAndOsNames)
         double drag;
     };
     const Case cases[] = {{"IOS 32,0,0", "iPhone OS 15", Zo::PLATFORM_IOS, 26, 100, 30},
-                          {"AND 32,0,0", "Linux 4.4", Zo::PLATFORM_ANDROID, 26, 100, 30},
-                          {"WIN 32,0,0", "Windows 10", Zo::PLATFORM_WINDOWS, 4, 40, 15},
-                          {"AND 32,0,0", "Windows 10", Zo::PLATFORM_WINDOWS, 4, 40, 15},
-                          {"LNX 1,0,0,0", "Linux", Zo::PLATFORM_OTHER, 4, 40, 15}};
+        {"AND 32,0,0", "Linux 4.4", Zo::PLATFORM_ANDROID, 26, 100, 30},
+        {"WIN 32,0,0", "Windows 10", Zo::PLATFORM_WINDOWS, 4, 40, 15},
+        {"AND 32,0,0", "Windows 10", Zo::PLATFORM_WINDOWS, 4, 40, 15},
+        {"LNX 1,0,0,0", "Linux", Zo::PLATFORM_OTHER, 4, 40, 15}};
     for (const Case& c : cases) {
         ZoRig rig;
         rig.runtime.device().runtimeVersion = c.runtime;
@@ -391,8 +409,11 @@ TEST(ZoFrame, PlatformComesFromTheRuntimeAndOsNames)
 
 TEST(ZoFrame, InitializeSizesTheBackBufferAndLogsTheLibrary)
 {
-    ZoRig rig;
+    // A window of 852 x 480 shows the canvas at zoom 0.75.
+    ZoRig rig({852, 480, 852, 480});
     zokr::ZoOptions options;
+    options.width = 1136;
+    options.height = 640;
     options.zoom = 0.75;
     int created = 0;
     options.create = [&] { ++created; };
@@ -455,8 +476,8 @@ TEST(ZoFrame, ReplacedContextReuploadsOrRestartsOnIos)
         trace->clear();
         rig.gpu.simulateContextLoss();
         EXPECT_TRUE(rig.logged("onStageCreate false"));
-        EXPECT_EQ(*trace, (std::vector<std::string>{"clearCache", "skeleton.clear", "displayList.dispose",
-                                                    "init2.create"}));
+        EXPECT_EQ(
+            *trace, (std::vector<std::string>{"clearCache", "skeleton.clear", "displayList.dispose", "init2.create"}));
         EXPECT_FALSE(Zo::isSuspended());
         ASSERT_EQ(Zo::states().size(), 1u);
         EXPECT_EQ(std::dynamic_pointer_cast<ProbeState>(Zo::state())->name, "init2");

@@ -18,7 +18,12 @@ using Trace = std::shared_ptr<std::vector<std::string>>;
 struct Noted : ZoEntity {
     std::string name;
     Trace trace;
-    Noted(std::string n, Trace t, double px = 0, double py = 0) : ZoEntity(px, py), name(std::move(n)), trace(std::move(t)) {}
+    Noted(std::string n, Trace t, double px = 0, double py = 0)
+        : ZoEntity(px, py)
+        , name(std::move(n))
+        , trace(std::move(t))
+    {
+    }
     void update() override
     {
         trace->push_back(name + ".update");
@@ -58,7 +63,7 @@ TEST(ZoGroup, AddRefusesNothingAndPlacesByPushIndex)
         std::vector<std::string> expected;
     };
     const Case cases[] = {{-1, {"a", "b", "new"}}, {2, {"a", "b", "new"}}, {7, {"a", "b", "new"}},
-                          {0, {"new", "a", "b"}},  {1, {"a", "new", "b"}}};
+        {0, {"new", "a", "b"}}, {1, {"a", "new", "b"}}};
     for (const Case& c : cases) {
         auto g = std::make_shared<ZoGroup>(5, 6);
         g->add(std::make_shared<Noted>("a", t)).add(std::make_shared<Noted>("b", t));

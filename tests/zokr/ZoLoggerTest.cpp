@@ -17,7 +17,8 @@ TEST(ZoLogger, LogJoinsValuesWhileLevelsWriteOneLineEach)
     logger.info("a", 2.5);
     EXPECT_EQ(rig.log, (std::vector<std::string>{"a,2,true", "a", "2.5"}));
 
-    logger.setConsole([&](const std::string& level, const std::string& value) { console.push_back(level + ":" + value); });
+    logger.setConsole(
+        [&](const std::string& level, const std::string& value) { console.push_back(level + ":" + value); });
     logger.debug("quiet");
     logger.warn("loud");
     EXPECT_EQ(console, (std::vector<std::string>{"warn:loud"}));

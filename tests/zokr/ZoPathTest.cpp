@@ -201,11 +201,14 @@ TEST(ZoTimer, TimersFireByRepeatAndStopWhenUsedUp)
     ZoRig rig;
     ZoEntity e;
     int three = 0, endless = 0, paused = 0, zeroDelay = 0;
-    auto t3 = e.addTimer(0.1, [&] { ++three; }, 3);
-    e.addTimer(0.05, [&] { ++endless; }, 0);
+    auto t3 = e.addTimer(
+        0.1, [&] { ++three; }, 3);
+    e.addTimer(
+        0.05, [&] { ++endless; }, 0);
     auto tp = e.addTimer(0.1, [&] { ++paused; });
     tp->pause();
-    e.addTimer(0, [&] { ++zeroDelay; }, 0);
+    e.addTimer(
+        0, [&] { ++zeroDelay; }, 0);
     run(e, 10, 0.05);
     EXPECT_EQ(three, 3);
     EXPECT_FALSE(t3->alive);
@@ -220,7 +223,8 @@ TEST(ZoTimer, TimersFireByRepeatAndStopWhenUsedUp)
     // A long frame fires a timer as often as its delay fits.
     ZoEntity burst;
     int fired = 0;
-    burst.addTimer(0.1, [&] { ++fired; }, 5);
+    burst.addTimer(
+        0.1, [&] { ++fired; }, 5);
     run(burst, 1, 0.35);
     EXPECT_EQ(fired, 3);
 

@@ -22,8 +22,7 @@ struct Stack {
     ZoRig rig;
     Trace trace = std::make_shared<std::vector<std::string>>();
 
-    std::shared_ptr<ProbeState> make(const std::string& name, bool persistentUpdate = false,
-                                     bool persistentDraw = true)
+    std::shared_ptr<ProbeState> make(const std::string& name, bool persistentUpdate = false, bool persistentDraw = true)
     {
         auto state = std::make_shared<ProbeState>(name, trace);
         state->persistentUpdate = persistentUpdate;
@@ -46,7 +45,10 @@ struct Stack {
 struct RecordingButton : zokr::ZoBackKeyButton {
     Trace trace;
     bool accessible = true;
-    explicit RecordingButton(Trace t) : trace(std::move(t)) {}
+    explicit RecordingButton(Trace t)
+        : trace(std::move(t))
+    {
+    }
     bool mouseAccessible() const override { return accessible; }
     void processPush() override { trace->push_back("button.push"); }
 };
@@ -111,8 +113,8 @@ TEST(ZoStateStack, PushAndPopPauseResumeAndQueueForDisposal)
     EXPECT_EQ(Zo::pushState(first), first);
     Zo::pushState(second);
     EXPECT_TRUE(Zo::hasDialog());
-    EXPECT_EQ(*stack.trace, (std::vector<std::string>{"screen.pause:first", "first.create", "first.pause:second",
-                                                      "second.create"}));
+    EXPECT_EQ(*stack.trace,
+        (std::vector<std::string>{"screen.pause:first", "first.create", "first.pause:second", "second.create"}));
     stack.trace->clear();
     Zo::popState();
     Zo::popState();
@@ -163,7 +165,7 @@ TEST(ZoStateStack, SwitchIsDeferredAndOnlyTheLastRequestIsPushed)
     stack.trace->clear();
     stack.rig.frameAfter(16);
     EXPECT_EQ(std::vector<std::string>(stack.trace->begin(), stack.trace->begin() + 3),
-              (std::vector<std::string>{"a.dispose", "b.dispose", "c.dispose"}));
+        (std::vector<std::string>{"a.dispose", "b.dispose", "c.dispose"}));
 }
 
 TEST(ZoStateStack, EmptyStackAnswersAndDesignationSkipsDestroyedStates)
@@ -228,8 +230,8 @@ TEST(ZoStateStack, FactoryMakesRegisteredStatesAndLogsUnknownOnes)
 {
     ZoRig rig;
     Trace trace = std::make_shared<std::vector<std::string>>();
-    zokr::ZoStateFactory::registerState("TitleGameState",
-                                        [trace] { return std::make_shared<ProbeState>("title", trace); });
+    zokr::ZoStateFactory::registerState(
+        "TitleGameState", [trace] { return std::make_shared<ProbeState>("title", trace); });
     EXPECT_TRUE(zokr::ZoStateFactory::isRegistered("TitleGameState"));
     auto title = std::dynamic_pointer_cast<ProbeState>(zokr::ZoStateFactory::create("TitleGameState"));
     ASSERT_TRUE(title);

@@ -16,7 +16,13 @@ struct ZoColor {
     double alpha = 1;
 
     ZoColor() = default;
-    ZoColor(double r, double g, double b, double a = 1) : red(r), green(g), blue(b), alpha(a) {}
+    ZoColor(double r, double g, double b, double a = 1)
+        : red(r)
+        , green(g)
+        , blue(b)
+        , alpha(a)
+    {
+    }
 
     static ZoColor fromHex(uint32_t argb)
     {
@@ -25,10 +31,7 @@ struct ZoColor {
         return c;
     }
     // Each component times 255, truncated (0.5 reads back as 127).
-    uint32_t hex() const
-    {
-        return (byteOf(alpha) << 24) | (byteOf(red) << 16) | (byteOf(green) << 8) | byteOf(blue);
-    }
+    uint32_t hex() const { return (byteOf(alpha) << 24) | (byteOf(red) << 16) | (byteOf(green) << 8) | byteOf(blue); }
     void setHex(uint32_t argb)
     {
         alpha = ((argb >> 24) & 0xFF) / 255.0;

@@ -28,7 +28,10 @@ std::function<double()>& source()
     return fn;
 }
 
-int32_t cut(double v) { return ZoNumber::toInt32(v); }
+int32_t cut(double v)
+{
+    return ZoNumber::toInt32(v);
+}
 
 } // namespace
 
@@ -39,7 +42,10 @@ double ZoMath::random()
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine());
 }
 
-void ZoMath::setRandomSource(std::function<double()> fn) { source() = std::move(fn); }
+void ZoMath::setRandomSource(std::function<double()> fn)
+{
+    source() = std::move(fn);
+}
 
 void ZoMath::resetForTests()
 {
@@ -90,13 +96,13 @@ bool ZoMath::pointInRectangle(double px, double py, const ZoRect& rect)
 double ZoMath::atan2(double y, double x)
 {
     const double ay = std::fabs(y);
-    const double a = x >= 0 ? QUARTER_PI - QUARTER_PI * (x - ay) / (x + ay)
-                            : 3 * QUARTER_PI - QUARTER_PI * (x + ay) / (ay - x);
+    const double a
+        = x >= 0 ? QUARTER_PI - QUARTER_PI * (x - ay) / (x + ay) : 3 * QUARTER_PI - QUARTER_PI * (x + ay) / (ay - x);
     return y < 0 ? -a : a;
 }
 
-const std::vector<double>& ZoMath::sinCosGenerator(int length, double sinAmplitude, double cosAmplitude,
-                                                   double frequency)
+const std::vector<double>& ZoMath::sinCosGenerator(
+    int length, double sinAmplitude, double cosAmplitude, double frequency)
 {
     const double f = frequency * M_PI / length;
     double s = sinAmplitude;
@@ -195,7 +201,10 @@ int32_t ZoMath::wrapValue(int32_t value, int32_t amount, int32_t max)
     return int32_t(sum % std::llabs(int64_t(max)));
 }
 
-double ZoMath::vectorLength(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+double ZoMath::vectorLength(double dx, double dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 int32_t ZoMath::distance(double x0, double y0, double x1, double y1)
 {
@@ -209,9 +218,15 @@ int32_t ZoMath::distanceSq(double x0, double y0, double x1, double y1)
     return int32_t(dx * dx + dy * dy);
 }
 
-int32_t ZoMath::randomSign() { return random() > 0.5 ? 1 : -1; }
+int32_t ZoMath::randomSign()
+{
+    return random() > 0.5 ? 1 : -1;
+}
 
-bool ZoMath::isOdd(double n) { return (uint32_t(cut(n)) & 1u) != 0; }
+bool ZoMath::isOdd(double n)
+{
+    return (uint32_t(cut(n)) & 1u) != 0;
+}
 
 int32_t ZoMath::wrapAngle(double angle)
 {

@@ -32,8 +32,8 @@ public:
     static bool pointInRectangle(double px, double py, const ZoRect& rect);
     // Approximate; not defined at (0, 0).
     static double atan2(double y, double x);
-    static const std::vector<double>& sinCosGenerator(int length, double sinAmplitude = 1, double cosAmplitude = 1,
-                                                      double frequency = 1);
+    static const std::vector<double>& sinCosGenerator(
+        int length, double sinAmplitude = 1, double cosAmplitude = 1, double frequency = 1);
     static const std::vector<double>& getSinTable() { return sinTable_; }
     static const std::vector<double>& getCosTable() { return cosTable_; }
     // Newton's method to within 0.002; NaN for NaN and for negative values.
@@ -42,7 +42,7 @@ public:
     // lo + random x (hi - lo) cut to an int; drawn again while in `excludes`, which is sorted in place.
     // Fails when `excludes` leaves no value.
     static int32_t rand(std::optional<double> min = std::nullopt, std::optional<double> max = std::nullopt,
-                        std::vector<int32_t>* excludes = nullptr);
+        std::vector<int32_t>* excludes = nullptr);
     static double randFloat(std::optional<double> min = std::nullopt, std::optional<double> max = std::nullopt);
     static bool chanceRoll(double chance = 50);
     static int32_t maxAdd(int32_t value, int32_t amount, int32_t max);

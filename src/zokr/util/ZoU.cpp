@@ -11,10 +11,19 @@ namespace zokr {
 
 namespace {
 
-std::string twoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int64_t n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
-double pointerX() { return Zo::mouse() ? Zo::mouse()->worldX() : 0; }
-double pointerY() { return Zo::mouse() ? Zo::mouse()->worldY() : 0; }
+double pointerX()
+{
+    return Zo::mouse() ? Zo::mouse()->worldX() : 0;
+}
+double pointerY()
+{
+    return Zo::mouse() ? Zo::mouse()->worldY() : 0;
+}
 
 } // namespace
 
@@ -23,7 +32,10 @@ int32_t ZoU::rand(int32_t min, int32_t max)
     return ZoNumber::toInt32(std::floor(ZoMath::random() * (double(max) - double(min) + 1)) + min);
 }
 
-double ZoU::randf(double min, double max) { return ZoMath::random() * (max - min) + min; }
+double ZoU::randf(double min, double max)
+{
+    return ZoMath::random() * (max - min) + min;
+}
 
 std::string ZoU::duration(int64_t start, int64_t end, bool includeHours)
 {
@@ -42,9 +54,15 @@ void ZoU::openURL(const std::string& url)
         ZoHooks::browser->openURL(url);
 }
 
-double ZoU::getAngle(double sx, double sy, double tx, double ty) { return std::atan2(ty - sy, tx - sx); }
+double ZoU::getAngle(double sx, double sy, double tx, double ty)
+{
+    return std::atan2(ty - sy, tx - sx);
+}
 
-double ZoU::getAngleToMouse(double sx, double sy) { return getAngle(sx, sy, pointerX(), pointerY()); }
+double ZoU::getAngleToMouse(double sx, double sy)
+{
+    return getAngle(sx, sy, pointerX(), pointerY());
+}
 
 double ZoU::distanceToMouse(double sx, double sy)
 {

@@ -28,8 +28,8 @@ public:
     static double distanceToMouse(double sx, double sy);
     // (x, y) with y counted upward, turned clockwise on screen by `angle` degrees about the pivot,
     // with the fast sine.
-    static ZoVector rotatePoint(double x, double y, double pivotX, double pivotY, double angle,
-                                ZoVector* result = nullptr);
+    static ZoVector rotatePoint(
+        double x, double y, double pivotX, double pivotY, double angle, ZoVector* result = nullptr);
     // Heading in degrees, 0 up, 90 right, -90 left, about +-180 down; up to about 4 degrees off.
     static double getAngleDegree(double p1x, double p1y, double p2x, double p2y);
     static double fastSin(double radians);

@@ -1,5 +1,5 @@
-#include "zokr/ZoRect.h"
 #include "zokr/util/ZoMath.h"
+#include "zokr/ZoRect.h"
 #include "zokr/util/ZoU.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ TEST(ZoMath, RotatePointTurnsClockwiseWithTheFastSine)
     struct Case {
         double x, y, angle, expectedX, expectedY;
     };
-    const Case cases[] = {{0, 100, 0, 0, -100},       {0, 100, 90, 100, 0},         {0, 100, 180, 0, 100},
-                          {0, 100, 45, 70.78, -70.78}, {0, 100, 30, 50.0, -86.67},   {0, 100, 450, 100, 0}};
+    const Case cases[] = {{0, 100, 0, 0, -100}, {0, 100, 90, 100, 0}, {0, 100, 180, 0, 100},
+        {0, 100, 45, 70.78, -70.78}, {0, 100, 30, 50.0, -86.67}, {0, 100, 450, 100, 0}};
     for (const Case& c : cases) {
         const zokr::ZoVector v = ZoU::rotatePoint(c.x, c.y, 0, 0, c.angle);
         EXPECT_NEAR(v.x, c.expectedX, 0.1) << c.angle;
@@ -47,8 +47,8 @@ TEST(ZoMath, HeadingsAndArcTangents)
     struct Case {
         double dx, dy, expected, tolerance;
     };
-    const Case cases[] = {{0, 0, 0, 0},       {0, -10, 0, 1e-6},    {10, 0, 90, 1e-6}, {-10, 0, -90, 1e-6},
-                          {0, 10, -180, 4e-8}, {3, -1, 67.5, 1e-6}};
+    const Case cases[] = {{0, 0, 0, 0}, {0, -10, 0, 1e-6}, {10, 0, 90, 1e-6}, {-10, 0, -90, 1e-6}, {0, 10, -180, 4e-8},
+        {3, -1, 67.5, 1e-6}};
     for (const Case& c : cases)
         EXPECT_NEAR(ZoU::getAngleDegree(5, 5, 5 + c.dx, 5 + c.dy), c.expected, c.tolerance) << c.dx << "," << c.dy;
     EXPECT_DOUBLE_EQ(ZoMath::atan2(1, 1), ZoMath::QUARTER_PI);

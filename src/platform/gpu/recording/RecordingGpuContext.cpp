@@ -32,7 +32,9 @@ void RecordingGpuContext::configureBackBuffer(int width, int height)
     backHeight_ = height;
 }
 
-void RecordingGpuContext::setPresentOffset(int, int) {}
+void RecordingGpuContext::setPresentOffset(int, int)
+{
+}
 
 void RecordingGpuContext::clear(float red, float green, float blue, float alpha)
 {
@@ -203,7 +205,10 @@ void RecordingGpuContext::setBlend(BlendFactor source, BlendFactor destination)
     state_.destination = destination;
 }
 
-void RecordingGpuContext::setScissor(std::optional<ScissorRect> rect) { state_.scissor = rect; }
+void RecordingGpuContext::setScissor(std::optional<ScissorRect> rect)
+{
+    state_.scissor = rect;
+}
 
 void RecordingGpuContext::drawTriangles(GpuBuffer indices, int firstIndex, int triangles, IndexWidth)
 {
@@ -244,14 +249,14 @@ void RecordingGpuContext::simulateContextLoss()
 
 size_t RecordingGpuContext::liveTextures() const
 {
-    return size_t(std::count_if(textures_.begin(), textures_.end(),
-                                [this](const Object& o) { return o.live && o.generation == generation_; }));
+    return size_t(std::count_if(
+        textures_.begin(), textures_.end(), [this](const Object& o) { return o.live && o.generation == generation_; }));
 }
 
 bool RecordingGpuContext::isLive(GpuTexture texture) const
 {
-    return texture.id && texture.id < textures_.size() && textures_[texture.id].live &&
-           textures_[texture.id].generation == generation_;
+    return texture.id && texture.id < textures_.size() && textures_[texture.id].live
+        && textures_[texture.id].generation == generation_;
 }
 
 } // namespace plat

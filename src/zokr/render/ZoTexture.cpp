@@ -1,0 +1,91 @@
+#include "zokr/render/ZoTexture.h"
+
+#include "zokr/Zo.h"
+
+#include <stdexcept>
+
+namespace zokr {
+
+namespace {
+
+std::string textForm(const std::optional<plat::Bitmap>& bitmap)
+{
+    if (!bitmap)
+        return "null";
+    return "Bitmap(" + std::to_string(bitmap->width()) + "x" + std::to_string(bitmap->height()) + ")";
+}
+
+} // namespace
+
+ZoTexture::ZoTexture(plat::GpuTexture handle, unsigned allocatedWidth, unsigned allocatedHeight, unsigned imageWidth,
+    unsigned imageHeight)
+    : texture(handle)
+    , width(allocatedWidth)
+    , height(allocatedHeight)
+    , rawWidth(imageWidth)
+    , rawHeight(imageHeight)
+{
+    if (const plat::GpuContext* gpu = Zo::context())
+        generation_ = gpu->generation();
+}
+
+ZoTexture::~ZoTexture()
+{
+    dispose();
+}
+
+void ZoTexture::uploadFromBitmapData(const plat::Bitmap& bitmap, bool kept)
+{
+    upload(&bitmap, kept);
+}
+
+void ZoTexture::upload(const plat::Bitmap* bitmap, bool kept)
+{
+    try {
+        plat::GpuContext* gpu = Zo::context();
+        if (!gpu)
+            throw std::runtime_error("there is no GPU context");
+        if (!bitmap)
+            throw std::runtime_error("there is no bitmap to upload");
+        if (unsigned(bitmap->width()) > width || unsigned(bitmap->height()) > height)
+            throw std::runtime_error("a " + std::to_string(bitmap->width()) + "x" + std::to_string(bitmap->height())
+                + " bitmap does not fit the texture");
+        if (unsigned(bitmap->width()) == width && unsigned(bitmap->height()) == height) {
+            gpu->uploadTexture(texture, bitmap->premultiplied().data(), int(width), int(height));
+            if (kept)
+                bitmapData = *bitmap;
+            return;
+        }
+        plat::Bitmap full{int(width), int(height)};
+        full.copyPixels(*bitmap, bitmap->rect(), 0, 0);
+        gpu->uploadTexture(texture, full.premultiplied().data(), int(width), int(height));
+        if (kept)
+            bitmapData = std::move(full);
+    } catch (const std::exception& error) {
+        Zo::traceLog(error, "ZoTexture.uploadFromBitmapData failed: " + textForm(bitmapData));
+    }
+}
+
+void ZoTexture::resetOnLostContext()
+{
+    plat::GpuContext* gpu = Zo::context();
+    if (!gpu || gpu->generation() == generation_ || disposed_)
+        return;
+    // The old handle died with the old context.
+    texture = gpu->createTexture(int(width), int(height));
+    generation_ = gpu->generation();
+    const std::optional<plat::Bitmap> kept = bitmapData;
+    upload(kept ? &*kept : nullptr, true);
+}
+
+void ZoTexture::dispose()
+{
+    if (disposed_)
+        return;
+    disposed_ = true;
+    if (plat::GpuContext* gpu = Zo::context(); gpu && texture)
+        gpu->deleteTexture(texture);
+    texture = plat::GpuTexture{};
+}
+
+} // namespace zokr

@@ -1,0 +1,46 @@
+// One GPU texture of power-of-two size with the picture at its top-left, and, where a lost context
+// can come back, the bitmap it was made from for uploading it again.
+#pragma once
+
+#include "platform/bitmap/Bitmap.h"
+#include "platform/gpu/GpuContext.h"
+
+#include <optional>
+
+namespace zokr {
+
+class ZoTexture {
+public:
+    ZoTexture(plat::GpuTexture handle, unsigned allocatedWidth, unsigned allocatedHeight, unsigned imageWidth,
+        unsigned imageHeight);
+    ~ZoTexture();
+    ZoTexture(const ZoTexture&) = delete;
+    ZoTexture& operator=(const ZoTexture&) = delete;
+
+    plat::GpuTexture texture;
+    unsigned width;
+    unsigned height;
+    unsigned rawWidth;
+    unsigned rawHeight;
+    // The cache owns it (an embedded image); models leave it alone.
+    bool usingCache = false;
+    std::optional<plat::Bitmap> bitmapData;
+
+    // A smaller bitmap lands at the top-left on transparent black. A failure is reported, and the
+    // retained bitmap and the picture stay as they were.
+    void uploadFromBitmapData(const plat::Bitmap& bitmap, bool kept);
+    // A new GPU texture of the same size with the retained bitmap in it.
+    void resetOnLostContext();
+    void dispose();
+    bool disposed() const { return disposed_; }
+
+private:
+    void upload(const plat::Bitmap* bitmap, bool kept);
+
+    bool disposed_ = false;
+    // The context generation the handle belongs to; a texture shared by several models is
+    // rebuilt once however many of them ask.
+    uint32_t generation_ = 0;
+};
+
+} // namespace zokr
