@@ -81,22 +81,12 @@ void ZoSprite::layOut(bool recountFramesPerRow)
 
 ZoSprite& ZoSprite::load(const std::shared_ptr<const ZoEmbeddedImage>& graphic, double frameW, double frameH)
 {
-    frameWidth = frameW;
-    frameHeight = frameH;
-    useTexture(ZoCache::texture(graphic, retain_));
-    takeImageSize();
-    layOut(true);
-    return *this;
+    return load(ZoCache::texture(graphic, retain_), frameW, frameH);
 }
 
 ZoSprite& ZoSprite::load(const plat::Bitmap& graphic, double frameW, double frameH)
 {
-    frameWidth = frameW;
-    frameHeight = frameH;
-    useTexture(ZoCache::texture(graphic, retain_));
-    takeImageSize();
-    layOut(true);
-    return *this;
+    return load(ZoCache::texture(graphic, retain_), frameW, frameH);
 }
 
 ZoSprite& ZoSprite::load(const std::shared_ptr<ZoTexture>& graphic, double frameW, double frameH)
@@ -113,17 +103,18 @@ ZoSprite& ZoSprite::load(const std::shared_ptr<ZoTexture>& graphic, double frame
 
 ZoSprite& ZoSprite::loadForAnimation(const std::shared_ptr<const ZoEmbeddedImage>& graphic, uint32_t perRow)
 {
-    useTexture(ZoCache::texture(graphic, retain_));
-    takeImageSize();
-    framesPerRow = std::max(1u, perRow);
-    frameWidth = double(texture->rawWidth) / framesPerRow;
-    layOut(false);
-    return *this;
+    return loadStrip(ZoCache::texture(graphic, retain_), perRow);
 }
 
 ZoSprite& ZoSprite::loadForAnimation(const plat::Bitmap& graphic, uint32_t perRow)
 {
-    useTexture(ZoCache::texture(graphic, retain_));
+    return loadStrip(ZoCache::texture(graphic, retain_), perRow);
+}
+
+ZoSprite& ZoSprite::loadStrip(std::shared_ptr<ZoTexture> strip, uint32_t perRow)
+{
+    // The frame sizes the sprite already has stay; only a missing one takes the image's.
+    useTexture(std::move(strip));
     takeImageSize();
     framesPerRow = std::max(1u, perRow);
     frameWidth = double(texture->rawWidth) / framesPerRow;
@@ -322,8 +313,8 @@ ZoSprite& ZoSprite::fadeIn(double ms, double targetAlpha, std::function<void()> 
 
 ZoSprite& ZoSprite::fadeOut(double ms, double targetAlpha, std::function<void()> callback)
 {
-    return replaceEffect(
-        lastFade_, std::make_shared<ZoAlphaSpriteEffect>(ms * 0.001, std::move(callback), targetAlpha));
+    // The same fade toward a lower target; both share the one slot.
+    return fadeIn(ms, targetAlpha, std::move(callback));
 }
 
 ZoSprite& ZoSprite::grow(double ms, double targetXScale, double targetYScale, std::function<void()> callback)

@@ -103,6 +103,7 @@ public:
 
 private:
     void useTexture(std::shared_ptr<ZoTexture> next);
+    ZoSprite& loadStrip(std::shared_ptr<ZoTexture> strip, uint32_t perRow);
     void takeImageSize();
     void layOut(bool recountFramesPerRow);
     void setUvOffsetFor(uint32_t frameIndex);

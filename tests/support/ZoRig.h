@@ -4,6 +4,7 @@
 
 #include "zokr/Zo.h"
 #include "zokr/ZoState.h"
+#include "zokr/input/ZoInputDevices.h"
 
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "platform/clock/manual/ManualClock.h"
@@ -36,6 +37,28 @@ public:
     plat::RecordingGpuContext gpu;
     plat::ScriptedAppRuntime runtime;
     std::vector<std::string> log;
+};
+
+// A pointer held where the test puts it: world and screen positions alike.
+struct FakePointer : zokr::ZoPointerDevice {
+    double x = 0;
+    double y = 0;
+    bool isDown = false;
+    void onMouseDown() override { }
+    void onMouseUp() override { }
+    void update(double, double) override { }
+    void releaseAll() override { }
+    void reset() override { }
+    double worldX() const override { return x; }
+    double worldY() const override { return y; }
+    double screenX() const override { return x; }
+    double screenY() const override { return y; }
+    bool pressed() const override { return false; }
+    bool down() const override { return isDown; }
+    bool released() const override { return false; }
+    bool isPressed() const override { return isDown; }
+    bool isJustPressed() const override { return false; }
+    bool isJustReleased() const override { return false; }
 };
 
 // A state that writes "name.event" lines into a trace: create, update, draw0 and draw1 (by drawing

@@ -24,26 +24,6 @@ void step(ZoEntity& entity, double dt, int frames = 1)
     }
 }
 
-struct FixedPointer : zokr::ZoPointerDevice {
-    double x = 0, y = 0;
-    bool isDown = false;
-    void onMouseDown() override { }
-    void onMouseUp() override { }
-    void update(double, double) override { }
-    void releaseAll() override { }
-    void reset() override { }
-    double worldX() const override { return x; }
-    double worldY() const override { return y; }
-    double screenX() const override { return x; }
-    double screenY() const override { return y; }
-    bool pressed() const override { return false; }
-    bool down() const override { return isDown; }
-    bool released() const override { return false; }
-    bool isPressed() const override { return isDown; }
-    bool isJustPressed() const override { return false; }
-    bool isJustReleased() const override { return false; }
-};
-
 } // namespace
 
 TEST(ZoEntity, MotionIntegratesVelocityAccelerationDragAndLimits)
@@ -134,7 +114,7 @@ TEST(ZoEntity, RectanglesContainTheirEdgesAndOnlyOverlapInside)
     group->add(child);
     EXPECT_TRUE(child->contains(110, 10));
     EXPECT_FALSE(child->contains(10, 10));
-    auto pointer = std::make_shared<FixedPointer>();
+    auto pointer = std::make_shared<strelltest::FakePointer>();
     Zo::installInput(pointer, nullptr, nullptr);
     pointer->x = 133;
     pointer->y = 20;

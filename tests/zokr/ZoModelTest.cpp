@@ -41,22 +41,6 @@ zokr::ZoPose poseAt(int32_t type, int32_t ms, int32_t e, int32_t work = 0, doubl
     return model.pose;
 }
 
-struct FixedPointer : zokr::ZoPointerDevice {
-    double x = 0, y = 0;
-    void onMouseDown() override { }
-    void onMouseUp() override { }
-    void update(double, double) override { }
-    void releaseAll() override { }
-    void reset() override { }
-    double worldX() const override { return x; }
-    double worldY() const override { return y; }
-    double screenX() const override { return x; }
-    double screenY() const override { return y; }
-    bool pressed() const override { return false; }
-    bool down() const override { return false; }
-    bool released() const override { return false; }
-};
-
 } // namespace
 
 TEST(ZoAffection, EachKindFollowsItsFormula)
@@ -260,7 +244,7 @@ TEST(ZoModel, ColourAlphaAndScrollRules)
     EXPECT_EQ(m.origin.x, 10);
 
     // A fixed model hovers under the pointer's screen position wherever the camera stands.
-    auto pointer = std::make_shared<FixedPointer>();
+    auto pointer = std::make_shared<strelltest::FakePointer>();
     Zo::installInput(pointer, nullptr, nullptr);
     Zo::camera()->x = 500;
     Zo::camera()->update();
