@@ -347,20 +347,18 @@ bool ZoSprite::overlaps(const ZoRect& other) const
 {
     if (!exists)
         return false;
-    if (const auto* group = dynamic_cast<const ZoGroup*>(&other)) {
+    // A group or a cloud stands for its members, each of which is tested.
+    auto anyMember = [this](const auto& members) {
         bool any = false;
-        for (const auto& member : group->members())
+        for (const auto& member : members)
             if (member->exists && member->overlaps(*this))
                 any = true;
         return any;
-    }
-    if (const auto* cloud = dynamic_cast<const ZoCloud*>(&other)) {
-        bool any = false;
-        for (const auto& member : cloud->members())
-            if (member->exists && member->overlaps(*this))
-                any = true;
-        return any;
-    }
+    };
+    if (const auto* group = dynamic_cast<const ZoGroup*>(&other))
+        return anyMember(group->members());
+    if (const auto* cloud = dynamic_cast<const ZoCloud*>(&other))
+        return anyMember(cloud->members());
     return ZoEntity::overlaps(other);
 }
 
