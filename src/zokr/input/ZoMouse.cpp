@@ -1,6 +1,7 @@
 #include "zokr/input/ZoMouse.h"
 
 #include "zokr/Zo.h"
+#include "zokr/camera/ZoCamera.h"
 #include "zokr/input/ZoMouseButton.h"
 
 namespace zokr {
@@ -42,8 +43,9 @@ void ZoMouse::updatePos(double stageX, double stageY)
 {
     screen.x = (stageX - Zo::offsetX) / Zo::zoom();
     screen.y = (stageY - Zo::offsetY) / Zo::zoom();
-    x = screen.x;
-    y = screen.y;
+    const ZoCamera* camera = Zo::camera();
+    x = screen.x + (camera ? camera->position.x : 0);
+    y = screen.y + (camera ? camera->position.y : 0);
 }
 
 void ZoMouse::reset()

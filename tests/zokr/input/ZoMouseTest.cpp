@@ -2,6 +2,7 @@
 
 #include "zokr/Zo.h"
 #include "zokr/ZoLockKey.h"
+#include "zokr/camera/ZoCamera.h"
 #include "zokr/input/ZoMouse.h"
 
 #include <gtest/gtest.h>
@@ -219,5 +220,13 @@ TEST(ZoMouse, StagePositionMapsThroughTheLetterboxAndTheZoom)
         EXPECT_DOUBLE_EQ(mouse().screen.y, c.screenY);
         EXPECT_DOUBLE_EQ(Zo::mouse()->worldX(), c.screenX);
         EXPECT_DOUBLE_EQ(Zo::mouse()->worldY(), c.screenY);
+        // With the camera moved, the world position moves with it from the next frame on.
+        Zo::camera()->x = 300;
+        Zo::camera()->y = 20;
+        rig.frameAt(32);
+        rig.frameAt(48);
+        EXPECT_DOUBLE_EQ(Zo::mouse()->worldX(), c.screenX + 300);
+        EXPECT_DOUBLE_EQ(Zo::mouse()->worldY(), c.screenY + 20);
+        EXPECT_DOUBLE_EQ(mouse().screen.x, c.screenX);
     }
 }
