@@ -1,6 +1,6 @@
 // Twenty armatures of 30 bones and 30 slots playing at once: the CPU time of one frame's
 // animation step (the world clock) and of turning the display list into batches (on the recording GPU
-// context), and beside them a whole frame on the offscreen GL context.
+// context), and beside them a whole frame on the offscreen GL context; and reading one such file.
 #include "platform/app/sdl/SdlAppRuntime.h"
 #include "platform/displaylist/DisplayList.h"
 #include "platform/gpu/recording/RecordingGpuContext.h"
@@ -99,6 +99,18 @@ void BM_AnimationStep(benchmark::State& state)
     state.counters["bones"] = BONES;
 }
 BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseSkeletonFile(benchmark::State& state)
+{
+    const std::vector<uint8_t> file = robotFile();
+    for (auto _ : state) {
+        SkeletonFactory factory;
+        factory.parse(file);
+        benchmark::DoNotOptimize(factory.buildArmature());
+    }
+    state.counters["bytes"] = double(file.size());
+}
+BENCHMARK(BM_ParseSkeletonFile)->Unit(benchmark::kMillisecond);
 
 void BM_AnimationStepAndBatching(benchmark::State& state)
 {
