@@ -182,6 +182,12 @@ bool NamedStore::erase()
     return true;
 }
 
+bool NamedStore::keepAsideAndErase()
+{
+    backend_->keepAside(name_);
+    return erase();
+}
+
 std::vector<uint8_t> NamedStore::encode(const Entries& entries)
 {
     Writer w;

@@ -34,6 +34,8 @@ public:
     bool flush(const std::function<void(bool)>& done = {});
     // Removes every value, on disk at once; false (and nothing changed) when that fails.
     bool erase();
+    // Moves the stored file aside under another name for a maintainer, then empties the store.
+    bool keepAsideAndErase();
 
     // The store's file form; decode throws std::runtime_error for anything it did not write.
     static std::vector<uint8_t> encode(const Entries& entries);

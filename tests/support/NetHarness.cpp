@@ -1,0 +1,108 @@
+#include "support/NetHarness.h"
+
+#include "platform/store/Stores.h"
+#include "tav/data/DataStorage.h"
+#include "tav/net/HttpConnector.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace strelltest {
+
+namespace {
+
+// A loopback /24 of the test's own, so tests that run at once never meet on the fixed ports.
+std::string randomPrefix()
+{
+    std::random_device device;
+    std::uniform_int_distribution<int> octet(2, 250);
+    return "127." + std::to_string(octet(device)) + "." + std::to_string(octet(device)) + ".";
+}
+
+} // namespace
+
+NetHarness::NetHarness(const nlohmann::json& scenario, int hosts)
+    : prefix_(randomPrefix())
+    , certs_(TestCertificates::make(dir_.str(), {"localhost"}, {prefix_ + "101", prefix_ + "102", prefix_ + "103", prefix_ + "104"}))
+{
+    plat::Stores::resetForTests(dir_.path() / "data", dir_.path() / "cache");
+    StandinProcess::Options options;
+    for (int i = 0; i < hosts; ++i) {
+        options.https.push_back(host(101 + i) + ":8443");
+        options.http.push_back(host(101 + i) + ":8080");
+    }
+    options.cert = certs_.certFile;
+    options.key = certs_.keyFile;
+    options.scenario = scenario;
+    options.workDirectory = dir_.str();
+    standin_ = std::make_unique<StandinProcess>(options);
+
+    plat::CurlSettings settings;
+    settings.caFile = certs_.caFile;
+    http = std::make_shared<plat::CurlHttpClient>(settings);
+    game->hostPrefix = prefix_;
+    storage->shell = shell.get();
+    tav::DataStorage::resetForTests();
+    tav::DataStorage::install(storage);
+    tav::HttpConnector::resetForTests();
+    tav::HttpConnector::install({shell, dialog, game, http});
+}
+
+NetHarness::~NetHarness()
+{
+    tav::HttpConnector::resetForTests();
+    tav::DataStorage::resetForTests();
+    plat::Stores::resetForTests(dir_.path() / "gone", dir_.path() / "gone");
+}
+
+tav::HttpConnector& NetHarness::connector() { return tav::HttpConnector::main(); }
+
+void NetHarness::step()
+{
+    http->pump();
+    shell->runDue();
+    connector().update();
+}
+
+bool NetHarness::waitFor(const std::function<bool()>& condition, int realMillis)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMillis);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+void NetHarness::advance(uint32_t gameMillis, uint32_t stepMillis)
+{
+    for (uint32_t moved = 0; moved < gameMillis;) {
+        const uint32_t by = std::min(stepMillis, gameMillis - moved);
+        shell->advance(by);
+        moved += by;
+        connector().update();
+        http->pump();
+    }
+}
+
+void NetHarness::settle(int realMillis)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMillis);
+    while (std::chrono::steady_clock::now() < deadline) {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void NetHarness::login()
+{
+    std::optional<int> version;
+    connector().login([&](int v) { version = v; }, "vendor-id");
+    if (!waitFor([&] { return version.has_value(); }))
+        throw std::runtime_error("login against the stand-in did not complete");
+}
+
+} // namespace strelltest

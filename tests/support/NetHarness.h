@@ -1,0 +1,55 @@
+// One test's whole connection set-up: private stores in a temporary folder, a test CA, the
+// stand-in server on three loopback hosts of the test's own (a.b.c.101 to 103), the HTTP client
+// trusting that CA, and the connection and device storage wired to recording fakes.
+#pragma once
+
+#include "support/FakeConnection.h"
+#include "support/StandinProcess.h"
+#include "support/TempDir.h"
+#include "support/TestCertificates.h"
+
+#include "platform/http/curl/CurlHttpClient.h"
+#include "tav/net/HttpConnector.h"
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace strelltest {
+
+class NetHarness {
+public:
+    // hosts: how many of the three hosts the stand-in listens on (the others refuse).
+    explicit NetHarness(const nlohmann::json& scenario = nlohmann::json::object(), int hosts = 3);
+    ~NetHarness();
+
+    std::string host(int number) const { return prefix_ + std::to_string(number); }
+    StandinProcess& standin() { return *standin_; }
+    tav::HttpConnector& connector();
+
+    // Pumps the HTTP client and the connection until the condition holds (bounded by real time).
+    bool waitFor(const std::function<bool()>& condition, int realMillis = 10000);
+    // Moves the game clock on in steps, letting replies in between.
+    void advance(uint32_t gameMillis, uint32_t step = 100);
+    // Pumps for a while without moving the game clock.
+    void settle(int realMillis = 300);
+    // Logs in against the stand-in and waits for the session.
+    void login();
+
+    std::shared_ptr<FakeShell> shell = std::make_shared<FakeShell>();
+    std::shared_ptr<FakeDialog> dialog = std::make_shared<FakeDialog>();
+    std::shared_ptr<FakeGameData> game = std::make_shared<FakeGameData>();
+    std::shared_ptr<FakeStorageShell> storage = std::make_shared<FakeStorageShell>();
+    std::shared_ptr<plat::CurlHttpClient> http;
+
+private:
+    void step();
+
+    TempDir dir_;
+    std::string prefix_;
+    TestCertificates certs_;
+    std::unique_ptr<StandinProcess> standin_;
+};
+
+} // namespace strelltest

@@ -1,0 +1,42 @@
+// The stand-in game server run as its own process for a test: on loopback addresses of the
+// test's choosing, with a scenario, a request log the test reads, and a stop when the test ends.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace strelltest {
+
+class StandinProcess {
+public:
+    struct Options {
+        std::vector<std::string> https;
+        std::vector<std::string> http;
+        std::string cert;
+        std::string key;
+        nlohmann::json scenario = nlohmann::json::object();
+        std::string staticRoot;
+        std::string workDirectory;
+    };
+
+    explicit StandinProcess(Options options);
+    ~StandinProcess();
+    StandinProcess(const StandinProcess&) = delete;
+    StandinProcess& operator=(const StandinProcess&) = delete;
+
+    // Every request the server has logged so far, oldest first; servlet filters when not empty.
+    std::vector<nlohmann::json> requests(const std::string& servlet = "") const;
+    // Replaces the scenario of the running server.
+    void setScenario(const nlohmann::json& scenario);
+
+private:
+    Options options_;
+    std::string logFile_;
+    pid_t pid_ = -1;
+    int stdinPipe_ = -1;
+};
+
+} // namespace strelltest

@@ -1,0 +1,80 @@
+// The game server's stand-in: the servlets under "/pelm/" and static files under
+// "/pelm/static/", answering from a scenario (JSON) with injectable faults, a request log, and
+// resends answered from a cache by session and sequence. Thread-safe: the HTTP listeners call
+// it from their worker threads.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+struct Incoming {
+    std::string servlet;
+    // The listener's own address, which names the host in scenario rules.
+    std::string localAddress;
+    int localPort = 0;
+    std::string hostHeader;
+    std::vector<std::pair<std::string, std::string>> form;
+};
+
+struct Outgoing {
+    // 200 with the body, or an HTTP error status the client takes as a transport failure.
+    int status = 200;
+    std::string body;
+    // Real time to hold the answer back.
+    int delayMillis = 0;
+};
+
+class StandinServer {
+public:
+    StandinServer(nlohmann::json scenario, std::filesystem::path staticRoot, std::filesystem::path logFile);
+
+    Outgoing handle(const Incoming& request);
+    // A file under the static root, refused for any path that could leave it.
+    std::optional<std::string> staticFile(const std::string& path) const;
+    void replaceScenario(nlohmann::json scenario);
+    // The HTTP port of each address, for the static base of the login reply.
+    void setHttpPort(const std::string& address, int port);
+
+private:
+    struct Session {
+        std::vector<uint8_t> key;
+        // The request and the answer of each sequence number, so a resend gets the same bytes.
+        std::map<int, std::pair<std::string, std::string>> answered;
+    };
+
+    Outgoing entrance(const Incoming& request, nlohmann::json& log);
+    Outgoing uiid(const Incoming& request, nlohmann::json& log);
+    Outgoing takeover(const Incoming& request, nlohmann::json& log);
+    Outgoing exlogin(const Incoming& request, nlohmann::json& log);
+    Outgoing mainServlet(const Incoming& request, nlohmann::json& log);
+    std::string answerPacket(const Incoming& request, const nlohmann::json& packet, const Session& session, int sequence);
+
+    // The first rule of a list that applies to the request, counting down its "times".
+    std::optional<nlohmann::json> takeRule(const std::string& list, const Incoming& request, const nlohmann::json* packet = nullptr);
+    std::optional<Outgoing> fault(const Incoming& request, const std::string& correctBody, const nlohmann::json* packet);
+    std::string plainReply(const nlohmann::json& value, const nlohmann::json* extras = nullptr) const;
+    void writeLog(nlohmann::json line);
+
+    std::mutex mutex_;
+    nlohmann::json scenario_;
+    std::filesystem::path staticRoot_;
+    std::ofstream log_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::map<std::string, Session> sessions_;
+    std::map<std::string, int> httpPorts_;
+    std::map<const void*, int> used_;
+    int sessionCounter_ = 0;
+};
+
+} // namespace standin
