@@ -165,6 +165,9 @@ std::string HttpConnector::getServletUrl(const std::string& servlet) const
 
 std::string HttpConnector::getServletResourceUrl(const std::string& path) const
 {
+    // A host that names its scheme is taken as it stands, as for the servlets.
+    if (servletHost_.find("://") != std::string::npos)
+        return servletHost_ + URL_PATH_STATIC + path;
     return "http://" + servletHost_ + (hasPort(servletHost_) ? "" : ":8080") + URL_PATH_STATIC + path;
 }
 
