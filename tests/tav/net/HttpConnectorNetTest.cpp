@@ -81,6 +81,7 @@ TEST(HttpConnectorNet, AnUnansweredRequestIsResentIdenticallyAt7000AndOffersRetr
     ASSERT_TRUE(net.waitFor([&] { return mainRequests(net) == 2; }));
     auto log = net.standin().requests("main");
     EXPECT_EQ(log[0]["e"], log[1]["e"]);
+    EXPECT_TRUE(log[1].value("resend", false));
     EXPECT_TRUE(net.dialog->isOpened());
     EXPECT_FALSE(net.dialog->showing());
 

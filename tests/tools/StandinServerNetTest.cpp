@@ -1,0 +1,64 @@
+// The stand-in server as a program: where it agrees to listen, what it serves, when it stops.
+#include "support/StandinProcess.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string BINARY = STRELL_BINARY_DIR "/tools/standin-server/standin-server";
+
+int exitStatusOf(const std::string& arguments)
+{
+    const int status = std::system((BINARY + " " + arguments + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST(StandinServerNet, RefusesEveryAddressButLoopback)
+{
+    for (const char* address : {"10.1.2.3:8080", "192.168.0.1:8080", "0.0.0.0:8080", "[::]:8080", "example.test:8080"})
+        EXPECT_EQ(exitStatusOf(std::string("--lifetime 1 --http ") + address), 2) << address;
+}
+
+TEST(StandinServerNet, StopsByItselfAtTheEndOfItsLifetime)
+{
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(exitStatusOf("--lifetime 1 --http 127.0.0.1:0"), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+}
+
+TEST(StandinServerNet, ServesStaticFilesOnlyFromInsideItsRoot)
+{
+    strelltest::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "static/setting");
+    std::ofstream(dir.path() / "static/setting/setting.dat.0.en.31") << "settings";
+    std::ofstream(dir.path() / "secret.txt") << "outside";
+    strelltest::StandinProcess::Options options;
+    options.http = {"127.203." + std::to_string(getpid() % 250) + ".1:18931"};
+    options.staticRoot = (dir.path() / "static").string();
+    options.workDirectory = dir.str();
+    strelltest::StandinProcess standin(options);
+
+    httplib::Client client("127.203." + std::to_string(getpid() % 250) + ".1", 18931);
+    client.set_connection_timeout(5);
+    auto found = client.Get("/pelm/static/setting/setting.dat.0.en.31");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->status, 200);
+    EXPECT_EQ(found->body, "settings");
+    for (const char* bad : {"/pelm/static/../secret.txt", "/pelm/static/setting/../../secret.txt", "/pelm/static/%2e%2e/secret.txt",
+                            "/pelm/static/setting//x", "/pelm/static/missing.png"}) {
+        auto refused = client.Get(bad);
+        ASSERT_TRUE(refused) << bad;
+        EXPECT_NE(refused->status, 200) << bad;
+        EXPECT_EQ(refused->body.find("outside"), std::string::npos) << bad;
+    }
+}
