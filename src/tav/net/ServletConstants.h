@@ -1,13 +1,20 @@
 // The vocabulary shared with the game server: packet ids, form fields, response and result
-// codes, extra-response keys, text limits, platform numbers and small enumerations.
+// codes, extra-response keys, text limits, platform numbers and small enumerations. The codec
+// knows the class as a record without fields (its tag alone travels).
 #pragma once
+
+#include "tav/data/compati/Record.h"
 
 #include <cstdint>
 
 namespace tav {
 
+#define TAV_SERVLETCONSTANTS_FIELDS(F)
+
 class ServletConstants {
 public:
+    TAV_RECORD(ServletConstants, 52, TAV_SERVLETCONSTANTS_FIELDS)
+
     // A packet id is tag << 24 | n.
     static constexpr int32_t TAG_GENERAL = 0;
     static constexpr int32_t TAG_WORLD = 1;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 using nlohmann::json;
@@ -110,6 +111,7 @@ TEST(HttpConnectorNet, GivingUpAtTheErrorDialogGoesToTheTitleWithNothingInFlight
     NetHarness net(json{{"faults", json::array({noAnswer(3000, 2)})}});
     net.login();
     auto sent = send(net, ZONE);
+    ASSERT_TRUE(net.waitFor([&] { return mainRequests(net) == 1; }));
     net.advance(18100);
     ASSERT_TRUE(net.dialog->showing());
     net.dialog->press(1);
@@ -125,6 +127,8 @@ TEST(HttpConnectorNet, AReplyArrivingUnderTheErrorDialogTakesItAwayAndIsHandled)
     NetHarness net(json{{"faults", json::array({{{"servlet", "main"}, {"action", "delay"}, {"ms", 1500}, {"times", 1}}, noAnswer(3000, 1)})}});
     net.login();
     auto sent = send(net, ZONE);
+    // The resend must not overtake the first request on its way to the server.
+    ASSERT_TRUE(net.waitFor([&] { return mainRequests(net) == 1; }));
     net.advance(18100, 1000);
     ASSERT_TRUE(net.dialog->showing());
     ASSERT_TRUE(net.waitFor([&] { return sent->answered(); }));
@@ -139,6 +143,7 @@ TEST(HttpConnectorNet, ARefusalOnTheResendChangesNothingAndTheFirstConnectionSti
                                                {{"servlet", "main"}, {"action", "code"}, {"code", -1}, {"times", 1}}})}});
     net.login();
     auto sent = send(net, ZONE);
+    ASSERT_TRUE(net.waitFor([&] { return mainRequests(net) == 1; }));
     net.advance(7100, 1000);
     ASSERT_TRUE(net.waitFor([&] { return mainRequests(net) == 2; }));
     net.settle(300);
@@ -344,11 +349,15 @@ TEST(HttpConnectorNet, ErrorReportsGoOncePerTextStartToTheDefaultHost)
     net.settle(300);
     const auto reports = net.standin().requests("report");
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0]["form"]["log"], start + "first");
-    EXPECT_EQ(reports[0]["form"]["ui"], "4711");
-    EXPECT_EQ(reports[0]["host"], net.host(101));
-    EXPECT_EQ(reports[0]["port"], 8080);
-    EXPECT_EQ(reports[1]["form"]["log"], "other");
+    // Reports go out at once, side by side, so they may arrive in either order.
+    std::set<std::string> logs;
+    for (const json& report : reports) {
+        logs.insert(report["form"]["log"].get<std::string>());
+        EXPECT_EQ(report["form"]["ui"], "4711");
+        EXPECT_EQ(report["host"], net.host(101));
+        EXPECT_EQ(report["port"], 8080);
+    }
+    EXPECT_EQ(logs, (std::set<std::string>{start + "first", "other"}));
 }
 
 TEST(HttpConnectorNet, SecretsNeverReachALogLineOrAnErrorText)

@@ -52,3 +52,13 @@ TEST(StrellPacketUtil, APacketIsWrittenAsTheProtocolExpects)
     tav::CompatibleDataIO::write(buffer, Value::record(packet));
     EXPECT_EQ(buffer.bytes(), (std::vector<uint8_t>{0x00, 0x31, 0x01, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xB5}));
 }
+
+TEST(ServletConstants, IsARecordOfItsTagAlone)
+{
+    tav::ByteBuffer buffer;
+    tav::CompatibleDataIO::write(buffer, Value::record(std::make_shared<tav::ServletConstants>()));
+    EXPECT_EQ(buffer.bytes(), (std::vector<uint8_t>{0x00, 0x34}));
+    buffer.setPosition(0);
+    EXPECT_TRUE(tav::CompatibleDataIO::read(buffer).recordAs<tav::ServletConstants>());
+    EXPECT_EQ(buffer.remaining(), 0u);
+}

@@ -18,6 +18,7 @@
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/StepDataTableDef.h"
 #include "tav/data/compati/StrellPacket.h"
+#include "tav/net/ServletConstants.h"
 
 #include <tuple>
 
@@ -25,6 +26,6 @@ namespace tav {
 
 using AllRecords = std::tuple<GameDef, DictDef, ExperienceDef, ItemParam, ProbableItemDef, PlayerRankDef, RuleDef,
                               LinearDataTableDef, StepDataTableDef, StrellPacket, BattleRoboData, BattleDeckData,
-                              RoboData, DeckData, RefreshCacheDef, AchievementDef>;
+                              RoboData, DeckData, RefreshCacheDef, AchievementDef, ServletConstants>;
 
 } // namespace tav
