@@ -1,0 +1,111 @@
+#include "tools/asset-gen/AssetCatalogue.h"
+#include "tools/asset-gen/PlaceholderArt.h"
+
+#include "support/RsrcRig.h"
+
+#include "tav/common/RsrcManager.h"
+
+#include "platform/bitmap/FontLibrary.h"
+#include "platform/bitmap/PngCodec.h"
+#include "platform/store/FileBytes.h"
+#include "platform/store/PackagedFiles.h"
+
+#include <gtest/gtest.h>
+
+using assetgen::Asset;
+using assetgen::AssetCatalogue;
+using assetgen::PlaceholderArt;
+
+namespace {
+
+const std::filesystem::path built = STRELL_BINARY_DIR;
+
+const AssetCatalogue& catalogue()
+{
+    static const AssetCatalogue c = AssetCatalogue::read(std::filesystem::path(STRELL_SOURCE_DIR) / "tools/asset-gen/catalogue.json");
+    return c;
+}
+
+} // namespace
+
+TEST(AssetCatalogue, TheBuildTreeHoldsEveryPlaceholderAsDescribed)
+{
+    EXPECT_EQ(std::filesystem::path(STRELL_RSRC_DIR), built / "rsrc");
+    size_t pictures = 0;
+    for (const Asset& asset : catalogue().assets()) {
+        SCOPED_TRACE(asset.path);
+        const auto file = built / asset.path;
+        ASSERT_TRUE(std::filesystem::is_regular_file(file));
+        if (asset.kind != Asset::Kind::Picture)
+            continue;
+        ++pictures;
+        const plat::Bitmap picture = plat::PngCodec::readFile(file.string());
+        EXPECT_EQ(picture.width(), asset.width);
+        EXPECT_EQ(picture.height(), asset.height);
+        EXPECT_EQ(picture.getPixel32(2, 2), PlaceholderArt::fillColor(asset.basePath, asset.locale));
+    }
+    EXPECT_GT(pictures, 1000u);
+}
+
+TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
+{
+    struct Case {
+        const char* path;
+        int width, height;
+    };
+    for (const Case& c : {Case{"rsrc/test/dummy.png", 64, 64}, Case{"rsrc/field/bg1.png", 1136, 640},
+                          Case{"rsrc/robo/rob100.png", 96, 60}, Case{"rsrc/ui/locale_ko/txt_run.png", 160, 48},
+                          Case{"rsrc/planet_en/planetname1.png", 200, 40}, Case{"rsrc/boost/boost_big2.png", 160, 160}}) {
+        SCOPED_TRACE(c.path);
+        const Asset* asset = catalogue().find(c.path);
+        ASSERT_TRUE(asset);
+        EXPECT_EQ(asset->width, c.width);
+        EXPECT_EQ(asset->height, c.height);
+    }
+    for (const char* path : {"rsrc/test/dummy.mp3", "rsrc/music/menu_a0.mp3", "rsrc/voice/1.mp3",
+                             "rsrc/embedded/sound/_2005_mp3.mp3", "rsrc/json/eventTitleImage.json",
+                             "rsrc/json_ko/eventTitleImage.json", "rsrc/html/maintenance.html",
+                             "rsrc/font_ko/EmbedFont.ttf"})
+        EXPECT_TRUE(catalogue().find(path)) << path;
+    EXPECT_FALSE(catalogue().find("rsrc/robo/rob101.png")) << "robo 101 shows the art of 100";
+}
+
+TEST(AssetCatalogue, PicturesOfDifferentPathsAndLocalesAreToldApart)
+{
+    const uint32_t ja = PlaceholderArt::fillColor("rsrc/ui/locale/txt_run.png");
+    const uint32_t ko = PlaceholderArt::fillColor("rsrc/ui/locale/txt_run.png", "ko");
+    EXPECT_EQ(ja, PlaceholderArt::fillColor("rsrc/ui/locale/txt_run.png", "ja"));
+    EXPECT_NE(ja, ko);
+    EXPECT_NE(PlaceholderArt::fillColor("rsrc/stage/stage1.png"), PlaceholderArt::fillColor("rsrc/stage/stage2.png"));
+    // The opposite hue: every channel moves.
+    for (int shift : {16, 8, 0})
+        EXPECT_NE((ja >> shift) & 0xFF, (ko >> shift) & 0xFF);
+    EXPECT_NE(PlaceholderArt::pitchOf("rsrc/music/menu_a0.mp3"), PlaceholderArt::pitchOf("rsrc/music/menu_a1.mp3"));
+}
+
+TEST(AssetCatalogue, BrokenFixturesFailTheirDecoders)
+{
+    const std::string broken = built / AssetCatalogue::BROKEN_FOLDER;
+    for (const char* name : {"truncated.png", "corrupt.png", "empty.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(plat::PngCodec::decode(plat::FileBytes::read(broken + name)), plat::PngError);
+    }
+    const auto json = plat::FileBytes::read(broken + "not.json");
+    EXPECT_TRUE(nlohmann::json::parse(json.begin(), json.end(), nullptr, false).is_discarded());
+    EXPECT_THROW(plat::FontLibrary::registerFont(plat::FileBytes::read(broken + "not_a_font.ttf")), plat::FontError);
+    plat::FontLibrary::resetForTests();
+}
+
+TEST(AssetCatalogue, RefusedPathsAreAnsweredWithThePackagedDummy)
+{
+    strelltest::RsrcRig rig;
+    plat::PackagedFiles::setRootForTests(built);
+    uint32_t seen = 0;
+    tav::RsrcManager::loadBitmap("rsrc/../secret.png", [&](const auto& p) { seen = p->getPixel32(2, 2); });
+    ASSERT_TRUE(rig.frameUntil([&] { return seen != 0; }, 5));
+    EXPECT_EQ(seen, PlaceholderArt::fillColor("rsrc/test/dummy.png"));
+    std::optional<std::string> music;
+    tav::RsrcManager::getInstance().loadMP3("rsrc/music/menu_a1.mp3", [&](const auto& url) { music = url; });
+    ASSERT_TRUE(rig.frameUntil([&] { return music.has_value(); }, 5));
+    EXPECT_EQ(*music, "rsrc/music/menu_a1.mp3");
+}

@@ -1,0 +1,260 @@
+#include "tools/asset-gen/AssetCatalogue.h"
+
+#include "tools/asset-gen/PlaceholderArt.h"
+
+#include "tav/common/SoundEffectDesc.h"
+
+#include "platform/bitmap/PngCodec.h"
+#include "platform/store/FileBytes.h"
+#include "platform/store/SafePath.h"
+
+#include <set>
+#include <stdexcept>
+
+namespace assetgen {
+
+namespace {
+
+const nlohmann::json& member(const nlohmann::json& object, const char* key)
+{
+    if (!object.is_object() || !object.contains(key))
+        throw std::runtime_error(std::string("catalogue: missing \"") + key + "\" in " + object.dump());
+    return object.at(key);
+}
+
+std::string fill(const std::string& file, const std::string& value)
+{
+    std::string out = file;
+    const size_t at = out.find("{}");
+    if (at != std::string::npos)
+        out.replace(at, 2, value);
+    return out;
+}
+
+
+std::string page(const std::string& title)
+{
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head>\n<body><h1>" + title
+        + "</h1><p>Placeholder page.</p></body></html>\n";
+}
+
+std::vector<uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+} // namespace
+
+AssetCatalogue AssetCatalogue::read(const std::filesystem::path& catalogueFile)
+{
+    const auto bytes = plat::FileBytes::read(catalogueFile);
+    const nlohmann::json root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object())
+        throw std::runtime_error("catalogue: " + catalogueFile.string() + " is no JSON object");
+    AssetCatalogue catalogue;
+    for (const auto& locale : member(root, "locales"))
+        catalogue.locales_.push_back(locale.get<std::string>());
+    catalogue.readSets(member(root, "sets"));
+    catalogue.addDummies();
+    catalogue.addPictures(member(root, "pictures"));
+    catalogue.addSounds(member(root, "sounds"));
+    catalogue.addDocuments(member(root, "documents"));
+    catalogue.addPages(member(root, "pages"));
+    catalogue.addFonts(member(root, "fonts"));
+    catalogue.addBroken();
+    return catalogue;
+}
+
+void AssetCatalogue::readSets(const nlohmann::json& sets)
+{
+    for (const auto& [name, values] : sets.items()) {
+        auto& set = sets_[name];
+        for (const auto& value : values)
+            set.push_back(value.is_string() ? value.get<std::string>() : value.dump());
+    }
+    // The clips of the sound-effect catalogue, each once.
+    std::set<std::string> seen;
+    auto& clips = sets_["soundEffects"];
+    for (const auto& [effect, clip] : tav::SoundEffectDesc::entries())
+        if (seen.insert(clip).second)
+            clips.push_back(clip);
+}
+
+const std::vector<std::string>& AssetCatalogue::set(const std::string& name) const
+{
+    auto it = sets_.find(name);
+    if (it == sets_.end())
+        throw std::runtime_error("catalogue: no set \"" + name + "\"");
+    return it->second;
+}
+
+const Asset* AssetCatalogue::find(const std::string& path) const
+{
+    auto it = byPath_.find(path);
+    return it == byPath_.end() ? nullptr : &assets_[it->second];
+}
+
+std::vector<std::pair<std::string, std::string>> AssetCatalogue::folders(const nlohmann::json& pattern) const
+{
+    const std::string folder = member(pattern, "folder").get<std::string>();
+    std::vector<std::pair<std::string, std::string>> out{{folder, ""}};
+    if (pattern.value("locale", false))
+        for (const auto& locale : locales_)
+            out.emplace_back(folder + "_" + locale, locale);
+    return out;
+}
+
+void AssetCatalogue::add(Asset asset)
+{
+    if (!plat::SafePath::isSafeRelative(asset.path))
+        throw std::runtime_error("catalogue: bad path \"" + asset.path + "\"");
+    // A later pattern for the same path replaces the earlier one.
+    if (auto it = byPath_.find(asset.path); it != byPath_.end()) {
+        assets_[it->second] = std::move(asset);
+        return;
+    }
+    byPath_[asset.path] = assets_.size();
+    assets_.push_back(std::move(asset));
+}
+
+void AssetCatalogue::addDummies()
+{
+    Asset picture;
+    picture.kind = Asset::Kind::Picture;
+    picture.path = picture.basePath = DUMMY_PICTURE;
+    picture.width = picture.height = 64;
+    picture.label = "dummy";
+    add(picture);
+    Asset sound;
+    sound.kind = Asset::Kind::Silence;
+    sound.path = DUMMY_MP3;
+    sound.seconds = 0.5;
+    add(sound);
+}
+
+void AssetCatalogue::addPictures(const nlohmann::json& patterns)
+{
+    for (const auto& pattern : patterns) {
+        const std::string file = member(pattern, "file").get<std::string>();
+        const auto& size = member(pattern, "size");
+        const nlohmann::json sizes = pattern.value("sizes", nlohmann::json::object());
+        const std::string folder = member(pattern, "folder").get<std::string>();
+        for (const auto& value : set(member(pattern, "set").get<std::string>())) {
+            const std::string name = fill(file, value);
+            const auto& own = sizes.contains(value) ? sizes.at(value) : size;
+            for (const auto& [where, locale] : folders(pattern)) {
+                Asset asset;
+                asset.kind = Asset::Kind::Picture;
+                asset.path = where + "/" + name + ".png";
+                asset.basePath = folder + "/" + name + ".png";
+                asset.locale = locale;
+                asset.width = own.at(0).get<int>();
+                asset.height = own.at(1).get<int>();
+                asset.label = name;
+                add(asset);
+            }
+        }
+    }
+}
+
+void AssetCatalogue::addSounds(const nlohmann::json& patterns)
+{
+    for (const auto& pattern : patterns) {
+        const std::string file = member(pattern, "file").get<std::string>();
+        for (const auto& value : set(member(pattern, "set").get<std::string>())) {
+            for (const auto& [where, locale] : folders(pattern)) {
+                Asset asset;
+                asset.kind = Asset::Kind::Sound;
+                asset.path = where + "/" + fill(file, value) + ".mp3";
+                asset.seconds = member(pattern, "seconds").get<double>();
+                add(asset);
+            }
+        }
+    }
+}
+
+void AssetCatalogue::addDocuments(const nlohmann::json& documents)
+{
+    for (const auto& document : documents) {
+        for (const auto& [where, locale] : folders(document)) {
+            Asset asset;
+            asset.kind = Asset::Kind::Document;
+            asset.path = where + "/" + member(document, "file").get<std::string>() + ".json";
+            asset.document = member(document, "content");
+            add(asset);
+        }
+    }
+}
+
+void AssetCatalogue::addPages(const nlohmann::json& pages)
+{
+    for (const auto& entry : pages) {
+        Asset asset;
+        asset.kind = Asset::Kind::Bytes;
+        asset.path = member(entry, "path").get<std::string>();
+        asset.bytes = bytesOf(page(member(entry, "title").get<std::string>()));
+        add(asset);
+    }
+}
+
+void AssetCatalogue::addFonts(const nlohmann::json& fonts)
+{
+    for (const auto& entry : fonts) {
+        Asset asset;
+        asset.kind = Asset::Kind::Copy;
+        asset.path = member(entry, "path").get<std::string>();
+        asset.from = member(entry, "from").get<std::string>();
+        add(asset);
+    }
+}
+
+void AssetCatalogue::addBroken()
+{
+    const std::string folder = BROKEN_FOLDER;
+    const auto good = plat::PngCodec::encode(PlaceholderArt::picture("rsrc/test/broken", "", 32, 32, "x"));
+    auto broken = [&](const std::string& name, std::vector<uint8_t> bytes) {
+        Asset asset;
+        asset.kind = Asset::Kind::Bytes;
+        asset.path = folder + name;
+        asset.bytes = std::move(bytes);
+        add(asset);
+    };
+    broken("truncated.png", std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() / 2)));
+    // Pixel data changed behind its checksum.
+    auto corrupt = good;
+    const std::string idat = "IDAT";
+    auto at = std::search(corrupt.begin(), corrupt.end(), idat.begin(), idat.end());
+    for (int i = 4; at != corrupt.end() && i < 12 && at + i < corrupt.end(); ++i)
+        at[i] ^= 0x5A;
+    broken("corrupt.png", corrupt);
+    broken("empty.png", {});
+    broken("not.json", bytesOf("{\"image\": {\"images\": [\"title_main\""));
+    broken("not_a_font.ttf", bytesOf("this is no font"));
+    broken("not_a_sound.mp3", bytesOf("this is no sound"));
+}
+
+std::vector<uint8_t> AssetCatalogue::render(const Asset& asset)
+{
+    switch (asset.kind) {
+    case Asset::Kind::Picture:
+        return plat::PngCodec::encode(
+            PlaceholderArt::picture(asset.basePath, asset.locale, asset.width, asset.height, asset.label));
+    case Asset::Kind::Sound:
+        return PlaceholderArt::tone(asset.path, asset.seconds);
+    case Asset::Kind::Silence:
+        return PlaceholderArt::silence(asset.seconds);
+    case Asset::Kind::Document:
+        return bytesOf(asset.document.dump(1) + "\n");
+    case Asset::Kind::Copy:
+        return plat::FileBytes::read(asset.from);
+    case Asset::Kind::Bytes:
+        break;
+    }
+    return asset.bytes;
+}
+
+size_t AssetCatalogue::write(const std::filesystem::path& root) const
+{
+    for (const auto& asset : assets_)
+        plat::FileBytes::write(root / asset.path, render(asset));
+    return assets_.size();
+}
+
+} // namespace assetgen
