@@ -1,5 +1,7 @@
 #include "tav/ApplicationSettings.h"
 
+#include "tav/data/DataStorage.h"
+
 #include "platform/config/Config.h"
 #include "zokr/ZoLogger.h"
 
@@ -9,7 +11,6 @@ namespace {
 
 struct State {
     std::optional<std::string> resourceUrlBase;
-    ApplicationSettings::LastHostSource lastHost;
 };
 
 State& state()
@@ -34,10 +35,8 @@ std::string ApplicationSettings::DEFAULT_SERVLET_HOST()
 
 std::string ApplicationSettings::getDefaultServletHost(int retry)
 {
-    if (state().lastHost) {
-        if (auto last = state().lastHost(); last && !last->empty())
-            return *last;
-    }
+    if (const auto& last = DataStorage::getLastConnectedServletHost(); last && !last->empty())
+        return *last;
     // The last three characters of "000" followed by the number.
     const std::string padded = "000" + std::to_string(FIRST_HOST_NUMBER + retry);
     std::string host = DEFAULT_SERVLET_HOST();
@@ -65,8 +64,6 @@ std::string ApplicationSettings::getResourceUrl(const std::string& path)
     }
     return *base + path;
 }
-
-void ApplicationSettings::setLastHostSource(LastHostSource source) { state().lastHost = std::move(source); }
 
 void ApplicationSettings::resetForTests() { state() = State{}; }
 

@@ -1,10 +1,8 @@
 // Where the game server and its static files are: the default servlet host (the last host that
-// accepted a login, else the configured pattern with a three-digit number) and the base URL of the
-// static file server, fixed by the first URL asked for or by the login reply.
+// accepted a login, kept by DataStorage, else the configured pattern with a three-digit number) and
+// the base URL of the static file server, fixed by the first URL asked for or by the login reply.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
 namespace tav {
@@ -17,15 +15,11 @@ public:
     static constexpr const char* DEFAULT_SERVLET_HOST_VALUE = "127.0.0.%03d";
     static constexpr int FIRST_HOST_NUMBER = 101;
 
-    using LastHostSource = std::function<std::optional<std::string>()>;
-
     static std::string DEFAULT_SERVLET_HOST();
     static std::string getDefaultServletHost(int retry = 0);
     static void setResourceUrlBase(const std::string& url);
     static std::string getResourceUrl(const std::string& path);
 
-    // Main hands in the storage's last connected host (DataStorage).
-    static void setLastHostSource(LastHostSource source);
     static void resetForTests();
 };
 

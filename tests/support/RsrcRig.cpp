@@ -2,6 +2,10 @@
 
 #include "tav/ApplicationSettings.h"
 #include "tav/common/RsrcManager.h"
+#include "tav/data/DataStorage.h"
+#include "tav/net/HttpConnector.h"
+
+#include "support/FakeConnection.h"
 
 #include "zokr/ZoHooks.h"
 
@@ -67,12 +71,16 @@ RsrcRig::RsrcRig()
     tav::RsrcManager::install({game, shell, cardArt});
     // Nothing listens there: a download fails at once unless a test serves it.
     tav::ApplicationSettings::setResourceUrlBase("http://127.0.0.1:9/pelm/static/");
+    tav::DataStorage::resetForTests();
+    setServletHost("127.0.0.1:9");
     engine.start(std::make_shared<zokr::ZoState>());
     engine.frameAt(1000);
 }
 
 RsrcRig::~RsrcRig()
 {
+    tav::HttpConnector::resetForTests();
+    tav::DataStorage::resetForTests();
     tav::RsrcManager::resetForTests();
     tav::ApplicationSettings::resetForTests();
     plat::Http::resetForTests();
@@ -101,6 +109,14 @@ void RsrcRig::setLocale(const std::string& locale)
 {
     zokr::ZoHooks::rules = std::make_shared<ChoosableLocale>();
     zokr::Zo::setLocale(locale);
+}
+
+void RsrcRig::setServletHost(const std::string& host)
+{
+    tav::DataStorage::setLastConnectedServletHost(host);
+    tav::HttpConnector::resetForTests();
+    tav::HttpConnector::install({std::make_shared<FakeShell>(), std::make_shared<FakeDialog>(),
+                                 std::make_shared<FakeGameData>(), nullptr});
 }
 
 void RsrcRig::frame()

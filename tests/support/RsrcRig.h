@@ -27,20 +27,17 @@ public:
     std::optional<tav::RsrcRoboFacts> getRoboDef(int32_t roboId) const override;
     std::optional<int> getWeaponRangeType(int32_t weaponId) const override;
     bool isAcquiredRobo(int32_t roboId) const override { return acquired.count(roboId) > 0; }
-    bool isUsingEventVoice() const override { return eventVoice; }
     std::string getUIText(const std::string& key) const override { return "text:" + key; }
 
     std::map<int32_t, tav::RsrcRoboFacts> robos;
     std::map<int32_t, int> weaponRanges;
     std::set<int32_t> acquired;
-    bool eventVoice = true;
 };
 
 class FakeRsrcShell : public tav::RsrcShell {
 public:
     void showErrorDialog(const std::string& text, std::function<void()> closed) override;
     void switchToTitle() override { ++titleSwitches; }
-    std::string getServletResourceUrl(const std::string& path) const override { return servletBase + path; }
 
     // Presses the button of the last dialog shown.
     void pressDialogButton();
@@ -48,7 +45,6 @@ public:
     std::vector<std::string> dialogs;
     std::function<void()> lastClosed;
     int titleSwitches = 0;
-    std::string servletBase = "http://127.0.0.1:9/pelm/static/";
 };
 
 // Every piece a plain block of its own colour, so a probe tells them apart.
@@ -85,6 +81,8 @@ public:
     std::filesystem::path cacheFile(const std::string& path) const;
     // The engine's locale, as a settings file that lets the player choose would leave it.
     void setLocale(const std::string& locale);
+    // The game server the connection talks to ("host:port"), whose static path serves settings.
+    void setServletHost(const std::string& host);
     // One frame of 16 ms (the sequenced completions run in it), the HTTP client pumped first.
     void frame();
     // Frames until done() holds or `limit` frames have run; whether it held.

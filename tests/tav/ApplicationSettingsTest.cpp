@@ -1,8 +1,12 @@
 #include "tav/ApplicationSettings.h"
+#include "tav/data/DataStorage.h"
+
+#include "support/TempDir.h"
 
 #include "zokr/ZoLogger.h"
 
 #include "platform/config/Config.h"
+#include "platform/store/Stores.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +42,13 @@ TEST(ApplicationSettings, DefaultHostNumbersCountFrom101UnlessALoginSucceeded)
     EXPECT_EQ(ApplicationSettings::getDefaultServletHost(2), "pelm103.example.test");
     EXPECT_EQ(ApplicationSettings::getDefaultServletHost(899), "pelm000.example.test") << "three digits kept";
 
-    std::optional<std::string> last = "pelm107.example.test";
-    ApplicationSettings::setLastHostSource([&] { return last; });
+    strelltest::TempDir stores;
+    plat::Stores::resetForTests(stores.path() / "data", stores.path() / "cache");
+    tav::DataStorage::setLastConnectedServletHost("pelm107.example.test");
     EXPECT_EQ(ApplicationSettings::getDefaultServletHost(2), "pelm107.example.test");
-    last.reset();
+    tav::DataStorage::setLastConnectedServletHost(std::nullopt);
     EXPECT_EQ(ApplicationSettings::getDefaultServletHost(1), "pelm102.example.test");
+    tav::DataStorage::resetForTests();
 }
 
 TEST(ApplicationSettings, StaticBaseIsFixedByTheFirstUrlOrByTheLoginReply)

@@ -5,6 +5,8 @@
 #include "tav/common/SoundEffectDesc.h"
 
 #include "platform/bitmap/PngCodec.h"
+#include "platform/skeleton/PlaceholderArmature.h"
+#include "platform/skeleton/SkeletonFile.h"
 #include "platform/store/FileBytes.h"
 #include "platform/store/SafePath.h"
 
@@ -54,6 +56,7 @@ AssetCatalogue AssetCatalogue::read(const std::filesystem::path& catalogueFile)
     catalogue.readSets(member(root, "sets"));
     catalogue.addDummies();
     catalogue.addPictures(member(root, "pictures"));
+    catalogue.addArmatures(member(root, "armatures"));
     catalogue.addSounds(member(root, "sounds"));
     catalogue.addDocuments(member(root, "documents"));
     catalogue.addPages(member(root, "pages"));
@@ -122,6 +125,13 @@ void AssetCatalogue::addDummies()
     picture.width = picture.height = 64;
     picture.label = "dummy";
     add(picture);
+    Asset armature;
+    armature.kind = Asset::Kind::Armature;
+    armature.rig = Asset::Rig::Dummy;
+    armature.path = armature.basePath = DUMMY_ARMATURE;
+    armature.width = armature.height = 64;
+    armature.label = "dummy";
+    add(armature);
     Asset sound;
     sound.kind = Asset::Kind::Silence;
     sound.path = DUMMY_MP3;
@@ -150,6 +160,25 @@ void AssetCatalogue::addPictures(const nlohmann::json& patterns)
                 asset.label = name;
                 add(asset);
             }
+        }
+    }
+}
+
+void AssetCatalogue::addArmatures(const nlohmann::json& patterns)
+{
+    for (const auto& pattern : patterns) {
+        const std::string file = member(pattern, "file").get<std::string>();
+        const std::string rig = member(pattern, "kind").get<std::string>();
+        const auto& size = member(pattern, "size");
+        for (const auto& value : set(member(pattern, "set").get<std::string>())) {
+            Asset asset;
+            asset.kind = Asset::Kind::Armature;
+            asset.rig = rig == "robo" ? Asset::Rig::Robo : Asset::Rig::Effect;
+            asset.path = asset.basePath = member(pattern, "folder").get<std::string>() + "/" + fill(file, value) + ".png";
+            asset.width = size.at(0).get<int>();
+            asset.height = size.at(1).get<int>();
+            asset.label = fill(file, value);
+            add(asset);
         }
     }
 }
@@ -225,9 +254,39 @@ void AssetCatalogue::addBroken()
         at[i] ^= 0x5A;
     broken("corrupt.png", corrupt);
     broken("empty.png", {});
+    // A skeleton file whose armature text does not parse.
+    const std::string text = "{\"armatures\": [";
+    std::vector<uint8_t> chunk{plat::SkeletonFile::VERSION, plat::SkeletonFile::ENCODING_JSON};
+    chunk.insert(chunk.end(), text.begin(), text.end());
+    broken("bad_skeleton.png",
+           plat::PngCodec::encode(PlaceholderArt::picture("rsrc/test/broken", "", 32, 32, "x"), {{plat::SkeletonFile::CHUNK, chunk}}));
     broken("not.json", bytesOf("{\"image\": {\"images\": [\"title_main\""));
     broken("not_a_font.ttf", bytesOf("this is no font"));
     broken("not_a_sound.mp3", bytesOf("this is no sound"));
+}
+
+plat::PlaceholderArmature::Spec AssetCatalogue::armatureSpec(const Asset& asset)
+{
+    plat::PlaceholderArmature::Spec spec;
+    spec.name = asset.label;
+    spec.width = asset.width;
+    spec.height = asset.height;
+    spec.color = PlaceholderArt::fillColor(asset.basePath);
+    switch (asset.rig) {
+    case Asset::Rig::Robo:
+        spec.anchor = plat::PlaceholderArmature::Anchor::Feet;
+        spec.bones = plat::PlaceholderArmature::roboBones();
+        spec.labels = plat::PlaceholderArmature::roboLabels();
+        break;
+    case Asset::Rig::Effect:
+        spec.labels = plat::PlaceholderArmature::effectLabels();
+        break;
+    case Asset::Rig::Dummy:
+        spec.bones = plat::PlaceholderArmature::roboBones();
+        spec.labels = plat::PlaceholderArmature::dummyLabels();
+        break;
+    }
+    return spec;
 }
 
 std::vector<uint8_t> AssetCatalogue::render(const Asset& asset)
@@ -236,6 +295,8 @@ std::vector<uint8_t> AssetCatalogue::render(const Asset& asset)
     case Asset::Kind::Picture:
         return plat::PngCodec::encode(
             PlaceholderArt::picture(asset.basePath, asset.locale, asset.width, asset.height, asset.label));
+    case Asset::Kind::Armature:
+        return plat::PlaceholderArmature::write(armatureSpec(asset));
     case Asset::Kind::Sound:
         return PlaceholderArt::tone(asset.path, asset.seconds);
     case Asset::Kind::Silence:

@@ -3,6 +3,8 @@
 // dummies, and broken files for the tests.
 #pragma once
 
+#include "platform/skeleton/PlaceholderArmature.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -14,7 +16,9 @@
 namespace assetgen {
 
 struct Asset {
-    enum class Kind { Picture, Sound, Silence, Document, Bytes, Copy };
+    enum class Kind { Picture, Armature, Sound, Silence, Document, Bytes, Copy };
+    // Armatures: which bones and labels they carry.
+    enum class Rig { Robo, Effect, Dummy };
     Kind kind = Kind::Bytes;
     // Relative to the folder that holds rsrc/.
     std::string path;
@@ -25,6 +29,7 @@ struct Asset {
     int width = 0;
     int height = 0;
     std::string label;
+    Rig rig = Rig::Effect;
     double seconds = 0;
     nlohmann::json document;
     std::vector<uint8_t> bytes;
@@ -47,14 +52,18 @@ public:
     // Writes every asset below root; the number of files written.
     size_t write(const std::filesystem::path& root) const;
     static std::vector<uint8_t> render(const Asset& asset);
+    // The placeholder armature of an armature asset: its colour is the fill colour of its path.
+    static plat::PlaceholderArmature::Spec armatureSpec(const Asset& asset);
 
     static constexpr const char* DUMMY_PICTURE = "rsrc/test/dummy.png";
     static constexpr const char* DUMMY_MP3 = "rsrc/test/dummy.mp3";
+    static constexpr const char* DUMMY_ARMATURE = "rsrc/test/_10.png";
     static constexpr const char* BROKEN_FOLDER = "rsrc/test/broken/";
 
 private:
     void readSets(const nlohmann::json& sets);
     void addPictures(const nlohmann::json& patterns);
+    void addArmatures(const nlohmann::json& patterns);
     void addSounds(const nlohmann::json& patterns);
     void addDocuments(const nlohmann::json& documents);
     void addPages(const nlohmann::json& pages);

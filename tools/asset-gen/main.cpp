@@ -1,5 +1,5 @@
-// asset-gen: writes the placeholder assets of catalogue.json into the folder that holds rsrc/.
-//   asset-gen --catalogue FILE --out FOLDER [--stamp FILE]
+// strell-asset-gen: writes the placeholder assets of catalogue.json into the folder that holds rsrc/.
+//   strell-asset-gen --catalogue FILE --out FOLDER [--stamp FILE]
 #include "tools/asset-gen/AssetCatalogue.h"
 
 #include <fstream>
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
             stamp = argv[i + 1];
     }
     if (catalogue.empty() || out.empty()) {
-        std::cerr << "usage: asset-gen --catalogue FILE --out FOLDER [--stamp FILE]\n";
+        std::cerr << "usage: strell-asset-gen --catalogue FILE --out FOLDER [--stamp FILE]\n";
         return 2;
     }
     try {

@@ -48,6 +48,10 @@ void LoadContext::dispose()
         if (picture)
             *picture = plat::Bitmap();
     contentExt.clear();
+    for (auto& factory : factories)
+        if (factory)
+            factory->dispose();
+    factories.clear();
     content = std::monostate{};
 }
 
@@ -63,6 +67,13 @@ void LoadContext::setVariant(size_t slot, Picture picture)
     if (contentExt.size() <= slot)
         contentExt.resize(slot + 1);
     contentExt[slot] = std::move(picture);
+}
+
+void LoadContext::setFactory(size_t slot, Factory factory)
+{
+    if (factories.size() <= slot)
+        factories.resize(slot + 1);
+    factories[slot] = std::move(factory);
 }
 
 size_t LoadContext::waitingCallbacks() const

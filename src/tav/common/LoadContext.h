@@ -4,6 +4,7 @@
 
 #include "platform/bitmap/Bitmap.h"
 #include "platform/http/HttpClient.h"
+#include "platform/skeleton/SkeletonFactory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,7 @@ namespace tav {
 class LoadContext {
 public:
     using Picture = std::shared_ptr<plat::Bitmap>;
+    using Factory = std::shared_ptr<plat::SkeletonFactory>;
     using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
     // Nothing yet; a picture; bytes; a text (an MP3's URL, a font's family name); a JSON value.
     using Content = std::variant<std::monostate, Picture, Bytes, std::string, nlohmann::json>;
@@ -35,6 +37,8 @@ public:
     Content content;
     // Filtered copies and card composites, by slot.
     std::vector<Picture> contentExt;
+    // Skeleton factories: slot 0 without a filter, slot 1 with the first filter asked for.
+    std::vector<Factory> factories;
     bool canceled = false;
     int retryCount = 0;
     int loadFrom = 0;
@@ -49,7 +53,7 @@ public:
     // Stores the content and answers every waiting callback. A callback that throws stays waiting
     // (with those after it) and the error goes on to the caller.
     void completeLoad(Content loaded);
-    // Frees the content and the variants; holders of a picture see it empty.
+    // Frees the content and the variants; holders of a picture see it empty, factories are disposed.
     void dispose();
 
     bool hasContent() const { return !std::holds_alternative<std::monostate>(content); }
@@ -57,6 +61,8 @@ public:
     // The slot's variant, none when it is empty.
     Picture variant(size_t slot) const { return slot < contentExt.size() ? contentExt[slot] : nullptr; }
     void setVariant(size_t slot, Picture picture);
+    Factory factory(size_t slot) const { return slot < factories.size() ? factories[slot] : nullptr; }
+    void setFactory(size_t slot, Factory factory);
     size_t waitingCallbacks() const;
 
     // The request in flight: an HTTP transfer, or a read queued on the sequenced callbacks.

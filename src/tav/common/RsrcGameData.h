@@ -1,6 +1,6 @@
-// What the resource catalogue reads of the settings, the player and the local record: the robo
-// and weapon definitions behind the card and icon composites, the acquired robos, the event-voice
-// option and UI texts. Main backs it with GameSetting, UserDataWrapper and DataStorage.
+// What the resource catalogue reads of the settings and the player: the robo and weapon
+// definitions behind the card and icon composites, the acquired robos and UI texts. Main backs it
+// with GameSetting and UserDataWrapper.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,6 @@ public:
     // The weapon's range type, 0 to 5; none for an unknown weapon.
     virtual std::optional<int> getWeaponRangeType(int32_t weaponId) const = 0;
     virtual bool isAcquiredRobo(int32_t roboId) const = 0;
-    virtual bool isUsingEventVoice() const = 0;
     virtual std::string getUIText(const std::string& key) const = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "tav/ApplicationSettings.h"
 #include "tav/common/RoboArtComposer.h"
+#include "tav/data/DataStorage.h"
+#include "tav/net/HttpConnector.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoHooks.h"
@@ -306,7 +308,13 @@ std::string RsrcManager::getURL(const LoadContext& entry) const
     case LOADFROM_HTTP_RESOURCE:
         return ApplicationSettings::getResourceUrl(entry.path);
     default:
-        return shell() ? shell()->getServletResourceUrl(entry.path) : "";
+        try {
+            return HttpConnector::main().getServletResourceUrl(entry.path);
+        } catch (const std::logic_error& error) {
+            // No connection yet: the load fails like any request that reaches no server.
+            ZoLogger::writeDebugLog(std::string("RsrcManager: ") + error.what());
+            return "";
+        }
     }
 }
 
@@ -756,10 +764,34 @@ void RsrcManager::loadImageDirectly(const std::string& url, const std::string& p
 
 // ---- other kinds ----
 
+void RsrcManager::loadArmature(const std::string& path, FactoryCallback cb, std::optional<plat::BitmapFilter> filter)
+{
+    getInstance().checkCacheExt(TYPE_ARMATURE, path, [cb = std::move(cb), filter = std::move(filter)](LoadContext& entry) {
+        const size_t slot = filter ? 1 : 0;
+        LoadContext::Factory factory = entry.factory(slot);
+        if (!factory) {
+            const auto* bytes = contentAs<Bytes>(entry.content);
+            if (!bytes || !*bytes)
+                return false;
+            // The runtime parses at once, so later requests find the slot filled and never start
+            // a second factory for it. A file it refuses is a processing failure of the load.
+            factory = std::make_shared<plat::SkeletonFactory>();
+            factory->setTextureFilter(filter);
+            factory->parse(**bytes);
+            entry.setFactory(slot, factory);
+        }
+        if (getInstance().preloadMode())
+            factory->prepareArmatures();
+        if (cb)
+            cb(factory);
+        return false;
+    });
+}
+
 void RsrcManager::loadVoice(const std::string& voiceId, UrlCallback cb)
 {
     RsrcManager& manager = getInstance();
-    if (Zo::isLocaleTovanel() && manager.game() && !manager.game()->isUsingEventVoice()) {
+    if (Zo::isLocaleTovanel() && !DataStorage::isUsingEventVoice()) {
         if (cb)
             cb(std::nullopt);
         return;

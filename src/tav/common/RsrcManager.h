@@ -10,6 +10,7 @@
 // frame through the engine's sequenced callbacks.
 #pragma once
 
+#include "tav/common/ArmatureSource.h"
 #include "tav/common/LoadContext.h"
 #include "tav/common/RsrcCardArt.h"
 #include "tav/common/RsrcGameData.h"
@@ -64,6 +65,7 @@ public:
 
     using Picture = LoadContext::Picture;
     using Bytes = LoadContext::Bytes;
+    using Factory = LoadContext::Factory;
     using PictureCallback = std::function<void(const Picture&)>;
     using IconWithIdCallback = std::function<void(const Picture&, const std::string& encodedUid)>;
     using BytesCallback = std::function<void(const Bytes&)>;
@@ -71,6 +73,7 @@ public:
     using UrlCallback = std::function<void(const std::optional<std::string>& url)>;
     using FontCallback = std::function<void(const std::string& family)>;
     using JsonCallback = std::function<void(const nlohmann::json&)>;
+    using FactoryCallback = ArmatureSource::Callback;
 
     struct Ports {
         std::shared_ptr<RsrcGameData> game;
@@ -136,6 +139,12 @@ public:
     static void loadImageDirectly(const std::string& url, const std::string& path, PictureCallback cb);
 
     // ---- other kinds ----
+
+    // A skeleton factory of the file: one without a filter, one with the first filter asked for.
+    // cb may be empty: the load then only fills the slot. In preload mode the factory prepares its
+    // armatures before it is handed out.
+    static void loadArmature(const std::string& path, FactoryCallback cb,
+                             std::optional<plat::BitmapFilter> filter = std::nullopt);
 
     static void loadVoice(const std::string& voiceId, UrlCallback cb);
     static void loadBattoleVoice(const std::string& voiceId, UrlCallback cb);

@@ -1,6 +1,8 @@
 #include "support/RsrcRig.h"
 
 #include "tav/common/RsrcManager.h"
+#include "tav/data/DataStorage.h"
+#include "tav/data/LocalData.h"
 
 #include "platform/bitmap/ColorMatrixFilter.h"
 
@@ -88,7 +90,8 @@ TEST(RsrcCatalogue, EventVoicesOffAnswerNullAtOnceInThePublisherEdition)
 {
     RsrcRig rig;
     rig.setLocale("en");
-    rig.game->eventVoice = false;
+    tav::DataStorage::makeLocalData();
+    tav::DataStorage::getLocalData()->setUsingEventVoice(false);
     rig.packaged("rsrc/voice/v3.mp3", {'R', 'I', 'F', 'F'});
     bool answered = false;
     std::optional<std::string> voice = "unset";

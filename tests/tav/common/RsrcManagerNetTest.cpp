@@ -1,4 +1,5 @@
 #include "support/RsrcRig.h"
+#include "support/StandinProcess.h"
 #include "support/StaticFileServer.h"
 #include "support/TempDir.h"
 
@@ -7,9 +8,12 @@
 
 #include "platform/crypto/Crypto.h"
 #include "platform/http/Http.h"
+#include "platform/skeleton/PlaceholderArmature.h"
 #include "platform/store/FileBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using strelltest::RsrcRig;
 using strelltest::StaticFileServer;
@@ -26,7 +30,7 @@ struct Served {
         rig.pumpHttp = true;
         tav::ApplicationSettings::resetForTests();
         tav::ApplicationSettings::setResourceUrlBase(server.base());
-        rig.shell->servletBase = server.base();
+        rig.setServletHost("127.0.0.1:" + std::to_string(server.port()));
         rig.packaged("rsrc/test/dummy.png", RsrcRig::png(2, 2, DUMMY));
         rig.packaged("rsrc/test/dummy.mp3", {'R', 'I', 'F', 'F'});
     }
@@ -171,7 +175,7 @@ TEST(RsrcManagerNet, LocaleSettingsDownloadAnswersOnceEitherWay)
         EXPECT_EQ(failed, 0);
     }
     Served s;
-    s.rig.shell->servletBase = "http://127.0.0.1:9/pelm/static/";
+    s.rig.setServletHost("127.0.0.1:9");
     int answered = 0, failed = 0;
     RsrcManager::getInstance().downloadLocaleGameSetting("fr", [&](const auto&) { ++answered; }, [&] { ++failed; });
     ASSERT_TRUE(s.rig.frameUntil([&] { return failed > 0; }));
@@ -179,4 +183,61 @@ TEST(RsrcManagerNet, LocaleSettingsDownloadAnswersOnceEitherWay)
         s.rig.frame();
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(answered, 0);
+}
+
+TEST(RsrcManagerNet, SkeletonThatCannotBeHadIsTheDummyOrWithDummyModeOffTheResourcesDialog)
+{
+    Served s;
+    plat::PlaceholderArmature::Spec dummy;
+    dummy.name = "dummy";
+    dummy.labels = plat::PlaceholderArmature::dummyLabels();
+    s.rig.packaged("rsrc/test/_10.png", plat::PlaceholderArmature::write(dummy));
+    RsrcManager::Factory factory;
+    RsrcManager::loadArmature("rsrc/robo/_77.png", [&](const auto& f) { factory = f; });
+    ASSERT_TRUE(s.rig.frameUntil([&] { return factory != nullptr; }));
+    EXPECT_EQ(factory->armatureNames(), std::vector<std::string>{"dummy"});
+
+    // The battle turns dummies off; the title screen turns them on again.
+    RsrcManager::getInstance().setDummyMode(false);
+    bool answered = false;
+    RsrcManager::loadArmature("rsrc/robo/_78.png", [&](const auto&) { answered = true; });
+    ASSERT_TRUE(s.rig.frameUntil([&] { return !s.rig.shell->dialogs.empty(); }));
+    EXPECT_EQ(s.rig.shell->dialogs, std::vector<std::string>{"text:message.error.connection.resources"});
+    s.rig.shell->pressDialogButton();
+    EXPECT_EQ(s.rig.shell->titleSwitches, 1);
+    for (int i = 0; i < 5; ++i)
+        s.rig.frame();
+    EXPECT_FALSE(answered);
+}
+
+TEST(RsrcManagerNet, TheStandinServesTheStaticFilesOfTheConnectedHost)
+{
+    RsrcRig rig;
+    rig.pumpHttp = true;
+    strelltest::TempDir root;
+    // A loopback /24 of this test's own, so tests that run at once never meet on port 8080.
+    std::random_device device;
+    std::uniform_int_distribution<int> octet(2, 250);
+    const std::string prefix = "127." + std::to_string(octet(device)) + "." + std::to_string(octet(device)) + ".";
+    plat::FileBytes::write(root.path() / "rsrc/stage/stage5.png", RsrcRig::png(2, 2, GREEN));
+    plat::FileBytes::write(root.path() / "setting/setting.dat.0.ko.31", text("korean settings"));
+    strelltest::StandinProcess::Options options;
+    options.http.push_back(prefix + "101:8080");
+    options.staticRoot = root.str();
+    options.workDirectory = root.str();
+    strelltest::StandinProcess standin(options);
+
+    // Without a login reply both static paths are the connected host's, on port 8080.
+    tav::ApplicationSettings::resetForTests();
+    rig.setServletHost(prefix + "101");
+    uint32_t seen = 0;
+    RsrcManager::Bytes settings;
+    RsrcManager::loadStage(5, [&](const auto& p) { seen = p->getPixel32(0, 0); });
+    RsrcManager::getInstance().downloadLocaleGameSetting("ko", [&](const auto& bytes) { settings = bytes; }, [] {});
+    ASSERT_TRUE(rig.frameUntil([&] { return seen && settings; }, 1000));
+    EXPECT_EQ(seen, GREEN);
+    EXPECT_EQ(std::string(settings->begin(), settings->end()), "korean settings");
+    EXPECT_TRUE(std::filesystem::exists(rig.cacheFile("rsrc/stage/stage5.png")));
+    EXPECT_EQ(plat::FileBytes::read(rig.cacheFile("setting/setting.dat.31")), text("korean settings"));
+    plat::Http::resetForTests();
 }

@@ -7,10 +7,15 @@
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoState.h"
 
+#include "platform/bitmap/ColorMatrixFilter.h"
+#include "platform/bitmap/PngCodec.h"
+#include "platform/skeleton/PlaceholderArmature.h"
+#include "platform/skeleton/SkeletonFile.h"
 #include "platform/store/FileBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using strelltest::RsrcRig;
@@ -130,17 +135,65 @@ TEST(RsrcManager, CancelledLoadNeverCallsBackButFontsAreKept)
 
 TEST(RsrcManager, BrokenPackagedFileIsRetriedFourTimesThenLeadsToTheTitle)
 {
+    struct Case {
+        const char* path;
+        std::function<void(bool&)> load;
+    };
+    const std::vector<Case> cases{
+        {"rsrc/font_ko/EmbedFont.ttf",
+         [](bool& answered) { RsrcManager::loadFont("rsrc/font_ko/EmbedFont.ttf", [&](const auto&) { answered = true; }); }},
+        {"rsrc/effect/exp_bad.png",
+         [](bool& answered) { RsrcManager::loadArmature("rsrc/effect/exp_bad.png", [&](const auto&) { answered = true; }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        RsrcRig rig;
+        // A picture with a skeleton chunk that does not parse, which no font reader takes either.
+        std::vector<uint8_t> chunk{plat::SkeletonFile::VERSION, plat::SkeletonFile::ENCODING_JSON, '{'};
+        rig.packaged(c.path, plat::PngCodec::encode(plat::Bitmap(4, 4, RED), {{plat::SkeletonFile::CHUNK, chunk}}));
+        bool answered = false;
+        c.load(answered);
+        ASSERT_TRUE(rig.frameUntil([&] { return !rig.shell->dialogs.empty(); }, 20));
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(rig.engine.loggedCount("load error: " + std::string(c.path) + ", 0"), 5u);
+        EXPECT_EQ(rig.shell->dialogs, (std::vector<std::string>{"text:message.error.file_corruption"}));
+        EXPECT_EQ(rig.shell->titleSwitches, 0);
+        rig.shell->pressDialogButton();
+        EXPECT_EQ(rig.shell->titleSwitches, 1);
+    }
+}
+
+TEST(RsrcManager, SkeletonFilesGiveOneFactoryWithoutAndOneWithAFilter)
+{
     RsrcRig rig;
-    rig.packaged("rsrc/font_ko/EmbedFont.ttf", text("not a font"));
-    bool answered = false;
-    RsrcManager::loadFont("rsrc/font_ko/EmbedFont.ttf", [&](const std::string&) { answered = true; });
-    ASSERT_TRUE(rig.frameUntil([&] { return !rig.shell->dialogs.empty(); }, 20));
-    EXPECT_FALSE(answered);
-    EXPECT_EQ(rig.engine.loggedCount("load error: rsrc/font_ko/EmbedFont.ttf, 0"), 5u);
-    EXPECT_EQ(rig.shell->dialogs, (std::vector<std::string>{"text:message.error.file_corruption"}));
-    EXPECT_EQ(rig.shell->titleSwitches, 0);
-    rig.shell->pressDialogButton();
-    EXPECT_EQ(rig.shell->titleSwitches, 1);
+    plat::PlaceholderArmature::Spec spec;
+    spec.name = "exp_test";
+    spec.labels = plat::PlaceholderArmature::effectLabels();
+    rig.packaged("rsrc/effect/exp_test.png", plat::PlaceholderArmature::write(spec));
+    plat::ColorMatrixFilter enemy, other;
+    enemy.matrix[0] = 0.5;
+    other.matrix[5] = 0.5;
+    std::vector<RsrcManager::Factory> got(4);
+    const std::string path = "rsrc/effect/exp_test.png";
+    RsrcManager::loadArmature(path, [&](const auto& f) { got[0] = f; });
+    RsrcManager::loadArmature(path, [&](const auto& f) { got[1] = f; }, plat::BitmapFilter(enemy));
+    RsrcManager::loadArmature(path, [&](const auto& f) { got[2] = f; }, plat::BitmapFilter(other));
+    RsrcManager::loadArmature(path, [&](const auto& f) { got[3] = f; });
+    ASSERT_TRUE(rig.frameUntil([&] { return got[3] != nullptr; }, 5));
+    EXPECT_EQ(RsrcManager::getInstance().generationSize(), 1u);
+    EXPECT_EQ(got[0], got[3]);
+    EXPECT_EQ(got[1], got[2]) << "the first filter decides the filtered factory";
+    EXPECT_NE(got[0], got[1]);
+    EXPECT_EQ(got[0]->armatureNames(), std::vector<std::string>{"exp_test"});
+
+    RsrcManager::Factory inside;
+    RsrcManager::loadArmature(path, [&](const auto& f) { inside = f; });
+    EXPECT_EQ(inside, got[0]);
+
+    RsrcManager::getInstance().finishLoading();
+    RsrcManager::getInstance().cleanup();
+    EXPECT_TRUE(got[0]->disposed());
+    EXPECT_TRUE(got[1]->disposed());
 }
 
 TEST(RsrcManager, ErrorInACallbackIsRetriedWithTheCallbackStillWaiting)

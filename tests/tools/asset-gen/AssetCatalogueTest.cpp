@@ -7,10 +7,15 @@
 
 #include "platform/bitmap/FontLibrary.h"
 #include "platform/bitmap/PngCodec.h"
+#include "platform/skeleton/PlaceholderArmature.h"
+#include "platform/skeleton/SkeletonFactory.h"
+#include "platform/skeleton/SkeletonFile.h"
 #include "platform/store/FileBytes.h"
 #include "platform/store/PackagedFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using assetgen::Asset;
 using assetgen::AssetCatalogue;
@@ -31,11 +36,17 @@ const AssetCatalogue& catalogue()
 TEST(AssetCatalogue, TheBuildTreeHoldsEveryPlaceholderAsDescribed)
 {
     EXPECT_EQ(std::filesystem::path(STRELL_RSRC_DIR), built / "rsrc");
-    size_t pictures = 0;
+    size_t pictures = 0, armatures = 0;
     for (const Asset& asset : catalogue().assets()) {
         SCOPED_TRACE(asset.path);
         const auto file = built / asset.path;
         ASSERT_TRUE(std::filesystem::is_regular_file(file));
+        if (asset.kind == Asset::Kind::Armature) {
+            plat::SkeletonFactory factory;
+            factory.parse(plat::FileBytes::read(file));
+            EXPECT_EQ(factory.armatureNames(), std::vector<std::string>{asset.label});
+            ++armatures;
+        }
         if (asset.kind != Asset::Kind::Picture)
             continue;
         ++pictures;
@@ -45,6 +56,7 @@ TEST(AssetCatalogue, TheBuildTreeHoldsEveryPlaceholderAsDescribed)
         EXPECT_EQ(picture.getPixel32(2, 2), PlaceholderArt::fillColor(asset.basePath, asset.locale));
     }
     EXPECT_GT(pictures, 1000u);
+    EXPECT_GT(armatures, 10u);
 }
 
 TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
@@ -62,12 +74,21 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
         EXPECT_EQ(asset->width, c.width);
         EXPECT_EQ(asset->height, c.height);
     }
-    for (const char* path : {"rsrc/test/dummy.mp3", "rsrc/music/menu_a0.mp3", "rsrc/voice/1.mp3",
+    for (const char* path : {"rsrc/test/dummy.mp3", "rsrc/test/_10.png", "rsrc/robo/_100.png", "rsrc/robo/_101.png",
+                             "rsrc/effect/eff_skillstart.png", "rsrc/other/levelup.png", "rsrc/emo/1.png", "rsrc/music/menu_a0.mp3", "rsrc/voice/1.mp3",
                              "rsrc/embedded/sound/_2005_mp3.mp3", "rsrc/json/eventTitleImage.json",
                              "rsrc/json_ko/eventTitleImage.json", "rsrc/html/maintenance.html",
                              "rsrc/font_ko/EmbedFont.ttf"})
         EXPECT_TRUE(catalogue().find(path)) << path;
     EXPECT_FALSE(catalogue().find("rsrc/robo/rob101.png")) << "robo 101 shows the art of 100";
+
+    // The dummy armature stands in for any file, so it carries every label a caller waits on.
+    const auto dummy = plat::SkeletonFile::read(plat::FileBytes::read(built / "rsrc/test/_10.png"));
+    std::set<std::string> labels;
+    for (const auto& animation : dummy.data.armatures.at(0).animations)
+        labels.insert(animation.name);
+    for (const auto& label : plat::PlaceholderArmature::dummyLabels())
+        EXPECT_TRUE(labels.count(label.name)) << label.name;
 }
 
 TEST(AssetCatalogue, PicturesOfDifferentPathsAndLocalesAreToldApart)
@@ -86,6 +107,8 @@ TEST(AssetCatalogue, PicturesOfDifferentPathsAndLocalesAreToldApart)
 TEST(AssetCatalogue, BrokenFixturesFailTheirDecoders)
 {
     const std::string broken = built / AssetCatalogue::BROKEN_FOLDER;
+    plat::SkeletonFactory skeleton;
+    EXPECT_THROW(skeleton.parse(plat::FileBytes::read(broken + "bad_skeleton.png")), std::exception);
     for (const char* name : {"truncated.png", "corrupt.png", "empty.png"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(plat::PngCodec::decode(plat::FileBytes::read(broken + name)), plat::PngError);
