@@ -2,6 +2,7 @@
 
 #include "tools/asset-gen/PlaceholderArt.h"
 
+#include "tav/common/RoboArtComposer.h"
 #include "tav/common/SoundEffectDesc.h"
 
 #include "platform/bitmap/PngCodec.h"
@@ -44,7 +45,7 @@ std::vector<uint8_t> bytesOf(const std::string& text) { return {text.begin(), te
 
 } // namespace
 
-AssetCatalogue AssetCatalogue::read(const std::filesystem::path& catalogueFile)
+AssetCatalogue AssetCatalogue::read(const std::filesystem::path& catalogueFile, const std::filesystem::path& gameFile)
 {
     const auto bytes = plat::FileBytes::read(catalogueFile);
     const nlohmann::json root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
@@ -54,6 +55,8 @@ AssetCatalogue AssetCatalogue::read(const std::filesystem::path& catalogueFile)
     for (const auto& locale : member(root, "locales"))
         catalogue.locales_.push_back(locale.get<std::string>());
     catalogue.readSets(member(root, "sets"));
+    if (!gameFile.empty())
+        catalogue.readData(root.value("fromData", nlohmann::json::object()), gameFile);
     catalogue.addDummies();
     catalogue.addPictures(member(root, "pictures"));
     catalogue.addArmatures(member(root, "armatures"));
@@ -78,6 +81,35 @@ void AssetCatalogue::readSets(const nlohmann::json& sets)
     for (const auto& [effect, clip] : tav::SoundEffectDesc::entries())
         if (seen.insert(clip).second)
             clips.push_back(clip);
+}
+
+void AssetCatalogue::readData(const nlohmann::json& fromData, const std::filesystem::path& gameFile)
+{
+    const auto bytes = plat::FileBytes::read(gameFile);
+    const nlohmann::json game = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!game.is_object())
+        throw std::runtime_error("catalogue: " + gameFile.string() + " is no JSON object");
+    for (const auto& [name, source] : fromData.items()) {
+        const std::string table = member(source, "table").get<std::string>();
+        if (!game.contains(table) || !game[table].is_object())
+            continue;
+        auto& set = sets_[name];
+        std::set<std::string> known(set.begin(), set.end());
+        for (const auto& [key, record] : game[table].items()) {
+            std::string value = key;
+            // A robo shows the art of the robo its rsrc names, as the catalogue's art rule says.
+            if (source.value("art", false)) {
+                if (!record.is_object() || !record.contains("id") || !record["id"].is_number_integer())
+                    throw std::runtime_error("catalogue: " + table + "." + key + " has no integer id");
+                tav::RsrcRoboFacts def;
+                def.id = record["id"].get<int32_t>();
+                def.rsrc = record.value("rsrc", -1);
+                value = std::to_string(tav::RoboArtComposer::roboArt(def).number);
+            }
+            if (known.insert(value).second)
+                set.push_back(value);
+        }
+    }
 }
 
 const std::vector<std::string>& AssetCatalogue::set(const std::string& name) const

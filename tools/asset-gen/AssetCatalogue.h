@@ -39,8 +39,9 @@ struct Asset {
 
 class AssetCatalogue {
 public:
-    // Fails with std::runtime_error naming what is wrong in the file.
-    static AssetCatalogue read(const std::filesystem::path& catalogueFile);
+    // Fails with std::runtime_error naming what is wrong in the file. With a game description
+    // (data/settings/game.json), the sets named under "fromData" also take the ids of its tables.
+    static AssetCatalogue read(const std::filesystem::path& catalogueFile, const std::filesystem::path& gameFile = {});
 
     const std::vector<Asset>& assets() const { return assets_; }
     const std::vector<std::string>& locales() const { return locales_; }
@@ -62,6 +63,7 @@ public:
 
 private:
     void readSets(const nlohmann::json& sets);
+    void readData(const nlohmann::json& fromData, const std::filesystem::path& gameFile);
     void addPictures(const nlohmann::json& patterns);
     void addArmatures(const nlohmann::json& patterns);
     void addSounds(const nlohmann::json& patterns);

@@ -2,6 +2,7 @@
 #include "tools/asset-gen/PlaceholderArt.h"
 
 #include "support/RsrcRig.h"
+#include "support/TempDir.h"
 
 #include "tav/common/RsrcManager.h"
 
@@ -89,6 +90,20 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
         labels.insert(animation.name);
     for (const auto& label : plat::PlaceholderArmature::dummyLabels())
         EXPECT_TRUE(labels.count(label.name)) << label.name;
+}
+
+TEST(AssetCatalogue, RobosOfTheGameDescriptionJoinTheOwnList)
+{
+    strelltest::TempDir dir;
+    const std::string game = R"({"roboTable": {"500": {"id": 500}, "501": {"id": 501, "rsrc": 500},
+                                               "600": {"id": 600, "rsrc": 500}}})";
+    plat::FileBytes::write(dir.path() / "game.json", {game.begin(), game.end()});
+    const auto withData = AssetCatalogue::read(std::filesystem::path(STRELL_SOURCE_DIR) / "tools/asset-gen/catalogue.json",
+                                               dir.path() / "game.json");
+    for (const char* path : {"rsrc/robo/rob500.png", "rsrc/robo/rob600.png", "rsrc/robo/face501.png",
+                             "rsrc/robo/_501.png", "rsrc/robo/rob100.png"})
+        EXPECT_TRUE(withData.find(path)) << path;
+    EXPECT_FALSE(withData.find("rsrc/robo/rob501.png")) << "501 shows the art of 500";
 }
 
 TEST(AssetCatalogue, PicturesOfDifferentPathsAndLocalesAreToldApart)
