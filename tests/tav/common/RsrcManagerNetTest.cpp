@@ -83,6 +83,23 @@ TEST(RsrcManagerNet, WithoutTheCacheFlagThePackagedFileIsSkipped)
     EXPECT_TRUE(std::filesystem::exists(s.rig.cacheFile("rsrc/ui/title.png")));
 }
 
+TEST(RsrcManagerNet, ACacheThatCannotBeWrittenFailsNoLoad)
+{
+    Served s;
+    // A file where the cache folder should be: every cache write fails.
+    plat::FileBytes::write(s.rig.cacheDir.path() / "tav", {0});
+    s.serve("rsrc/music/menu_a1.mp3", text("RIFF"));
+    s.serve("rsrc/ui/plain.png", RsrcRig::png(1, 1, GREEN));
+    std::optional<std::string> music;
+    uint32_t seen = 0;
+    RsrcManager::getInstance().loadMP3("rsrc/music/menu_a1.mp3", [&](const auto& url) { music = url; });
+    RsrcManager::loadUI("plain", [&](const auto& p) { seen = p->getPixel32(0, 0); });
+    ASSERT_TRUE(s.rig.frameUntil([&] { return music && seen; }));
+    EXPECT_EQ(*music, s.server.base() + "rsrc/music/menu_a1.mp3") << "streamed from where the bytes are";
+    EXPECT_EQ(seen, GREEN);
+    EXPECT_EQ(s.rig.engine.loggedCount("createCacheFile failed: "), 2u);
+}
+
 TEST(RsrcManagerNet, CorruptDownloadsAreRetriedThenReplacedByTheDummy)
 {
     Served s;

@@ -65,6 +65,15 @@ TEST(RsrcManager, MusicIsNotSharedAndAnswersItsPath)
         RsrcManager::getInstance().loadMP3("rsrc/music/menu_a0.mp3", [&](const auto& url) { urls.push_back(url.value()); });
     rig.frame();
     EXPECT_EQ(urls, (std::vector<std::string>{"rsrc/music/menu_a0.mp3", "rsrc/music/menu_a0.mp3"}));
+
+    // The entry the second load replaced still belongs to the generation: a screen change
+    // cancels both.
+    for (int i = 0; i < 2; ++i)
+        RsrcManager::getInstance().loadMP3("rsrc/music/menu_a0.mp3", [&](const auto& url) { urls.push_back(url.value()); });
+    RsrcManager::getInstance().finishLoading();
+    for (int i = 0; i < 3; ++i)
+        rig.frame();
+    EXPECT_EQ(urls.size(), 2u);
 }
 
 TEST(RsrcManager, PackagedFilesComeBeforeTheCache)
