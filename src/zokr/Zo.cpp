@@ -11,6 +11,7 @@
 #include "zokr/input/ZoKeyboard.h"
 #include "zokr/input/ZoMouse.h"
 #include "zokr/render/ZoCache.h"
+#include "zokr/resource/ZoResource.h"
 #include "zokr/sound/ZoSound.h"
 #include "zokr/util/ZoNumber.h"
 #include "zokr/util/ZoUtf8.h"
@@ -176,6 +177,7 @@ void Zo::initialize()
     context_->configureBackBuffer(backWidth, backHeight);
     context_->setPresentOffset(offsetX, offsetY);
     ZoCache::reset(initialized);
+    ZoResource::reset(initialized);
     if (initialized) {
         // A replaced context: whatever kept its pictures uploads them again; the game carries on.
         const std::vector<ZoLostContextHandler*> handlers = lostContextHandlers_;

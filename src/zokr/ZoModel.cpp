@@ -128,6 +128,18 @@ void ZoModel::destroy()
     ZoEntity::destroy();
 }
 
+void ZoModel::computeColorTransform()
+{
+    const double a = colorComponent.alpha * parentEntityAlpha * pose.alpha;
+    double r = colorComponent.red * pose.red, g = colorComponent.green * pose.green, b = colorComponent.blue * pose.blue;
+    if (blend == &ZoBlendMode::TRANSPARENT_TEXTURE) {
+        r *= a;
+        g *= a;
+        b *= a;
+    }
+    colorTransform = {float(r), float(g), float(b), float(a)};
+}
+
 void ZoModel::resetOnLostContext()
 {
     if (shader)

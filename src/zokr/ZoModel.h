@@ -151,6 +151,9 @@ protected:
     void cameraTerm(double& cx, double& cy) const;
     // The projection a draw ends with: the camera's, or its base one for models that do not zoom.
     const ZoMatrix3D& projection() const;
+    // The colour constant of a draw: the colour and the pose's multipliers, alpha times the
+    // parent's, premultiplied under the transparent-texture blend; kept in colorTransform.
+    void computeColorTransform();
     void animationStep();
 
 private:

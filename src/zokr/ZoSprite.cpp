@@ -410,15 +410,7 @@ void ZoSprite::draw()
     if (sx == 0 || sy == 0)
         return;
 
-    const double a = colorComponent.alpha * parentEntityAlpha * pose.alpha;
-    double r = colorComponent.red * pose.red, g = colorComponent.green * pose.green,
-           b = colorComponent.blue * pose.blue;
-    if (blend == &ZoBlendMode::TRANSPARENT_TEXTURE) {
-        r *= a;
-        g *= a;
-        b *= a;
-    }
-    colorTransform = {float(r), float(g), float(b), float(a)};
+    computeColorTransform();
 
     matrix.identity();
     const double rotation = angle + pose.angle;

@@ -21,7 +21,7 @@ public:
     virtual unsigned lineHeight() const = 0;
     virtual double spacingX() const = 0;
     virtual double spacingY() const = 0;
-    virtual unsigned fontSize() const = 0;
+    virtual unsigned renderedSize() const = 0;
 
     unsigned characterWidth(std::string_view character) const
     {

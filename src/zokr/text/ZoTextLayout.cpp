@@ -280,7 +280,7 @@ std::vector<ZoTextLine> ZoTextLayout::wrap(std::string_view text, const ZoGlyphL
     // The tail that never overflowed goes to the platform's own line breaker.
     plat::TextField breaker;
     plat::TextFormat format;
-    format.size = font.fontSize() > 0 ? font.fontSize() : 12;
+    format.size = font.renderedSize() > 0 ? font.renderedSize() : 12;
     breaker.setFormat(format);
     breaker.setWordWrap(limited);
     breaker.setWidth(width);

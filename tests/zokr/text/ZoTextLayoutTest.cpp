@@ -36,7 +36,7 @@ public:
     unsigned lineHeight() const override { return 20; }
     double spacingX() const override { return -3; }
     double spacingY() const override { return 1; }
-    unsigned fontSize() const override { return 20; }
+    unsigned renderedSize() const override { return 20; }
 
 private:
     unsigned width_;

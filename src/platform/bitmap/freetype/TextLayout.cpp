@@ -132,7 +132,17 @@ private:
             placed.rise = pos[g].y_offset / 64.0;
             glyphs.push_back(placed);
             unit.endGlyph = glyphs.size();
-            const double advance = pos[g].x_advance / 64.0 + (pos[g].x_advance != 0 ? bolden : 0);
+            double advance = pos[g].x_advance / 64.0 + (pos[g].x_advance != 0 ? bolden : 0);
+            // A mark with no character before it to sit on (as when a glyph atlas renders it alone)
+            // takes the room of its own ink instead of hanging left of the text, out of sight.
+            if (cluster == paraStart && advance == 0 && isMark(cps[cluster])) {
+                hb_glyph_extents_t extents{};
+                if (hb_font_get_glyph_extents(face.face->shapingFont(format_.size), info[g].codepoint, &extents)
+                    && extents.width > 0) {
+                    glyphs.back().x = pen - extents.x_bearing / 64.0;
+                    advance = extents.width / 64.0;
+                }
+            }
             pen += advance;
             unit.advance += advance;
         }
