@@ -45,8 +45,9 @@ TEST(ZoTextCode, ContentsAreReadInTheirOrderOfPrecedence)
     for (const Case& c : cases) {
         const ZoTextCode code = ZoTextCode::parse(c.content);
         EXPECT_EQ(code.kind, c.kind) << c.content;
-        if (c.kind == Kind::WAIT)
+        if (c.kind == Kind::WAIT) {
             EXPECT_EQ(code.wait, c.wait) << c.content;
+        }
         if (c.kind != Kind::COLOR)
             continue;
         const auto byte = [](double v) { return uint32_t(v * 255 + 0.5); };
