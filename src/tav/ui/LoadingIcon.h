@@ -1,0 +1,62 @@
+// The one busy indicator: a character picture and a rotating text image in the middle of the
+// screen, in the engine's front group. It appears only after 300 ms of being busy and, once
+// shown, stays at least 600 ms, so short waits show nothing and long ones do not flicker.
+#pragma once
+
+#include "zokr/ZoGroup.h"
+#include "zokr/ZoHooks.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace zokr {
+class ZoSprite;
+}
+
+namespace tav {
+
+class LoadingIcon : public zokr::ZoGroup {
+public:
+    static constexpr int32_t SHOW_DELAY_MS = 300;
+    static constexpr int32_t MIN_SHOWN_MS = 600;
+    static constexpr int32_t FADE_MS = 100;
+    static constexpr const char* CHARACTER_PICTURE = "loading";
+    static constexpr const char* TEXT_PICTURE = "loading_txt";
+
+    static inline std::shared_ptr<LoadingIcon> singleton;
+
+    // Replaces the singleton with a new one in the engine's front group, hidden.
+    static void setup();
+
+    LoadingIcon();
+
+    void show();
+    void hide();
+    void update() override;
+
+    bool shown() const { return shown_; }
+    int64_t showTime() const { return showTime_; }
+    int64_t hideTime() const { return hideTime_; }
+    const std::shared_ptr<zokr::ZoSprite>& character() const { return character_; }
+    const std::shared_ptr<zokr::ZoSprite>& text() const { return text_; }
+
+    static void resetForTests() { singleton.reset(); }
+
+private:
+    std::shared_ptr<zokr::ZoSprite> character_;
+    std::shared_ptr<zokr::ZoSprite> text_;
+    // Real-time ms; -1 for none.
+    int64_t showTime_ = -1;
+    int64_t hideTime_ = -1;
+    bool shown_ = false;
+    uint32_t lastRealTime_ = 0;
+};
+
+// The engine's seat of the busy indicator, filled by the singleton.
+class LoadingIconHook : public zokr::ZoLoadingIconHook {
+public:
+    void show() override;
+    void hide() override;
+};
+
+} // namespace tav

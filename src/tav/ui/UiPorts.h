@@ -1,0 +1,68 @@
+// What the UI kit asks of the settings service and of the resource pipeline: UI texts, the text
+// language and UI voices; pictures by name, voice and music files and the Korean font module; and
+// the pictures packaged with the program. Main installs adapters onto GameSetting and RsrcManager;
+// tests install fakes. With a slot left empty texts answer "?" + key on "ja", every load answers
+// at once with nothing, and built-in pictures are read from the packaged files.
+#pragma once
+
+#include "platform/bitmap/Bitmap.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tav {
+
+class UiTexts {
+public:
+    virtual ~UiTexts() = default;
+    // "?" followed by the key when missing.
+    virtual std::string getUIText(const std::string& key) const = 0;
+    // The translation of a phrase that is its own key; the phrase itself without one.
+    virtual std::string getTextPlain(const std::string& phrase) const = 0;
+    virtual std::string language() const = 0;
+    virtual bool needsSystemFont() const = 0;
+    // The voice ids of a UI-voice key; none when the key lists none.
+    virtual std::optional<std::vector<int32_t>> getUIVoice(const std::string& key) const = 0;
+};
+
+class UiAssets {
+public:
+    using Picture = std::shared_ptr<plat::Bitmap>;
+    using PictureCallback = std::function<void(const Picture&)>;
+    // None where the edition plays no such sound.
+    using UrlCallback = std::function<void(const std::optional<std::string>& url)>;
+    using FontCallback = std::function<void(const std::string& family)>;
+
+    virtual ~UiAssets() = default;
+    // Every picture load calls back, with a dummy picture for one that is missing.
+    virtual void loadUI(const std::string& name, PictureCallback cb) = 0;
+    virtual void loadLocaleUI(const std::string& name, PictureCallback cb) = 0;
+    virtual void loadDialogPicture(const std::string& path, PictureCallback cb) = 0;
+    virtual void loadVoice(int32_t voiceId, UrlCallback cb) = 0;
+    virtual void loadBattoleVoice(int32_t voiceId, UrlCallback cb) = 0;
+    virtual void loadMP3(const std::string& path, UrlCallback cb) = 0;
+    virtual void loadFont(const std::string& path, FontCallback cb) = 0;
+    // A picture packaged with the program, by its file name; none when it is not there.
+    virtual std::optional<plat::Bitmap> readBuiltIn(const std::string& name) = 0;
+};
+
+struct UiPorts {
+    static inline std::shared_ptr<UiTexts> texts;
+    static inline std::shared_ptr<UiAssets> assets;
+
+    // The installed ports, or the stand-ins described above.
+    static const UiTexts& textSource();
+    static UiAssets& assetSource();
+
+    static void resetForTests()
+    {
+        texts.reset();
+        assets.reset();
+    }
+};
+
+} // namespace tav

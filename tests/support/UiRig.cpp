@@ -1,0 +1,154 @@
+#include "support/UiRig.h"
+
+#include "tav/common/SoundEffectDesc.h"
+#include "tav/data/DataStorage.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/LoadingIcon.h"
+
+#include "platform/audio/SoundManager.h"
+#include "platform/bitmap/FontLibrary.h"
+
+#include <algorithm>
+
+namespace strelltest {
+
+namespace {
+
+void resetUi()
+{
+    tav::UiPorts::resetForTests();
+    tav::DataStorage::resetForTests();
+    tav::CommonUIDesc::resetForTests();
+    tav::LoadingIcon::resetForTests();
+    tav::SoundEffectDesc::resetForTests();
+    plat::SoundManager::resetForTests();
+}
+
+} // namespace
+
+std::string FakeUiTexts::getUIText(const std::string& key) const
+{
+    auto it = texts.find(key);
+    return it == texts.end() ? "?" + key : it->second;
+}
+
+std::string FakeUiTexts::getTextPlain(const std::string& phrase) const
+{
+    auto it = texts.find(phrase);
+    return it == texts.end() ? phrase : it->second;
+}
+
+bool FakeUiTexts::needsSystemFont() const
+{
+    static const std::vector<std::string> system{"ja", "en", "ko", "zh-TW", "zh-CN", "th", "xu", "xv"};
+    return std::find(system.begin(), system.end(), lang) != system.end();
+}
+
+std::optional<std::vector<int32_t>> FakeUiTexts::getUIVoice(const std::string& key) const
+{
+    auto it = voices.find(key);
+    if (it == voices.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void FakeUiAssets::loadVoice(int32_t voiceId, UrlCallback cb)
+{
+    requests.push_back("voice/" + std::to_string(voiceId));
+    if (voicesOff)
+        cb(std::nullopt);
+    else
+        cb("rsrc/voice/" + std::to_string(voiceId) + ".mp3");
+}
+
+void FakeUiAssets::loadBattoleVoice(int32_t voiceId, UrlCallback cb)
+{
+    requests.push_back("battlevoice/" + std::to_string(voiceId));
+    cb("rsrc/voice/" + std::to_string(voiceId) + ".mp3");
+}
+
+void FakeUiAssets::loadMP3(const std::string& path, UrlCallback cb)
+{
+    requests.push_back("mp3/" + path);
+    cb(path);
+}
+
+void FakeUiAssets::loadFont(const std::string& path, FontCallback cb)
+{
+    fontRequests.push_back(path);
+    fontCallbacks.push_back(std::move(cb));
+}
+
+std::optional<plat::Bitmap> FakeUiAssets::readBuiltIn(const std::string& name)
+{
+    requests.push_back("builtin/" + name);
+    return make("builtin/" + name);
+}
+
+void FakeUiAssets::picture(const std::string& request, PictureCallback cb)
+{
+    requests.push_back(request);
+    auto run = [this, request, cb = std::move(cb)] { cb(std::make_shared<plat::Bitmap>(make(request))); };
+    if (hold)
+        held_.push_back(std::move(run));
+    else
+        run();
+}
+
+plat::Bitmap FakeUiAssets::make(const std::string& request) const
+{
+    auto size = sizes.count(request) ? sizes.at(request) : std::pair<int, int>{40, 20};
+    const uint32_t color = colors.count(request) ? colors.at(request) : 0xFFFFFFFF;
+    return plat::Bitmap(size.first, size.second, color);
+}
+
+void FakeUiAssets::release()
+{
+    while (!held_.empty()) {
+        auto run = std::move(held_.front());
+        held_.pop_front();
+        run();
+    }
+}
+
+UiRig::UiRig()
+{
+    resetUi();
+    plat::SoundManager::install(audio);
+    tav::UiPorts::texts = texts;
+    tav::UiPorts::assets = assets;
+}
+
+UiRig::~UiRig()
+{
+    resetUi();
+}
+
+void UiRig::startScreen()
+{
+    screen = std::make_shared<ProbeState>("screen", trace);
+    start(screen);
+    frame();
+}
+
+void UiRig::frames(int n, uint32_t ms)
+{
+    for (int i = 0; i < n; ++i)
+        frame(ms);
+}
+
+void UiRig::runFor(uint32_t ms, uint32_t step)
+{
+    for (uint32_t passed = 0; passed < ms; passed += step)
+        frame(std::min(step, ms - passed));
+}
+
+std::vector<std::pair<std::string, double>> UiRig::plays() const
+{
+    std::vector<std::pair<std::string, double>> out;
+    for (const auto& call : audio->callsOf("play"))
+        out.emplace_back(audio->clipPath(call.clip), call.volume);
+    return out;
+}
+
+} // namespace strelltest

@@ -1,0 +1,95 @@
+// The engine on a manual clock for UI-kit tests, with the UI ports faked: texts from a table in
+// a chosen language, picture loads answered with solid pictures (at once, or held until the test
+// lets them through), voices and music by URL, and a recording sound device.
+#pragma once
+
+#include "support/ZoRig.h"
+
+#include "tav/ui/UiPorts.h"
+
+#include "platform/audio/null/NullAudio.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace strelltest {
+
+class FakeUiTexts : public tav::UiTexts {
+public:
+    std::string getUIText(const std::string& key) const override;
+    std::string getTextPlain(const std::string& phrase) const override;
+    std::string language() const override { return lang; }
+    // The languages the settings service answers true for.
+    bool needsSystemFont() const override;
+    std::optional<std::vector<int32_t>> getUIVoice(const std::string& key) const override;
+
+    std::string lang = "ja";
+    std::map<std::string, std::string> texts;
+    std::map<std::string, std::vector<int32_t>> voices;
+};
+
+class FakeUiAssets : public tav::UiAssets {
+public:
+    void loadUI(const std::string& name, PictureCallback cb) override { picture("ui/" + name, std::move(cb)); }
+    void loadLocaleUI(const std::string& name, PictureCallback cb) override
+    {
+        picture("locale/" + name, std::move(cb));
+    }
+    void loadDialogPicture(const std::string& path, PictureCallback cb) override
+    {
+        picture("dialog/" + path, std::move(cb));
+    }
+    void loadVoice(int32_t voiceId, UrlCallback cb) override;
+    void loadBattoleVoice(int32_t voiceId, UrlCallback cb) override;
+    void loadMP3(const std::string& path, UrlCallback cb) override;
+    void loadFont(const std::string& path, FontCallback cb) override;
+    std::optional<plat::Bitmap> readBuiltIn(const std::string& name) override;
+
+    // Runs the held picture loads, oldest first.
+    void release();
+
+    // While set, picture loads wait for release().
+    bool hold = false;
+    // Voices answered without a file (an edition that plays none).
+    bool voicesOff = false;
+    // Sizes of pictures by request ("ui/dotline", "locale/txt_ok2", "builtin/mat_unit"); others are 40 x 20.
+    std::map<std::string, std::pair<int, int>> sizes;
+    // Colours of pictures by request; others are opaque white.
+    std::map<std::string, uint32_t> colors;
+    std::vector<std::string> requests;
+    std::vector<std::string> fontRequests;
+    std::vector<FontCallback> fontCallbacks;
+
+private:
+    void picture(const std::string& request, PictureCallback cb);
+    plat::Bitmap make(const std::string& request) const;
+    std::deque<std::function<void()>> held_;
+};
+
+struct UiRig : ZoRig {
+    UiRig();
+    ~UiRig();
+
+    // Starts the engine on a plain screen state.
+    void startScreen();
+    void frame(uint32_t ms = 16) { frameAfter(ms); }
+    void frames(int n, uint32_t ms = 16);
+    // Runs frames until ms have passed on the timer.
+    void runFor(uint32_t ms, uint32_t step = 16);
+
+    // The play calls of the sound device since the last clear: clip path and volume.
+    std::vector<std::pair<std::string, double>> plays() const;
+
+    std::shared_ptr<FakeUiTexts> texts = std::make_shared<FakeUiTexts>();
+    std::shared_ptr<FakeUiAssets> assets = std::make_shared<FakeUiAssets>();
+    std::shared_ptr<plat::NullAudio> audio = std::make_shared<plat::NullAudio>();
+    std::shared_ptr<std::vector<std::string>> trace = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<ProbeState> screen;
+};
+
+} // namespace strelltest
