@@ -5,6 +5,8 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LoadingIcon.h"
 
+#include "zokr/ZoHooks.h"
+
 #include "platform/audio/SoundManager.h"
 #include "platform/bitmap/FontLibrary.h"
 
@@ -141,6 +143,16 @@ void UiRig::runFor(uint32_t ms, uint32_t step)
 {
     for (uint32_t passed = 0; passed < ms; passed += step)
         frame(std::min(step, ms - passed));
+}
+
+void UiRig::setLocale(const std::string& locale)
+{
+    struct CountryChoice : zokr::ZoRuleHook {
+        bool hasRuleFlag(int flag) const override { return flag == zokr::Zo::RULEFLAG_SELECT_COUNTRY; }
+        std::string getRuleLocale() const override { return ""; }
+    };
+    zokr::ZoHooks::rules = std::make_shared<CountryChoice>();
+    zokr::Zo::setLocale(locale);
 }
 
 std::vector<std::pair<std::string, double>> UiRig::plays() const

@@ -82,6 +82,8 @@ struct UiRig : ZoRig {
     // Runs frames until ms have passed on the timer.
     void runFor(uint32_t ms, uint32_t step = 16);
 
+    // Sets the engine's locale as the country chooser does.
+    static void setLocale(const std::string& locale);
     // The play calls of the sound device since the last clear: clip path and volume.
     std::vector<std::pair<std::string, double>> plays() const;
 

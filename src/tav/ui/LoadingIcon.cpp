@@ -33,6 +33,8 @@ void LoadingIcon::setup()
     if (singleton)
         singleton->dispose();
     singleton = std::make_shared<LoadingIcon>();
+    singleton->add(singleton->character_);
+    singleton->add(singleton->text_);
     zokr::Zo::getFrontGroup()->add(singleton);
 }
 
@@ -41,8 +43,6 @@ LoadingIcon::LoadingIcon()
     , text_(centredPicture(TEXT_PICTURE))
     , lastRealTime_(zokr::Zo::realTime)
 {
-    add(character_);
-    add(text_);
 }
 
 void LoadingIcon::show()

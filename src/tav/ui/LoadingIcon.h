@@ -28,6 +28,7 @@ public:
     // Replaces the singleton with a new one in the engine's front group, hidden.
     static void setup();
 
+    // Made by setup, which adds the two pictures once the icon is owned.
     LoadingIcon();
 
     void show();

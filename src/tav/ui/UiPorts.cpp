@@ -1,8 +1,8 @@
 #include "tav/ui/UiPorts.h"
 
 #include "platform/bitmap/PngCodec.h"
+#include "platform/store/PackagedFiles.h"
 
-#include <filesystem>
 #include <iostream>
 
 namespace tav {
@@ -29,31 +29,39 @@ public:
     void loadFont(const std::string&, FontCallback) override { }
     std::optional<plat::Bitmap> readBuiltIn(const std::string& name) override
     {
-        const std::string path = "rsrc/embedded/image/" + name + ".png";
-        std::error_code error;
-        if (!std::filesystem::exists(path, error))
-            return std::nullopt;
-        try {
-            return plat::PngCodec::readFile(path);
-        } catch (const std::exception& e) {
-            std::cerr << "built-in picture cannot be read: " << path << ": " << e.what() << "\n";
-            return std::nullopt;
-        }
+        return UiPorts::readPackagedBuiltIn(name);
     }
 };
 
 } // namespace
 
+std::optional<plat::Bitmap> UiPorts::readPackagedBuiltIn(const std::string& name)
+{
+    const std::string path = builtInPath(name);
+    if (!plat::PackagedFiles::exists(path))
+        return std::nullopt;
+    try {
+        return plat::PngCodec::decode(plat::PackagedFiles::read(path));
+    } catch (const std::exception& e) {
+        std::cerr << "built-in picture cannot be read: " << path << ": " << e.what() << "\n";
+        return std::nullopt;
+    }
+}
+
 const UiTexts& UiPorts::textSource()
 {
     static const NoTexts none;
-    return texts ? *texts : none;
+    if (texts)
+        return *texts;
+    return none;
 }
 
 UiAssets& UiPorts::assetSource()
 {
     static PackagedOnly packaged;
-    return assets ? *assets : packaged;
+    if (assets)
+        return *assets;
+    return packaged;
 }
 
 } // namespace tav

@@ -57,6 +57,10 @@ struct UiPorts {
     // The installed ports, or the stand-ins described above.
     static const UiTexts& textSource();
     static UiAssets& assetSource();
+    // The packaged file of a built-in picture.
+    static std::string builtInPath(const std::string& name) { return "rsrc/embedded/image/" + name + ".png"; }
+    // A built-in picture read from the packaged files; none when missing or unreadable.
+    static std::optional<plat::Bitmap> readPackagedBuiltIn(const std::string& name);
 
     static void resetForTests()
     {

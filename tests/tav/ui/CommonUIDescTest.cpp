@@ -1,6 +1,7 @@
 #include "support/UiRig.h"
 
 #include "tav/data/DataStorage.h"
+#include "tav/data/LocalData.h"
 #include "tav/ui/CommonUIDesc.h"
 
 #include "zokr/Zo.h"
@@ -90,6 +91,7 @@ TEST(CommonUIDescTest, CommaFormattingAndEuroPrices)
 TEST(CommonUIDescTest, SharedFieldsFiltersAndPictures)
 {
     strelltest::UiRig rig;
+    rig.startScreen();
     CommonUIDesc::init();
     EXPECT_EQ(CommonUIDesc::GLOW_BLACK.color, 0x000000u);
     EXPECT_DOUBLE_EQ(CommonUIDesc::GLOW_BLACK.alpha, 0.8);
@@ -149,13 +151,13 @@ TEST(CommonUIDescTest, VoicesAndMenuMusic)
     EXPECT_EQ(rig.assets->requests, std::vector<std::string>{"voice/9"});
 
     // The publisher edition with event voices off plays no UI voice at all.
-    Zo::setLocale("en");
+    strelltest::UiRig::setLocale("en");
     tav::DataStorage::makeLocalData();
     tav::DataStorage::getLocalData()->setUsingEventVoice(false);
     rig.assets->requests.clear();
     CommonUIDesc::playUIVoice("zone.start");
     EXPECT_TRUE(rig.assets->requests.empty());
-    Zo::setLocale("ja");
+    strelltest::UiRig::setLocale("ja");
     CommonUIDesc::playUIVoice("zone.start");
     CommonUIDesc::playUIVoice("no.voices");
     EXPECT_EQ(rig.assets->requests.size(), 1u);

@@ -62,7 +62,7 @@ TEST_F(LoadingIconTest, LongWaitShowsFromThreeHundredToNineHundredThenFades)
     runUntil(900);
     EXPECT_FALSE(icon->shown());
     EXPECT_TRUE(visible()) << "fading out";
-    rig.frame(50);
+    rig.frames(5, 10);
     EXPECT_GT(icon->character()->pose.alpha, 0.2);
     EXPECT_LT(icon->character()->pose.alpha, 0.8);
     runUntil(1020);

@@ -1,0 +1,20 @@
+// The UI kit's asset port on the resource pipeline, and its built-in pictures from the packaged files.
+#pragma once
+
+#include "tav/ui/UiPorts.h"
+
+namespace tav {
+
+class RsrcUiAssets : public UiAssets {
+public:
+    void loadUI(const std::string& name, PictureCallback cb) override;
+    void loadLocaleUI(const std::string& name, PictureCallback cb) override;
+    void loadDialogPicture(const std::string& path, PictureCallback cb) override;
+    void loadVoice(int32_t voiceId, UrlCallback cb) override;
+    void loadBattoleVoice(int32_t voiceId, UrlCallback cb) override;
+    void loadMP3(const std::string& path, UrlCallback cb) override;
+    void loadFont(const std::string& path, FontCallback cb) override;
+    std::optional<plat::Bitmap> readBuiltIn(const std::string& name) override;
+};
+
+} // namespace tav
