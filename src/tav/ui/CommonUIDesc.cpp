@@ -8,6 +8,7 @@
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoModel.h"
 #include "zokr/ZoSprite.h"
+#include "zokr/text/ZoFont.h"
 #include "zokr/util/ZoNumber.h"
 
 #include "platform/audio/SoundManager.h"
@@ -172,6 +173,32 @@ void CommonUIDesc::init()
     numberFontName = NUMBER_FONT;
     buildTextFields();
     cardWaitGaugeMat = std::make_shared<plat::Bitmap>(88, 5, 0xFF282828);
+    buildBitmapFonts();
+}
+
+void CommonUIDesc::buildBitmapFonts()
+{
+    // Atlases live on the GPU; an init before the context exists leaves them for the next one.
+    if (!zokr::Zo::context())
+        return;
+    const std::string digits = zokr::ZoFont::FIXED_ALPHABET;
+    const plat::GlowFilter grey{0x404040, 0.95, 4, 4, 3.6, 1, false, false};
+    const plat::GlowFilter teal{0x1F4D45, 0.95, 4, 4, 3.6, 1, false, false};
+    numberFontSmallZo = zokr::ZoFont::fromFontFixed(NUMBER_FONT, 21, true, true, -3, 1, 0xFFFFFF, digits);
+    numberFontSmallZo2 = zokr::ZoFont::fromFontFixed(NUMBER_FONT, 20, true, true, -4, 1, 0xFFFFFF, digits, grey);
+    numberFontSmallZo3 = zokr::ZoFont::fromFontFixed(TITLE_FONT, 24, true, true, -3, 1, 0xFFFFFF, "1234567890,", teal);
+    numberFontMiddleZo = zokr::ZoFont::fromFontFixed(NUMBER_FONT, 27, true, true, -3, 1, 0xFFFFFF, digits);
+    numberFontLargeZo = zokr::ZoFont::fromFontFixed(NUMBER_FONT, 36, true, true, -3, 1, 0xFFFFFF, digits);
+    secondFontMiddleZo = zokr::ZoFont::fromFontFixed(NUMBER_FONT, 27, true, true, -3, 1, 0xFFFFFF, "1234567890.:");
+}
+
+void CommonUIDesc::setupDamagePopupFont()
+{
+    if (damagePopupFontZo || !zokr::Zo::context())
+        return;
+    const std::string alphabet =
+        std::string(zokr::ZoFont::FIXED_ALPHABET) + UiPorts::textSource().getUIText("battle.popup.avoid");
+    damagePopupFontZo = zokr::ZoFont::fromFontFixed(TITLE_FONT, 24, true, true, -3, 1, 0xFFFFFF, alphabet);
 }
 
 void CommonUIDesc::loadSounds()
@@ -358,6 +385,9 @@ void CommonUIDesc::resetForTests()
     roboCardSpriteCombineMarkLabel.reset();
     sameCardIndexLabel.reset();
     cardWaitGaugeMat.reset();
+    for (auto* font : {&numberFontSmallZo, &numberFontSmallZo2, &numberFontSmallZo3, &numberFontMiddleZo,
+                       &numberFontLargeZo, &secondFontMiddleZo, &damagePopupFontZo})
+        font->reset();
     builtIns().clear();
     voiceChance().seed(0x5eed);
 }

@@ -86,6 +86,16 @@ public:
 
     static inline std::shared_ptr<plat::Bitmap> cardWaitGaugeMat;
 
+    // Glyph atlases of the battle's counters; built by init() once the GPU context exists.
+    static inline std::shared_ptr<zokr::ZoFont> numberFontSmallZo;
+    static inline std::shared_ptr<zokr::ZoFont> numberFontSmallZo2;
+    static inline std::shared_ptr<zokr::ZoFont> numberFontSmallZo3;
+    static inline std::shared_ptr<zokr::ZoFont> numberFontMiddleZo;
+    static inline std::shared_ptr<zokr::ZoFont> numberFontLargeZo;
+    static inline std::shared_ptr<zokr::ZoFont> secondFontMiddleZo;
+    // Built by the first setupDamagePopupFont() and kept for the run.
+    static inline std::shared_ptr<zokr::ZoFont> damagePopupFontZo;
+
     // ---- present from the start ----
 
     static const plat::ColorMatrixFilter COLORMATRIX_GRAYSCALE;
@@ -115,6 +125,8 @@ public:
     // The same shared small rarity picture for every caller; below 0 counts as 0.
     static Picture getRaritySprite(int rarity);
     static std::shared_ptr<zokr::ZoSprite> createBigRaritySprite(int rarity);
+
+    static void setupDamagePopupFont();
 
     static void playButtonSound();
     static void playOkSound();
@@ -148,6 +160,7 @@ private:
     static std::string chooseBodyFont(const std::string& current);
     static void loadSounds();
     static void buildTextFields();
+    static void buildBitmapFonts();
 };
 
 } // namespace tav

@@ -7,6 +7,7 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoSprite.h"
+#include "zokr/text/ZoFont.h"
 
 #include "platform/audio/SoundManager.h"
 
@@ -112,6 +113,22 @@ TEST(CommonUIDescTest, SharedFieldsFiltersAndPictures)
     EXPECT_EQ(CommonUIDesc::getRaritySprite(-3), CommonUIDesc::getRaritySprite(0));
     EXPECT_EQ(CommonUIDesc::getRaritySprite(4)->name, "rare5");
     EXPECT_EQ(CommonUIDesc::createBigRaritySprite(2)->texture != nullptr, true);
+
+    // The counters' glyph atlases hold exactly their alphabets; the damage font is built once.
+    ASSERT_TRUE(CommonUIDesc::secondFontMiddleZo);
+    EXPECT_TRUE(CommonUIDesc::secondFontMiddleZo->character(":"));
+    EXPECT_FALSE(CommonUIDesc::secondFontMiddleZo->character("-"));
+    EXPECT_TRUE(CommonUIDesc::numberFontSmallZo3->character(","));
+    rig.texts->texts["battle.popup.avoid"] = "MISS";
+    CommonUIDesc::setupDamagePopupFont();
+    ASSERT_TRUE(CommonUIDesc::damagePopupFontZo);
+    const auto first = CommonUIDesc::damagePopupFontZo;
+    EXPECT_TRUE(first->character("M"));
+    rig.texts->texts["battle.popup.avoid"] = "ESQUIVE";
+    CommonUIDesc::init();
+    CommonUIDesc::setupDamagePopupFont();
+    EXPECT_EQ(CommonUIDesc::damagePopupFontZo, first) << "kept across a change of locale";
+    EXPECT_FALSE(CommonUIDesc::damagePopupFontZo->character("Q"));
 
     // The grey mask keeps alpha and averages the channels.
     plat::Bitmap pixel(1, 1, 0x80FF0000);
