@@ -1,0 +1,73 @@
+#include "tav/Main.h"
+
+#include <gtest/gtest.h>
+
+using tav::Main;
+
+TEST(Main, TheCanvasFitsTheScreenWithLetterboxBarsOnTheLongerAxis)
+{
+    struct Case {
+        const char* platform;
+        plat::ScreenSize screen;
+        std::optional<std::string> androidRelease;
+        int w;
+        double zoom;
+        int offsetX;
+        int offsetY;
+    };
+    // Desktops take the window; phones the full screen, Android below 4.4 less its 90 px bar.
+    const Case cases[] = {
+        {"", {1136, 640, 1920, 1080}, std::nullopt, 1136, 1, 0, 0},
+        {"", {1024, 768, 1920, 1080}, std::nullopt, 1024, 1024.0 / 1136, 0, 95},
+        {"", {1280, 720, 1920, 1080}, std::nullopt, 1280, 1.125, 1, 0},
+        {"", {852, 480, 1920, 1080}, std::nullopt, 852, 0.75, 0, 0},
+        {"android", {640, 360, 1280, 720}, std::nullopt, 1280, 1.125, 1, 0},
+        {"android", {640, 360, 1280, 720}, "4.3", 1190, 1190.0 / 1136, 0, 24},
+        {"android", {640, 360, 1280, 720}, "4.4.2", 1280, 1.125, 1, 0},
+        {"android", {640, 360, 1280, 720}, "10", 1280, 1.125, 1, 0},
+        {"ios", {1136, 640, 2048, 1536}, "4.3", 2048, 2048.0 / 1136, 0, 191},
+    };
+    for (const Case& c : cases) {
+        plat::DeviceFacts device;
+        device.emulate(c.platform);
+        const Main::Layout layout = Main::computeLayout(device, c.screen, c.androidRelease);
+        SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.screen.width) + "x"
+                     + std::to_string(c.screen.height) + " " + c.androidRelease.value_or("-"));
+        EXPECT_EQ(layout.w, c.w);
+        EXPECT_NEAR(layout.zoom, c.zoom, 1e-9);
+        EXPECT_EQ(layout.offsetX, c.offsetX);
+        EXPECT_EQ(layout.offsetY, c.offsetY);
+    }
+}
+
+TEST(Main, RuntimesAreToldApartByVersionAndSystem)
+{
+    struct Case {
+        const char* version;
+        const char* os;
+        Main::RuntimeKind kind;
+    };
+    const Case cases[] = {
+        {"IOS 1,0", "iPhone OS", Main::RuntimeKind::Mobile},
+        {"AND 1,0", "Linux", Main::RuntimeKind::Mobile},
+        {"AND 1,0", "Windows 10", Main::RuntimeKind::Other},
+        {"WIN 1,0", "Windows 10", Main::RuntimeKind::Desktop},
+        {"WIN 1,0", "Mac OS 10", Main::RuntimeKind::Desktop},
+        {"WIN 1,0", "Linux", Main::RuntimeKind::Other},
+        {"LNX 1,0", "Linux 6.1", Main::RuntimeKind::Desktop},
+        {"MAC 1,0", "Mac OS 10", Main::RuntimeKind::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Main::classify(c.version, c.os), c.kind) << c.version << " " << c.os;
+}
+
+TEST(Main, ReleasesCompareByMajorThenMinorNumber)
+{
+    EXPECT_TRUE(Main::isReleaseBelow("4.3", 4, 4));
+    EXPECT_TRUE(Main::isReleaseBelow("4", 4, 4));
+    EXPECT_TRUE(Main::isReleaseBelow("2.3.7", 4, 4));
+    EXPECT_FALSE(Main::isReleaseBelow("4.4", 4, 4));
+    EXPECT_FALSE(Main::isReleaseBelow("4.4.2", 4, 4));
+    EXPECT_FALSE(Main::isReleaseBelow("10", 4, 4));
+    EXPECT_TRUE(Main::isReleaseBelow("", 4, 4));
+}
