@@ -13,6 +13,19 @@
 
 namespace tav {
 
+enum class CanvasRuntimeKind { Mobile, Desktop, Other };
+
+// How the canvas lies on the screen.
+struct CanvasLayout {
+    CanvasRuntimeKind kind = CanvasRuntimeKind::Other;
+    // The device size the zoom is taken from, in device pixels.
+    int w = 0;
+    int h = 0;
+    double zoom = 1;
+    int32_t offsetX = 0;
+    int32_t offsetY = 0;
+};
+
 class Main {
 public:
     static constexpr int FIXED_WIDTH = 1136;
@@ -26,18 +39,8 @@ public:
     static constexpr const char* APPLICATION_VERSION_LABEL = "1.0.0";
     static constexpr const char* APPLICATION_ID = "com.quillmarn.pelm";
 
-    enum class RuntimeKind { Mobile, Desktop, Other };
-
-    // How the canvas lies on the screen.
-    struct Layout {
-        RuntimeKind kind = RuntimeKind::Other;
-        // The device size the zoom is taken from, in device pixels.
-        int w = 0;
-        int h = 0;
-        double zoom = 1;
-        int32_t offsetX = 0;
-        int32_t offsetY = 0;
-    };
+    using RuntimeKind = CanvasRuntimeKind;
+    using Layout = CanvasLayout;
 
     // From the runtime's version text and OS name. The desktop runtime of this build names
     // itself "LNX" and counts as a desktop, whose stage is its window.

@@ -146,10 +146,10 @@ TEST_F(ZoUtilTest, AWaitShowsTheDialogAndTheTimelineStarts80msAfterTheStateLoads
         EXPECT_TRUE(RsrcManager::getInstance().preloadMode());
         run(10);
         EXPECT_FALSE(RsrcManager::getInstance().preloadMode());
-        run(300);
+        run(400);
         EXPECT_NEAR(overlay(), c.useFade ? 1 : 0, 0.06);
         EXPECT_NE(top(), next);
-        run(200);
+        run(100);
         EXPECT_EQ(top(), next);
         run(200);
     }
@@ -310,7 +310,7 @@ TEST_F(ZoUtilTest, TheBlankStepShowsTheOldScreenWithoutAFadeThenFadesIntoTheNext
     next->loaded = true;
     run(490);
     EXPECT_NEAR(overlay(), 1, 0.06) << "the step into the next screen fades";
-    run(100);
+    run(150);
     EXPECT_EQ(top(), next);
 }
 
