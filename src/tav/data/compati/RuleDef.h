@@ -3,11 +3,10 @@
 #pragma once
 
 #include "tav/data/compati/Record.h"
+#include "tav/data/compati/ReinforcedRoboDef.h"
 
 namespace tav {
 
-// `reinforcedRobo` holds ReinforcedRoboDef records; it is a list of free values until that record
-// class is declared.
 #define TAV_RULEDEF_FIELDS(F)                        \
     F(I16, gachaTicketZoneId)                        \
     F(I16, presentMailEnabledZoneId)                 \
@@ -53,7 +52,7 @@ namespace tav {
     F(I32, challengeCubeEnabledZoneId)               \
     F(Bool, challengeCubeDestroyEnabled)             \
     F(Bool, takeOverDisableForiOS)                   \
-    F(AnyList, reinforcedRobo)                       \
+    F(RecList<ReinforcedRoboDef>, reinforcedRobo)    \
     F(Bytes, usableBattleItemNumbers)                \
     F(Bytes, usableRaidBattleItemNumbers)            \
     F(Bytes, ruleFlags)                              \

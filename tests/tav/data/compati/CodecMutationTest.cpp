@@ -67,10 +67,10 @@ std::vector<uint8_t> mutate(std::vector<uint8_t> bytes, std::mt19937& random)
 TEST(CodecMutation, FoundInputsStayStable)
 {
     // A free list that arrives as numbers goes back under its number tag (tag 1 cannot carry them).
-    RuleDef rule;
-    rule.reinforcedRobo = std::vector<Value>{Value::number(242), Value::number(0.5)};
+    GuildSettingDef settings;
+    settings.guildFlagIconCap = std::vector<Value>{Value::number(242), Value::number(0.5)};
     ByteBuffer buffer;
-    CompatibleDataIO::encode(buffer, Value::record(std::make_shared<RuleDef>(rule)));
+    CompatibleDataIO::encode(buffer, Value::record(std::make_shared<GuildSettingDef>(settings)));
     EXPECT_TRUE(tavtest::codecPropertyHolds(buffer.bytes().data(), buffer.size()));
 }
 

@@ -30,6 +30,29 @@ const std::map<std::string, WriteForm> writeForms = {
     {"PlayerRankDef", WriteForm::Differs},  // bare table points
     {"ExperienceDef", WriteForm::Differs},  // bare table points
     {"BattleDeckData", WriteForm::Differs}, // bare RoboData bodies
+    {"RuleDef", WriteForm::Differs},        // bare ReinforcedRoboDef bodies
+    // Definition records: bare bodies in every list led by a record, and lists of lists (grids,
+    // groups of ids, replacement pairs) that the writer cannot carry.
+    {"SkillDef", WriteForm::Differs},
+    {"GroundConditionDef", WriteForm::CannotWrite},
+    {"ZoneDef", WriteForm::CannotWrite},
+    {"CampaignDef", WriteForm::CannotWrite},
+    {"CampaignWaveParam", WriteForm::Differs},
+    {"BattleRewardDef", WriteForm::Differs},
+    {"PlanetDef", WriteForm::CannotWrite},
+    {"TalkDef", WriteForm::Differs},
+    {"RaidGroupDef", WriteForm::Differs},
+    {"RaidDefeatRewardDef", WriteForm::Differs},
+    {"ShopGachaDef", WriteForm::CannotWrite},
+    {"UpgradeItemDef", WriteForm::Differs},
+    {"UpgradeExtraItemDef", WriteForm::Differs},
+    {"MetalShopDef", WriteForm::Differs},
+    {"MissionDef", WriteForm::Differs},
+    {"LoginPresentDef", WriteForm::Differs},
+    {"LoginPresentItemDef", WriteForm::Differs},
+    {"LeagueDef", WriteForm::Differs},
+    {"RankPrizeDef", WriteForm::Differs},
+    {"RankPrizeItemDef", WriteForm::Differs},
 };
 
 template <class X>
@@ -203,7 +226,9 @@ TEST(Records, JsonFormNamesTheBadField)
         {R"({"rule": {"rankupStaminaCharge": 200}})", "GameDef.rule.rankupStaminaCharge needs an integer from -128 to 127, not 200"},
         {R"({"rule": {"localeCode": ["ja", 5]}})", "GameDef.rule.localeCode[1] needs a text, not 5"},
         {R"({"experienceTable": {"x": null}})", "GameDef.experienceTable[x] needs a decimal int32 key"},
-        {R"({"roboTable": {"1": {"NoSuchDef": {}}}})", "GameDef.roboTable[1].NoSuchDef is not a record class"},
+        {R"({"zoneTable": {"1": {"throughPosition": [{"NoSuchDef": {}}]}}})",
+         "GameDef.zoneTable[1].throughPosition[0].NoSuchDef is not a record class"},
+        {R"({"roboTable": {"1": {"NoSuchDef": {}}}})", "GameDef.roboTable[1].NoSuchDef is not a field of RoboDef"},
         {R"({"dict": []})", "GameDef.dict needs an object of DictDef fields"},
     };
     for (const Case& c : cases) {
