@@ -2,6 +2,8 @@
 
 #include "tav/data/compati/CompatibleDataIO.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -49,11 +51,49 @@ struct Sources {
     }
 };
 
+// A text given in every locale, {"ja": "…", "en": "…"}, in place of a plain text: the description
+// of a definition holds its texts side by side and each settings file takes its locale's.
+bool isLocalizedText(const Json& value)
+{
+    if (!value.is_object() || !value.contains("ja") || !value.contains("en"))
+        return false;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const std::string& key = it.key();
+        const bool localeLike = (key.size() == 2 || (key.size() == 5 && key[2] == '-')) &&
+                                std::islower(uint8_t(key[0])) && std::islower(uint8_t(key[1]));
+        if (!localeLike || !it.value().is_string())
+            return false;
+    }
+    return true;
+}
+
+// Every localized text becomes the locale's, or the English one where the locale has none.
+void localize(Json& value, const std::string& locale)
+{
+    if (isLocalizedText(value)) {
+        value = Json(value.contains(locale) ? value.at(locale) : value.at("en"));
+        return;
+    }
+    if (value.is_object() || value.is_array())
+        for (Json& element : value)
+            localize(element, locale);
+}
+
 Sources readSources(const std::filesystem::path& directory)
 {
     Sources sources;
     sources.directory = directory;
     sources.game = readJson(directory / "game.json");
+    // The definitions are kept in parts under game/, each a merge patch over game.json, in name order.
+    if (std::filesystem::is_directory(directory / "game")) {
+        std::vector<std::filesystem::path> parts;
+        for (const auto& entry : std::filesystem::directory_iterator(directory / "game"))
+            if (entry.path().extension() == ".json")
+                parts.push_back(entry.path());
+        std::sort(parts.begin(), parts.end());
+        for (const auto& part : parts)
+            sources.game.merge_patch(readJson(part));
+    }
     sources.editions = readJson(directory / "editions.json");
     if (std::filesystem::is_directory(directory / "texts"))
         for (const auto& entry : std::filesystem::directory_iterator(directory / "texts"))
@@ -81,6 +121,7 @@ Json edition(const Sources& sources, const std::string& name, const std::string&
     if (settings.contains("patch"))
         game.merge_patch(settings.at("patch"));
     game["dict"] = sources.textsFor(textsLocale);
+    localize(game, textsLocale);
     return game;
 }
 
@@ -171,6 +212,7 @@ SettingsDescription SettingsDescription::load(const std::filesystem::path& direc
             Json game = home;
             if (later.contains("patch"))
                 game.merge_patch(later.at("patch"));
+            localize(game, homeTexts);
             game["version"] = version;
             add(SettingsFile::Root::Static, SettingFileNames::forVersion(version.get<int32_t>()), game,
                 "version " + version.dump());

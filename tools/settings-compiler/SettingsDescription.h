@@ -2,6 +2,8 @@
 // from it: the two packaged files, one download per locale and one per settings version.
 //
 //   game.json          the GameDef in its JSON form, without its dictionary
+//   game/*.json        the definitions, each file a merge patch over game.json, in name order;
+//                      a text may be given as {"ja": "…", "en": "…"}, and each file takes its locale's
 //   texts/<locale>.json  a DictDef per locale whose texts exist
 //   editions.json      {"home": {...}, "publisher": {...}, "versions": [...]}: per edition the texts
 //                      locale and a JSON merge patch over game.json; per later settings version
