@@ -238,3 +238,19 @@ TEST(ZoTimer, TimersFireByRepeatAndStopWhenUsedUp)
     run(many, 1, 0.02);
     EXPECT_EQ(many.timers().size(), 1u);
 }
+
+TEST(ZoPath, ServesAsAPlainListOfPoints)
+{
+    ZoPath path;
+    EXPECT_FALSE(path.shift());
+    EXPECT_FALSE(path.pop());
+    EXPECT_EQ(path.toString(), "");
+    path.push(1, 2).push(3.5, -4);
+    path.unshift(0, 0);
+    EXPECT_EQ(path.toString(), "(0,0) -> (1,2) -> (3.5,-4)");
+    EXPECT_DOUBLE_EQ(path.get(1)->x, 1);
+    EXPECT_FALSE(path.get(3));
+    EXPECT_DOUBLE_EQ(path.shift()->x, 0);
+    EXPECT_DOUBLE_EQ(path.pop()->y, -4);
+    EXPECT_EQ(path.toString(), "(1,2)");
+}
