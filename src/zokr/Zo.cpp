@@ -7,12 +7,14 @@
 #include "zokr/camera/ZoCamera.h"
 #include "zokr/collision/ZoCollider.h"
 #include "zokr/collision/ZoGrid.h"
+#include "zokr/ex/ZoMouseControl.h"
 #include "zokr/input/ZoInputDevices.h"
 #include "zokr/input/ZoKeyboard.h"
 #include "zokr/input/ZoMouse.h"
 #include "zokr/render/ZoCache.h"
 #include "zokr/resource/ZoResource.h"
 #include "zokr/sound/ZoSound.h"
+#include "zokr/tilemap/ZoTilemap.h"
 #include "zokr/util/ZoNumber.h"
 #include "zokr/util/ZoUtf8.h"
 
@@ -123,6 +125,8 @@ void Zo::attachToStage()
         mouse_ = std::make_shared<ZoMouse>();
     if (!keys_)
         keys_ = std::make_shared<ZoKeyboard>();
+    if (!arbiter_)
+        arbiter_ = ZoMouseControl::arbiter();
     gpu->setContextRestoredListener([] { Zo::onContextCreated(); });
     onContextCreated();
 }
@@ -821,6 +825,8 @@ std::shared_ptr<ZoCollisionGroup> Zo::collisionGroup(const std::shared_ptr<ZoEnt
 {
     if (collision)
         collision->reset();
+    else if (dynamic_cast<const ZoTilemap*>(source.get()) || dynamic_cast<const ZoTilemap*>(target.get()))
+        collision = std::make_shared<ZoCollider>();
     else
         collision = std::make_shared<ZoGrid>(viewWidth, viewHeight);
     collision->setCallback(std::move(callback));

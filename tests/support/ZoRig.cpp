@@ -4,6 +4,7 @@
 #include "zokr/ZoLogger.h"
 #include "zokr/ZoModel.h"
 #include "zokr/ZoStateFactory.h"
+#include "zokr/ex/ZoMouseControl.h"
 #include "zokr/render/ZoCache.h"
 #include "zokr/util/ZoMath.h"
 
@@ -21,6 +22,7 @@ void resetEngine()
     zokr::ZoStateFactory::resetForTests();
     zokr::ZoCache::resetForTests();
     zokr::ZoModel::resetForTests();
+    zokr::ZoMouseControl::resetForTests();
     zokr::ZoLogger::setDebugLogSink(nullptr);
 }
 

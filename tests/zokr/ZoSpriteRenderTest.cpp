@@ -1,5 +1,4 @@
-#include "support/OffscreenGpu.h"
-#include "support/ZoRig.h"
+#include "support/ZoGl.h"
 
 #include "zokr/ZoCloud.h"
 #include "zokr/ZoHooks.h"
@@ -11,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using strelltest::Rgba;
-using strelltest::ZoRig;
+using strelltest::pixelIs;
 using zokr::Zo;
 using zokr::ZoSprite;
 
@@ -23,18 +22,8 @@ constexpr uint32_t BLUE = 0xFF0000FF;
 constexpr uint32_t WHITE = 0xFFFFFFFF;
 constexpr Rgba CLEAR{0, 0, 0, 0};
 
-// The engine on the offscreen GL context, a 128 x 128 canvas, one state to put sprites into.
-struct Gl {
-    ZoRig rig;
-    std::shared_ptr<zokr::ZoState> state = std::make_shared<zokr::ZoState>();
-    Gl()
-    {
-        zokr::ZoOptions options;
-        options.width = 128;
-        options.height = 128;
-        options.initialState = [this] { return state; };
-        Zo::start(strelltest::offscreenRuntime(), options);
-    }
+// The offscreen engine with a helper that puts sprites into its state.
+struct Gl : strelltest::ZoGl {
     std::shared_ptr<ZoSprite> sprite(const plat::Bitmap& picture, double x, double y, double fw = 0, double fh = 0)
     {
         auto s = std::make_shared<ZoSprite>(x, y);
@@ -42,23 +31,7 @@ struct Gl {
         state->add(s);
         return s;
     }
-    plat::Bitmap frame() { return Zo::drawToBitmapData(); }
 };
-
-Rgba at(const plat::Bitmap& shot, int x, int y)
-{
-    return strelltest::pixelAt(shot.pixels(), shot.width(), x, y);
-}
-
-::testing::AssertionResult is(const plat::Bitmap& shot, int x, int y, Rgba expected, int tolerance = 2)
-{
-    const Rgba p = at(shot, x, y);
-    if (strelltest::near(p, expected, tolerance))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << p.r << "," << p.g << "," << p.b
-                                         << "," << p.a << " not " << expected.r << "," << expected.g << ","
-                                         << expected.b << "," << expected.a;
-}
 
 // Left half red, right half blue.
 plat::Bitmap halves(int w, int h)
@@ -85,9 +58,9 @@ TEST(ZoSpriteRender, OpaqueSpriteFillsExactlyItsBox)
     const plat::Bitmap shot = gl.frame();
     ASSERT_EQ(shot.width(), 128);
     for (auto [x, y] : {std::pair{30, 40}, {49, 40}, {30, 49}, {49, 49}, {40, 45}})
-        EXPECT_TRUE(is(shot, x, y, {255, 0, 0, 255}));
+        EXPECT_TRUE(pixelIs(shot, x, y, {255, 0, 0, 255}));
     for (auto [x, y] : {std::pair{29, 40}, {50, 40}, {30, 39}, {30, 50}})
-        EXPECT_TRUE(is(shot, x, y, CLEAR));
+        EXPECT_TRUE(pixelIs(shot, x, y, CLEAR));
 }
 
 TEST(ZoSpriteRender, AlphaAndBlendModesOverTheBackground)
@@ -96,17 +69,17 @@ TEST(ZoSpriteRender, AlphaAndBlendModesOverTheBackground)
     Zo::background = zokr::ZoColor(0, 0, 0, 1);
     auto half = gl.sprite(plat::Bitmap(10, 10, WHITE), 0, 0);
     half->setAlpha(0.5);
-    EXPECT_TRUE(is(gl.frame(), 5, 5, {128, 128, 128, 255}));
+    EXPECT_TRUE(pixelIs(gl.frame(), 5, 5, {128, 128, 128, 255}));
     Zo::background = zokr::ZoColor(0.2, 0, 0, 1);
     auto added = gl.sprite(plat::Bitmap(10, 10, GREEN), 20, 0);
     added->blend = &zokr::ZoBlendMode::ADD;
     auto tinted = gl.sprite(plat::Bitmap(10, 10, WHITE), 40, 0);
     tinted->setColor(0, 0, 1);
     const plat::Bitmap shot = gl.frame();
-    EXPECT_TRUE(is(shot, 5, 5, {128 + 26, 128, 128, 255}, 3));
-    EXPECT_TRUE(is(shot, 25, 5, {51, 255, 0, 255}));
-    EXPECT_TRUE(is(shot, 45, 5, {0, 0, 255, 255}));
-    EXPECT_TRUE(is(shot, 60, 5, {51, 0, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 5, 5, {128 + 26, 128, 128, 255}, 3));
+    EXPECT_TRUE(pixelIs(shot, 25, 5, {51, 255, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 45, 5, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixelIs(shot, 60, 5, {51, 0, 0, 255}));
 }
 
 TEST(ZoSpriteRender, RotationMirroringAndScale)
@@ -120,19 +93,19 @@ TEST(ZoSpriteRender, RotationMirroringAndScale)
     auto scaled = gl.sprite(halves(20, 10), 80, 20);
     scaled->scale = zokr::ZoPoint(2, 2);
     const plat::Bitmap shot = gl.frame();
-    EXPECT_TRUE(is(shot, 60, 47, {0, 255, 0, 255}));
-    EXPECT_TRUE(is(shot, 60, 83, {0, 255, 0, 255}));
-    EXPECT_TRUE(is(shot, 45, 65, CLEAR));
-    EXPECT_TRUE(is(shot, 70, 65, CLEAR));
+    EXPECT_TRUE(pixelIs(shot, 60, 47, {0, 255, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 60, 83, {0, 255, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 45, 65, CLEAR));
+    EXPECT_TRUE(pixelIs(shot, 70, 65, CLEAR));
     // Mirrored in the same box: blue on the left.
-    EXPECT_TRUE(is(shot, 6, 8, {0, 0, 255, 255}));
-    EXPECT_TRUE(is(shot, 21, 8, {255, 0, 0, 255}));
-    EXPECT_TRUE(is(shot, 25, 8, CLEAR));
+    EXPECT_TRUE(pixelIs(shot, 6, 8, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixelIs(shot, 21, 8, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 25, 8, CLEAR));
     // Twice the size about the centre (90, 25): from (70, 15) to (110, 35).
-    EXPECT_TRUE(is(shot, 71, 16, {255, 0, 0, 255}));
-    EXPECT_TRUE(is(shot, 108, 33, {0, 0, 255, 255}));
-    EXPECT_TRUE(is(shot, 68, 25, CLEAR));
-    EXPECT_TRUE(is(shot, 90, 37, CLEAR));
+    EXPECT_TRUE(pixelIs(shot, 71, 16, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 108, 33, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixelIs(shot, 68, 25, CLEAR));
+    EXPECT_TRUE(pixelIs(shot, 90, 37, CLEAR));
 }
 
 TEST(ZoSpriteRender, FrameStripsShowTheirFrames)
@@ -151,10 +124,10 @@ TEST(ZoSpriteRender, FrameStripsShowTheirFrames)
     Zo::dt = 1.0 / 60;
     frames->update();
     plat::Bitmap shot = gl.frame();
-    EXPECT_TRUE(is(shot, 12, 12, {0, 255, 0, 255}));
-    EXPECT_TRUE(is(shot, 17, 17, {0, 255, 0, 255}));
-    EXPECT_TRUE(is(shot, 19, 12, CLEAR));
-    EXPECT_TRUE(is(shot, 33, 13, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixelIs(shot, 12, 12, {0, 255, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 17, 17, {0, 255, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 19, 12, CLEAR));
+    EXPECT_TRUE(pixelIs(shot, 33, 13, {0, 0, 255, 255}));
 }
 
 TEST(ZoSpriteRender, BackLayerSpritesLieUnderTheDisplayList)
@@ -169,8 +142,8 @@ TEST(ZoSpriteRender, BackLayerSpritesLieUnderTheDisplayList)
     ASSERT_FALSE(snapshot->pixels.empty());
     EXPECT_TRUE(strelltest::near(strelltest::pixelAt(snapshot->pixels, 128, 5, 5), {255, 0, 0, 255}));
     EXPECT_TRUE(strelltest::near(strelltest::pixelAt(snapshot->pixels, 128, 25, 5), CLEAR));
-    EXPECT_TRUE(is(shot, 5, 5, {255, 0, 0, 255}));
-    EXPECT_TRUE(is(shot, 25, 5, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixelIs(shot, 5, 5, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 25, 5, {0, 0, 255, 255}));
 }
 
 TEST(ZoSpriteRender, CameraFadeAndFlashColourTheView)
@@ -183,18 +156,18 @@ TEST(ZoSpriteRender, CameraFadeAndFlashColourTheView)
     Zo::dt = 0.016;
     camera.update();
     plat::Bitmap shot = gl.frame();
-    EXPECT_TRUE(is(shot, 5, 5, {0, 255, 0, 255}));
-    EXPECT_TRUE(is(shot, 100, 100, {0, 255, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 5, 5, {0, 255, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 100, 100, {0, 255, 0, 255}));
 
     camera.flash(400, 0xAAFF3333);
     camera.update();
     shot = gl.frame();
-    EXPECT_TRUE(is(shot, 100, 100, {170, 34, 34, 255}));
+    EXPECT_TRUE(pixelIs(shot, 100, 100, {170, 34, 34, 255}));
     for (int i = 0; i < 30; ++i)
         camera.update();
     shot = gl.frame();
-    EXPECT_TRUE(is(shot, 100, 100, {0, 0, 0, 255}));
-    EXPECT_TRUE(is(shot, 5, 5, {255, 255, 255, 255}));
+    EXPECT_TRUE(pixelIs(shot, 100, 100, {0, 0, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 5, 5, {255, 255, 255, 255}));
 
     // A shake moves every picture against the offset: +3 on x draws the sprite 3 to the left.
     zokr::ZoMath::setRandomSource([] { return 0.9999999; });
@@ -202,8 +175,8 @@ TEST(ZoSpriteRender, CameraFadeAndFlashColourTheView)
     camera.update();
     EXPECT_NEAR(camera.effectOffset.x, 3, 1e-5);
     shot = gl.frame();
-    EXPECT_TRUE(is(shot, 6, 5, {255, 255, 255, 255}));
-    EXPECT_TRUE(is(shot, 8, 5, {0, 0, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 6, 5, {255, 255, 255, 255}));
+    EXPECT_TRUE(pixelIs(shot, 8, 5, {0, 0, 0, 255}));
 }
 
 TEST(ZoSpriteRender, CloudDrawsItsMembersInOneCall)
@@ -222,10 +195,10 @@ TEST(ZoSpriteRender, CloudDrawsItsMembersInOneCall)
     }
     const plat::Bitmap shot = gl.frame();
     EXPECT_EQ(Zo::context()->drawCallsThisFrame(), 1u);
-    EXPECT_TRUE(is(shot, 4, 54, {255, 0, 0, 255}));
-    EXPECT_TRUE(is(shot, 24, 54, {0, 255, 0, 255}));
-    EXPECT_TRUE(is(shot, 84, 54, {0, 255, 255, 255}));
-    EXPECT_TRUE(is(shot, 12, 54, CLEAR));
+    EXPECT_TRUE(pixelIs(shot, 4, 54, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 24, 54, {0, 255, 0, 255}));
+    EXPECT_TRUE(pixelIs(shot, 84, 54, {0, 255, 255, 255}));
+    EXPECT_TRUE(pixelIs(shot, 12, 54, CLEAR));
 }
 
 TEST(ZoSpriteRender, ALostContextComesBackWithTheSamePicture)
@@ -247,7 +220,7 @@ TEST(ZoSpriteRender, ALostContextComesBackWithTheSamePicture)
     Zo::context()->simulateContextLoss();
     const plat::Bitmap after = gl.frame();
     EXPECT_TRUE(gl.rig.logged("onStageCreate true"));
-    EXPECT_TRUE(is(after, 95, 15, {0, 255, 0, 255}));
-    EXPECT_TRUE(is(after, 12, 102, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixelIs(after, 95, 15, {0, 255, 0, 255}));
+    EXPECT_TRUE(pixelIs(after, 12, 102, {0, 0, 255, 255}));
     EXPECT_EQ(before.pixels(), after.pixels());
 }

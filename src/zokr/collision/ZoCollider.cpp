@@ -1,5 +1,7 @@
 #include "zokr/collision/ZoCollider.h"
 
+#include "zokr/tilemap/ZoTilemap.h"
+
 namespace zokr {
 
 void ZoCollider::build(const std::shared_ptr<ZoEntity>& source, const std::shared_ptr<ZoEntity>& target)
@@ -25,6 +27,17 @@ bool ZoCollider::overlap()
             sweptFrame(*target, targetFrame);
             if (!framesOverlap(sourceFrame, targetFrame))
                 continue;
+            // A tilemap counts only where a tile lies under the other side.
+            if (auto* map = dynamic_cast<ZoTilemap*>(source.get())) {
+                if (map->overlap(*target))
+                    result = true;
+                continue;
+            }
+            if (auto* map = dynamic_cast<ZoTilemap*>(target.get())) {
+                if (map->overlap(*source))
+                    result = true;
+                continue;
+            }
             if (callback)
                 callback(*source, *target);
             result = true;

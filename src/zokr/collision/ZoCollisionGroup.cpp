@@ -1,6 +1,9 @@
 #include "zokr/collision/ZoCollisionGroup.h"
 
+#include "zokr/ZoCloud.h"
 #include "zokr/ZoGroup.h"
+#include "zokr/ZoSprite.h"
+#include "zokr/tilemap/ZoTilemap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +20,13 @@ void ZoCollisionGroup::addAll(const std::shared_ptr<ZoEntity>& object, EntityLis
         for (const auto& member : members)
             if (member && member->active && member->exists)
                 addAll(member, list);
+        return;
+    }
+    if (const auto* cloud = dynamic_cast<const ZoCloud*>(object.get())) {
+        const std::vector<std::shared_ptr<ZoSprite>> members = cloud->members();
+        for (const auto& sprite : members)
+            if (sprite && sprite->active && sprite->exists)
+                list.push_back(sprite);
         return;
     }
     list.push_back(object);
@@ -41,6 +51,15 @@ bool ZoCollisionGroup::solveYCollision(ZoEntity& source, ZoEntity& target) { ret
 
 bool ZoCollisionGroup::solve(ZoEntity& source, ZoEntity& target, bool horizontal)
 {
+    // A tilemap separates the other side from each solid tile under it.
+    auto againstTiles = [this, horizontal](ZoTilemap& map, ZoEntity& entity) {
+        return map.overlap(
+            entity, [this, horizontal](ZoEntity& e, ZoTile& tile) { return solve(e, tile, horizontal); }, true);
+    };
+    if (auto* map = dynamic_cast<ZoTilemap*>(&source))
+        return againstTiles(*map, target);
+    if (auto* map = dynamic_cast<ZoTilemap*>(&target))
+        return againstTiles(*map, source);
     const double dS = horizontal ? source.x - source.previous.x : source.y - source.previous.y;
     const double dT = horizontal ? target.x - target.previous.x : target.y - target.previous.y;
     // The moving axis spans the move; the other one stands where the earlier pass left it.

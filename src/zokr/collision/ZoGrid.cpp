@@ -1,9 +1,22 @@
 #include "zokr/collision/ZoGrid.h"
 
+#include "zokr/tilemap/ZoTilemap.h"
+
 #include <cmath>
 #include <stdexcept>
 
 namespace zokr {
+
+namespace {
+
+void refuseTilemaps(const ZoCollisionGroup::EntityList& list)
+{
+    for (const auto& entity : list)
+        if (dynamic_cast<const ZoTilemap*>(entity.get()))
+            throw std::invalid_argument("Cannot use Spacial Hashing with a tilemap. Use ZoCollider instead.");
+}
+
+} // namespace
 
 ZoGrid::ZoGrid(unsigned worldWidth, unsigned worldHeight, unsigned columnCount, unsigned rowCount)
     : columns(columnCount), rows(rowCount)
@@ -48,8 +61,10 @@ template <class Visit> void ZoGrid::forEachCell(const ZoEntity& entity, Visit vi
 void ZoGrid::build(const std::shared_ptr<ZoEntity>& source, const std::shared_ptr<ZoEntity>& target)
 {
     addAll(source, sourceList);
+    refuseTilemaps(sourceList);
     EntityList targets;
     addAll(target, targets);
+    refuseTilemaps(targets);
     for (const auto& entity : targets)
         forEachCell(*entity, [&](size_t cell) { grid[cell].push_back(entity); });
 }

@@ -1,6 +1,8 @@
 #include "support/ZoRig.h"
 
 #include "zokr/Zo.h"
+#include "zokr/ZoCloud.h"
+#include "zokr/ZoSprite.h"
 #include "zokr/ZoEntity.h"
 #include "zokr/ZoGroup.h"
 #include "zokr/collision/ZoCollider.h"
@@ -215,6 +217,16 @@ TEST(ZoCollision, GroupsFlattenToTheirActiveExistingMembers)
     ZoCollisionGroup::EntityList list;
     ZoCollisionGroup::addAll(root, list);
     EXPECT_EQ(list, (ZoCollisionGroup::EntityList{a, d}));
+    // A cloud gives its active, existing sprites.
+    auto cloud = std::make_shared<zokr::ZoCloud>();
+    auto shown = std::make_shared<zokr::ZoSprite>();
+    auto resting = std::make_shared<zokr::ZoSprite>();
+    resting->active = false;
+    cloud->add(shown);
+    cloud->add(resting);
+    list.clear();
+    ZoCollisionGroup::addAll(cloud, list);
+    EXPECT_EQ(list, ZoCollisionGroup::EntityList{shown});
     list.clear();
     ZoCollisionGroup::addAll(gone, list);
     EXPECT_EQ(list, ZoCollisionGroup::EntityList{gone});
