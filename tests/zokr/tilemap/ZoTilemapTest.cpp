@@ -291,8 +291,9 @@ TEST(ZoTilemap, OneWayTilesBlockOnlyWhatArrivesFromTheirSide)
             return false;
         }, true);
         EXPECT_EQ(!seen.empty(), c.offered) << c.fromX << "->" << c.toX;
-        if (c.offered && !seen.empty())
+        if (c.offered && !seen.empty()) {
             EXPECT_DOUBLE_EQ(seen.front(), c.tileXSeen);
+        }
         // The tile is back on its cell afterwards.
         EXPECT_DOUBLE_EQ(tile.x, 16);
     }
