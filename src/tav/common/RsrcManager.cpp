@@ -946,11 +946,11 @@ void RsrcManager::loadLocalGameSetting(BytesCallback cb)
                  bytesCallback(std::move(cb)));
 }
 
-void RsrcManager::downloadGameSetting(int32_t version, BytesCallback cb)
+void RsrcManager::downloadGameSetting(int32_t version, BytesCallback cb, std::function<void()> completed)
 {
     const std::string path = "setting/setting.dat." + id(version) + ".31";
     ZoLogger::writeDebugLog("downloadGameSetting " + path);
-    downloadSetting(path, std::move(cb), nullptr);
+    downloadSetting(path, std::move(cb), std::move(completed));
 }
 
 void RsrcManager::downloadLocaleGameSetting(const std::string& locale, BytesCallback cb, std::function<void()> completed)
@@ -962,15 +962,13 @@ void RsrcManager::downloadLocaleGameSetting(const std::string& locale, BytesCall
 
 void RsrcManager::downloadSetting(const std::string& path, BytesCallback cb, std::function<void()> failure)
 {
-    // Kept as the one cached settings file, not under its own name; written before it is decoded.
-    auto keep = [path, cb = std::move(cb)](const LoadContext::Content& content) {
-        const auto* bytes = contentAs<Bytes>(content);
-        if (bytes && *bytes)
-            createCacheFile(path, SETTING_CACHE, **bytes);
-        if (cb)
-            cb(bytes ? *bytes : nullptr);
-    };
-    loadUnshared(TYPE_BYTES, path, LOADFROM_HTTP_SERVLET, std::move(keep), std::move(failure), true, true);
+    // Not cached under its own name; the one cached settings file is saved by the settings service.
+    loadUnshared(TYPE_BYTES, path, LOADFROM_HTTP_SERVLET, bytesCallback(std::move(cb)), std::move(failure), true, true);
+}
+
+bool RsrcManager::saveGameSettingCache(const std::vector<uint8_t>& bytes)
+{
+    return createCacheFile(SETTING_CACHE, SETTING_CACHE, bytes);
 }
 
 void RsrcManager::clearGameSettingCache() { deleteCacheFile(SETTING_CACHE); }

@@ -164,9 +164,13 @@ public:
     // ---- settings files ----
 
     void loadLocalGameSetting(BytesCallback cb);
-    void downloadGameSetting(int32_t version, BytesCallback cb);
-    // completed runs instead of cb when the download fails.
+    // A download leaves the cached settings file alone: the settings service saves a file once it
+    // has parsed, so a broken download never replaces a good cache. completed runs instead of cb
+    // when the transfer fails.
+    void downloadGameSetting(int32_t version, BytesCallback cb, std::function<void()> completed = nullptr);
     void downloadLocaleGameSetting(const std::string& locale, BytesCallback cb, std::function<void()> completed);
+    // False when the file could not be written (reported, and the cache file deleted).
+    bool saveGameSettingCache(const std::vector<uint8_t>& bytes);
     void clearGameSettingCache();
 
     // ---- paths ----

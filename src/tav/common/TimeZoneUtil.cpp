@@ -90,16 +90,17 @@ std::string TimeZoneUtil::getTimeZone()
     return designation;
 }
 
-TimeZoneUtil::CalendarTime TimeZoneUtil::getTimeZoneTime(int32_t offset)
+namespace {
+
+// The UTC fields of a shifted instant.
+TimeZoneUtil::CalendarTime fieldsOf(int64_t shifted)
 {
-    double now = clock().wallMillis();
-    int64_t shifted = wholeMillis(now) + offset;
     auto instant = std::chrono::sys_time<Millis>(Millis(shifted));
     auto days = std::chrono::floor<std::chrono::days>(instant);
     std::chrono::year_month_day ymd(days);
     std::chrono::hh_mm_ss<Millis> clockTime(instant - days);
 
-    CalendarTime fields;
+    TimeZoneUtil::CalendarTime fields;
     fields.year = static_cast<int>(ymd.year());
     fields.month = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
     fields.date = static_cast<int>(static_cast<unsigned>(ymd.day()));
@@ -108,7 +109,23 @@ TimeZoneUtil::CalendarTime TimeZoneUtil::getTimeZoneTime(int32_t offset)
     fields.minutes = static_cast<int>(clockTime.minutes().count());
     fields.seconds = static_cast<int>(clockTime.seconds().count());
     fields.milliseconds = static_cast<int>(clockTime.subseconds().count());
+    return fields;
+}
+
+} // namespace
+
+TimeZoneUtil::CalendarTime TimeZoneUtil::getTimeZoneTime(int32_t offset)
+{
+    double now = clock().wallMillis();
+    CalendarTime fields = fieldsOf(wholeMillis(now) + offset);
     fields.time = now - static_cast<double>(clock().utcOffsetMillisAt(now)) + offset;
+    return fields;
+}
+
+TimeZoneUtil::CalendarTime TimeZoneUtil::getLocalTime(double epochMillis)
+{
+    CalendarTime fields = fieldsOf(wholeMillis(epochMillis) + clock().utcOffsetMillisAt(epochMillis));
+    fields.time = epochMillis;
     return fields;
 }
 

@@ -35,6 +35,8 @@ public:
     static bool isObservingDTS();
     // The fields of UTC now plus `offset` milliseconds.
     static CalendarTime getTimeZoneTime(int32_t offset);
+    // The fields of an epoch instant in the device's local time.
+    static CalendarTime getLocalTime(double epochMillis);
     // Epoch milliseconds now plus `offset`; read as UTC it is the wall clock of that zone.
     static double getTimeZoneTimeInMillis(int32_t offset);
     // "1" to "12" for month indexes 0 to 11; "" for any other index.

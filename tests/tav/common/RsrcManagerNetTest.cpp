@@ -167,6 +167,8 @@ TEST(RsrcManagerNet, ScreenChangeCancelsDownloadsButNotDirectPicturesOrSettings)
         s.rig.frame();
     EXPECT_FALSE(slow);
     EXPECT_EQ(std::string(settings->begin(), settings->end()), "version 57");
+    EXPECT_FALSE(std::filesystem::exists(s.rig.cacheFile("setting/setting.dat.31"))) << "saved only once parsed";
+    EXPECT_TRUE(RsrcManager::getInstance().saveGameSettingCache(*settings));
     EXPECT_EQ(plat::FileBytes::read(s.rig.cacheFile("setting/setting.dat.31")), text("version 57"));
     EXPECT_FALSE(std::filesystem::exists(s.rig.cacheFile("setting/setting.dat.57.31"))) << "no generic cache copy";
     EXPECT_TRUE(std::filesystem::exists(s.rig.cacheFile("rsrc/ui/tovanel/p.png")));
@@ -188,7 +190,7 @@ TEST(RsrcManagerNet, LocaleSettingsDownloadAnswersOnceEitherWay)
             },
             [&] { ++failed; });
         ASSERT_TRUE(s.rig.frameUntil([&] { return !cachedWhenAnswered.empty(); }));
-        EXPECT_EQ(cachedWhenAnswered, "korean") << "written over the cached settings before the callback";
+        EXPECT_EQ(cachedWhenAnswered, "old") << "the download leaves the cached settings alone";
         EXPECT_EQ(failed, 0);
     }
     Served s;
