@@ -369,7 +369,15 @@ std::string StandinServer::answerPacket(const Incoming& request, const json& pac
     return std::string(1, static_cast<char>(code)) + std::string(sealed.begin(), sealed.end());
 }
 
-std::optional<std::string> StandinServer::staticFile(const std::string& path) const
+std::optional<std::string> StandinServer::staticFile(const std::string& path, const std::string& localAddress)
+{
+    std::optional<std::string> file = readStatic(path);
+    std::lock_guard lock(mutex_);
+    writeLog({{"servlet", "static"}, {"host", localAddress}, {"path", path}, {"status", file ? 200 : 404}});
+    return file;
+}
+
+std::optional<std::string> StandinServer::readStatic(const std::string& path) const
 {
     std::filesystem::path file = staticRoot_;
     size_t start = 0;

@@ -40,8 +40,9 @@ public:
     StandinServer(nlohmann::json scenario, std::filesystem::path staticRoot, std::filesystem::path logFile);
 
     Outgoing handle(const Incoming& request);
-    // A file under the static root, refused for any path that could leave it.
-    std::optional<std::string> staticFile(const std::string& path) const;
+    // A file under the static root, refused for any path that could leave it; logged as the
+    // servlet "static" with its path.
+    std::optional<std::string> staticFile(const std::string& path, const std::string& localAddress);
     void replaceScenario(nlohmann::json scenario);
     // The HTTP port of each address, for the static base of the login reply.
     void setHttpPort(const std::string& address, int port);
@@ -65,6 +66,7 @@ private:
     std::optional<Outgoing> fault(const Incoming& request, const std::string& correctBody, const nlohmann::json* packet);
     std::string plainReply(const nlohmann::json& value, const nlohmann::json* extras = nullptr) const;
     void writeLog(nlohmann::json line);
+    std::optional<std::string> readStatic(const std::string& path) const;
 
     std::mutex mutex_;
     nlohmann::json scenario_;

@@ -149,7 +149,7 @@ void route(httplib::Server& server, standin::StandinServer& standin)
             response.set_content(out.body, "application/octet-stream");
     });
     server.Get(R"(/pelm/static/(.+))", [&standin](const httplib::Request& request, httplib::Response& response) {
-        if (auto file = standin.staticFile(request.matches[1]))
+        if (auto file = standin.staticFile(request.matches[1], request.local_addr))
             response.set_content(*file, "application/octet-stream");
         else
             response.status = 404;
