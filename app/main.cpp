@@ -1,6 +1,7 @@
 // The desktop entry: reads the command line, opens the window (or runs headless), and drives frames.
 #include "platform/app/sdl/SdlAppRuntime.h"
 #include "platform/bitmap/PngCodec.h"
+#include "platform/config/Config.h"
 #include "platform/gpu/GpuContext.h"
 
 #include <algorithm>
@@ -18,12 +19,13 @@ struct Options {
     std::string screenshot;
     int width = 1136;
     int height = 640;
+    std::string config;
 };
 
 [[noreturn]] void usage(const std::string& problem)
 {
     std::cerr << "strellvane: " << problem << "\n"
-              << "usage: strellvane [--headless] [--frames N] [--screenshot FILE.png] [--size WxH]\n";
+              << "usage: strellvane [--config FILE] [--headless] [--frames N] [--screenshot FILE.png] [--size WxH]\n";
     std::exit(2);
 }
 
@@ -40,7 +42,9 @@ Options parse(int argc, char** argv)
                 usage(arg + " needs a value");
             return argv[++i];
         };
-        if (arg == "--headless") {
+        if (arg == "--config") {
+            options.config = value();
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
             char* end = nullptr;
@@ -70,6 +74,12 @@ int main(int argc, char** argv)
     const Options options = parse(argc, argv);
     constexpr int FIXED_WIDTH = 1136, FIXED_HEIGHT = 640;
     try {
+        // The file on the command line, else the one STRELL_CONFIG names; without either every
+        // setting keeps its built-in default.
+        if (!options.config.empty())
+            plat::Config::instance().loadFile(options.config);
+        else
+            plat::Config::instance().loadFromEnvironment();
         plat::SdlAppRuntime::Options runtimeOptions;
         runtimeOptions.width = options.width;
         runtimeOptions.height = options.height;
