@@ -108,7 +108,7 @@ SettingsFile makeFile(SettingsFile::Root root, std::string path, Json descriptio
     file.root = root;
     file.path = std::move(path);
     file.def = std::make_shared<tav::GameDef>();
-    tav::RecordCodec::fromJson(*file.def, description, source);
+    file.def->fromJson(description, source);
     file.description = std::move(description);
     return file;
 }

@@ -65,7 +65,7 @@ TEST(SettingsCompiler, CompiledSampleDecodesBackToTheDescription)
         EXPECT_EQ(bytes[0] << 8 | bytes[1], CompatibleDataIO::ID_GameDef);
         const auto def = decode(bytes);
         ASSERT_NE(def, nullptr);
-        expectDescribed(RecordCodec::toJson(*def), file.description, "GameDef");
+        expectDescribed(def->toJson(), file.description, "GameDef");
         // The build ran the compiler: what it wrote is these bytes.
         const auto root = file.root == SettingsFile::Root::Packaged ? STRELL_RSRC_DIR : STRELL_STATIC_DIR;
         EXPECT_EQ(fileBytes(std::filesystem::path(root) / file.path), bytes);

@@ -12,7 +12,10 @@
 
 #include "tav/data/compati/Wire.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
+#include <string>
 
 namespace tav {
 class ByteBuffer;
@@ -31,6 +34,10 @@ class ByteBuffer;
     void write(::tav::ByteBuffer& buffer) const;                                                                       \
     /* Writes the body in the layout that `read` takes: what the settings compiler and the stand-in server write. */  \
     void encode(::tav::ByteBuffer& buffer) const;                                                                      \
+    /* The JSON form of data/: every field by name, in wire order. */                                                 \
+    nlohmann::ordered_json toJson() const;                                                                             \
+    /* Missing fields become 0, "", false or absent; a bad field throws DescriptionError naming `path`. */           \
+    void fromJson(const nlohmann::ordered_json& json, const std::string& path);                                        \
     template <class Visitor>                                                                                           \
     void visitFields(Visitor& visitor)                                                                                 \
     {                                                                                                                  \

@@ -194,14 +194,14 @@ template <class X> struct Ops<Rec<X>> {
     }
     static void write(ByteBuffer& b, const std::shared_ptr<X>& v) { writeTaggedRecord(b, v, false); }
     static void encode(ByteBuffer& b, const std::shared_ptr<X>& v) { writeTaggedRecord(b, v, true); }
-    static Json toJson(const std::shared_ptr<X>& v) { return v ? RecordCodec::toJson(*v) : Json(); }
+    static Json toJson(const std::shared_ptr<X>& v) { return v ? v->toJson() : Json(); }
     static void fromJson(const Json& json, std::shared_ptr<X>& v, const std::string& path)
     {
         v = nullptr;
         if (json.is_null())
             return;
         v = std::make_shared<X>();
-        RecordCodec::fromJson(*v, json, path);
+        v->fromJson(json, path);
     }
 };
 
@@ -449,7 +449,7 @@ struct RecElement {
         else
             writeTaggedRecord(b, item, readerLayout);
     }
-    static Json toJson(const Item& item) { return item ? RecordCodec::toJson(*item) : Json(); }
+    static Json toJson(const Item& item) { return item ? item->toJson() : Json(); }
     static void fromJson(const Json& json, Item& out, const std::string& path) { Ops<Rec<X>>::fromJson(json, out, path); }
 };
 
@@ -475,12 +475,12 @@ struct PlainElement {
         else
             item.write(b);
     }
-    static Json toJson(const Item& item) { return RecordCodec::toJson(item); }
+    static Json toJson(const Item& item) { return item.toJson(); }
     static void fromJson(const Json& json, Item& out, const std::string& path)
     {
         if (json.is_null())
             RecordCodec::fail(path, std::string("needs a ") + X::NAME);
-        RecordCodec::fromJson(out, json, path);
+        out.fromJson(json, path);
     }
 };
 
@@ -676,4 +676,6 @@ template <class X> void RecordCodec::fromJson(X& record, const Json& json, const
     static_assert(Name::TAG == ::tav::CompatibleDataIO::ID_##Name, "the record's tag is not the one of its class");      \
     void Name::read(::tav::ByteBuffer& buffer) { ::tav::RecordCodec::read(*this, buffer); }                            \
     void Name::write(::tav::ByteBuffer& buffer) const { ::tav::RecordCodec::write(*this, buffer); }                    \
-    void Name::encode(::tav::ByteBuffer& buffer) const { ::tav::RecordCodec::encode(*this, buffer); }
+    void Name::encode(::tav::ByteBuffer& buffer) const { ::tav::RecordCodec::encode(*this, buffer); }                  \
+    ::tav::Json Name::toJson() const { return ::tav::RecordCodec::toJson(*this); }                                     \
+    void Name::fromJson(const ::tav::Json& json, const std::string& path) { ::tav::RecordCodec::fromJson(*this, json, path); }

@@ -20,9 +20,9 @@ RecordType typeOf()
     type.read = [](void* record, ByteBuffer& buffer) { static_cast<X*>(record)->read(buffer); };
     type.write = [](const void* record, ByteBuffer& buffer) { static_cast<const X*>(record)->write(buffer); };
     type.encode = [](const void* record, ByteBuffer& buffer) { static_cast<const X*>(record)->encode(buffer); };
-    type.toJson = [](const void* record) { return RecordCodec::toJson(*static_cast<const X*>(record)); };
+    type.toJson = [](const void* record) { return static_cast<const X*>(record)->toJson(); };
     type.fromJson = [](void* record, const Json& json, const std::string& path) {
-        RecordCodec::fromJson(*static_cast<X*>(record), json, path);
+        static_cast<X*>(record)->fromJson(json, path);
     };
     return type;
 }

@@ -53,6 +53,18 @@ const std::map<std::string, WriteForm> writeForms = {
     {"LeagueDef", WriteForm::Differs},
     {"RankPrizeDef", WriteForm::Differs},
     {"RankPrizeItemDef", WriteForm::Differs},
+    {"UserData", WriteForm::Differs},       // tag 7 before its maps, bare decks and devices
+    {"RewardData", WriteForm::Differs},     // bare ItemParam bodies
+    {"GachaRewardData", WriteForm::Differs},
+    {"LoginPresentRewardData", WriteForm::Differs},
+    {"ChallengeCubeUnlockRewardData", WriteForm::Differs},
+    {"GhostBattleData", WriteForm::Differs}, // bare BattleRoboData bodies, as the server reads them
+    {"GhostBattleInfo", WriteForm::Differs}, // bare RankingRecord bodies
+    {"RaidRankingData", WriteForm::Differs},
+    {"GuildData", WriteForm::Differs},       // bare member profiles
+    {"RaidBattleInfo", WriteForm::CannotWrite}, // the score pairs are lists in a list
+    {"RaidBattleData", WriteForm::CannotWrite}, // the ranking entries too
+    {"ShopGachaData", WriteForm::CannotWrite},  // through its definition
 };
 
 template <class X>
@@ -66,12 +78,12 @@ void checkRoundTrip()
     X back;
     back.read(buffer);
     EXPECT_EQ(buffer.remaining(), 0u) << "read consumes exactly the encoded body";
-    EXPECT_EQ(RecordCodec::toJson(back).dump(), RecordCodec::toJson(original).dump());
+    EXPECT_EQ(back.toJson().dump(), original.toJson().dump());
 
     // Through the JSON form of data/ and back.
-    X fromJson;
-    RecordCodec::fromJson(fromJson, RecordCodec::toJson(original), X::NAME);
-    EXPECT_EQ(encodedBody(fromJson), body);
+    X viaJson;
+    viaJson.fromJson(original.toJson(), X::NAME);
+    EXPECT_EQ(encodedBody(viaJson), body);
 
     const auto form = writeForms.count(X::NAME) ? writeForms.at(X::NAME) : WriteForm::ReadsBack;
     if (form == WriteForm::CannotWrite) {
@@ -85,10 +97,28 @@ void checkRoundTrip()
         EXPECT_NE(toHex(written), toHex(body));
 }
 
+template <class X>
+void checkPrefixesFail()
+{
+    tavtest::RecordSampler sampler(X::TAG);
+    const std::vector<uint8_t> body = encodedBody(sampler.make<X>());
+    for (size_t length = 0; length < body.size(); ++length) {
+        ByteBuffer buffer(std::vector<uint8_t>(body.begin(), body.begin() + std::ptrdiff_t(length)));
+        X record;
+        EXPECT_THROW(record.read(buffer), EndOfDataError) << X::NAME << ", " << length << " of " << body.size();
+    }
+}
+
 template <class... X>
 void checkAll(std::tuple<X...>*)
 {
     (checkRoundTrip<X>(), ...);
+}
+
+template <class... X>
+void checkAllPrefixes(std::tuple<X...>*)
+{
+    (checkPrefixesFail<X>(), ...);
 }
 
 } // namespace
@@ -98,11 +128,17 @@ TEST(Records, EveryRecordRoundTripsWithADistinctValueInEachField)
     checkAll(static_cast<AllRecords*>(nullptr));
 }
 
+TEST(Records, EveryPrefixOfEveryRecordFailsWithEndOfData)
+{
+    checkAllPrefixes(static_cast<AllRecords*>(nullptr));
+}
+
 TEST(Records, FixedBodiesHaveTheirSizesAndCopyExactly)
 {
     EXPECT_EQ(encodedBody(ItemParam{}).size(), 13u);
     EXPECT_EQ(encodedBody(RoboData{}).size(), 28u);
     EXPECT_EQ(encodedBody(BattleRoboData{}).size(), 10u);
+    EXPECT_EQ(encodedBody(GuildFlagData{}).size(), 21u);
 
     RoboData robo;
     robo.acquiredTime = std::bit_cast<double>(uint64_t(0x7FF8DEADBEEF0001));
@@ -149,7 +185,7 @@ TEST(Records, TypedFieldsKeepOnlyTheirKindAndConsumeTheValueEitherWay)
         DeckData deck;
         deck.read(buffer);
         EXPECT_EQ(buffer.remaining(), 0u) << c.encoding;
-        EXPECT_EQ(RecordCodec::toJson(deck)["robos"].dump(), c.robos) << c.encoding;
+        EXPECT_EQ(deck.toJson()["robos"].dump(), c.robos) << c.encoding;
     }
     CompatibleDataIO::resetForTests();
 
@@ -234,7 +270,7 @@ TEST(Records, JsonFormNamesTheBadField)
     for (const Case& c : cases) {
         GameDef def;
         try {
-            RecordCodec::fromJson(def, Json::parse(c.json), "GameDef");
+            def.fromJson(Json::parse(c.json), "GameDef");
             ADD_FAILURE() << c.json;
         } catch (const DescriptionError& error) {
             EXPECT_STREQ(error.what(), c.message);
@@ -242,7 +278,7 @@ TEST(Records, JsonFormNamesTheBadField)
     }
     // Missing fields are zero, not the unset reals of a new record.
     RuleDef rule;
-    RecordCodec::fromJson(rule, Json::object(), "RuleDef");
+    rule.fromJson(Json::object(), "RuleDef");
     EXPECT_EQ(rule.raidBossOverPowerRate, 0.0f);
-    EXPECT_EQ(RecordCodec::toJson(LinearDataTableDef{})["value"], nullptr) << "an unset real shows as null";
+    EXPECT_EQ(LinearDataTableDef{}.toJson()["value"], nullptr) << "an unset real shows as null";
 }
