@@ -257,6 +257,6 @@ TEST(RsrcManagerNet, TheStandinServesTheStaticFilesOfTheConnectedHost)
     EXPECT_EQ(seen, GREEN);
     EXPECT_EQ(std::string(settings->begin(), settings->end()), "korean settings");
     EXPECT_TRUE(std::filesystem::exists(rig.cacheFile("rsrc/stage/stage5.png")));
-    EXPECT_EQ(plat::FileBytes::read(rig.cacheFile("setting/setting.dat.31")), text("korean settings"));
+    EXPECT_FALSE(std::filesystem::exists(rig.cacheFile("setting/setting.dat.31"))) << "cached only once parsed";
     plat::Http::resetForTests();
 }

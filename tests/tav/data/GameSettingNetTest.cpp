@@ -32,7 +32,8 @@ struct Served {
     {
         rig.pumpHttp = true;
         tav::ApplicationSettings::resetForTests();
-        rig.shell->servletBase = server.base();
+        tav::ApplicationSettings::setResourceUrlBase(server.base());
+        rig.setServletHost("127.0.0.1:" + std::to_string(server.port()));
         rig.packaged("rsrc/setting/0.dat", settingsFile(1));
         GameSetting::resetForTests();
         GameSetting::setLoader(std::make_shared<tav::RsrcGameSettingLoader>());
