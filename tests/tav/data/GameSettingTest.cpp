@@ -1,5 +1,6 @@
 // Texts, rule flags, table lookups, definition lookups and formulas of the settings service.
 #include "tav/data/GameSetting.h"
+#include "tav/data/RaidBattleInfoWrapper.h"
 
 #include "support/ModelFixture.h"
 
@@ -220,6 +221,33 @@ TEST_F(GameSettingTest, RoboPowerUnderARaidPowerRateUsesTheTopLevel)
     model.experience().atkrate = linear({{1, 1}, {80, 80}});
     // Without a raid group the rarity's top level (80 for rarity 4) is used.
     EXPECT_NEAR(GameSetting::getRoboPower(robo, 3, 0, true, nullptr, 0.5), 100 * 80 * 0.5, 1e-9);
+}
+
+TEST_F(GameSettingTest, ARaidGroupsCurvesReplaceTheExperienceCurves)
+{
+    auto& robo = model.addRobo(1, 0, 100, 1000);
+    model.experience().atkrate = linear({{1, 1}, {80, 80}});
+    model.experience().hprate = linear({{1, 1}, {80, 80}});
+    // A raid view counts its rests on the player's clock.
+    model.login();
+    auto info = std::make_shared<tav::RaidBattleInfo>();
+    info->raidGroup = std::make_shared<tav::RaidGroupDef>();
+    info->raidGroup->maxLevel = 60;
+    const tav::RaidBattleInfoWrapper raid(info);
+
+    // A group without curves of its own keeps the robo's curves, but its top level still rules.
+    EXPECT_NEAR(GameSetting::getRoboPower(robo, 3, 0, true, &raid, 0.5), 100 * 60 * 0.5, 1e-9);
+    EXPECT_EQ(GameSetting::getRoboHP(1, 3, 0, &raid), 3000);
+
+    info->raidGroup->bossAtkRate = linear({{1, 2}, {100, 2}});
+    info->raidGroup->bossHpRate = linear({{1, 4}, {100, 4}});
+    EXPECT_NEAR(GameSetting::getRoboPower(robo, 3, 0, true, &raid, 0.5), 100 * 2 * 0.5, 1e-9);
+    EXPECT_NEAR(GameSetting::getRoboPower(robo, 3, 0, false, &raid), 100 * 2 * 1.35, 1e-9);
+    EXPECT_EQ(GameSetting::getRoboHP(1, 3, 1, &raid), 4400);
+
+    info->raidGroup->maxLevelForAttack = 10;
+    info->raidGroup->bossAtkRate.reset();
+    EXPECT_NEAR(GameSetting::getRoboPower(robo, 3, 0, true, &raid, 0.5), 100 * 10 * 0.5, 1e-9);
 }
 
 TEST_F(GameSettingTest, ExperienceCombineCostAndRankCurves)
