@@ -171,6 +171,102 @@ void UserDataWrapper::resetForTests()
     data.reset();
 }
 
+// ---- records for play without a server ----
+
+namespace {
+
+std::shared_ptr<RoboData> levelOneRobo(int32_t roboId, int32_t uniqueKey)
+{
+    auto robo = std::make_shared<RoboData>();
+    robo->roboId = roboId;
+    robo->uniqueKey = uniqueKey;
+    robo->level = 1;
+    if (const auto def = GameSetting::getRoboDef(roboId))
+        robo->appearNum = int8_t(def->appearNumAt(0));
+    return robo;
+}
+
+// Owns `count` level-1 robos of the settings' kinds in table order, starting over when there are
+// fewer kinds, and puts as many of them into deck 0 as it takes.
+void ownLevelOneRobos(UserDataWrapper& model, size_t count)
+{
+    std::vector<int32_t> kinds;
+    for (const auto& [id, def] : GameSetting::getAllRoboDef())
+        if (def)
+            kinds.push_back(id);
+    if (kinds.empty())
+        return;
+    const auto deck = model.getDeckWrapper(UserData::DECK_INDEX_NORMAL, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const auto robo = levelOneRobo(kinds[i % kinds.size()], model.generateRoboUniqueKey());
+        model.addRobo(robo);
+        if (deck)
+            deck->addRoboKey(robo->uniqueKey);
+    }
+}
+
+} // namespace
+
+void UserDataWrapper::initDebugUserData(UserData& r)
+{
+    r.playerRank = 1;
+    r.maxRobos = 128;
+    // The hard limit is twice the garage, as the server sets it.
+    r.roboMaxNum = 2 * r.maxRobos;
+    r.roboMap = {};
+    r.challengeCubeMap = {};
+    r.gachaTicket.emplace();
+    r.mainZoneClearFlags.emplace();
+    r.eventZoneClearFlags.emplace();
+    r.extraZoneClearFlags.emplace();
+    r.upgradeCounts.emplace();
+    r.materialItems.emplace();
+    r.battleItems.emplace();
+    r.acquiredRobo.emplace();
+    r.acquiredRoboNum = 0;
+    r.gachaPlayCounts.emplace();
+    r.challengeCubeUnlockingDevice.emplace();
+    r.decks.emplace();
+    for (int32_t i = 0; i < UserData::DECK_MAX; ++i) {
+        auto deck = std::make_shared<DeckData>();
+        deck->robos = std::vector<int32_t>(size_t(DeckData::MAX_ROBOS), 0);
+        r.decks->push_back(std::move(deck));
+    }
+    // Matches and raids play the normal deck until one is chosen for them.
+    r.currentMatchDeckIndex = -1;
+    r.currentRaidDeckIndex = -1;
+    r.stamina = std::make_shared<StaminaData>();
+    r.boostRestTimes = std::vector<int32_t>{0};
+    r.guildID = -1;
+    r.guildPosition = -1;
+}
+
+void UserDataWrapper::initForDebug()
+{
+    auto r = std::make_shared<UserData>();
+    initDebugUserData(*r);
+    r->freeMetal = 5000;
+    init(r);
+    ownLevelOneRobos(wrapper, 2);
+}
+
+void UserDataWrapper::initForFull()
+{
+    auto r = std::make_shared<UserData>();
+    initDebugUserData(*r);
+    r->playerRank = 100;
+    r->money = 10000;
+    r->freeMetal = 10000;
+    init(r);
+    for (const int32_t id : GameSetting::getUpgradeKeys())
+        wrapper.setUpgradeLevel(id, 50);
+    for (int32_t zone = 2; zone <= 130; ++zone)
+        wrapper.countZoneCleared(zone, 0);
+    for (const int32_t item : {ItemParam::BATTLE_METEO, ItemParam::BATTLE_REPLACE, ItemParam::BATTLE_TIMESTOP})
+        wrapper.addBattleItem(item, UserData::BATTLEITEM_MAX);
+    ownLevelOneRobos(wrapper, 22);
+}
+
 UserData& UserDataWrapper::record() const
 {
     if (!data)
@@ -1003,6 +1099,33 @@ bool UserDataWrapper::existRoboInArray(const std::vector<std::shared_ptr<RoboDat
 {
     return std::any_of(list.begin(), list.end(),
                        [&robo](const auto& entry) { return entry && entry->uniqueKey == robo.uniqueKey; });
+}
+
+UserDataWrapper::EvolutionInfos UserDataWrapper::getEvolutionInfos(
+    const std::vector<std::shared_ptr<RoboData>>& robos,
+    const std::function<void(const std::shared_ptr<RoboData>&)>& visit) const
+{
+    std::vector<std::shared_ptr<RoboData>> sorted;
+    for (const auto& robo : robos)
+        if (robo)
+            sorted.push_back(robo);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a->acquiredTime < b->acquiredTime; });
+    EvolutionInfos infos;
+    for (const auto& robo : sorted) {
+        auto source = getRobo(robo->uniqueKey);
+        if (source && visit)
+            visit(source);
+        if (!source)
+            source = levelOneRobo(robo->roboId, robo->uniqueKey);
+        const RoboDataWrapper view(source);
+        infos.grades.push_back(view.getEvolution());
+        infos.maxLevels.push_back(view.getMaxLevel());
+        infos.appearNums.push_back(view.getAppearNum());
+        infos.hps.push_back(view.getHP());
+        infos.atks.push_back(view.getAtk());
+    }
+    return infos;
 }
 
 int32_t UserDataWrapper::generateRoboUniqueKey()

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,6 +58,17 @@ public:
     static void applyLoginData(const Value& reply);
     // A fresh instance and no record, as at start.
     static void resetForTests();
+
+    // ---- records for play without a server ----
+
+    // Fills an empty record: rank 1, a garage of 128, four empty decks, empty maps and byte
+    // arrays, a blank stamina record and one stopped boost.
+    static void initDebugUserData(UserData& record);
+    // Installs such a record with 5000 free metal and two level-1 robos in deck 0.
+    static void initForDebug();
+    // Installs a record of a far advanced player: rank 100, upgrades at level 50 as far as the
+    // rank allows, main zones 2 to 130 cleared, full battle items and 22 level-1 robos.
+    static void initForFull();
 
     // ---- identity and time ----
 
@@ -216,6 +228,17 @@ public:
     int32_t getDeckCost(int32_t index = -1) const;
     std::vector<int32_t> getFavoriteList() const;
     static bool existRoboInArray(const std::vector<std::shared_ptr<RoboData>>& list, const RoboData& robo);
+    // Parallel lists over robos in the order they were acquired, from the owned robo of each key
+    // (handed to `visit` first) or, for a robo not owned, from a level-1 robo of its kind.
+    struct EvolutionInfos {
+        std::vector<int32_t> grades;
+        std::vector<int32_t> maxLevels;
+        std::vector<int32_t> appearNums;
+        std::vector<int32_t> hps;
+        std::vector<int32_t> atks;
+    };
+    EvolutionInfos getEvolutionInfos(const std::vector<std::shared_ptr<RoboData>>& robos,
+                                     const std::function<void(const std::shared_ptr<RoboData>&)>& visit = nullptr) const;
     int32_t generateRoboUniqueKey();
     std::shared_ptr<BattleDeckData> generateBattleDeckData(int32_t deckType, int32_t limitLevel = 0, bool retry = false);
     void seedRandom(uint32_t seed) { random_.seed(seed); }

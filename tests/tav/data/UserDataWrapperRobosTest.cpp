@@ -47,6 +47,32 @@ TEST_F(UserDataWrapperRobosTest, WrappersAndDecksShareTheRecordsRobos)
     EXPECT_EQ(deckRobos[0], robo);
 }
 
+TEST_F(UserDataWrapperRobosTest, EvolutionInfosInAcquiredOrderFromTheOwnedRoboOrALevelOneOne)
+{
+    model.experience().experience = std::vector<int32_t>(41, 100);
+    model.experience().hprate = strelltest::linear({{1, 1}, {40, 40}});
+    model.experience().atkrate = strelltest::linear({{1, 1}, {40, 40}});
+    const auto owned = model.own(5, 140, 7, 2);
+    owned->acquiredTime = 300;
+    auto stranger = std::make_shared<tav::RoboData>();
+    stranger->roboId = 141;
+    stranger->uniqueKey = 99;
+    stranger->level = 30;
+    stranger->evolutionGrade = 3;
+    stranger->acquiredTime = 100;
+
+    std::vector<std::shared_ptr<tav::RoboData>> visited;
+    const auto infos = user.getEvolutionInfos({owned, stranger}, [&visited](const auto& robo) { visited.push_back(robo); });
+    EXPECT_EQ(visited, std::vector<std::shared_ptr<tav::RoboData>>{owned});
+    EXPECT_EQ(infos.grades, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(infos.maxLevels, (std::vector<int32_t>{20, 30}));
+    // Level 1 at grade 0 for the robo not owned; level 7 at grade 2 (+20 %) for the owned one.
+    EXPECT_EQ(infos.hps, (std::vector<int32_t>{1000, 8400}));
+    EXPECT_EQ(infos.appearNums, (std::vector<int32_t>{1, 2}));
+    // Attack does not grow with the grade.
+    EXPECT_EQ(infos.atks, (std::vector<int32_t>{135, 945}));
+}
+
 TEST_F(UserDataWrapperRobosTest, RemovingARoboEmptiesItsSlotInEveryDeck)
 {
     model.own(5, 140);

@@ -2,6 +2,7 @@
 // and upgrades, battle values, zone progress.
 #include "tav/data/UserDataWrapper.h"
 
+#include "tav/data/DeckDataWrapper.h"
 #include "tav/data/GuildDataWrapper.h"
 #include "tav/data/compati/GuildData.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using strelltest::linear;
+using strelltest::steps;
 using tav::UserDataWrapper;
 
 namespace {
@@ -258,6 +260,51 @@ TEST_F(UserDataWrapperTest, BalancedAttackOfTheCurrentPlanet)
     EXPECT_DOUBLE_EQ(user.getPlayerBalancedAttackRate(), 0.5);
     user.setCurrentPlanetId(-1);
     EXPECT_EQ(user.getPlayerBalancedAttackBase(), 0);
+}
+
+TEST_F(UserDataWrapperTest, RecordsForPlayWithoutAServer)
+{
+    model.addRobo(1);
+    model.addRobo(2).organizeDisabled = true;
+    model.addRobo(3);
+    model.addUpgrade(1, linear({{0, 0}, {50, 50}}), linear({{1, 1}, {100, 30}}));
+    model.addUpgrade(2, linear({{0, 0}, {50, 50}}));
+    model.ranks().maxRobosInDeck = steps({{0, 3}, {100, 5}});
+
+    UserDataWrapper::initForDebug();
+    EXPECT_EQ(user.getPlayerRank(), 1);
+    EXPECT_EQ(user.getMaxRoboNum(), 128);
+    EXPECT_TRUE(user.addRoboEnabled(200));
+    EXPECT_EQ(user.getMetal(), 5000);
+    EXPECT_EQ(user.getDeckSize(), 4);
+    EXPECT_EQ(user.getDeckList().size(), 32u);
+    EXPECT_EQ(user.hasRoboNum(), 2);
+    // The second kind may not enter decks.
+    EXPECT_EQ(user.getDeckWrapper(0)->countRobos(), 1);
+    EXPECT_EQ(user.getCurrentLeaderRobo()->roboId, 1);
+    EXPECT_EQ(user.getCurrentLeaderRobo()->level, 1);
+    EXPECT_EQ(*user.getBoostTicketTimes(), std::vector<int32_t>{0});
+    EXPECT_EQ(user.getStaminaData()->currentValue, 0);
+    EXPECT_EQ(user.getGuildID(), -1);
+    EXPECT_EQ(user.getNumClearedMainZones(), 0);
+
+    UserDataWrapper::initForFull();
+    EXPECT_EQ(user.getPlayerRank(), 100);
+    EXPECT_EQ(user.getMoney(), 10000);
+    EXPECT_EQ(user.getFreeMetal(), 10000);
+    EXPECT_EQ(user.getUpgradeLevel(1), 30);
+    EXPECT_EQ(user.getUpgradeLevel(2), 50);
+    EXPECT_FALSE(user.isZoneCleared(1));
+    EXPECT_TRUE(user.isZoneCleared(2));
+    EXPECT_TRUE(user.isZoneCleared(130));
+    EXPECT_FALSE(user.isZoneCleared(131));
+    for (const int32_t item : {1, 2, 3})
+        EXPECT_EQ(user.getBattleItemNum(item), 15);
+    EXPECT_EQ(user.hasRoboNum(), 22);
+    EXPECT_EQ(user.getDeckWrapper(0)->countRobos(), 5);
+    for (const auto& robo : user.getDeckWrapper(0)->getRobos())
+        EXPECT_NE(robo->roboId, 2);
+    EXPECT_EQ(*UserDataWrapper::data->acquiredRobo, (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST_F(UserDataWrapperTest, ZoneProgressBytes)
