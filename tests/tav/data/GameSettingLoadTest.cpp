@@ -353,6 +353,31 @@ TEST_F(GameSettingLoadTest, ANameThatWouldLeaveTheCacheDeletesNothingOutsideAndW
     EXPECT_TRUE(rig.logged("delete cache failed"));
 }
 
+TEST_F(GameSettingLoadTest, TwoDownloadsInFlightEachRefreshAgainstTheSettingsCurrentOnArrival)
+{
+    for (const char* name : {"i6", "i7", "j6"})
+        touch(std::string("rsrc/image/") + name + ".png");
+    GameSetting::def = GameSetting::parse(settingsFile(1, {5}));
+    loader->server[V7] = {settingsFile(7, {5, 6})};
+    // The locale file names j6 under entry 6, which the version file has already cleaned.
+    auto root = GameSetting::parse(settingsFile(8, {5, 6, 7}));
+    (*root->refreshCacheTable.find(6))->image = std::vector<std::string>{"j6"};
+    tav::ByteBuffer buffer;
+    tav::CompatibleDataIO::encode(buffer, tav::Value::record(root));
+    loader->server[KO] = {buffer.takeBytes()};
+
+    GameSetting::setupForVersion(7, completed);
+    GameSetting::setupForLocale("ko", completed);
+    loader->pump();
+
+    EXPECT_EQ(GameSetting::def->version, 8);
+    EXPECT_EQ(cache(), loader->server[KO][0]);
+    EXPECT_FALSE(fs::exists(resource("rsrc/image/i6.png")));
+    EXPECT_FALSE(fs::exists(resource("rsrc/image/i7.png")));
+    EXPECT_TRUE(fs::exists(resource("rsrc/image/j6.png")));
+    EXPECT_EQ(completions, 2);
+}
+
 TEST_F(GameSettingLoadTest, AStartUpParseNeverDeletesCachedResources)
 {
     touch("rsrc/image/i6.png");
