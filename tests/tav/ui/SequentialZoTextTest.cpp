@@ -69,20 +69,21 @@ TEST_F(SequentialZoTextTest, AWaitMarkHoldsTheTextAsLongAsItsLetters)
     rig.screen->add(text);
     int done = 0;
     text->startText(1000, [&] { ++done; });
-    std::vector<double> widths;
+    // The glyphs drawn, by the size of the vertex data.
+    std::vector<size_t> glyphs;
     for (int i = 0; i < 40 && !done; ++i) {
         rig.frame(1);
-        widths.push_back(text->width);
+        glyphs.push_back(text->vertexData.size());
     }
-    ASSERT_GE(widths.size(), 34u);
+    ASSERT_GE(glyphs.size(), 34u);
     // Limits 1 and 2 show a and b; 3 to 32 are the wait; 33 shows c, 34 d.
-    EXPECT_GT(widths[1], widths[0]);
+    EXPECT_GT(glyphs[1], glyphs[0]);
     for (size_t i = 2; i < 32; ++i)
-        EXPECT_DOUBLE_EQ(widths[i], widths[1]) << "step " << i + 1;
-    EXPECT_GT(widths[32], widths[31]);
-    EXPECT_GT(widths[33], widths[32]);
+        EXPECT_EQ(glyphs[i], glyphs[1]) << "step " << i + 1;
+    EXPECT_GT(glyphs[32], glyphs[31]);
+    EXPECT_GT(glyphs[33], glyphs[32]);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(widths.size(), 35u);
+    EXPECT_EQ(glyphs.size(), 35u);
 }
 
 TEST_F(SequentialZoTextTest, EdgeSpeedsAndWrapping)
