@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using tav::CommonUIDesc;
 using zokr::Zo;
 
@@ -234,6 +236,39 @@ TEST(CommonUIDescTest, EntryAnimationRisesIntoPlaceOncePerModel)
     EXPECT_EQ(calls.size(), 3u);
     EXPECT_DOUBLE_EQ(b->y, 200);
     EXPECT_FALSE(b->hasAffection());
+}
+
+TEST(CommonUIDescTest, EntryAnimationTypesStartAsideAndSettle)
+{
+    struct Case {
+        int type;
+        double startX, startY;
+        uint32_t callbackAt;
+    };
+    // Type 0 only swings in place; 2 comes from the right; 3 rises from below without overshooting.
+    const std::vector<Case> cases{{0, 100, 200, 400}, {2, 125, 200, 150}, {3, 100, 225, 150}};
+    for (const auto& c : cases) {
+        strelltest::UiRig rig;
+        rig.startScreen();
+        const auto a = box(100, 200);
+        rig.screen->add(a);
+        std::vector<uint32_t> calls;
+        const uint32_t start = Zo::now;
+        CommonUIDesc::moveonSprite(a, c.type, [&] { calls.push_back(Zo::now - start); });
+        EXPECT_DOUBLE_EQ(a->x, c.startX) << c.type;
+        EXPECT_DOUBLE_EQ(a->y, c.startY) << c.type;
+        double lowest = 0;
+        for (int i = 0; i < 40; ++i) {
+            rig.frame();
+            lowest = std::max(lowest, c.type == 3 ? 200 - a->y : 0.0);
+        }
+        ASSERT_EQ(calls.size(), 1u) << c.type;
+        EXPECT_GE(calls[0], c.callbackAt) << c.type;
+        EXPECT_LT(calls[0], c.callbackAt + 20) << c.type;
+        EXPECT_NEAR(a->x, 100, 0.01) << c.type;
+        EXPECT_NEAR(a->y, 200, 0.01) << c.type;
+        EXPECT_LE(lowest, 0.01) << "type 3 never passes above its place";
+    }
 }
 
 TEST(CommonUIDescTest, ExitAnimationFadesThenDestroys)
