@@ -355,7 +355,7 @@ std::string StandinServer::answerPacket(const Incoming& request, const json& pac
     const auto rule = takeRule("packets", request, &packet);
     const int code = rule ? rule->value("code", ServletConstants::RESPONSE_ENCRYPTED_WITH_SEQUENCE)
                           : ServletConstants::RESPONSE_ENCRYPTED_WITH_SEQUENCE;
-    const Value reply = rule && rule->contains("reply") ? valueOf((*rule)["reply"]) : Value();
+    const Value reply = rule && rule->contains("reply") ? valueOf((*rule)["reply"]) : defaultReply(packet);
     const bool hasExtras = rule && rule->contains("extras");
     const Value extras = hasExtras ? valueOf((*rule)["extras"]) : Value();
     std::string values = encodeValues(reply, hasExtras ? &extras : nullptr);
@@ -367,6 +367,17 @@ std::string StandinServer::answerPacket(const Incoming& request, const json& pac
     cipher.setKeyBytes(session.key);
     const auto sealed = cipher.encrypt(std::vector<uint8_t>(values.begin(), values.end()), tav::AESEncryptor::generateRandomBytes(16));
     return std::string(1, static_cast<char>(code)) + std::string(sealed.begin(), sealed.end());
+}
+
+Value StandinServer::defaultReply(const json& packet) const
+{
+    if (packet.value("type", -1) != ServletConstants::PACKET_INIT_AT_LOGIN)
+        return Value();
+    // A returning player, so that a client run against the stand-in gets past the title screen.
+    json player = {{"uid", 1}, {"encodedUid", 1001}, {"playerName", "Pilot"}, {"locale", "ja"}};
+    if (scenario_.contains("player") && scenario_["player"].is_object())
+        player.update(scenario_["player"]);
+    return valueOf(json::array({json{{"UserData", player}}, json::array(), json::array({0}), json::array({0}), nullptr}));
 }
 
 std::optional<std::string> StandinServer::staticFile(const std::string& path, const std::string& localAddress)

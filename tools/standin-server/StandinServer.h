@@ -4,6 +4,8 @@
 // it from their worker threads.
 #pragma once
 
+#include "tav/data/compati/Value.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -59,6 +61,9 @@ private:
     Outgoing takeover(const Incoming& request, nlohmann::json& log);
     Outgoing exlogin(const Incoming& request, nlohmann::json& log);
     Outgoing mainServlet(const Incoming& request, nlohmann::json& log);
+    // The answer to a packet no rule names: the login data of a returning player for packet 10,
+    // null for every other packet.
+    tav::Value defaultReply(const nlohmann::json& packet) const;
     std::string answerPacket(const Incoming& request, const nlohmann::json& packet, const Session& session, int sequence);
 
     // The first rule of a list that applies to the request, counting down its "times".

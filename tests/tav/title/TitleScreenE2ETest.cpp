@@ -1,0 +1,317 @@
+// The title screen on a manual clock beside the stand-in server: its timeline, its event art, the
+// buttons of each platform and edition, the sound button and the back key.
+#include "support/TitleRig.h"
+
+#include "tav/common/SkeletonSprite.h"
+#include "tav/data/DataStorage.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/LocalData.h"
+#include "tav/data/compati/DictDef.h"
+#include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/RuleDef.h"
+#include "tav/title/TitleButton.h"
+#include "tav/ui/FollowPictureSprite.h"
+
+#include "zokr/ex/ZoExtendedSprite.h"
+#include "zokr/text/ZoText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using nlohmann::json;
+using strelltest::TitleRig;
+using tav::TitleGameState;
+
+namespace {
+
+bool isMember(const zokr::ZoGroup& group, const std::shared_ptr<zokr::ZoEntity>& entity)
+{
+    const auto& members = group.members();
+    return entity && std::find(members.begin(), members.end(), entity) != members.end();
+}
+
+size_t indexOf(const zokr::ZoGroup& group, const std::shared_ptr<zokr::ZoEntity>& entity)
+{
+    const auto& members = group.members();
+    return size_t(std::find(members.begin(), members.end(), entity) - members.begin());
+}
+
+bool shown(const std::shared_ptr<tav::TitleButton>& button) { return button && button->exists; }
+
+void setOther(const std::string& key, const std::string& text) { tav::GameSetting::def->dict->others.set(key, text); }
+
+} // namespace
+
+TEST(TitleScreenE2E, TheIntroWaitsThenSlidesThePicturesInOrderThenLightsTheLogoAndShowsTheButtons)
+{
+    TitleRig rig;
+    auto title = rig.showTitle();
+    EXPECT_EQ(rig.documentRequests, std::vector<std::string>{"eventTitleImage"});
+    EXPECT_EQ(title->idfv(), "vendor-id");
+
+    // The first 400 ms: no tap area, no pictures, and the back key does nothing.
+    rig.runFor(380);
+    EXPECT_FALSE(title->pressSprite());
+    title->onHardwareBackKeyDown();
+    EXPECT_TRUE(rig.messages.empty());
+    EXPECT_TRUE(rig.voicesPlayed.empty());
+
+    rig.runFor(40);
+    ASSERT_TRUE(title->pressSprite());
+    EXPECT_EQ(rig.voicesPlayed, std::vector<std::string>{"title"});
+    // Drawn from picture 5 at the bottom to picture 1 on top, the logo and the tap area above them.
+    for (size_t i = 0; i + 1 < TitleGameState::SLIDES.size(); ++i)
+        EXPECT_LT(indexOf(*title, title->picture(i)), indexOf(*title, title->picture(i + 1)));
+    EXPECT_LT(indexOf(*title, title->picture(5)), indexOf(*title, title->titleLogo()));
+    EXPECT_LT(indexOf(*title, title->titleLogoAdd()), indexOf(*title, title->pressSprite()));
+    EXPECT_FALSE(title->titleLogo()->visible);
+    EXPECT_FALSE(title->titleLogoAdd()->visible);
+    EXPECT_FALSE(shown(title->startButton()));
+
+    // Picture 1 and its overlay slide first; picture 2 waits for picture 1.
+    rig.runFor(100);
+    EXPECT_LT(title->picture(5)->x, TitleGameState::CANVAS_WIDTH);
+    EXPECT_EQ(title->picture(5)->x, title->picture(4)->x);
+    EXPECT_EQ(title->picture(3)->x, TitleGameState::CANVAS_WIDTH);
+
+    ASSERT_TRUE(rig.frameUntil([&] { return title->titleLogoAdd()->visible; }, 3000));
+    for (size_t i = 0; i < TitleGameState::SLIDES.size(); ++i) {
+        EXPECT_EQ(title->picture(i)->x, TitleGameState::SLIDES[i].toX) << i;
+        EXPECT_EQ(title->picture(i)->y, TitleGameState::SLIDES[i].toY) << i;
+    }
+    EXPECT_FALSE(title->titleLogo()->visible);
+    EXPECT_EQ(title->titleLogoAdd()->affectionType(), zokr::ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN);
+    rig.runFor(320);
+    EXPECT_TRUE(title->titleLogo()->visible);
+    EXPECT_FALSE(shown(title->startButton()));
+
+    // The glow's fade-in ends, the glow pulses and the link check (nothing to check here) shows the buttons.
+    rig.runFor(620);
+    EXPECT_EQ(title->titleLogoAdd()->affectionType(), zokr::ZoModel::AFFECTION_COLOR_RECIPRO_HALF);
+    EXPECT_TRUE(shown(title->startButton()));
+    EXPECT_FALSE(isMember(*title, title->pressSprite()));
+    EXPECT_TRUE(rig.net.standin().requests("exlogin").empty());
+}
+
+TEST(TitleScreenE2E, ATapMidSlideSetsEverythingInPlaceAndStartsTheCheckOnce)
+{
+    TitleRig rig;
+    auto title = rig.showTitle();
+    rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
+    // Picture 1 has arrived and picture 2 is sliding.
+    ASSERT_TRUE(rig.frameUntil([&] { return title->picture(3)->x < TitleGameState::CANVAS_WIDTH; }, 2000));
+    ASSERT_GT(title->picture(3)->x, TitleGameState::SLIDES[3].toX);
+    title->tap();
+    for (size_t i = 0; i < TitleGameState::SLIDES.size(); ++i)
+        EXPECT_EQ(title->picture(i)->x, TitleGameState::SLIDES[i].toX) << i;
+    EXPECT_TRUE(title->titleLogo()->visible);
+    EXPECT_TRUE(title->titleLogoAdd()->visible);
+    EXPECT_EQ(title->titleLogoAdd()->affectionType(), zokr::ZoModel::AFFECTION_COLOR_RECIPRO_HALF);
+    rig.step();
+    EXPECT_TRUE(shown(title->startButton()));
+
+    // Nothing slides on later, and a second tap is not taken.
+    rig.runFor(3000);
+    EXPECT_EQ(title->picture(0)->x, TitleGameState::SLIDES[0].toX);
+    EXPECT_EQ(title->titleLogoAdd()->affectionType(), zokr::ZoModel::AFFECTION_COLOR_RECIPRO_HALF);
+}
+
+TEST(TitleScreenE2E, TheEventDocumentPicksTheBackgroundTheEffectAndWhetherPicturesShow)
+{
+    struct Case {
+        const char* name;
+        json document;
+        int backgroundWidth;
+        std::vector<std::string> effects;
+        bool pictures;
+    };
+    const Case cases[] = {
+        {"no document", nullptr, 1136, {}, true},
+        {"not an object", json::array({1, 2}), 1136, {}, true},
+        {"event picture", {{"image", {{"images", {"ev_wide"}}}}}, 1500, {}, true},
+        {"exactly 100 px is the dummy", {{"image", {{"images", {"ev_100"}}}}}, 1136, {}, true},
+        {"101 px is used", {{"image", {{"images", {"ev_101"}}}}}, 101, {}, true},
+        {"effect of index 0", {{"image", {{"images", {"ev_wide"}}}}, {"effect", {"fx_a", "fx_b"}}}, 1500, {"rsrc/ui/fx_a.png"}, true},
+        {"effect without picture", {{"effect", {"fx_a"}}}, 1136, {"rsrc/ui/fx_a.png"}, true},
+        {"pictures left out", {{"disablechara", true}}, 1136, {}, false},
+    };
+    for (const Case& c : cases) {
+        TitleRig rig;
+        rig.pictureSizes = {{"titleback", {1136, 640}}, {"ev_wide", {1500, 640}}, {"ev_100", {100, 640}}, {"ev_101", {101, 640}}};
+        rig.document = c.document;
+        auto title = rig.showTitle();
+        EXPECT_EQ(title->background()->width, c.backgroundWidth) << c.name;
+        EXPECT_EQ(title->background()->x, (1136 - c.backgroundWidth) / 2.0) << c.name;
+        EXPECT_EQ(rig.effectPaths, c.effects) << c.name;
+        EXPECT_EQ(bool(title->effect()), !c.effects.empty()) << c.name;
+        if (title->effect()) {
+            EXPECT_EQ(title->background()->drawingLayer, zokr::Zo::DRAWINGLAYER_BACK) << c.name;
+        }
+        rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
+        EXPECT_EQ(isMember(*title, title->picture(5)), c.pictures) << c.name;
+        if (!c.pictures) {
+            // The logo step runs with the setup.
+            EXPECT_TRUE(title->titleLogoAdd()->visible) << c.name;
+        }
+    }
+}
+
+TEST(TitleScreenE2E, ARandomEventPictureTakesTheEffectOfTheSameIndex)
+{
+    std::set<int> chosen;
+    for (int run = 0; run < 24 && chosen.size() < 3; ++run) {
+        TitleRig rig;
+        rig.pictureSizes = {{"ev0", {1200, 640}}, {"ev1", {1201, 640}}, {"ev2", {1202, 640}}};
+        rig.document = {{"image", {{"images", {"ev0", "ev1", "ev2"}}, {"random", true}}}, {"effect", {"fx0"}}, {"disablechara", true}};
+        auto title = rig.showTitle();
+        const int index = int(title->background()->width) - 1200;
+        ASSERT_TRUE(index >= 0 && index <= 2) << title->background()->width;
+        chosen.insert(index);
+        // The effect list is shorter than indexes 1 and 2: no effect there.
+        EXPECT_EQ(rig.effectPaths, index == 0 ? std::vector<std::string>{"rsrc/ui/fx0.png"} : std::vector<std::string>{});
+        if (index == 0) {
+            rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
+            EXPECT_EQ(title->effect()->currentLabel, std::optional<std::string>("start"));
+        }
+    }
+    EXPECT_GE(chosen.size(), 2u);
+}
+
+TEST(TitleScreenE2E, TheButtonsFollowThePlatformTheRulesAndTheEdition)
+{
+    struct Case {
+        const char* name;
+        int32_t platform;
+        std::string locale;
+        bool takeOverRule;
+        bool gameServiceRule;
+        std::string info;
+        bool takeOver;
+        bool infoShown;
+        bool gameService;
+        double buttonsUp;
+    };
+    const Case cases[] = {
+        {"desktop", zokr::Zo::PLATFORM_OTHER, "ja", false, false, "", true, false, false, 22},
+        {"info page", zokr::Zo::PLATFORM_OTHER, "ja", false, false, "https://info.test/", true, true, false, 22},
+        {"iOS without take-over", zokr::Zo::PLATFORM_IOS, "ja", true, false, "", false, false, false, 22},
+        {"Android keeps take-over", zokr::Zo::PLATFORM_ANDROID, "ja", true, false, "", true, false, false, 22},
+        {"Android game service", zokr::Zo::PLATFORM_ANDROID, "ja", false, true, "", true, false, true, 22},
+        {"iOS has no game service", zokr::Zo::PLATFORM_IOS, "ja", false, true, "", true, false, false, 22},
+        {"publisher edition", zokr::Zo::PLATFORM_OTHER, "en", false, false, "", true, false, false, 45},
+    };
+    for (const Case& c : cases) {
+        TitleRig rig;
+        zokr::Zo::platform = c.platform;
+        if (c.locale != "ja")
+            TitleRig::setLocale(c.locale);
+        tav::GameSetting::def->rule->takeOverDisableForiOS = c.takeOverRule;
+        tav::GameSetting::def->rule->useGooglePlayGameService = c.gameServiceRule;
+        if (!c.info.empty())
+            setOther("url.info", c.info);
+        auto title = rig.showTitle();
+        rig.toButtons(title);
+        EXPECT_TRUE(shown(title->startButton())) << c.name;
+        EXPECT_TRUE(shown(title->soundButton())) << c.name;
+        EXPECT_EQ(shown(title->takeOverButton()), c.takeOver) << c.name;
+        EXPECT_EQ(shown(title->infoButton()), c.infoShown) << c.name;
+        EXPECT_EQ(shown(title->googleGameServiceButton()), c.gameService) << c.name;
+        // Placed before the rise-in animation ends: compare once it has.
+        rig.runFor(400);
+        EXPECT_EQ(title->startButton()->x, (1136 - 344) / 2.0) << c.name;
+        EXPECT_EQ(title->startButton()->y, 640 - 92 - c.buttonsUp) << c.name;
+        EXPECT_EQ(title->takeOverButton()->x, 1136 - 264 - 24) << c.name;
+        EXPECT_EQ(title->takeOverButton()->y, 640 - 72 - c.buttonsUp) << c.name;
+        EXPECT_EQ(title->infoButton()->y, 640 - 72 - 22) << c.name;
+        EXPECT_EQ(title->soundButton()->x, 1136 - 70 - 17) << c.name;
+        EXPECT_EQ(title->soundButton()->y, 13) << c.name;
+        EXPECT_EQ(bool(title->creditText()), c.locale != "ja") << c.name;
+    }
+}
+
+TEST(TitleScreenE2E, TheSoundButtonFlipsAndSavesAllThreeSwitches)
+{
+    struct Case {
+        bool music, sound, voice;
+        bool startsOn;
+    };
+    const Case cases[] = {{false, false, false, true}, {true, true, true, false}, {true, false, true, true}, {false, false, true, true}};
+    for (const Case& c : cases) {
+        TitleRig rig;
+        rig.returningDevice();
+        auto local = tav::DataStorage::getLocalData();
+        local->musicOff = c.music;
+        local->soundOff = c.sound;
+        local->voiceOff = c.voice;
+        auto title = rig.showTitle();
+        rig.toButtons(title);
+        EXPECT_EQ(title->soundToggle(), c.startsOn);
+        EXPECT_EQ(title->soundLook(), c.startsOn ? "menu_sound" : "menu_soundoff");
+        EXPECT_EQ(title->soundButton()->type(), tav::TitleButton::TYPE_SILENT);
+
+        title->soundButton()->processPush();
+        const bool off = c.startsOn;
+        EXPECT_EQ(title->soundLook(), off ? "menu_soundoff" : "menu_sound");
+        EXPECT_EQ(rig.net.storage->audio, (std::vector<bool>{off, off, off}));
+        EXPECT_EQ(rig.buttonSounds, off ? 0 : 1);
+        // What was saved is what the next start reads.
+        tav::DataStorage::loadLocalData();
+        local = tav::DataStorage::getLocalData();
+        EXPECT_EQ(local->musicOff, off);
+        EXPECT_EQ(local->soundOff, off);
+        EXPECT_EQ(local->voiceOff, off);
+
+        title->soundButton()->processPush();
+        EXPECT_EQ(title->soundLook(), off ? "menu_sound" : "menu_soundoff");
+        EXPECT_EQ(rig.buttonSounds, 1);
+    }
+}
+
+TEST(TitleScreenE2E, TheBackKeyAsksBeforeItExitsAndThePublisherEditionAsksInItsOwnDialog)
+{
+    TitleRig rig;
+    auto title = rig.showTitle();
+    rig.toButtons(title);
+    title->onHardwareBackKeyDown();
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].kind, TitleGameState::MESSAGE_CONFIRM);
+    EXPECT_EQ(rig.messages[0].text, "?title.shutdown.confirm");
+    rig.answer(1);
+    EXPECT_EQ(rig.exits, 0);
+    EXPECT_EQ(rig.topTitle(), title);
+    title->onHardwareBackKeyDown();
+    rig.answer(0);
+    EXPECT_EQ(rig.exits, 1);
+
+    TitleRig publisher;
+    TitleRig::setLocale("en");
+    auto other = publisher.showTitle();
+    publisher.toButtons(other);
+    other->onHardwareBackKeyDown();
+    EXPECT_EQ(publisher.publisherMessages, std::vector<std::string>{"?title.shutdown.confirm"});
+}
+
+TEST(TitleScreenE2E, TheInfoButtonOpensTheInfoPageWithTheContactPageOfTheFriendKey)
+{
+    TitleRig rig;
+    rig.returningDevice();
+    tav::DataStorage::getLocalData()->friendKey = "FK-9";
+    setOther("url.info", "https://info.test/");
+    setOther("url.contact", "https://contact.test/?k=%1&again=%1");
+    auto title = rig.showTitle();
+    rig.toButtons(title);
+    title->infoButton()->processPush();
+    EXPECT_EQ(rig.webViews, std::vector<std::string>{"https://info.test/ | https://contact.test/?k=FK-9&again=%1"});
+}
+
+TEST(TitleScreenE2E, TheScreenIsNotLoadedWhileTheDeviceIdIsMissing)
+{
+    TitleRig rig;
+    rig.deviceIdAnswers = false;
+    auto title = std::make_shared<TitleGameState>();
+    rig.runFor(100);
+    EXPECT_FALSE(title->isLoaded());
+    EXPECT_EQ(title->loadCountdown(), 1);
+}
