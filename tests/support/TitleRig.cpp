@@ -71,8 +71,7 @@ TitleRig::TitleRig(const json& scenario)
     : net(scenario)
 {
     net.storage->shell = nullptr;
-    tav::HttpConnector::resetForTests();
-    tav::HttpConnector::install({engineShell, net.dialog, net.game, net.http});
+    reconnect();
     tav::GameSetting::resetForTests();
     tav::GameSetting::def = settingsOf(INSTALLED_VERSION);
     tav::GameSetting::setLoader(settingLoader);
@@ -150,6 +149,12 @@ TitleRig::~TitleRig()
     tav::UserDataWrapper::resetForTests();
     tav::ZoUtil::resetForTests();
     zokr::Zo::focusGainedCallback = nullptr;
+}
+
+void TitleRig::reconnect()
+{
+    tav::HttpConnector::resetForTests();
+    tav::HttpConnector::install({engineShell, net.dialog, net.game, net.http});
 }
 
 void TitleRig::returningDevice()

@@ -56,6 +56,8 @@ struct TitleRig : UiRig {
     explicit TitleRig(const nlohmann::json& scenario = nlohmann::json::object());
     ~TitleRig();
 
+    // Installs the connection again, for a change of the hosts it tries.
+    void reconnect();
     // A device that has logged in before: a valid device id and a local record.
     void returningDevice();
     // The scenario's reply to the login data for a player of that name.

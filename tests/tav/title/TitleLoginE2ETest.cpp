@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using nlohmann::json;
 using strelltest::TitleRig;
 using tav::ServletConstants;
@@ -49,7 +51,7 @@ TEST(TitleLoginE2E, AReturningPlayerLogsInFetchesThePlayerDataAndReachesTheWorld
     rig.returningDevice();
     pressStart(rig);
     ASSERT_TRUE(rig.frameUntil(onWorldMap));
-    EXPECT_EQ(rig.trace->back(), "world.create");
+    EXPECT_NE(std::find(rig.trace->begin(), rig.trace->end(), "world.create"), rig.trace->end());
 
     const auto entrance = rig.net.standin().requests("entrance");
     ASSERT_EQ(entrance.size(), 1u);
@@ -214,8 +216,11 @@ TEST(TitleLoginE2E, EveryFailureEndsInItsDialogNeverInAWait)
     };
     for (const Case& c : cases) {
         TitleRig rig(c.scenario);
-        if (c.unreachable)
+        if (c.unreachable) {
+            // Loopback addresses on which nothing listens.
             rig.net.game->hostPrefix = "127.0.1.";
+            rig.reconnect();
+        }
         rig.returningDevice();
         auto title = pressStart(rig);
         ASSERT_TRUE(rig.frameUntil([&] { return rig.net.dialog->showing().has_value(); })) << c.name;

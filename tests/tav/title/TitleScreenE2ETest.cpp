@@ -271,25 +271,26 @@ TEST(TitleScreenE2E, TheSoundButtonFlipsAndSavesAllThreeSwitches)
 
 TEST(TitleScreenE2E, TheBackKeyAsksBeforeItExitsAndThePublisherEditionAsksInItsOwnDialog)
 {
-    TitleRig rig;
-    auto title = rig.showTitle();
-    rig.toButtons(title);
-    title->onHardwareBackKeyDown();
-    ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].kind, TitleGameState::MESSAGE_CONFIRM);
-    EXPECT_EQ(rig.messages[0].text, "?title.shutdown.confirm");
-    rig.answer(1);
-    EXPECT_EQ(rig.exits, 0);
-    EXPECT_EQ(rig.topTitle(), title);
-    title->onHardwareBackKeyDown();
-    rig.answer(0);
-    EXPECT_EQ(rig.exits, 1);
-
+    {
+        TitleRig rig;
+        auto title = rig.showTitle();
+        rig.toButtons(title);
+        title->onHardwareBackKeyDown();
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].kind, TitleGameState::MESSAGE_CONFIRM);
+        EXPECT_EQ(rig.messages[0].text, "?title.shutdown.confirm");
+        rig.answer(1);
+        EXPECT_EQ(rig.exits, 0);
+        EXPECT_EQ(rig.topTitle(), title);
+        title->onHardwareBackKeyDown();
+        rig.answer(0);
+        EXPECT_EQ(rig.exits, 1);
+    }
     TitleRig publisher;
     TitleRig::setLocale("en");
-    auto other = publisher.showTitle();
-    publisher.toButtons(other);
-    other->onHardwareBackKeyDown();
+    auto title = publisher.showTitle();
+    publisher.toButtons(title);
+    title->onHardwareBackKeyDown();
     EXPECT_EQ(publisher.publisherMessages, std::vector<std::string>{"?title.shutdown.confirm"});
 }
 
