@@ -43,6 +43,18 @@ std::shared_ptr<TitleGameState> pressStart(TitleRig& rig)
     return title;
 }
 
+// A returning device linked to the platform account "G-1", tapped through the intro.
+std::shared_ptr<TitleGameState> tapWithStoredLink(TitleRig& rig)
+{
+    rig.returningDevice();
+    rig.net.game->accountLinkRule = true;
+    tav::DataStorage::setExUiid(std::string("G-1"));
+    auto title = rig.showTitle();
+    rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
+    title->tap();
+    return title;
+}
+
 } // namespace
 
 TEST(TitleLoginE2E, AReturningPlayerLogsInFetchesThePlayerDataAndReachesTheWorldMap)
@@ -274,4 +286,66 @@ TEST(TitleLoginE2E, APlayerWithoutANameGoesThroughAgreementAndNameEntry)
     EXPECT_EQ(rig.tracked, (std::vector<std::string>{"TRACK_AGREED_SERVICE", "TRACK_LOGIN", "TRACK_INPUTED_PLAYERNAME"}));
     EXPECT_TRUE(tav::DataStorage::getLocalData()->tutorialMode);
     EXPECT_EQ(rig.net.standin().requests("entrance").size(), 2u);
+}
+
+TEST(TitleLoginE2E, AStoredLinkThatTheServerHoldsForAnotherAccountLogsInAsThatAccountWithoutTheButtons)
+{
+    const std::string linkedDevice = "eeeeeeee-1111-2222-3333-444444444444";
+    json scenario = returningScenario();
+    scenario["exlogin"] = json::array({{{"code", 18}, {"uiid", linkedDevice}, {"locale", ""}}});
+    TitleRig rig(scenario);
+    auto title = tapWithStoredLink(rig);
+    ASSERT_TRUE(rig.frameUntil([&] { return rig.net.dialog->showing().has_value(); }));
+    EXPECT_NE(rig.net.dialog->showing()->text.find("reinterlock"), std::string::npos);
+    rig.net.dialog->press(0);
+    ASSERT_TRUE(rig.frameUntil(onWorldMap));
+    EXPECT_FALSE(title->startButton()->exists);
+    const auto exlogin = rig.net.standin().requests("exlogin");
+    ASSERT_EQ(exlogin.size(), 1u);
+    EXPECT_EQ(exlogin[0]["form"]["ei"], "G-1");
+    const auto entrance = rig.net.standin().requests("entrance");
+    ASSERT_EQ(entrance.size(), 1u);
+    EXPECT_EQ(entrance[0]["form"]["u"], linkedDevice);
+}
+
+TEST(TitleLoginE2E, AStoredLinkTheServerConfirmsShowsTheButtons)
+{
+    TitleRig rig(returningScenario());
+    auto title = tapWithStoredLink(rig);
+    ASSERT_TRUE(rig.frameUntil([&] { return title->startButton()->exists; }));
+    EXPECT_EQ(rig.net.standin().requests("exlogin").size(), 1u);
+    EXPECT_TRUE(rig.net.standin().requests("entrance").empty());
+}
+
+TEST(TitleLoginE2E, TheIosPushNoticeStartsTheRegistrationOnceWhenClosedOrAfterFiveSeconds)
+{
+    for (const bool closeAtOnce : {true, false}) {
+        json scenario = {{"packets", json::array({{{"packet", 10}, {"reply", TitleRig::loginData("")}}})}};
+        TitleRig rig(scenario);
+        zokr::Zo::platform = zokr::Zo::PLATFORM_IOS;
+        rig.pushSupported = true;
+        rig.pushToken = "tok-first";
+        rig.returningDevice();
+        rig.agreement = [](std::function<void(int)> cb) { cb(0); };
+        int nameEntries = 0;
+        rig.nameEntry = [&](std::function<void()>) { ++nameEntries; };
+        pressStart(rig);
+        ASSERT_TRUE(rig.frameUntil([&] { return !rig.messages.empty(); }));
+        EXPECT_EQ(rig.messages[0].kind, TitleGameState::MESSAGE_CHECK);
+        EXPECT_EQ(rig.messages[0].text, "?message.pushnotification");
+        if (closeAtOnce) {
+            rig.answer(0);
+            EXPECT_EQ(rig.pushRegistrations, 1);
+            rig.runFor(5100);
+        } else {
+            rig.runFor(4900);
+            EXPECT_EQ(rig.pushRegistrations, 0);
+            rig.runFor(200);
+            EXPECT_EQ(rig.pushRegistrations, 1);
+            rig.answer(0);
+        }
+        EXPECT_EQ(rig.pushRegistrations, 1) << closeAtOnce;
+        EXPECT_EQ(nameEntries, 1) << closeAtOnce;
+        EXPECT_TRUE(rig.packets(ServletConstants::PACKET_PUSH_TOKEN).empty());
+    }
 }
