@@ -12,7 +12,7 @@
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/net/HttpConnector.h"
-#include "tav/title/TitleButton.h"
+#include "tav/ui/PictureButton.h"
 
 #include "zokr/ZoStateFactory.h"
 

@@ -16,10 +16,11 @@
 #include "tav/net/ResponseMismatchError.h"
 #include "tav/net/ServletConstants.h"
 #include "tav/net/StrellPacketUtil.h"
-#include "tav/title/TitleButton.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/FollowPictureSprite.h"
 #include "tav/ui/LayoutManager.h"
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/ScaledBitmap.h"
 
 #include "zokr/ZoLockKey.h"
 #include "zokr/ZoLogger.h"
@@ -78,6 +79,13 @@ std::mt19937& chance()
 plat::Bitmap backgroundOf(const char* builtIn, int width, int height)
 {
     return ZoUtil::createScale9GridBitmapData(builtIn, GRID_X, GRID_Y, GRID_SIZE, GRID_SIZE, width, height);
+}
+
+std::shared_ptr<ScaledBitmap> scaledBackground(const char* builtIn)
+{
+    auto background = std::make_shared<ScaledBitmap>(CommonUIDesc::builtIn(builtIn)->bitmap);
+    background->setScale9Grid(plat::PixelRect{GRID_X, GRID_Y, GRID_SIZE, GRID_SIZE});
+    return background;
 }
 
 std::shared_ptr<RuleDef> rules() { return GameSetting::def ? GameSetting::def->rule : nullptr; }
@@ -306,8 +314,7 @@ void TitleGameState::setupIntro()
     add(titleLogoAdd_);
 
     pressSprite_ = std::make_shared<zokr::ZoExtendedSprite>(0, 0);
-    pressSprite_->width = CANVAS_WIDTH;
-    pressSprite_->height = CANVAS_HEIGHT;
+    pressSprite_->create(int(CANVAS_WIDTH), int(CANVAS_HEIGHT), 0x00000000);
     pressSprite_->enableMouseClicks(true);
     pressSprite_->mouseReleasedCallback = [self = this, life = std::weak_ptr<int>(life_)](zokr::ZoExtendedSprite&, double, double) {
         if (!life.expired() && !self->disposed)
@@ -339,15 +346,19 @@ void TitleGameState::buildButtons()
 {
     const bool publisher = Zo::isLocaleTovanel();
     const double bottom = publisher ? 45 : 22;
-    auto place = [this](const std::shared_ptr<TitleButton>& button, int anchor, double dx, double dy) {
+    grey_ = scaledBackground(GREY);
+    green_ = scaledBackground(GREEN);
+    yellow_ = scaledBackground(YELLOW);
+    auto place = [this](const std::shared_ptr<PictureButton>& button, int anchor, double dx, double dy) {
         LayoutManager::align(*button, anchor, dx, dy);
+        button->setBasePosition(button->x, button->y);
         button->destroy();
         add(button);
     };
 
-    startButton_ = std::make_shared<TitleButton>(*loaded_["txt_gamestart"], 344, 92, backgroundOf(YELLOW, 344, 92));
+    startButton_ = std::make_shared<PictureButton>(*loaded_["txt_gamestart"], 344, 92, yellow_);
     place(startButton_, LayoutManager::CENTER_BOTTOM, 0, -bottom);
-    takeOverButton_ = std::make_shared<TitleButton>(*loaded_["txt_takeover"], 264, 72, backgroundOf(GREEN, 264, 72));
+    takeOverButton_ = std::make_shared<PictureButton>(*loaded_["txt_takeover"], 264, 72, green_);
     place(takeOverButton_, LayoutManager::RIGHT_BOTTOM, -24, -bottom);
     takeOverButton_->setButtonCallback(guard([](TitleGameState&) {
         if (ports_.showTakeOver)
@@ -355,7 +366,7 @@ void TitleGameState::buildButtons()
         else
             logLine("no take-over dialog installed");
     }));
-    infoButton_ = std::make_shared<TitleButton>(*loaded_["txt_info"], 264, 72, backgroundOf(GREEN, 264, 72));
+    infoButton_ = std::make_shared<PictureButton>(*loaded_["txt_info"], 264, 72, green_);
     place(infoButton_, LayoutManager::LEFT_BOTTOM, 24, -22);
     infoButton_->setButtonCallback(guard([](TitleGameState& s) { s.openInfo(); }));
 
@@ -363,14 +374,14 @@ void TitleGameState::buildButtons()
         DataStorage::makeLocalData();
     const auto local = DataStorage::getLocalData();
     soundToggle_ = !(local && local->musicOff && local->soundOff && local->voiceOff);
-    soundButton_ = std::make_shared<TitleButton>(CommonUIDesc::builtIn(SOUND_ON)->bitmap, 70, 70, backgroundOf(GREEN, 70, 70));
+    soundButton_ = std::make_shared<PictureButton>(CommonUIDesc::builtIn(SOUND_ON), 70, 70, green_);
     refreshSoundLook();
     place(soundButton_, LayoutManager::RIGHT_TOP, -17, 13);
-    soundButton_->setType(TitleButton::TYPE_SILENT);
+    soundButton_->setType(PictureButton::TYPE_OFF);
     soundButton_->setButtonCallback(guard([](TitleGameState& s) { s.toggleSound(); }));
 
     if (Zo::isAndroidPlatform() && rule(&RuleDef::useGooglePlayGameService)) {
-        googleGameServiceButton_ = std::make_shared<TitleButton>(*loaded_[GAME_SERVICE_PICTURE], 64, 64, std::nullopt);
+        googleGameServiceButton_ = std::make_shared<PictureButton>(*loaded_[GAME_SERVICE_PICTURE], 64, 64);
         place(googleGameServiceButton_, LayoutManager::RIGHT_TOP, -95, 13);
         googleGameServiceButton_->setButtonCallback(guard([](TitleGameState& s) { s.pressGameService(); }));
     }
@@ -379,8 +390,7 @@ void TitleGameState::buildButtons()
 void TitleGameState::refreshSoundLook()
 {
     soundLook_ = soundToggle_ ? SOUND_ON : SOUND_OFF;
-    soundButton_->changeBG(CommonUIDesc::builtIn(soundLook_)->bitmap,
-                           backgroundOf(soundToggle_ ? GREEN : GREY, 70, 70), 70, 70);
+    soundButton_->changeBG(CommonUIDesc::builtIn(soundLook_), soundToggle_ ? green_ : grey_);
 }
 
 void TitleGameState::slideIn()

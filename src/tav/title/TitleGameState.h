@@ -28,7 +28,8 @@ namespace tav {
 
 class FollowPictureSprite;
 class SkeletonSprite;
-class TitleButton;
+class PictureButton;
+class ScaledBitmap;
 class ZoDisplaySpriteGroup;
 
 class TitleGameState : public zokr::ZoState {
@@ -150,11 +151,11 @@ public:
     int32_t serverSettingVersion() const { return serverSettingVersion_; }
     const std::string& idfv() const { return idfv_; }
 
-    const std::shared_ptr<TitleButton>& startButton() const { return startButton_; }
-    const std::shared_ptr<TitleButton>& takeOverButton() const { return takeOverButton_; }
-    const std::shared_ptr<TitleButton>& infoButton() const { return infoButton_; }
-    const std::shared_ptr<TitleButton>& soundButton() const { return soundButton_; }
-    const std::shared_ptr<TitleButton>& googleGameServiceButton() const { return googleGameServiceButton_; }
+    const std::shared_ptr<PictureButton>& startButton() const { return startButton_; }
+    const std::shared_ptr<PictureButton>& takeOverButton() const { return takeOverButton_; }
+    const std::shared_ptr<PictureButton>& infoButton() const { return infoButton_; }
+    const std::shared_ptr<PictureButton>& soundButton() const { return soundButton_; }
+    const std::shared_ptr<PictureButton>& googleGameServiceButton() const { return googleGameServiceButton_; }
     // The picture the sound button shows: "menu_sound" or "menu_soundoff".
     const std::string& soundLook() const { return soundLook_; }
     // A release on the tap area.
@@ -210,11 +211,14 @@ private:
     std::shared_ptr<zokr::ZoSprite> titleLogoAdd_;
     std::shared_ptr<zokr::ZoExtendedSprite> pressSprite_;
     std::shared_ptr<zokr::ZoText> credit_;
-    std::shared_ptr<TitleButton> startButton_;
-    std::shared_ptr<TitleButton> takeOverButton_;
-    std::shared_ptr<TitleButton> infoButton_;
-    std::shared_ptr<TitleButton> soundButton_;
-    std::shared_ptr<TitleButton> googleGameServiceButton_;
+    std::shared_ptr<ScaledBitmap> grey_;
+    std::shared_ptr<ScaledBitmap> green_;
+    std::shared_ptr<ScaledBitmap> yellow_;
+    std::shared_ptr<PictureButton> startButton_;
+    std::shared_ptr<PictureButton> takeOverButton_;
+    std::shared_ptr<PictureButton> infoButton_;
+    std::shared_ptr<PictureButton> soundButton_;
+    std::shared_ptr<PictureButton> googleGameServiceButton_;
     std::map<std::string, Picture> loaded_;
     std::string soundLook_;
     bool soundToggle_ = true;

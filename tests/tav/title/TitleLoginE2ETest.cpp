@@ -11,7 +11,7 @@
 #include "tav/net/ConnectionDialog.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/ServletConstants.h"
-#include "tav/title/TitleButton.h"
+#include "tav/ui/PictureButton.h"
 
 #include "zokr/ZoStateFactory.h"
 
@@ -49,6 +49,7 @@ std::shared_ptr<TitleGameState> tapWithStoredLink(TitleRig& rig)
     rig.returningDevice();
     rig.net.game->accountLinkRule = true;
     tav::DataStorage::setExUiid(std::string("G-1"));
+    tav::DataStorage::setExUiidOverride(-1, 0);
     auto title = rig.showTitle();
     rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
     title->tap();

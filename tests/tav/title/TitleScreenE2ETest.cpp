@@ -9,10 +9,11 @@
 #include "tav/data/compati/DictDef.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RuleDef.h"
-#include "tav/title/TitleButton.h"
+#include "tav/ui/PictureButton.h"
 #include "tav/ui/FollowPictureSprite.h"
 
 #include "zokr/ex/ZoExtendedSprite.h"
+#include "platform/app/AppEvent.h"
 #include "zokr/text/ZoText.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ size_t indexOf(const zokr::ZoGroup& group, const std::shared_ptr<zokr::ZoEntity>
     return size_t(std::find(members.begin(), members.end(), entity) - members.begin());
 }
 
-bool shown(const std::shared_ptr<tav::TitleButton>& button) { return button && button->exists; }
+bool shown(const std::shared_ptr<tav::PictureButton>& button) { return button && button->exists; }
 
 void setOther(const std::string& key, const std::string& text) { tav::GameSetting::def->dict->others.set(key, text); }
 
@@ -103,13 +104,17 @@ TEST(TitleScreenE2E, ATapMidSlideSetsEverythingInPlaceAndStartsTheCheckOnce)
     // Picture 1 has arrived and picture 2 is sliding.
     ASSERT_TRUE(rig.frameUntil([&] { return title->picture(3)->x < TitleGameState::CANVAS_WIDTH; }, 2000));
     ASSERT_GT(title->picture(3)->x, TitleGameState::SLIDES[3].toX);
-    title->tap();
+    // The engine takes a press two frames after it arrives and a release one frame after.
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerDown, 568, 320));
+    rig.step();
+    rig.step();
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerUp, 568, 320));
+    rig.step();
     for (size_t i = 0; i < TitleGameState::SLIDES.size(); ++i)
         EXPECT_EQ(title->picture(i)->x, TitleGameState::SLIDES[i].toX) << i;
     EXPECT_TRUE(title->titleLogo()->visible);
     EXPECT_TRUE(title->titleLogoAdd()->visible);
     EXPECT_EQ(title->titleLogoAdd()->affectionType(), zokr::ZoModel::AFFECTION_COLOR_RECIPRO_HALF);
-    rig.step();
     EXPECT_TRUE(shown(title->startButton()));
 
     // Nothing slides on later, and a second tap is not taken.
@@ -249,7 +254,7 @@ TEST(TitleScreenE2E, TheSoundButtonFlipsAndSavesAllThreeSwitches)
         rig.toButtons(title);
         EXPECT_EQ(title->soundToggle(), c.startsOn);
         EXPECT_EQ(title->soundLook(), c.startsOn ? "menu_sound" : "menu_soundoff");
-        EXPECT_EQ(title->soundButton()->type(), tav::TitleButton::TYPE_SILENT);
+        EXPECT_EQ(title->soundButton()->type, tav::PictureButton::TYPE_OFF);
 
         title->soundButton()->processPush();
         const bool off = c.startsOn;
