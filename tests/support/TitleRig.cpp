@@ -128,6 +128,11 @@ TitleRig::TitleRig(const json& scenario)
         if (nameEntry)
             nameEntry(std::move(cb));
     };
+    ports.chooseCountry = [this](std::function<void(const std::string&)> cb) {
+        if (countryChooser)
+            countryChooser(std::move(cb));
+    };
+    ports.initCommonUI = [this] { ++commonUiInits; };
     ports.pushSupported = [this] { return pushSupported; };
     ports.hasPushToken = [] { return false; };
     ports.registerPush = [this](std::function<void(const std::optional<std::string>&)> cb) {

@@ -100,6 +100,8 @@ struct TitleRig : UiRig {
     int pushRegistrations = 0;
     std::function<void(std::function<void(int)>)> agreement;
     std::function<void(std::function<void()>)> nameEntry;
+    std::function<void(std::function<void(const std::string&)>)> countryChooser;
+    int commonUiInits = 0;
 };
 
 } // namespace strelltest

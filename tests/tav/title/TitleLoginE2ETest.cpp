@@ -350,3 +350,38 @@ TEST(TitleLoginE2E, TheIosPushNoticeStartsTheRegistrationOnceWhenClosedOrAfterFi
         EXPECT_TRUE(rig.packets(ServletConstants::PACKET_PUSH_TOKEN).empty());
     }
 }
+
+TEST(TitleLoginE2E, AFirstStartOfAnEditionWithACountryChoiceLoadsTheLocaleAndUpdatesTheSettingsOnlyAfterTheName)
+{
+    json scenario = {{"version", TitleRig::INSTALLED_VERSION + 5},
+                     {"packets", json::array({{{"packet", 10}, {"reply", TitleRig::loginData("")}}})}};
+    TitleRig rig(scenario);
+    TitleRig::setLocale("en");
+    tav::GameSetting::def->rule->ruleFlags = std::vector<uint8_t>{0, 0, 0, 0, 0, 1, 0, 0, 1};
+    tav::DataStorage::makeLocalData();
+    ASSERT_TRUE(tav::DataStorage::isFirstLogin());
+    std::function<void(const std::string&)> chosen;
+    rig.countryChooser = [&](std::function<void(const std::string&)> cb) { chosen = std::move(cb); };
+    rig.agreement = [](std::function<void(int)> cb) { cb(0); };
+    rig.nameEntry = [](std::function<void()> accepted) { accepted(); };
+    pressStart(rig);
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(rig.net.standin().requests("entrance").empty());
+    chosen("fr");
+    EXPECT_EQ(rig.settingLoader->locales, std::vector<std::string>{"fr"});
+    EXPECT_EQ(tav::DataStorage::getLocalData()->getLocale(), "fr");
+    EXPECT_EQ(rig.commonUiInits, 1);
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].kind, TitleGameState::MESSAGE_CONFIRM_YESNO);
+    EXPECT_EQ(rig.messages[0].text, "?message.title.useeventvoice");
+    rig.answer(0);
+    EXPECT_TRUE(tav::DataStorage::isUsingEventVoice());
+    EXPECT_TRUE(TitleGameState::chooseCountry);
+
+    ASSERT_TRUE(rig.frameUntil(onWorldMap));
+    // The server's settings version is installed in the background once the name was taken, after
+    // the player data.
+    using Download = std::pair<int32_t, size_t>;
+    EXPECT_EQ(rig.settingLoader->versions, (std::vector<Download>{{TitleRig::INSTALLED_VERSION + 5, 1}}));
+    EXPECT_EQ(rig.tracked, (std::vector<std::string>{"TRACK_AGREED_SERVICE", "TRACK_LOGIN", "TRACK_INPUTED_PLAYERNAME"}));
+}
