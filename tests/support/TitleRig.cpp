@@ -170,9 +170,9 @@ void TitleRig::returningDevice()
         tav::DataStorage::makeLocalData();
 }
 
-json TitleRig::loginData(const std::string& playerName)
+json TitleRig::loginData(const std::string& playerName, const std::string& locale)
 {
-    return json::array({json{{"UserData", {{"uid", 77}, {"encodedUid", 4321}, {"playerName", playerName}, {"locale", "ja"}}}},
+    return json::array({json{{"UserData", {{"uid", 77}, {"encodedUid", 4321}, {"playerName", playerName}, {"locale", locale}}}},
                         json::array(), json::array({3}), json::array({5}), nullptr});
 }
 

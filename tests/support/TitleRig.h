@@ -61,7 +61,7 @@ struct TitleRig : UiRig {
     // A device that has logged in before: a valid device id and a local record.
     void returningDevice();
     // The scenario's reply to the login data for a player of that name.
-    static nlohmann::json loginData(const std::string& playerName);
+    static nlohmann::json loginData(const std::string& playerName, const std::string& locale = "ja");
     // Builds a title screen, waits for its loads and switches to it.
     std::shared_ptr<tav::TitleGameState> showTitle();
     // Frames of 16 ms with the HTTP client and the connection pumped, until the condition holds or

@@ -385,3 +385,15 @@ TEST(TitleLoginE2E, AFirstStartOfAnEditionWithACountryChoiceLoadsTheLocaleAndUpd
     EXPECT_EQ(rig.settingLoader->versions, (std::vector<Download>{{TitleRig::INSTALLED_VERSION + 5, 1}}));
     EXPECT_EQ(rig.tracked, (std::vector<std::string>{"TRACK_AGREED_SERVICE", "TRACK_LOGIN", "TRACK_INPUTED_PLAYERNAME"}));
 }
+
+TEST(TitleLoginE2E, AReturningPlayerOfThePublisherEditionGoesToTheCrossPromotion)
+{
+    json scenario = {{"packets", json::array({{{"packet", 10}, {"reply", TitleRig::loginData("Pilot", "en")}}})}};
+    TitleRig rig(scenario);
+    TitleRig::setLocale("en");
+    rig.returningDevice();
+    pressStart(rig);
+    ASSERT_TRUE(rig.frameUntil(onWorldMap));
+    EXPECT_NE(std::find(rig.trace->begin(), rig.trace->end(), "promotion.create"), rig.trace->end());
+    EXPECT_EQ(std::find(rig.trace->begin(), rig.trace->end(), "world.create"), rig.trace->end());
+}
