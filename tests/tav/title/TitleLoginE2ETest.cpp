@@ -397,3 +397,17 @@ TEST(TitleLoginE2E, AReturningPlayerOfThePublisherEditionGoesToTheCrossPromotion
     EXPECT_NE(std::find(rig.trace->begin(), rig.trace->end(), "promotion.create"), rig.trace->end());
     EXPECT_EQ(std::find(rig.trace->begin(), rig.trace->end(), "world.create"), rig.trace->end());
 }
+
+TEST(TitleLoginE2E, AKeepAliveThatCannotReachTheServerResumesTheGameAndReturnsToTheTitle)
+{
+    TitleRig rig(returningScenario());
+    rig.returningDevice();
+    pressStart(rig);
+    ASSERT_TRUE(rig.frameUntil(onWorldMap));
+    rig.net.standin().setScenario({{"faults", json::array({{{"servlet", "main"}, {"action", "refuse"}}})}});
+    zokr::Zo::focusGainedCallback(TitleGameState::KEEP_ALIVE_AWAY_MS);
+    ASSERT_TRUE(zokr::Zo::isSuspended());
+    ASSERT_TRUE(rig.frameUntil([&] { return rig.topTitle() != nullptr; }));
+    EXPECT_FALSE(zokr::Zo::isSuspended());
+    EXPECT_EQ(rig.packets(ServletConstants::PACKET_KEEP_ALIVE).size(), 1u);
+}
