@@ -1,6 +1,11 @@
 // The login of a returning player from the title's start button against the stand-in server: the
 // requests it makes, the settings version, the push token, the keep-alive and the failure paths.
+#include "support/NativeTestbed.h"
 #include "support/TitleRig.h"
+
+#include "tav/common/NativeExtensions.h"
+#include "tav/data/compati/RuleDef.h"
+#include "platform/native/fake/FakeNativeRuntime.h"
 
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
@@ -410,4 +415,50 @@ TEST(TitleLoginE2E, AKeepAliveThatCannotReachTheServerResumesTheGameAndReturnsTo
     ASSERT_TRUE(rig.frameUntil([&] { return rig.topTitle() != nullptr; }));
     EXPECT_FALSE(zokr::Zo::isSuspended());
     EXPECT_EQ(rig.packets(ServletConstants::PACKET_KEEP_ALIVE).size(), 1u);
+}
+
+TEST(TitleLoginE2E, ALinkPromptDeclinedOnceIsNeverShownAgainAndNoneShowsWhenAlreadySignedIn)
+{
+    struct Visit {
+        std::string playerId;
+        bool signedInBefore;
+        bool prompted;
+    };
+    const std::vector<Visit> visits = {{"gp-7", false, true}, {"gp-7", false, false}, {"gp-8", false, false}};
+    const std::vector<Visit> signedIn = {{"gp-9", true, false}};
+    for (const auto& run : {visits, signedIn}) {
+        TitleRig rig;
+        testbed::resetNativeServices();
+        auto runtime = plat::FakeNativeRuntime::posingAsAndroid();
+        plat::NativeRuntime::install(runtime);
+        auto settings = std::make_shared<testbed::FakeSettings>();
+        settings->rule = true;
+        tav::NativeExtensions::installServices(settings, std::make_shared<testbed::FakeKeySource>(),
+                                               std::make_shared<testbed::FakeReceiptStore>());
+        zokr::Zo::platform = zokr::Zo::PLATFORM_ANDROID;
+        tav::GameSetting::def->rule->useGooglePlayGameService = true;
+        tav::GameSetting::def->rule->googleIdInterlock = true;
+        rig.returningDevice();
+        for (const Visit& visit : run) {
+            runtime->games->playerId = visit.playerId;
+            runtime->games->signedIn = visit.signedInBefore;
+            auto title = rig.showTitle();
+            rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
+            title->tap();
+            if (!visit.signedInBefore) {
+                runtime->games->signedIn = true;
+                runtime->games->emit(testbed::gamesEvent(plat::GameServicesEvent::Kind::SignInSucceeded));
+            }
+            EXPECT_EQ(rig.messages.size(), visit.prompted ? 1u : 0u) << visit.playerId;
+            if (visit.prompted) {
+                EXPECT_EQ(rig.messages[0].kind, TitleGameState::MESSAGE_CONFIRM);
+                EXPECT_EQ(rig.messages[0].text, "?message.interlock");
+                rig.answer(1);
+                EXPECT_EQ(tav::DataStorage::getExUiid(), std::optional<std::string>("gp-7"));
+                EXPECT_EQ(tav::DataStorage::getExUiidOverried(), -2);
+            }
+            ASSERT_TRUE(rig.frameUntil([&] { return title->startButton()->exists; }, 2000)) << visit.playerId;
+        }
+        testbed::resetNativeServices();
+    }
 }
