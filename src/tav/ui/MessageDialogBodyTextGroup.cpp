@@ -1,10 +1,19 @@
 #include "tav/ui/MessageDialogBodyTextGroup.h"
 
+#include "zokr/Zo.h"
+#include "zokr/ex/ZoMouseControl.h"
+#include "zokr/input/ZoInputDevices.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace tav {
 
 namespace {
 // A swipe list narrows its range by this margin at both ends.
 constexpr int SWIPE_MARGIN = 3;
+// The first pixels of a drag move nothing, so a tap stays a tap.
+constexpr double DRAG_THRESHOLD = 14;
 }
 
 MessageDialogBodyTextGroup::MessageDialogBodyTextGroup(double width, double height)
@@ -67,6 +76,8 @@ void MessageDialogBodyTextGroup::clearList()
         page->dispose();
     material_.clear();
     entities_->clear();
+    entities_->y = 0;
+    swipeState_ = 0;
     firstShown_ = 0;
     previousY_ = 0;
     previousHeight_ = 15;
@@ -80,6 +91,48 @@ bool MessageDialogBodyTextGroup::isLoaded() const
         if (!material_[i]->isLoaded())
             return false;
     return true;
+}
+
+void MessageDialogBodyTextGroup::update()
+{
+    processSwipe();
+    ZoGroup::update();
+}
+
+double MessageDialogBodyTextGroup::lowestOffset() const
+{
+    if (material_.size() <= firstShown_)
+        return 0;
+    const auto& last = material_.back();
+    return std::min(0.0, height - (last->y + last->height));
+}
+
+void MessageDialogBodyTextGroup::processSwipe()
+{
+    const zokr::ZoPointerDevice* pointer = zokr::Zo::mouse();
+    if (!pointer || isShortSwipeRange() || !pointer->isPressed()) {
+        swipeState_ = 0;
+        return;
+    }
+    const double py = pointer->worldY();
+    if (swipeState_ == 0) {
+        const double px = pointer->worldX();
+        const bool inside = px >= globalX() && px < globalX() + width && py >= globalY() && py < globalY() + height;
+        if (pointer->isJustPressed() && inside && !zokr::ZoMouseControl::clickDisabled) {
+            swipeState_ = 1;
+            swipePointerY_ = py;
+        }
+        return;
+    }
+    if (swipeState_ == 1) {
+        if (std::abs(py - swipePointerY_) <= DRAG_THRESHOLD)
+            return;
+        swipeState_ = 2;
+        swipePointerY_ = py;
+        swipeStartOffset_ = entities_->y;
+        return;
+    }
+    entities_->y = std::clamp(swipeStartOffset_ + (py - swipePointerY_), lowestOffset(), 0.0);
 }
 
 bool MessageDialogBodyTextGroup::isShortSwipeRange() const

@@ -1,4 +1,5 @@
-// A long dialog text as a clipped vertical list of pre-rendered pages; only the last 15 pages show.
+// A long dialog text as a clipped vertical list of pre-rendered pages that a finger drags up and
+// down; only the last 15 pages show.
 #pragma once
 
 #include "tav/ui/MessageDialogBodyTextItem.h"
@@ -24,6 +25,7 @@ public:
     void setupPanel(bool force = false, int offset = 0);
     void clearList();
     bool isLoaded() const override;
+    void update() override;
     void dispose() override;
 
     // The view range on the list's axis, as a swipe list sets it.
@@ -36,6 +38,8 @@ public:
     const std::shared_ptr<zokr::ZoGroup>& entities() const { return entities_; }
     // A text shorter than the view does not react to swipes.
     bool isShortSwipeRange() const;
+    // 0 idle, 1 pressed, 2 dragging.
+    int swipeState() const { return swipeState_; }
 
 private:
     double pageWidth_;
@@ -48,6 +52,12 @@ private:
     double previousY_ = 0;
     double previousHeight_ = 15;
     bool reloading_ = false;
+    int swipeState_ = 0;
+    double swipePointerY_ = 0;
+    double swipeStartOffset_ = 0;
+
+    void processSwipe();
+    double lowestOffset() const;
 };
 
 } // namespace tav

@@ -1,0 +1,477 @@
+#include "tav/ui/MessageDialog.h"
+
+#include "tav/common/ZoUtil.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/DialogButton.h"
+#include "tav/ui/LayoutManager.h"
+#include "tav/ui/UiPorts.h"
+#include "tav/ui/UiTextFields.h"
+
+#include "zokr/Zo.h"
+#include "zokr/ZoSprite.h"
+#include "zokr/util/ZoNumber.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace tav {
+
+using zokr::Zo;
+
+namespace {
+
+constexpr double TEXT_WIDTH = 560;
+constexpr double TEXT_HEIGHT = 318;
+constexpr double PICTURE_ADD_WIDTH = 366;
+constexpr double PICTURE_ADD_HEIGHT = 298;
+constexpr double PICTURE_BUTTON_SHIFT = 182;
+constexpr int MISSION_ADD_WIDTH = 180;
+constexpr int TALL_ADD_HEIGHT = 270;
+constexpr double BODY_WIDTH = 560;
+constexpr double BODY_HEIGHT = 150;
+constexpr double POLICY_BODY_HEIGHT = 420;
+constexpr double BUTTON_SIDE = 41;
+constexpr double BUTTON_BOTTOM = 13;
+constexpr double VEIL_OVERHANG = 100;
+
+constexpr const char* TITLE_KEY = "message.title";
+
+// Models made while it lives draw above the display-list layer.
+struct ForeLayer {
+    int32_t saved = Zo::defaultDrawingLayer;
+    ForeLayer() { Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE; }
+    ~ForeLayer() { Zo::defaultDrawingLayer = saved; }
+};
+
+std::string connectionTitleKey()
+{
+    std::string key = std::string(TITLE_KEY) + ".connection.error";
+    if (Zo::getLocale() != "ja")
+        key += "." + Zo::getLocale();
+    return key;
+}
+
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+int toInt(double v) { return zokr::ZoNumber::toInt32(v); }
+
+void stampAt(plat::Bitmap& canvas, const plat::Bitmap& picture, double x, double y)
+{
+    if (!picture.empty())
+        canvas.copyPixels(picture, picture.rect(), toInt(x), toInt(y), true);
+}
+
+} // namespace
+
+// The dialog's picture loads; the callbacks share it, so a load that completes after the dialog was
+// disposed lands here and changes nothing.
+struct MessageDialog::Loads {
+    int pending = 0;
+    bool disposed = false;
+    std::shared_ptr<plat::Bitmap> dotline;
+    std::shared_ptr<plat::Bitmap> okCaption;
+    std::shared_ptr<plat::Bitmap> cancelCaption;
+    std::shared_ptr<plat::Bitmap> titleImage;
+    std::shared_ptr<plat::Bitmap> picture;
+
+    UiAssets::PictureCallback into(const std::shared_ptr<Loads>& self, std::shared_ptr<plat::Bitmap> Loads::*slot)
+    {
+        ++pending;
+        std::weak_ptr<Loads> weak = self;
+        return [weak, slot](const UiAssets::Picture& picture) {
+            auto loads = weak.lock();
+            if (!loads || loads->disposed)
+                return;
+            // A copy: the resource cache keeps its own.
+            if (picture)
+                (*loads).*slot = std::make_shared<plat::Bitmap>(*picture);
+            --loads->pending;
+        };
+    }
+};
+
+MessageDialog::KindLook MessageDialog::lookOf(int kind, int bgType)
+{
+    KindLook look{"txt_close2", std::nullopt, std::string(TITLE_KEY), "mat_unit", 0xFFFFFFFF, 0x268080, 0xF5FAFAF2};
+    const auto confirmKey = std::string(TITLE_KEY) + ".confirm";
+    switch (kind) {
+    case TYPE_MESSAGE_CHECK:
+        look.okCaption = "txt_check";
+        break;
+    case TYPE_MESSAGE_CONFIRM:
+        look.okCaption = "txt_ok2";
+        look.cancelCaption = "txt_cancel";
+        look.titleKey = confirmKey;
+        break;
+    case TYPE_MESSAGE_REDRAW:
+        look.okCaption = "txt_redraw";
+        look.cancelCaption = "txt_ok2";
+        break;
+    case TYPE_SYSTEMMAIL_URL:
+        look.okCaption = "txt_check2";
+        look.cancelCaption = "txt_close2";
+        break;
+    case TYPE_SYSTEMMAIL_MESSAGE:
+        look.okCaption = "txt_check";
+        break;
+    case TYPE_SYSTEMMAIL_REVIEW:
+        look.okCaption = "txt_review";
+        look.cancelCaption = "txt_close2";
+        break;
+    case TYPE_SYSTEMMAIL_TWITTER:
+        look.okCaption = "txt_tweet";
+        look.cancelCaption = "txt_close2";
+        break;
+    case TYPE_ERROR:
+        look.okCaption = "txt_check";
+        look.titleKey = std::string(TITLE_KEY) + ".error";
+        break;
+    case TYPE_CONNECTION_ERROR:
+        look.okCaption = "txt_retry";
+        look.cancelCaption = "txt_totitle";
+        look.titleKey = connectionTitleKey();
+        break;
+    case TYPE_CONNECTION_ERROR_ATLOGIN:
+        look.okCaption = "txt_maintenanceinfo";
+        look.cancelCaption = "txt_close2";
+        look.titleKey = connectionTitleKey();
+        break;
+    case TYPE_CONNECTION_ERROR_DOWNLOAD:
+        look.okCaption = "txt_proceed";
+        look.cancelCaption = "txt_totitle";
+        look.titleKey.reset();
+        break;
+    case TYPE_SYSTEMMAIL_REVIEW_CONFIRM:
+        look.okCaption = "txt_pleasant";
+        look.cancelCaption = "txt_notreally";
+        break;
+    case TYPE_SYSTEMMAIL_OPINION:
+        look.okCaption = "txt_toform";
+        look.cancelCaption = "txt_close2";
+        break;
+    case TYPE_GACHA_LUCKYCHANCE:
+        look.okCaption = "txt_check";
+        look.titleKey.reset();
+        break;
+    case TYPE_TOVANEL_POLICY:
+        look.okCaption = "txt_agree";
+        look.cancelCaption = "txt_disagree";
+        break;
+    case TYPE_CONNECTION_ERROR_ATTOVAONELLOGIN:
+        look.titleKey = connectionTitleKey();
+        break;
+    case TYPE_MESSAGE_CONFIRM_YESNO:
+        look.okCaption = "txt_yes";
+        look.cancelCaption = "txt_no";
+        look.titleKey = confirmKey;
+        break;
+    case TYPE_NETWORK_CONNECTION_ERROR:
+        look.okCaption = "txt_retry";
+        look.cancelCaption = "txt_close2";
+        look.titleKey = connectionTitleKey();
+        break;
+    default:
+        break;
+    }
+
+    switch (kind) {
+    case TYPE_ERROR:
+    case TYPE_CONNECTION_ERROR:
+    case TYPE_CONNECTION_ERROR_ATLOGIN:
+    case TYPE_CONNECTION_ERROR_DOWNLOAD:
+    case TYPE_CONNECTION_ERROR_ATTOVAONELLOGIN:
+    case TYPE_NETWORK_CONNECTION_ERROR:
+        look.windowImage = "mat_unit_gray";
+        look.titleColor = 0xFFFFA64C;
+        look.messageColor = 0xE57300;
+        look.textAreaColor = 0xF9F9F9F2;
+        break;
+    case TYPE_TOVANEL_POLICY:
+        look.windowImage = "mat_unit_gray";
+        break;
+    case TYPE_DAILY_MISSION:
+    case TYPE_GACHA_LUCKYCHANCE:
+        look.windowImage = "mat_orange";
+        if (kind == TYPE_GACHA_LUCKYCHANCE)
+            look.messageColor = 0xE57300;
+        break;
+    case TYPE_SYSTEMMAIL_URL:
+    case TYPE_SYSTEMMAIL_MESSAGE:
+    case TYPE_SYSTEMMAIL_REVIEW:
+    case TYPE_SYSTEMMAIL_TWITTER:
+    case TYPE_SYSTEMMAIL_REVIEW_CONFIRM:
+    case TYPE_SYSTEMMAIL_OPINION: {
+        static const char* const mail[] = {"mat_orange", "mat_blue", "mat_pink", "mat_green"};
+        look.windowImage = bgType >= 0 && bgType < 4 ? mail[bgType] : "mat_orange";
+        look.messageColor = 0xE57300;
+        look.textAreaColor = 0xFFFFFFF2;
+        break;
+    }
+    default:
+        break;
+    }
+    return look;
+}
+
+MessageDialog::MessageDialog(int kind, std::string message, Callback callback, std::optional<std::string> title,
+                             std::function<void()> closeFunc, int bgType, std::optional<std::string> imagePath,
+                             bool useScrollTextArea, int messageFontSize, int titleFontSize, int addWidth,
+                             int addHeight)
+    : kind_(kind)
+    , message_(std::move(message))
+    , callback_(std::move(callback))
+    , closeFunc_(std::move(closeFunc))
+    , bgType_(bgType)
+    , imagePath_(imagePath && !imagePath->empty() ? std::move(imagePath) : std::nullopt)
+    , useScrollTextArea_(useScrollTextArea && !imagePath_)
+    , messageFontSize_(messageFontSize)
+    , titleFontSize_(titleFontSize)
+    , addWidth_(addWidth)
+    , addHeight_(addHeight)
+    , loads_(std::make_shared<Loads>())
+{
+    ForeLayer fore;
+    if (!CommonUIDesc::isInitialized())
+        CommonUIDesc::init();
+    if (kind_ == TYPE_DAILY_MISSION) {
+        addWidth_ = MISSION_ADD_WIDTH;
+        addHeight_ = TALL_ADD_HEIGHT;
+    } else if (kind_ == TYPE_TOVANEL_POLICY) {
+        addHeight_ = TALL_ADD_HEIGHT;
+    }
+
+    if (useScrollTextArea_) {
+        body_ = std::make_shared<MessageDialogBodyTextGroup>(
+            BODY_WIDTH, kind_ == TYPE_TOVANEL_POLICY ? POLICY_BODY_HEIGHT : BODY_HEIGHT);
+        body_->setup(splitLines(message_));
+    }
+
+    UiAssets& assets = UiPorts::assetSource();
+    assets.loadUI("dotline", loads_->into(loads_, &Loads::dotline));
+    const KindLook look = lookOf(kind_, bgType_);
+    assets.loadLocaleUI(look.okCaption, loads_->into(loads_, &Loads::okCaption));
+    if (look.cancelCaption)
+        assets.loadLocaleUI(*look.cancelCaption, loads_->into(loads_, &Loads::cancelCaption));
+    if (kind_ == TYPE_DAILY_MISSION && missionListMaker)
+        missionList_ = missionListMaker();
+    if (kind_ == TYPE_GACHA_LUCKYCHANCE)
+        assets.loadLocaleUI("txt_luckychance_big", loads_->into(loads_, &Loads::titleImage));
+    if (imagePath_)
+        assets.loadDialogPicture(*imagePath_, loads_->into(loads_, &Loads::picture));
+
+    if (!look.titleKey)
+        title_.clear();
+    else if (title)
+        title_ = std::move(*title);
+    else
+        title_ = UiPorts::textSource().getUIText(*look.titleKey);
+
+    width_ = TEXT_WIDTH + (imagePath_ ? PICTURE_ADD_WIDTH : 0) + addWidth_;
+    height_ = TEXT_HEIGHT + (imagePath_ ? PICTURE_ADD_HEIGHT : 0) + addHeight_;
+}
+
+std::shared_ptr<MessageDialog> MessageDialog::show(int kind, const std::string& message, Callback callback,
+                                                   std::optional<std::string> title, int bgType,
+                                                   std::optional<std::string> imagePath, bool useScrollTextArea,
+                                                   int messageFontSize, int titleFontSize, int addWidth,
+                                                   int addHeight)
+{
+    auto dialog = std::make_shared<MessageDialog>(kind, message, std::move(callback), std::move(title),
+                                                  [] { Zo::popState(); }, bgType, std::move(imagePath),
+                                                  useScrollTextArea, messageFontSize, titleFontSize, addWidth,
+                                                  addHeight);
+    ZoUtil::pushState(dialog);
+    return dialog;
+}
+
+bool MessageDialog::isLoaded() const
+{
+    if (loads_->pending > 0)
+        return false;
+    if (body_ && !body_->isLoaded())
+        return false;
+    return ZoState::isLoaded();
+}
+
+plat::Bitmap MessageDialog::drawWindow(const KindLook& look)
+{
+    plat::Bitmap window = ZoUtil::createScale9GridBitmapData(look.windowImage, 15, 15, 2, 2, width_, height_);
+    if (window.empty())
+        window = plat::Bitmap(toInt(width_), toInt(height_), 0xFFFFFFFF);
+    const LayoutBox box(window);
+
+    if (loads_->dotline && !loads_->dotline->empty()) {
+        const plat::Bitmap line = loads_->dotline->scaled(std::max(1, toInt(width_ - 6)), 2);
+        LayoutBox at(0, 0, line.width(), line.height());
+        LayoutManager::align(at, LayoutManager::CENTER_TOP, 0, 61, 0, 0, box);
+        stampAt(window, line, at.x, at.y);
+        at = LayoutBox(0, 0, line.width(), line.height());
+        LayoutManager::align(at, LayoutManager::CENTER_TOP, 0, 215 + addHeight_, 0, 0, box);
+        stampAt(window, line, at.x, at.y);
+    }
+
+    const plat::Bitmap area(std::max(1, toInt(width_ - 6)), std::max(1, 152 + addHeight_), look.textAreaColor);
+    LayoutBox areaAt(0, 0, area.width(), area.height());
+    LayoutManager::align(areaAt, LayoutManager::CENTER_TOP, 0, 63, 0, 0, box);
+    stampAt(window, area, areaAt.x, areaAt.y);
+
+    if (kind_ == TYPE_GACHA_LUCKYCHANCE) {
+        if (loads_->titleImage) {
+            LayoutBox at(0, 0, loads_->titleImage->width(), loads_->titleImage->height());
+            LayoutManager::align(at, LayoutManager::CENTER_TOP, 0, 8, 0, 0, box);
+            stampAt(window, *loads_->titleImage, at.x, at.y);
+        }
+    } else if (!title_.empty()) {
+        UiTextStyle style;
+        style.width = width_ - 50;
+        style.font = CommonUIDesc::gothicFontName;
+        style.size = titleFontSize_;
+        style.color = look.titleColor;
+        style.align = plat::TextAlign::CENTER;
+        style.bold = true;
+        style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
+        auto field = UiTextFields::make(style, title_);
+        LayoutManager::align(*field, LayoutManager::CENTER_TOP, 0, 8, 0, 0, box);
+        field->drawOnto(window);
+    }
+
+    if (imagePath_) {
+        if (loads_->picture) {
+            LayoutBox at(0, 0, loads_->picture->width(), loads_->picture->height());
+            LayoutManager::align(at, LayoutManager::CENTER_TOP, 0, 63, 0, 0, box);
+            stampAt(window, *loads_->picture, at.x, at.y);
+        }
+    } else if (!useScrollTextArea_) {
+        const bool lucky = kind_ == TYPE_GACHA_LUCKYCHANCE;
+        UiTextStyle style;
+        style.width = (lucky ? 560 : 480) + addWidth_;
+        style.font = CommonUIDesc::gothicFontName;
+        style.size = messageFontSize_ == -1 ? DEFAULT_MESSAGE_FONT_SIZE : messageFontSize_;
+        style.color = look.messageColor;
+        style.align = lucky ? plat::TextAlign::CENTER : plat::TextAlign::LEFT;
+        style.bold = true;
+        style.wordWrap = true;
+        auto field = UiTextFields::make(style, message_);
+        LayoutManager::align(*field, LayoutManager::CENTER_TOP, 0, lucky ? 100 : 80, 0, 0, box);
+        field->drawOnto(window);
+    }
+    return window;
+}
+
+void MessageDialog::create()
+{
+    ForeLayer fore;
+    if (!CommonUIDesc::isInitialized())
+        CommonUIDesc::init();
+    const KindLook look = lookOf(kind_, bgType_);
+
+    windowX_ = std::floor((Zo::width - width_) / 2);
+    windowY_ = std::floor((Zo::height - height_) / 2);
+    plat::Bitmap veil(int(Zo::width), int(Zo::height + 2 * VEIL_OVERHANG), VEIL_COLOR);
+    stampAt(veil, drawWindow(look), windowX_, windowY_ + VEIL_OVERHANG);
+    background_ = std::make_shared<zokr::ZoSprite>(0, -VEIL_OVERHANG);
+    background_->load(veil);
+    add(background_);
+
+    if (missionList_) {
+        missionList_->setup();
+        auto group = missionList_->group();
+        group->x = windowX_ + 4;
+        group->y = windowY_ + 65;
+        add(group);
+    }
+
+    if (body_) {
+        body_->x = std::floor((Zo::width - body_->width) / 2) - 10;
+        body_->y = std::floor((Zo::height - body_->height) / 2) - 20;
+        body_->setupPanel();
+        add(body_);
+    }
+
+    const std::weak_ptr<MessageDialog> weak = std::static_pointer_cast<MessageDialog>(shared_from_this());
+    const double bottom = windowY_ + height_ - BUTTON_BOTTOM - BUTTON_HEIGHT;
+    if (!look.cancelCaption) {
+        okButton_ = makeButton(look.okCaption, true, DialogButton::TYPE_CANCEL);
+        okButton_->x = windowX_ + std::floor((width_ - BUTTON_WIDTH) / 2);
+        okButton_->y = bottom;
+        std::static_pointer_cast<DialogButton>(okButton_)->setButtonCallback([weak] {
+            if (auto self = weak.lock())
+                self->answer(0);
+        });
+        setHardwareBackKeyButton(std::static_pointer_cast<DialogButton>(okButton_));
+    } else {
+        okButton_ = makeButton(look.okCaption, true, DialogButton::TYPE_NORMAL);
+        cancelButton_ = makeButton(*look.cancelCaption, false, DialogButton::TYPE_CANCEL);
+        const double inset = BUTTON_SIDE + (imagePath_ ? PICTURE_BUTTON_SHIFT : 0);
+        const double left = windowX_ + inset;
+        const double right = windowX_ + width_ - inset - BUTTON_WIDTH;
+        const bool android = Zo::isAndroidPlatform();
+        okButton_->x = android ? left : right;
+        cancelButton_->x = android ? right : left;
+        okButton_->y = bottom;
+        cancelButton_->y = bottom;
+        std::static_pointer_cast<DialogButton>(okButton_)->setButtonCallback([weak] {
+            if (auto self = weak.lock())
+                self->answer(0);
+        });
+        std::static_pointer_cast<DialogButton>(cancelButton_)->setButtonCallback([weak] {
+            if (auto self = weak.lock())
+                self->answer(1);
+        });
+        setHardwareBackKeyButton(std::static_pointer_cast<DialogButton>(cancelButton_));
+    }
+    add(okButton_);
+    if (cancelButton_)
+        add(cancelButton_);
+
+    CommonUIDesc::moveonSprite(shared_from_this(), 1);
+}
+
+std::shared_ptr<zokr::ZoExtendedSprite> MessageDialog::makeButton(const std::string& caption, bool ok, int soundType)
+{
+    const auto& picture = ok ? loads_->okCaption : loads_->cancelCaption;
+    auto button = std::make_shared<DialogButton>(picture ? *picture : plat::Bitmap{},
+                                                 ok ? "btn_matorange" : "btn_matgreen3", BUTTON_WIDTH,
+                                                 BUTTON_HEIGHT);
+    button->setType(soundType);
+    (void)caption;
+    return button;
+}
+
+void MessageDialog::answer(int choice)
+{
+    // The close action may pop and the callback may dispose this dialog: keep what is needed.
+    auto keep = shared_from_this();
+    const Callback callback = callback_;
+    if (choice == 0 && missionList_) {
+        missionList_->dispose();
+        missionList_.reset();
+    }
+    if (closeFunc_) {
+        const std::function<void()> close = closeFunc_;
+        close();
+    }
+    if (callback)
+        callback(choice);
+}
+
+void MessageDialog::dispose()
+{
+    loads_->disposed = true;
+    if (missionList_) {
+        missionList_->dispose();
+        missionList_.reset();
+    }
+    ZoState::dispose();
+}
+
+} // namespace tav
