@@ -27,6 +27,7 @@ void iconHide()
 } // namespace
 
 LoadingDialog::LoadingDialog(uint32_t color)
+    : curtainColor_(color)
 {
     const int32_t saved = Zo::defaultDrawingLayer;
     Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE;
@@ -36,7 +37,9 @@ LoadingDialog::LoadingDialog(uint32_t color)
     curtain_->scale = {double(Zo::width ? Zo::width : 1136), double(Zo::height ? Zo::height : 640)};
     curtain_->drawingLayer = Zo::DRAWINGLAYER_FORE;
     Zo::defaultDrawingLayer = saved;
-    add(curtain_);
+    // The state stays at the origin, so the curtain needs no parent link (none can be made before
+    // the dialog is owned).
+    add(curtain_, false);
 }
 
 std::shared_ptr<LoadingDialog> LoadingDialog::show(uint32_t color, bool lock)

@@ -46,6 +46,7 @@ public:
 
     const std::shared_ptr<MessageDialog>& messageDialog() const { return messageDialog_; }
     const std::shared_ptr<zokr::ZoExtendedSprite>& curtain() const { return curtain_; }
+    uint32_t curtainColor() const { return curtainColor_; }
     zokr::ZoLockKey lockKey() const { return zokr::ZoLockKey(this, "LoadingDialog"); }
 
 private:
@@ -54,6 +55,7 @@ private:
 
     std::shared_ptr<zokr::ZoExtendedSprite> curtain_;
     std::shared_ptr<MessageDialog> messageDialog_;
+    uint32_t curtainColor_;
     bool opened_ = false;
 };
 

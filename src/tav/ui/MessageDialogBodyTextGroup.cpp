@@ -26,11 +26,19 @@ MessageDialogBodyTextGroup::MessageDialogBodyTextGroup(double width, double heig
     this->width = width;
     this->height = height;
     setScissorEnabled(true);
-    add(entities_);
+    // Not owned yet, so the pages' group is tied to this one once it is (linkEntities).
+    add(entities_, false);
+}
+
+void MessageDialogBodyTextGroup::linkEntities()
+{
+    if (!entities_->parent())
+        entities_->setParent(shared_from_this());
 }
 
 void MessageDialogBodyTextGroup::setup(const std::optional<std::vector<std::string>>& lines)
 {
+    linkEntities();
     if (!lines)
         return;
     std::optional<std::vector<std::string>> rest = *lines;
@@ -52,6 +60,7 @@ void MessageDialogBodyTextGroup::setup(const std::optional<std::vector<std::stri
 
 void MessageDialogBodyTextGroup::setupPanel(bool force, int)
 {
+    linkEntities();
     reloading_ = true;
     if (force) {
         previousY_ = 0;
@@ -95,6 +104,7 @@ bool MessageDialogBodyTextGroup::isLoaded() const
 
 void MessageDialogBodyTextGroup::update()
 {
+    linkEntities();
     processSwipe();
     ZoGroup::update();
 }

@@ -56,6 +56,7 @@ private:
     double swipePointerY_ = 0;
     double swipeStartOffset_ = 0;
 
+    void linkEntities();
     void processSwipe();
     double lowestOffset() const;
 };

@@ -64,7 +64,7 @@ TEST_F(DialogPortsTest, ScreenSwitchWaitsBehindTheLoadingDialogAndAsksAfterThirt
     const auto& dialog = port->dialog();
     EXPECT_EQ(Zo::state(), dialog);
     EXPECT_TRUE(dialog->curtain()->visible);
-    EXPECT_EQ(dialog->curtain()->color(), LoadingDialog::DEFAULT_CURTAIN_COLOR);
+    EXPECT_EQ(dialog->curtainColor(), LoadingDialog::DEFAULT_CURTAIN_COLOR);
 
     rig.runFor(30100, 100);
     auto message = dialog->messageDialog();
@@ -88,7 +88,7 @@ TEST_F(DialogPortsTest, ConnectionDialogShowsItsMessagesInsideItsOwnLoadingDialo
     tav::ConnectionLoadingDialog port;
     port.open(true);
     EXPECT_TRUE(port.isOpened());
-    EXPECT_EQ(port.dialog()->curtain()->color(), tav::ConnectionDialog::CURTAIN_COLOR);
+    EXPECT_EQ(port.dialog()->curtainColor(), tav::ConnectionDialog::CURTAIN_COLOR);
     EXPECT_TRUE(port.dialog()->curtain()->visible);
 
     std::vector<int> answers;

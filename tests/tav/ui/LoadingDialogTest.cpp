@@ -103,7 +103,7 @@ TEST_F(LoadingDialogTest, StaticShowOpensWithCurtainAndIcon)
     auto shown = LoadingDialog::show();
     EXPECT_EQ(Zo::state(), shown);
     EXPECT_TRUE(shown->curtain()->visible);
-    EXPECT_EQ(shown->curtain()->color() >> 24, 0u) << "transparent by default";
+    EXPECT_EQ(shown->curtainColor(), 0u) << "transparent by default";
     EXPECT_DOUBLE_EQ(shown->curtain()->width * shown->curtain()->scale.x, 1136);
     EXPECT_DOUBLE_EQ(shown->curtain()->height * shown->curtain()->scale.y, 640);
     EXPECT_GE(icon->showTime(), 0);

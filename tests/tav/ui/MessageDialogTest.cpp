@@ -152,6 +152,7 @@ TEST_F(MessageDialogTest, ShowWaitsForItsPicturesThenPushesAndBuildsTheWindow)
     rig.assets->release();
     rig.frames(2);
     ASSERT_EQ(Zo::state(), dialog);
+    rig.runFor(300); // the entry rise
     EXPECT_DOUBLE_EQ(dialog->dialogWidth(), 560);
     EXPECT_DOUBLE_EQ(dialog->dialogHeight(), 318);
     EXPECT_DOUBLE_EQ(dialog->windowX(), 288);
@@ -181,9 +182,7 @@ TEST_F(MessageDialogTest, ConfirmButtonSideFollowsThePlatformAndBackKeyCancels)
         EXPECT_DOUBLE_EQ(dialog->cancelButton()->x, android ? right : left) << platform;
         rig.runFor(200);
         backKey();
-        EXPECT_EQ(answers, std::vector<int>{}) << "the back key's action waits for its frame";
-        rig.frame();
-        EXPECT_EQ(answers, std::vector<int>{1}) << platform;
+        EXPECT_EQ(answers, std::vector<int>{1}) << "at once: " << platform;
         EXPECT_NE(Zo::state(), dialog) << "popped before the callback";
         rig.frames(2);
     }
