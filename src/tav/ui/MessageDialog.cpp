@@ -1,8 +1,10 @@
 #include "tav/ui/MessageDialog.h"
 
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/ScaledBitmap.h"
+
 #include "tav/common/ZoUtil.h"
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/DialogButton.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
@@ -400,17 +402,17 @@ void MessageDialog::create()
     const std::weak_ptr<MessageDialog> weak = std::static_pointer_cast<MessageDialog>(shared_from_this());
     const double bottom = windowY_ + height_ - BUTTON_BOTTOM - BUTTON_HEIGHT;
     if (!look.cancelCaption) {
-        okButton_ = makeButton(look.okCaption, true, DialogButton::TYPE_CANCEL);
+        okButton_ = makeButton(true, ButtonBase::TYPE_CANCEL);
         okButton_->x = windowX_ + std::floor((width_ - BUTTON_WIDTH) / 2);
         okButton_->y = bottom;
-        std::static_pointer_cast<DialogButton>(okButton_)->setButtonCallback([weak] {
+        okButton_->setButtonCallback([weak] {
             if (auto self = weak.lock())
                 self->answer(0);
         });
-        setHardwareBackKeyButton(std::static_pointer_cast<DialogButton>(okButton_));
+        setHardwareBackKeyButton(okButton_);
     } else {
-        okButton_ = makeButton(look.okCaption, true, DialogButton::TYPE_NORMAL);
-        cancelButton_ = makeButton(*look.cancelCaption, false, DialogButton::TYPE_CANCEL);
+        okButton_ = makeButton(true, ButtonBase::TYPE_NORMAL);
+        cancelButton_ = makeButton(false, ButtonBase::TYPE_CANCEL);
         const double inset = BUTTON_SIDE + (imagePath_ ? PICTURE_BUTTON_SHIFT : 0);
         const double left = windowX_ + inset;
         const double right = windowX_ + width_ - inset - BUTTON_WIDTH;
@@ -419,15 +421,15 @@ void MessageDialog::create()
         cancelButton_->x = android ? right : left;
         okButton_->y = bottom;
         cancelButton_->y = bottom;
-        std::static_pointer_cast<DialogButton>(okButton_)->setButtonCallback([weak] {
+        okButton_->setButtonCallback([weak] {
             if (auto self = weak.lock())
                 self->answer(0);
         });
-        std::static_pointer_cast<DialogButton>(cancelButton_)->setButtonCallback([weak] {
+        cancelButton_->setButtonCallback([weak] {
             if (auto self = weak.lock())
                 self->answer(1);
         });
-        setHardwareBackKeyButton(std::static_pointer_cast<DialogButton>(cancelButton_));
+        setHardwareBackKeyButton(cancelButton_);
     }
     add(okButton_);
     if (cancelButton_)
@@ -436,14 +438,14 @@ void MessageDialog::create()
     CommonUIDesc::moveonSprite(shared_from_this(), 1);
 }
 
-std::shared_ptr<zokr::ZoExtendedSprite> MessageDialog::makeButton(const std::string& caption, bool ok, int soundType)
+std::shared_ptr<PictureButton> MessageDialog::makeButton(bool ok, int soundType)
 {
-    const auto& picture = ok ? loads_->okCaption : loads_->cancelCaption;
-    auto button = std::make_shared<DialogButton>(picture ? *picture : plat::Bitmap{},
-                                                 ok ? "btn_matorange" : "btn_matgreen3", BUTTON_WIDTH,
-                                                 BUTTON_HEIGHT);
+    const auto& caption = ok ? loads_->okCaption : loads_->cancelCaption;
+    auto background = std::make_shared<ScaledBitmap>(CommonUIDesc::builtIn(ok ? "btn_matorange" : "btn_matgreen3")->bitmap);
+    background->setScale9Grid(plat::PixelRect{15, 14, 2, 2});
+    auto button = std::make_shared<PictureButton>(caption ? ButtonPicture(*caption) : ButtonPicture(), BUTTON_WIDTH,
+                                                  BUTTON_HEIGHT, background);
     button->setType(soundType);
-    (void)caption;
     return button;
 }
 

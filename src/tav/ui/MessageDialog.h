@@ -20,10 +20,11 @@
 
 namespace zokr {
 class ZoSprite;
-class ZoExtendedSprite;
 }
 
 namespace tav {
+
+class PictureButton;
 
 class MessageDialog : public zokr::ZoState {
 public:
@@ -113,8 +114,8 @@ public:
     double windowY() const { return windowY_; }
     // The veil with the window drawn into it; set by create().
     const std::shared_ptr<zokr::ZoSprite>& background() const { return background_; }
-    const std::shared_ptr<zokr::ZoExtendedSprite>& okButton() const { return okButton_; }
-    const std::shared_ptr<zokr::ZoExtendedSprite>& cancelButton() const { return cancelButton_; }
+    const std::shared_ptr<PictureButton>& okButton() const { return okButton_; }
+    const std::shared_ptr<PictureButton>& cancelButton() const { return cancelButton_; }
     const std::shared_ptr<MessageDialogBodyTextGroup>& bodyGroup() const { return body_; }
     const std::shared_ptr<MissionList>& missionList() const { return missionList_; }
 
@@ -123,7 +124,7 @@ private:
 
     void answer(int choice);
     plat::Bitmap drawWindow(const KindLook& look);
-    std::shared_ptr<zokr::ZoExtendedSprite> makeButton(const std::string& caption, bool ok, int soundType);
+    std::shared_ptr<PictureButton> makeButton(bool ok, int soundType);
 
     int kind_;
     std::string message_;
@@ -146,8 +147,8 @@ private:
     std::shared_ptr<MessageDialogBodyTextGroup> body_;
     std::shared_ptr<MissionList> missionList_;
     std::shared_ptr<zokr::ZoSprite> background_;
-    std::shared_ptr<zokr::ZoExtendedSprite> okButton_;
-    std::shared_ptr<zokr::ZoExtendedSprite> cancelButton_;
+    std::shared_ptr<PictureButton> okButton_;
+    std::shared_ptr<PictureButton> cancelButton_;
 };
 
 } // namespace tav

@@ -3,6 +3,7 @@
 #include "tav/ui/LoadingDialog.h"
 #include "tav/ui/LoadingIcon.h"
 #include "tav/ui/MessageDialog.h"
+#include "tav/ui/PictureButton.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"

@@ -4,6 +4,7 @@
 
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/MessageDialog.h"
+#include "tav/ui/PictureButton.h"
 
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "zokr/Zo.h"

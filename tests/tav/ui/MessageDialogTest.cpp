@@ -3,6 +3,7 @@
 #include "tav/common/ZoUtil.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/MessageDialog.h"
+#include "tav/ui/PictureButton.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
