@@ -7,6 +7,8 @@
 #include "tav/common/SkeletonSprite.h"
 #include "tav/common/SkeletonSpriteLoader.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/LoadingDialog.h"
+#include "tav/ui/MessageDialog.h"
 
 #include "platform/app/AppRuntime.h"
 #include "platform/bitmap/FontLibrary.h"
@@ -66,6 +68,22 @@ TitleGameState::Ports TitleRegistry::defaultPorts()
     ports.playUIVoice = [](const std::string& key) { CommonUIDesc::playUIVoice(key); };
     ports.playButtonSound = [] { CommonUIDesc::playButtonSound(); };
     ports.track = trackByName;
+    ports.showMessage = [](int kind, const std::string& text, std::function<void(int)> cb) {
+        MessageDialog::show(kind, text, std::move(cb));
+    };
+    // One busy overlay at a time, made anew for each wait.
+    auto loading = std::make_shared<std::shared_ptr<LoadingDialog>>();
+    ports.openLoading = [loading] {
+        if (*loading && (*loading)->isOpened())
+            return;
+        *loading = std::make_shared<LoadingDialog>();
+        (*loading)->open();
+    };
+    ports.closeLoading = [loading] {
+        if (*loading)
+            (*loading)->close();
+        loading->reset();
+    };
     ports.exitApplication = [] {
         if (auto* runtime = zokr::Zo::runtime())
             runtime->requestExit();

@@ -10,8 +10,10 @@ class TitleRegistry {
 public:
     // Registers the title screen by its class name and installs the default ports.
     static void registerStates();
-    // Ports onto RsrcManager, CommonUIDesc, NativeExtensions and PushNotificationManager; the
-    // dialog slots stay empty until the kit's dialogs are installed over them.
+    // Ports onto RsrcManager, CommonUIDesc, NativeExtensions, PushNotificationManager and the
+    // kit's message and loading dialogs. The web view, the publisher's dialog, the take-over, the
+    // first-run dialogs, the country chooser and the opening talk stay empty until their screens
+    // exist: the title logs the missing step and stays where it is.
     static TitleGameState::Ports defaultPorts();
 };
 
