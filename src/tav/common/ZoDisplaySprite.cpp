@@ -52,7 +52,7 @@ void ZoDisplaySprite::undisplay()
 
 void ZoDisplaySprite::update()
 {
-    ZoSprite::update();
+    ZoExtendedSprite::update();
     if (!displayObject)
         return;
     // Display objects stand in canvas pixels: the camera's scroll and the zoom are not applied,
@@ -69,21 +69,21 @@ void ZoDisplaySprite::update()
 
 void ZoDisplaySprite::setVisible(bool b)
 {
-    ZoSprite::setVisible(b);
+    ZoExtendedSprite::setVisible(b);
     if (displayObject)
         displayObject->setVisible(b);
 }
 
 void ZoDisplaySprite::destroy()
 {
-    ZoSprite::destroy();
+    ZoExtendedSprite::destroy();
     if (displayObject)
         displayObject->setVisible(false);
 }
 
 void ZoDisplaySprite::revive()
 {
-    ZoSprite::revive();
+    ZoExtendedSprite::revive();
     if (displayObject)
         displayObject->setVisible(true);
 }
@@ -95,7 +95,7 @@ void ZoDisplaySprite::dispose()
         displayObject->dispose();
         displayObject.reset();
     }
-    ZoSprite::dispose();
+    ZoExtendedSprite::dispose();
 }
 
 } // namespace tav

@@ -1,19 +1,18 @@
 // An engine sprite that drives one object of the display list: every update copies its position,
 // scale, rotation, alpha and visibility onto the display object, so screens place, parent,
 // animate, flicker, shake and click it like any other sprite. Without a display object it is a
-// plain clickable sprite. It stands on ZoSprite until the engine's clickable sprite exists, and
-// moves onto that then.
+// plain clickable sprite.
 #pragma once
 
 #include "platform/displaylist/DisplayContainer.h"
-#include "zokr/ZoSprite.h"
+#include "zokr/ex/ZoExtendedSprite.h"
 
 #include <functional>
 #include <memory>
 
 namespace tav {
 
-class ZoDisplaySprite : public zokr::ZoSprite {
+class ZoDisplaySprite : public zokr::ZoExtendedSprite {
 public:
     ZoDisplaySprite();
     ~ZoDisplaySprite() override;

@@ -3,9 +3,11 @@
 
 #include "platform/displaylist/DisplayList.h"
 #include "platform/displaylist/DisplayQuad.h"
+#include "support/ZoClickRig.h"
 #include "support/ZoRig.h"
 #include "zokr/Zo.h"
 #include "zokr/camera/ZoCamera.h"
+#include "zokr/ex/ZoMouseControl.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +158,46 @@ TEST_F(ZoDisplaySpriteTest, ExecuteSortStacksByTheMembersSortIndex)
     sprites[2]->y = 400;
     group->executeSort();
     EXPECT_EQ(container->childAt(0), sprites[2]->displayObject);
+}
+
+TEST(ZoDisplaySprite, IsPressedAndDraggedLikeAnyClickableSprite)
+{
+    strelltest::ClickRig rig;
+    auto sprite = std::make_shared<ZoDisplaySprite>();
+    sprite->x = 100;
+    sprite->y = 100;
+    std::vector<std::string> events;
+    sprite->mouseReleasedCallback = [&](zokr::ZoExtendedSprite& self, double, double) {
+        events.push_back(self.canceledAfterPressed ? "cancel" : "release");
+    };
+    auto obj = std::make_shared<plat::DisplayQuad>(40, 30, 0xFFFFFFFF);
+    sprite->setupByDisplayObject(obj);
+    rig.screen->add(sprite);
+    rig.frame();
+    // The click area is the adopted object's size.
+    rig.press(135, 125);
+    rig.frames(2);
+    EXPECT_TRUE(sprite->isClickTarget());
+    rig.release(135, 125);
+    rig.frame();
+    EXPECT_EQ(events, std::vector<std::string>{"release"});
+
+    // Dragged, its display object goes with it.
+    sprite->enableMouseDrag();
+    rig.press(110, 110);
+    rig.frames(2);
+    rig.moveTo(130, 110);
+    rig.frame();
+    ASSERT_TRUE(zokr::ZoMouseControl::dragging);
+    rig.moveTo(310, 210);
+    rig.frame();
+    rig.frame();
+    EXPECT_DOUBLE_EQ(sprite->x, 280);
+    EXPECT_DOUBLE_EQ(sprite->y, 200);
+    EXPECT_FLOAT_EQ(obj->x(), 280);
+    EXPECT_FLOAT_EQ(obj->y(), 200);
+    rig.release(310, 210);
+    rig.frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"release", "cancel"}));
+    EXPECT_FALSE(sprite->mouseDragging);
 }

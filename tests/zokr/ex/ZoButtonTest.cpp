@@ -96,3 +96,30 @@ TEST(ZoButton, TheLabelSinksWhileHeldAndGoesWithTheButton)
     button->dispose();
     EXPECT_TRUE(button->label->disposed);
 }
+
+TEST(ZoButton, HoversAndClicksWithinTheHoverMarginOfThePlatform)
+{
+    struct Case {
+        const char* platform;
+        double margin;
+    };
+    const Case cases[] = {{"", 4}, {"android", 26}};
+    for (const Case& c : cases) {
+        ClickRig rig(c.platform);
+        auto button = std::make_shared<ZoButton>(100, 100);
+        rig.screen->add(button);
+        int clicks = 0;
+        button->onClick([&] { ++clicks; });
+        rig.moveTo(100 - c.margin - 1, 105);
+        rig.frame();
+        EXPECT_EQ(shown(*button), "idle") << c.platform;
+        rig.moveTo(100 - c.margin, 105);
+        rig.frame();
+        EXPECT_EQ(shown(*button), "hover") << c.platform;
+        rig.press(100 - c.margin, 105);
+        rig.frame();
+        rig.release(100 - c.margin, 105);
+        rig.frame();
+        EXPECT_EQ(clicks, 1) << c.platform;
+    }
+}

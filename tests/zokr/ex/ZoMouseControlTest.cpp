@@ -371,3 +371,32 @@ TEST(ZoMouseControl, ATargetDisposedWhileHeldIsClearedWithoutACall)
     EXPECT_FALSE(card->mouseDragging);
     EXPECT_FALSE(ZoMouseControl::dragging);
 }
+
+TEST(ZoMouseControl, APressRegistersWithinTheHoverMarginOfThePlatform)
+{
+    struct Case {
+        const char* platform;
+        double margin;
+    };
+    const Case cases[] = {{"", 4}, {"ios", 26}, {"android", 26}};
+    for (const Case& c : cases) {
+        // Beyond each edge of the box (100, 100)-(200, 150): at the margin it registers, a unit further not.
+        struct Probe {
+            double px, py;
+        };
+        const Probe edges[] = {{200, 125}, {100, 125}, {150, 150}, {150, 100}};
+        const Probe outward[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (int side = 0; side < 4; ++side) {
+            for (double extra : {0.0, 1.0}) {
+                ClickRig rig(c.platform);
+                rig.sprite("a", 100, 100, 100, 50);
+                rig.frame();
+                const double reach = c.margin + extra;
+                rig.press(edges[side].px + outward[side].px * reach, edges[side].py + outward[side].py * reach);
+                rig.frames(2);
+                EXPECT_EQ(rig.events == Events{"a.press"}, extra == 0)
+                    << c.platform << " side " << side << " +" << extra;
+            }
+        }
+    }
+}

@@ -309,3 +309,39 @@ TEST(ZoTilemap, OneWayTilesBlockOnlyWhatArrivesFromTheirSide)
     EXPECT_EQ(seen, std::vector<double>{32});
     EXPECT_DOUBLE_EQ(tile.x, 16);
 }
+
+TEST(ZoTilemap, AOneWayFloorHoldsWhatFallsOntoItAndLetsWhatRisesThrough)
+{
+    MapRig rig;
+    // One tile at y 16 to 32, blocking only on its top side.
+    auto m = rig.map("0\n1\n0");
+    ZoTile& tile = *m->getTile(1);
+    tile.collision = ZoEntity::UP;
+    struct Case {
+        bool oneWay;
+        double fromY, toY;
+        bool offered;
+        double tileYSeen;
+    };
+    const Case cases[] = {
+        {true, 0, 10, true, 16},    // falling from above: the previous bottom was on the top edge
+        {true, 8, 12, false, 0},    // already inside when it moved
+        {true, 40, 30, false, 0},   // rising from below passes through
+        {false, 40, 30, true, 0},   // not one way: offered the tile moved one height up, out of its way
+        {false, 0, 10, true, 16},
+    };
+    for (const Case& c : cases) {
+        tile.oneWay = c.oneWay;
+        auto e = body(4, c.fromY, 4, c.toY);
+        std::vector<double> seen;
+        m->overlap(*e, [&](ZoEntity&, ZoTile& t) {
+            seen.push_back(t.y);
+            return false;
+        }, true);
+        ASSERT_EQ(seen.size(), c.offered ? 1u : 0u) << c.oneWay << " " << c.fromY << "->" << c.toY;
+        if (c.offered) {
+            EXPECT_DOUBLE_EQ(seen.front(), c.tileYSeen) << c.oneWay << " " << c.fromY << "->" << c.toY;
+        }
+        EXPECT_DOUBLE_EQ(tile.y, 16);
+    }
+}
