@@ -1,4 +1,9 @@
 // The desktop entry: reads the command line, opens the window (or runs headless), and drives frames.
+#include "tav/InitState.h"
+#include "tav/Main.h"
+#include "zokr/Zo.h"
+#include "zokr/util/ZoNumber.h"
+
 #include "platform/app/sdl/SdlAppRuntime.h"
 #include "platform/bitmap/PngCodec.h"
 #include "platform/config/Config.h"
@@ -17,6 +22,8 @@ struct Options {
     bool headless = false;
     std::optional<long> frames;
     std::string screenshot;
+    // Ends the run once the start-up has asked for the title screen.
+    bool untilTitle = false;
     int width = 1136;
     int height = 640;
     std::string config;
@@ -25,7 +32,7 @@ struct Options {
 [[noreturn]] void usage(const std::string& problem)
 {
     std::cerr << "strellvane: " << problem << "\n"
-              << "usage: strellvane [--config FILE] [--headless] [--frames N] [--screenshot FILE.png] [--size WxH]\n";
+              << "usage: strellvane [--config FILE] [--headless] [--frames N] [--screenshot FILE.png] [--size WxH] [--until-title]\n";
     std::exit(2);
 }
 
@@ -53,6 +60,8 @@ Options parse(int argc, char** argv)
             if (*end || n < 1)
                 usage("--frames needs a positive number");
             options.frames = n;
+        } else if (arg == "--until-title") {
+            options.untilTitle = true;
         } else if (arg == "--screenshot") {
             options.screenshot = value();
         } else if (arg == "--size") {
@@ -72,7 +81,6 @@ Options parse(int argc, char** argv)
 int main(int argc, char** argv)
 {
     const Options options = parse(argc, argv);
-    constexpr int FIXED_WIDTH = 1136, FIXED_HEIGHT = 640;
     try {
         // The file on the command line, else the one STRELL_CONFIG names; without either every
         // setting keeps its built-in default.
@@ -85,33 +93,27 @@ int main(int argc, char** argv)
         runtimeOptions.height = options.height;
         runtimeOptions.headless = options.headless;
         plat::SdlAppRuntime runtime(runtimeOptions);
-        plat::GpuContext& gpu = *runtime.gpu();
 
-        const plat::ScreenSize screen = runtime.screen();
-        const double zoom = std::min(double(screen.width) / FIXED_WIDTH, double(screen.height) / FIXED_HEIGHT);
-        const int backWidth = int(FIXED_WIDTH * zoom), backHeight = int(FIXED_HEIGHT * zoom);
-        gpu.configureBackBuffer(backWidth, backHeight);
-        gpu.setPresentOffset((screen.width - backWidth) / 2, (screen.height - backHeight) / 2);
-        std::cerr << "canvas " << FIXED_WIDTH << "x" << FIXED_HEIGHT << " zoom " << zoom << " back buffer "
-                  << backWidth << "x" << backHeight << " on " << gpu.driverInfo() << "\n";
+        tav::Main::start(runtime);
 
-        long frames = 0;
-        for (;;) {
-            plat::AppEvent event = runtime.waitEvent();
-            if (event.type == plat::AppEventType::Quit)
-                break;
-            if (event.type != plat::AppEventType::Frame)
+        uint64_t seen = 0;
+        while (tav::Main::pumpEvent()) {
+            if (tav::Main::frameCount() == seen)
                 continue;
-            gpu.clear(0.05f, 0.07f, 0.12f, 1.0f);
-            if (options.frames && frames + 1 == *options.frames && !options.screenshot.empty()) {
+            seen = tav::Main::frameCount();
+            const bool lastFrame = (options.frames && long(seen) >= *options.frames)
+                || (options.untilTitle && tav::InitState::titleRequested());
+            if (lastFrame && !options.screenshot.empty() && zokr::Zo::context()) {
+                plat::GpuContext& gpu = *zokr::Zo::context();
+                const int backWidth = zokr::ZoNumber::toInt32(tav::Main::FIXED_WIDTH * zokr::Zo::zoom());
+                const int backHeight = zokr::ZoNumber::toInt32(tav::Main::FIXED_HEIGHT * zokr::Zo::zoom());
                 plat::Bitmap shot(backWidth, backHeight);
                 shot.pixels() = gpu.readBackBuffer();
-                if (shot.width() != FIXED_WIDTH)
-                    shot = shot.scaled(FIXED_WIDTH, FIXED_HEIGHT);
+                if (shot.width() != tav::Main::FIXED_WIDTH)
+                    shot = shot.scaled(tav::Main::FIXED_WIDTH, tav::Main::FIXED_HEIGHT);
                 plat::PngCodec::writeFile(options.screenshot, shot);
             }
-            gpu.present();
-            if (options.frames && ++frames >= *options.frames)
+            if (lastFrame)
                 break;
         }
     } catch (const std::exception& error) {

@@ -1,10 +1,56 @@
 #include "tav/Main.h"
 
+#include "tav/InitState.h"
+#include "tav/common/AndroidProp.h"
+#include "tav/common/AnalyticsHook.h"
+#include "tav/common/ArmatureSource.h"
+#include "tav/common/BlankSwitchState.h"
+#include "tav/common/DisplayListHook.h"
+#include "tav/common/NativeExtensions.h"
+#include "tav/common/RoboArtSource.h"
+#include "tav/common/RsrcArmatureSource.h"
+#include "tav/common/RsrcManager.h"
+#include "tav/common/RsrcSwitchHook.h"
+#include "tav/common/SkeletonClockHook.h"
+#include "tav/common/ToolkitHook.h"
+#include "tav/common/ZoUtil.h"
+#include "tav/data/DataStorage.h"
+#include "tav/data/DataStorageLocalDataHook.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/GameSettingRuleHook.h"
+#include "tav/data/RsrcGameSettingLoader.h"
+#include "tav/net/EngineConnectionShell.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/net/HttpConnectorReportHook.h"
+#include "tav/ports/CommonUICardArt.h"
+#include "tav/ports/ConnectorBillingKeySource.h"
+#include "tav/ports/EngineStorageShell.h"
+#include "tav/ports/GameAnalyticsIds.h"
+#include "tav/ports/GameConnectionData.h"
+#include "tav/ports/GameNativeSettings.h"
+#include "tav/ports/GameRsrcData.h"
+#include "tav/ports/GameSettingUiTexts.h"
+#include "tav/ports/LocalDataReceiptStore.h"
+#include "tav/ports/LogConnectionDialog.h"
+#include "tav/ports/SettingsRoboArt.h"
+#include "tav/ports/SystemBrowserHook.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/LoadingIcon.h"
+#include "tav/ui/RsrcUiAssets.h"
+#include "tav/ui/UiPorts.h"
 #include "zokr/Zo.h"
+#include "zokr/ZoHooks.h"
+#include "zokr/ZoStateFactory.h"
 #include "zokr/util/ZoNumber.h"
+
+#include "platform/audio/SoundManager.h"
+#include "platform/audio/sdl/SdlAudio.h"
+#include "platform/http/Http.h"
+#include "platform/store/PackagedFiles.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 namespace tav {
 
@@ -82,10 +128,132 @@ Main::Layout Main::computeLayout(const plat::DeviceFacts& device, const plat::Sc
     return layout;
 }
 
+void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
+{
+    using zokr::ZoHooks;
+
+    if (!audio)
+        audio = std::make_shared<plat::SdlAudio>(plat::PackagedFiles::root().string());
+    plat::SoundManager::install(std::move(audio));
+
+    auto connectionShell = std::make_shared<EngineConnectionShell>();
+    connectionShell->commonUI = [] { CommonUIDesc::init(); };
+    auto connectionDialog = std::make_shared<LogConnectionDialog>();
+    HttpConnector::install({connectionShell, connectionDialog, std::make_shared<GameConnectionData>(), nullptr});
+    DataStorage::install(std::make_shared<EngineStorageShell>());
+    GameSetting::setLoader(std::make_shared<RsrcGameSettingLoader>());
+
+    RsrcManager::install({std::make_shared<GameRsrcData>(), nullptr, std::make_shared<CommonUICardArt>()});
+    ArmatureSource::install(std::make_shared<RsrcArmatureSource>());
+    RoboArtSource::install(std::make_shared<SettingsRoboArt>());
+    UiPorts::texts = std::make_shared<GameSettingUiTexts>();
+    UiPorts::assets = std::make_shared<RsrcUiAssets>();
+    ZoUtil::install({nullptr, [](const std::string& key) { return GameSetting::getUIText(key); }});
+    NativeExtensions::installServices(std::make_shared<GameNativeSettings>(),
+                                      std::make_shared<ConnectorBillingKeySource>(),
+                                      std::make_shared<LocalDataReceiptStore>());
+    InitState::install({[connectionDialog](int kind, const std::string& text, std::function<void(int)> choice) {
+                            connectionDialog->showMessageDialog(kind, text, std::move(choice));
+                        },
+                        nullptr, nullptr});
+
+    ZoHooks::report = std::make_shared<HttpConnectorReportHook>();
+    ZoHooks::localData = std::make_shared<DataStorageLocalDataHook>();
+    ZoHooks::rules = std::make_shared<GameSettingRuleHook>();
+    ZoHooks::loadingIcon = std::make_shared<LoadingIconHook>();
+    ZoHooks::screenSwitch = std::make_shared<RsrcSwitchHook>();
+    ZoHooks::analytics = std::make_shared<AnalyticsHook>(std::make_shared<GameAnalyticsIds>());
+    ZoHooks::displayList = std::make_shared<DisplayListHook>();
+    ZoHooks::skeletonClock = std::make_shared<SkeletonClockHook>();
+    ZoHooks::toolkit = std::make_shared<ToolkitHook>();
+    ZoHooks::browser = std::make_shared<SystemBrowserHook>();
+}
+
+void Main::registerScreens()
+{
+    zokr::ZoStateFactory::registerState("InitState", [] { return std::make_shared<InitState>(); });
+}
+
+void Main::start(plat::AppRuntime& runtime, std::shared_ptr<plat::AudioBackend> audio)
+{
+    using zokr::Zo;
+    using zokr::ZoLogger;
+    try {
+        runtime_ = &runtime;
+        ZoLogger::writeDebugLog(std::string("version ") + APPLICATION_VERSION + " - " + APPLICATION_ID);
+        installServices(std::move(audio));
+        registerScreens();
+
+        const plat::DeviceFacts& device = runtime.device();
+        const plat::ScreenSize screen = runtime.screen();
+        std::optional<std::string> androidRelease;
+        if (startsWith(device.runtimeVersion, "AND")) {
+            const AndroidProp properties;
+            if (properties.isSuccess())
+                androidRelease = properties.build_version_release();
+        }
+        layout_ = computeLayout(device, screen, androidRelease);
+        Zo::mobile = layout_.kind == RuntimeKind::Mobile;
+        Zo::offsetX = layout_.offsetX;
+        Zo::offsetY = layout_.offsetY;
+
+        std::ostringstream line;
+        line << "canvas " << FIXED_WIDTH << "x" << FIXED_HEIGHT << " stage " << screen.width << "x" << screen.height
+             << " full screen " << screen.fullWidth << "x" << screen.fullHeight << " ratios "
+             << double(layout_.w) / FIXED_WIDTH << " " << double(layout_.h) / FIXED_HEIGHT << " mobile "
+             << (Zo::mobile ? "true" : "false") << " w " << layout_.w << " h " << layout_.h << " resolution "
+             << device.screenResolutionX << "x" << device.screenResolutionY << " zoom " << layout_.zoom << " offset "
+             << layout_.offsetX << "," << layout_.offsetY << " runtime " << device.runtimeVersion << " on "
+             << device.osName;
+        ZoLogger::writeDebugLog(line.str());
+
+        zokr::ZoOptions options;
+        options.initialState = [] { return std::make_shared<InitState>(); };
+        options.width = FIXED_WIDTH;
+        options.height = FIXED_HEIGHT;
+        options.zoom = layout_.zoom;
+        options.framerate = FRAME_RATE;
+        options.applicationVersion = APPLICATION_VERSION;
+        options.applicationVersLabel = APPLICATION_VERSION_LABEL;
+        options.appID = APPLICATION_ID;
+        Zo::start(runtime, std::move(options));
+        if (Zo::context())
+            ZoLogger::writeDebugLog("back buffer " + std::to_string(zokr::ZoNumber::toInt32(FIXED_WIDTH * layout_.zoom))
+                                    + "x" + std::to_string(zokr::ZoNumber::toInt32(FIXED_HEIGHT * layout_.zoom))
+                                    + " on " + Zo::context()->driverInfo());
+
+        NativeExtensions::setup();
+    } catch (const std::exception& error) {
+        const std::string report = std::string("Main setup error : ") + error.what();
+        ZoLogger::writeDebugLog(report);
+        HttpConnector::sendTraceLog(report);
+        // Without a started engine there is nothing to run: the entry ends with the error.
+        throw;
+    }
+}
+
+bool Main::pumpEvent()
+{
+    if (!runtime_)
+        return false;
+    const plat::AppEvent event = runtime_->waitEvent();
+    if (event.type == plat::AppEventType::Quit)
+        return false;
+    if (event.type == plat::AppEventType::Frame) {
+        // Replies land before the frame, so their callbacks and the states see them at once.
+        plat::Http::client().pump();
+        HttpConnector::main().update();
+        ++frameCount_;
+    }
+    zokr::Zo::handleEvent(event);
+    return true;
+}
+
 void Main::resetForTests()
 {
     runtime_ = nullptr;
     layout_ = Layout{};
+    frameCount_ = 0;
 }
 
 } // namespace tav

@@ -8,8 +8,13 @@
 #include "platform/app/AppRuntime.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace plat {
+class AudioBackend;
+}
 
 namespace tav {
 
@@ -53,11 +58,28 @@ public:
 
     static const Layout& layout() { return layout_; }
 
+    // The application's entry: installs every service, fits the canvas into the runtime's screen
+    // and starts the engine with InitState on it. audio is the sound device; the SDL mixer when
+    // none is given. An error is logged, reported to the server as "Main setup error : " and
+    // thrown on.
+    static void start(plat::AppRuntime& runtime, std::shared_ptr<plat::AudioBackend> audio = nullptr);
+    // Takes one event from the runtime; each frame also moves the HTTP transfers and the server
+    // connection's timers on. False once the runtime answers Quit.
+    static bool pumpEvent();
+    // Frame events handled since start.
+    static uint64_t frameCount() { return frameCount_; }
+    // Every seat of the engine and every port of the game filled with its real implementation.
+    static void installServices(std::shared_ptr<plat::AudioBackend> audio);
+    // The screens and dialogs that exist, by class name; a screen a later part of the game
+    // brings registers itself beside them.
+    static void registerScreens();
+
     static void resetForTests();
 
 private:
     static inline plat::AppRuntime* runtime_ = nullptr;
     static inline Layout layout_;
+    static inline uint64_t frameCount_ = 0;
 };
 
 } // namespace tav

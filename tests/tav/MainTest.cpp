@@ -1,5 +1,22 @@
 #include "tav/Main.h"
 
+#include "tav/InitState.h"
+#include "tav/common/ArmatureSource.h"
+#include "tav/common/NativeExtensions.h"
+#include "tav/common/RoboArtSource.h"
+#include "tav/common/RsrcManager.h"
+#include "tav/common/ZoUtil.h"
+#include "tav/data/DataStorage.h"
+#include "tav/data/GameSetting.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/ports/SystemBrowserHook.h"
+#include "tav/ui/UiPorts.h"
+#include "zokr/ZoHooks.h"
+#include "zokr/ZoStateFactory.h"
+
+#include "platform/audio/SoundManager.h"
+#include "platform/audio/null/NullAudio.h"
+
 #include <gtest/gtest.h>
 
 using tav::Main;
@@ -71,3 +88,52 @@ TEST(Main, ReleasesCompareByMajorThenMinorNumber)
     EXPECT_FALSE(Main::isReleaseBelow("10", 4, 4));
     EXPECT_TRUE(Main::isReleaseBelow("", 4, 4));
 }
+
+namespace {
+
+void resetServices()
+{
+    zokr::ZoHooks::resetForTests();
+    zokr::ZoStateFactory::resetForTests();
+    tav::UiPorts::resetForTests();
+    tav::RoboArtSource::resetForTests();
+    tav::ArmatureSource::resetForTests();
+    tav::HttpConnector::resetForTests();
+    tav::DataStorage::resetForTests();
+    tav::GameSetting::resetForTests();
+    tav::RsrcManager::resetForTests();
+    tav::ZoUtil::resetForTests();
+    tav::NativeExtensions::resetForTests();
+    tav::InitState::resetForTests();
+    plat::SoundManager::resetForTests();
+    Main::resetForTests();
+}
+
+} // namespace
+
+TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
+{
+    resetServices();
+    Main::installServices(std::make_shared<plat::NullAudio>());
+    Main::registerScreens();
+    using zokr::ZoHooks;
+    EXPECT_TRUE(ZoHooks::report && ZoHooks::localData && ZoHooks::rules && ZoHooks::loadingIcon
+                && ZoHooks::screenSwitch && ZoHooks::analytics && ZoHooks::displayList && ZoHooks::skeletonClock
+                && ZoHooks::toolkit && ZoHooks::browser);
+    EXPECT_TRUE(tav::UiPorts::texts && tav::UiPorts::assets);
+    EXPECT_NE(tav::RoboArtSource::installed(), nullptr);
+    EXPECT_NO_THROW(tav::DataStorage::shell());
+    EXPECT_NO_THROW(tav::HttpConnector::main());
+    EXPECT_TRUE(zokr::ZoStateFactory::isRegistered("InitState"));
+    resetServices();
+}
+
+TEST(Main, TheBrowserOpensOnlyPlainWebAddresses)
+{
+    for (const char* url : {"https://example.test/help", "http://127.0.0.1:8080/pelm/static/x.html"})
+        EXPECT_TRUE(tav::SystemBrowserHook::isOpenable(url)) << url;
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-h", "https://a.test/x y",
+                            "https://a.test/\nx", "", "HTTPS//a.test"})
+        EXPECT_FALSE(tav::SystemBrowserHook::isOpenable(url)) << url;
+}
+

@@ -1,0 +1,148 @@
+// The client started as its own process, headless, against the stand-in server on a loopback
+// /24 of the test's own, with private data and cache folders.
+#include "support/StandinProcess.h"
+#include "support/TempDir.h"
+#include "support/TestCertificates.h"
+
+#include "platform/store/Stores.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string randomPrefix()
+{
+    std::random_device device;
+    std::uniform_int_distribution<int> octet(2, 250);
+    return "127." + std::to_string(octet(device)) + "." + std::to_string(octet(device)) + ".";
+}
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+    bool logged(const std::string& fragment) const { return output.find(fragment) != std::string::npos; }
+};
+
+class StartupE2ETest : public ::testing::Test {
+protected:
+    StartupE2ETest()
+        : prefix_(randomPrefix())
+        , certs_(strelltest::TestCertificates::make(dir_.str(), {"localhost"},
+                                                    {prefix_ + "101", prefix_ + "102", prefix_ + "103"}))
+    {
+        strelltest::StandinProcess::Options options;
+        for (int host = 101; host <= 103; ++host) {
+            options.https.push_back(prefix_ + std::to_string(host) + ":8443");
+            options.http.push_back(prefix_ + std::to_string(host) + ":8080");
+        }
+        options.cert = certs_.certFile;
+        options.key = certs_.keyFile;
+        options.staticRoot = STRELL_STATIC_DIR;
+        options.workDirectory = dir_.str();
+        standin_ = std::make_unique<strelltest::StandinProcess>(options);
+        std::ofstream(config()) << "{\"server.hostPattern\": \"" << prefix_ << "%03d\", \"http.caFile\": \""
+                                << certs_.caFile << "\"}";
+    }
+
+    fs::path config() const { return dir_.path() / "client.json"; }
+    fs::path dataDirectory() const { return dir_.path() / "data" / "strellvane"; }
+    fs::path cacheDirectory() const { return dir_.path() / "cache" / "strellvane"; }
+
+    // One start, bounded by its frame count: it ends once the title screen is asked for.
+    Outcome start()
+    {
+        const std::string command = "env XDG_DATA_HOME=" + (dir_.path() / "data").string()
+            + " XDG_CACHE_HOME=" + (dir_.path() / "cache").string() + " SDL_AUDIODRIVER=dummy LANGUAGE=en_US "
+            + std::string(STRELL_BINARY_DIR) + "/strellvane --headless --until-title --frames 1800 --config "
+            + config().string() + " 2>&1";
+        Outcome result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return result;
+        char buffer[1024];
+        while (fgets(buffer, sizeof buffer, pipe))
+            result.output += buffer;
+        result.status = pclose(pipe);
+        return result;
+    }
+
+    size_t staticRequests(const std::string& path) const
+    {
+        size_t count = 0;
+        for (const auto& request : standin_->requests("static"))
+            if (request.value("path", "").find(path) != std::string::npos && request.value("status", 0) == 200)
+                ++count;
+        return count;
+    }
+
+    std::optional<std::string> storedUiid()
+    {
+        plat::Stores::resetForTests(dataDirectory(), cacheDirectory());
+        auto store = plat::Stores::open("tav_uiid");
+        const plat::StoreValue* value = store ? store->get("uiid") : nullptr;
+        if (!value || !std::holds_alternative<std::string>(*value))
+            return std::nullopt;
+        return std::get<std::string>(*value);
+    }
+
+    strelltest::TempDir dir_;
+    std::string prefix_;
+    strelltest::TestCertificates certs_;
+    std::unique_ptr<strelltest::StandinProcess> standin_;
+};
+
+TEST_F(StartupE2ETest, AColdStartDownloadsTheSettingsKeepsADeviceIdAndAsksForTheTitle)
+{
+    const Outcome first = start();
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_TRUE(first.logged("InitState: switching to TitleGameState")) << first.output;
+    // No cached settings yet: the packaged file first, then the locale's file from the server.
+    EXPECT_TRUE(first.logged("loadLocalGameSetting")) << first.output;
+    EXPECT_GE(staticRequests("setting/setting.dat.0.ja.31"), 1u)
+        << first.output;
+    EXPECT_TRUE(fs::is_regular_file(cacheDirectory() / "tav" / "setting" / "setting.dat.31"));
+    ASSERT_EQ(standin_->requests("uiid").size(), 1u) << first.output;
+    const auto uiid = storedUiid();
+    ASSERT_TRUE(uiid.has_value());
+    EXPECT_EQ(uiid->size(), 36u);
+
+    const Outcome second = start();
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_TRUE(second.logged("InitState: switching to TitleGameState")) << second.output;
+    EXPECT_FALSE(second.logged("loadLocalGameSetting")) << "the cached settings were not used\n" << second.output;
+    EXPECT_EQ(standin_->requests("uiid").size(), 1u) << "the stored device id was not reused\n" << second.output;
+    EXPECT_EQ(storedUiid(), uiid);
+}
+
+TEST_F(StartupE2ETest, ABrokenLocalRecordIsKeptAsideResetAndLoadedAgain)
+{
+    {
+        plat::Stores::resetForTests(dataDirectory(), cacheDirectory());
+        auto store = plat::Stores::open("tav_storage");
+        ASSERT_TRUE(store);
+        store->set("localData", plat::StoreRecord{"LocalData", {1, 2, 3}});
+        ASSERT_TRUE(store->flush());
+    }
+    const Outcome result = start();
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(result.logged("data broken: ")) << result.output;
+    EXPECT_TRUE(result.logged("InitState: switching to TitleGameState")) << result.output;
+    bool keptAside = false;
+    for (const auto& entry : fs::directory_iterator(dataDirectory()))
+        keptAside |= entry.path().filename().string().rfind("tav_storage.broken-", 0) == 0;
+    EXPECT_TRUE(keptAside);
+    // The store holds no broken record any more: a later start loads without complaint.
+    const Outcome again = start();
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_FALSE(again.logged("data broken: ")) << again.output;
+}
+
+} // namespace
