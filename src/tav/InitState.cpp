@@ -54,7 +54,9 @@ void InitState::setupCompleted()
         LoadingIcon::singleton->hide();
     ZoUtil::reset();
     ZoLogger::writeDebugLog("InitState#setup " + std::to_string(Zo::viewWidth) + " - " + std::to_string(Zo::viewHeight));
-    if (Zo::context() && !(zokr::ZoHooks::displayList && zokr::ZoHooks::displayList->isRunning()))
+    // Where no display-list seat is installed (an engine without the framework) there is none to start.
+    const auto& displayList = zokr::ZoHooks::displayList;
+    if (Zo::context() && displayList && !displayList->isRunning())
         DisplayListHook::start(*Zo::context(), Zo::width, Zo::height, Zo::zoom());
     if (Zo::mobile && !StageOrientationHandler::setupDone)
         StageOrientationHandler::setup();
