@@ -78,7 +78,7 @@ Options parse(int argc, char** argv)
 
 } // namespace
 
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     const Options options = parse(argc, argv);
     try {
@@ -121,4 +121,16 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    const int status = run(argc, argv);
+    // The process-wide services hold one another in statics of many units, whose destruction order
+    // is not defined; whatever must outlast the run (the stores, the settings cache) was written
+    // when it was saved, so the process ends without tearing them down.
+    std::fflush(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(status);
 }

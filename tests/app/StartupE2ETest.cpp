@@ -137,7 +137,10 @@ TEST_F(StartupE2ETest, ABrokenLocalRecordIsKeptAsideResetAndLoadedAgain)
     EXPECT_TRUE(result.logged("InitState: switching to TitleGameState")) << result.output;
     bool keptAside = false;
     for (const auto& entry : fs::directory_iterator(dataDirectory()))
-        keptAside |= entry.path().filename().string().rfind("tav_storage.broken-", 0) == 0;
+    {
+        const std::string name = entry.path().filename().string();
+        keptAside |= name.rfind("tav_storage", 0) == 0 && name.find(".broken-") != std::string::npos;
+    }
     EXPECT_TRUE(keptAside);
     // The store holds no broken record any more: a later start loads without complaint.
     const Outcome again = start();
