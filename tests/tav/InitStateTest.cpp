@@ -8,8 +8,10 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/GameSettingLoader.h"
+#include "tav/data/GameSettingRuleHook.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/ports/EngineStorageShell.h"
+#include "zokr/ZoHooks.h"
 #include "zokr/ZoStateFactory.h"
 
 #include "platform/store/FileBytes.h"
@@ -67,6 +69,8 @@ protected:
         uiids->flush();
         tav::GameSetting::setLoader(std::make_shared<PackagedLoader>(std::string(STRELL_RSRC_DIR) + "/setting/0_en.dat"));
         tav::DataStorage::install(std::make_shared<tav::EngineStorageShell>());
+        // The edition's rules decide which locale a choice gives.
+        zokr::ZoHooks::rules = std::make_shared<tav::GameSettingRuleHook>();
         rig.runtime.device().language = language;
         rig.runtime.device().languages = {language};
         zokr::ZoStateFactory::registerState(tav::PublisherSplash::CLASS_NAME, [this] {
@@ -82,6 +86,7 @@ protected:
     ~InitStateTest() override
     {
         zokr::ZoStateFactory::resetForTests();
+        zokr::ZoHooks::rules.reset();
         tav::HttpConnector::resetForTests();
         tav::DataStorage::resetForTests();
         tav::GameSetting::resetForTests();
