@@ -34,6 +34,7 @@
 #include "tav/ports/LogConnectionDialog.h"
 #include "tav/ports/SettingsRoboArt.h"
 #include "tav/ports/SystemBrowserHook.h"
+#include "tav/title/TitleRegistry.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LoadingIcon.h"
 #include "tav/ui/RsrcUiAssets.h"
@@ -172,6 +173,7 @@ void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
 void Main::registerScreens()
 {
     zokr::ZoStateFactory::registerState("InitState", [] { return std::make_shared<InitState>(); });
+    TitleRegistry::registerStates();
 }
 
 void Main::start(plat::AppRuntime& runtime, std::shared_ptr<plat::AudioBackend> audio)

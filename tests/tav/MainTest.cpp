@@ -10,6 +10,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/ports/SystemBrowserHook.h"
+#include "tav/title/TitleGameState.h"
 #include "tav/ui/UiPorts.h"
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoStateFactory.h"
@@ -105,6 +106,7 @@ void resetServices()
     tav::ZoUtil::resetForTests();
     tav::NativeExtensions::resetForTests();
     tav::InitState::resetForTests();
+    tav::TitleGameState::resetForTests();
     plat::SoundManager::resetForTests();
     Main::resetForTests();
 }
@@ -125,6 +127,7 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
     EXPECT_NO_THROW(tav::DataStorage::shell());
     EXPECT_NO_THROW(tav::HttpConnector::main());
     EXPECT_TRUE(zokr::ZoStateFactory::isRegistered("InitState"));
+    EXPECT_TRUE(zokr::ZoStateFactory::isRegistered("TitleGameState"));
     resetServices();
 }
 
