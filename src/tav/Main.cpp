@@ -31,7 +31,11 @@
 #include "tav/ports/GameRsrcData.h"
 #include "tav/ports/GameSettingUiTexts.h"
 #include "tav/ports/LocalDataReceiptStore.h"
-#include "tav/ports/LogConnectionDialog.h"
+#include "tav/ports/ConnectionLoadingDialog.h"
+#include "tav/ports/DeferredConnectionDialog.h"
+#include "tav/ports/MessageDialogRsrcShell.h"
+#include "tav/ports/SwitchLoadingDialog.h"
+#include "tav/ui/MessageDialog.h"
 #include "tav/ports/SettingsRoboArt.h"
 #include "tav/ports/SystemBrowserHook.h"
 #include "tav/title/TitleRegistry.h"
@@ -139,22 +143,24 @@ void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
 
     auto connectionShell = std::make_shared<EngineConnectionShell>();
     connectionShell->commonUI = [] { CommonUIDesc::init(); };
-    auto connectionDialog = std::make_shared<LogConnectionDialog>();
+    auto connectionDialog
+        = std::make_shared<DeferredConnectionDialog>([] { return std::make_shared<ConnectionLoadingDialog>(); });
     HttpConnector::install({connectionShell, connectionDialog, std::make_shared<GameConnectionData>(), nullptr});
     DataStorage::install(std::make_shared<EngineStorageShell>());
     GameSetting::setLoader(std::make_shared<RsrcGameSettingLoader>());
 
-    RsrcManager::install({std::make_shared<GameRsrcData>(), nullptr, std::make_shared<CommonUICardArt>()});
+    RsrcManager::install(
+        {std::make_shared<GameRsrcData>(), std::make_shared<MessageDialogRsrcShell>(), std::make_shared<CommonUICardArt>()});
     ArmatureSource::install(std::make_shared<RsrcArmatureSource>());
     RoboArtSource::install(std::make_shared<SettingsRoboArt>());
     UiPorts::texts = std::make_shared<GameSettingUiTexts>();
     UiPorts::assets = std::make_shared<RsrcUiAssets>();
-    ZoUtil::install({nullptr, [](const std::string& key) { return GameSetting::getUIText(key); }});
+    ZoUtil::install({SwitchLoadingDialog::make, [](const std::string& key) { return GameSetting::getUIText(key); }});
     NativeExtensions::installServices(std::make_shared<GameNativeSettings>(),
                                       std::make_shared<ConnectorBillingKeySource>(),
                                       std::make_shared<LocalDataReceiptStore>());
-    InitState::install({[connectionDialog](int kind, const std::string& text, std::function<void(int)> choice) {
-                            connectionDialog->showMessageDialog(kind, text, std::move(choice));
+    InitState::install({[](int kind, const std::string& text, std::function<void(int)> choice) {
+                            MessageDialog::show(kind, text, std::move(choice));
                         },
                         nullptr, nullptr});
 
