@@ -1,4 +1,4 @@
-// The engine's default font, the one text uses when it names none, and its stock button picture.
+// The engine's default font, the one text uses when it names none, and its built-in pictures.
 #pragma once
 
 #include "zokr/render/ZoEmbeddedImage.h"
@@ -14,6 +14,10 @@ public:
     static std::shared_ptr<ZoFont> font();
     // The stock picture of ZoButton: three 150 x 30 frames side by side, idle, hover and down.
     static std::shared_ptr<const ZoEmbeddedImage> BUTTON();
+    // The engine's own 32 x 32 icon.
+    static std::shared_ptr<const ZoEmbeddedImage> ICON();
+    // A bitmap font sheet: the 96 printable ASCII glyphs from the space on, 16 cells of 16 x 16 to a row.
+    static std::shared_ptr<const ZoEmbeddedImage> FONT_BITMAP();
     // Called by the engine root after the cache's reset. A first start forgets the font of any
     // earlier context; after a loss the font repairs itself like every registered font.
     static void reset(bool lostContext);
