@@ -23,8 +23,10 @@ class GameSettingLoader;
 class RaidBattleInfoWrapper;
 class ReinforcedRoboWrapper;
 class UpgradeDefWrapper;
+class UserDataWrapper;
 struct BattleRoboData;
 struct RoboData;
+struct ShopGachaData;
 
 class GameSetting {
 public:
@@ -35,6 +37,9 @@ public:
     // Robo id to its entry, in the order the entries were taken.
     using ReinforcedMap = OrderedMap<int32_t, std::shared_ptr<ReinforcedRoboDef>>;
     using ReinforcedWrappers = std::map<int32_t, std::shared_ptr<ReinforcedRoboWrapper>>;
+    // A uniform draw in [0, 1); every random pick of the settings takes one from its caller.
+    using Chance = std::function<double()>;
+    using Items = std::vector<std::shared_ptr<ItemParam>>;
 
     // A download whose bytes do not parse is fetched again, up to this many attempts in all.
     static constexpr int DOWNLOAD_ATTEMPTS = 5;
@@ -156,6 +161,25 @@ public:
                                                                                              int32_t index);
     static std::optional<std::vector<std::shared_ptr<ProbableItemDef>>> getRewardList(const ZoneDef& zone,
                                                                                        int32_t campaignIndex);
+
+    // ---- drops and gacha offers drawn from the definitions ----
+
+    // One item of a battle reward, every item as likely as the next; null when the id names no
+    // reward or the reward has no items.
+    static std::shared_ptr<ItemParam> getBattleReward(int32_t id, const Chance& chance);
+    // One pick for every enemy of the campaign's waves that carries a reward, waves and enemies
+    // in order.
+    static Items getDefeatEnemyReward(const ZoneDef& zone, int32_t campaignIndex, const Chance& chance);
+    // The pick of the campaign's escaping enemy at index; null outside the list or without reward.
+    static std::shared_ptr<ItemParam> getDefeatEscapeEnemyReward(const CampaignDef& campaign, int32_t index,
+                                                                 const Chance& chance);
+    // Every defined gacha as offered to the player now, by sort index, then id.
+    static std::vector<std::shared_ptr<ShopGachaData>> getGachaList(const UserDataWrapper& player);
+    // The offer of one gacha: its replacement for the player's play count applied, and the seconds
+    // until its start and end measured on the player's time-zone clock. Null for an unknown id.
+    static std::shared_ptr<ShopGachaData> getGacha(int32_t id, const UserDataWrapper& player);
+    // A yyyymmddhhmm text read as UTC fields, in epoch ms; none when it is not such a date.
+    static std::optional<double> parseGachaTime(std::string_view text);
 
     // ---- formulas ----
 

@@ -69,6 +69,9 @@ public:
     // Installs a record of a far advanced player: rank 100, upgrades at level 50 as far as the
     // rank allows, main zones 2 to 130 cleared, full battle items and 22 level-1 robos.
     static void initForFull();
+    // Installs a record of a player who cleared the first campaign of zones 1 to `cleared` once
+    // each, with what those clears gave; `chance` draws the enemies' drops (uniform in [0, 1)).
+    static void initForStageTest(int32_t cleared, const std::function<double()>& chance);
 
     // ---- identity and time ----
 
