@@ -873,6 +873,27 @@ std::shared_ptr<ShopGachaDef> replacementOf(const ShopGachaDef& gacha, int32_t p
     return nullptr;
 }
 
+// A yyyymmddhhmm text read as UTC fields, in epoch ms; none when it is not such a date.
+std::optional<double> parseGachaTime(std::string_view text)
+{
+    if (text.size() != 12 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const auto number = [&text](size_t at, size_t length) {
+        int value = 0;
+        for (size_t i = at; i < at + length; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    using namespace std::chrono;
+    const year_month_day date{year(number(0, 4)), month(unsigned(number(4, 2))), day(unsigned(number(6, 2)))};
+    const int hours = number(8, 2);
+    const int minutes = number(10, 2);
+    if (!date.ok() || hours > 23 || minutes > 59)
+        return std::nullopt;
+    const auto at = sys_days(date) + std::chrono::hours(hours) + std::chrono::minutes(minutes);
+    return double(duration_cast<milliseconds>(at.time_since_epoch()).count());
+}
+
 } // namespace
 
 std::shared_ptr<ItemParam> GameSetting::getBattleReward(int32_t id, const Chance& chance)
@@ -883,7 +904,11 @@ std::shared_ptr<ItemParam> GameSetting::getBattleReward(int32_t id, const Chance
     const auto& items = *reward->items;
     const double total = double(DROP_WEIGHT) * double(items.size());
     // A source that strays outside [0, 1) still lands on the first or the last item.
-    const double roll = std::clamp(std::floor(chance() * total), 0.0, total - 1);
+    double roll = std::floor(chance() * total);
+    if (!(roll > 0))
+        roll = 0;
+    else if (roll > total - 1)
+        roll = total - 1;
     const auto& picked = items[size_t(roll) / size_t(DROP_WEIGHT)];
     return picked ? picked->item : nullptr;
 }
@@ -909,26 +934,6 @@ std::shared_ptr<ItemParam> GameSetting::getDefeatEscapeEnemyReward(const Campaig
         return nullptr;
     const auto& escape = (*campaign.escape)[size_t(index)];
     return escape ? pickDrop(escape->enemy.get(), chance) : nullptr;
-}
-
-std::optional<double> GameSetting::parseGachaTime(std::string_view text)
-{
-    if (text.size() != 12 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    const auto number = [&text](size_t at, size_t length) {
-        int value = 0;
-        for (size_t i = at; i < at + length; ++i)
-            value = value * 10 + (text[i] - '0');
-        return value;
-    };
-    using namespace std::chrono;
-    const year_month_day date{year(number(0, 4)), month(unsigned(number(4, 2))), day(unsigned(number(6, 2)))};
-    const int hours = number(8, 2);
-    const int minutes = number(10, 2);
-    if (!date.ok() || hours > 23 || minutes > 59)
-        return std::nullopt;
-    const auto at = sys_days(date) + std::chrono::hours(hours) + std::chrono::minutes(minutes);
-    return double(duration_cast<milliseconds>(at.time_since_epoch()).count());
 }
 
 std::shared_ptr<ShopGachaData> GameSetting::getGacha(int32_t id, const UserDataWrapper& player)

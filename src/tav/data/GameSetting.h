@@ -178,8 +178,6 @@ public:
     // The offer of one gacha: its replacement for the player's play count applied, and the seconds
     // until its start and end measured on the player's time-zone clock. Null for an unknown id.
     static std::shared_ptr<ShopGachaData> getGacha(int32_t id, const UserDataWrapper& player);
-    // A yyyymmddhhmm text read as UTC fields, in epoch ms; none when it is not such a date.
-    static std::optional<double> parseGachaTime(std::string_view text);
 
     // ---- formulas ----
 

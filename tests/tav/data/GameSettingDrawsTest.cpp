@@ -63,7 +63,7 @@ TEST_F(GameSettingDrawsTest, ABattleRewardPicksEveryItemAlike)
     } cases[] = {
         {0.0, 140}, {0.333, 140}, {0.334, 500}, {0.5, 500}, {0.667, 141}, {0.9999, 141},
         // A source that strays outside [0, 1) still names an item at the ends.
-        {1.0, 141}, {-0.25, 140},
+        {1.0, 141}, {-0.25, 140}, {std::numeric_limits<double>::quiet_NaN(), 140},
     };
     for (const auto& c : cases) {
         const auto picked = GameSetting::getBattleReward(7, fixed(c.roll));
