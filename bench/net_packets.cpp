@@ -5,7 +5,7 @@
 #include "tav/data/compati/ByteBuffer.h"
 #include "tav/data/compati/CompatibleDataIO.h"
 #include "tav/net/AESEncryptor.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "tav/net/StrellPacketUtil.h"
 
 #include <benchmark/benchmark.h>

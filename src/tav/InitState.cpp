@@ -2,7 +2,7 @@
 
 #include "tav/PublisherSplash.h"
 #include "tav/StageOrientationHandler.h"
-#include "tav/common/DisplayListHook.h"
+#include "tav/ports/DisplayListHook.h"
 #include "tav/common/RsrcManager.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/DataStorage.h"

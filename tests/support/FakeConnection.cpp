@@ -128,4 +128,9 @@ void FakeStorageShell::setupForLocale(const std::string& l, std::function<void()
         done();
 }
 
+void FakeStorageShell::generateUiid(std::function<void(const std::string&)> callback, int retryMax)
+{
+    tav::HttpConnector::main().generateUiid(std::move(callback), retryMax);
+}
+
 } // namespace strelltest

@@ -123,6 +123,8 @@ public:
     void setAudioSwitches(bool music, bool sound, bool voice) override { audio = {music, sound, voice}; }
     void traceLog(const std::string& text) override { traces.push_back(text); }
     double timeZoneTimeInMillis() const override { return zoneMillis; }
+    // The connection's, as the game has it.
+    void generateUiid(std::function<void(const std::string&)> callback, int retryMax) override;
 
     // When set, the locale and platform are the connection shell's.
     FakeShell* shell = nullptr;

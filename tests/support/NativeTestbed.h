@@ -5,8 +5,8 @@
 
 #include "platform/native/fake/FakeNativeRuntime.h"
 #include "support/ZoRig.h"
-#include "tav/common/BillingKeySource.h"
-#include "tav/common/NativeSettings.h"
+#include "tanative/ane/BillingKeySource.h"
+#include "tanative/ane/NativeSettings.h"
 #include "tav/common/PurchaseReceiptStore.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 
 namespace testbed {
 
-class FakeSettings : public tav::NativeSettings {
+class FakeSettings : public tanative::NativeSettings {
 public:
     bool useGooglePlayGameService() const override { return rule; }
     std::optional<std::string> getAchievementKey(const std::string& gameKey) const override;
@@ -29,7 +29,7 @@ public:
     std::string realmoneymark;
 };
 
-class FakeKeySource : public tav::BillingKeySource {
+class FakeKeySource : public tanative::BillingKeySource {
 public:
     void requestBillingKey(KeyCallback callback) override { pending.push_back(std::move(callback)); }
     // Answers every request so far.

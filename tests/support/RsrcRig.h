@@ -6,7 +6,7 @@
 #include "support/ZoRig.h"
 
 #include "tav/common/RsrcCardArt.h"
-#include "tav/common/RsrcGameData.h"
+#include "tav/ports/GameRsrcData.h"
 #include "tav/common/RsrcShell.h"
 
 #include "platform/bitmap/Bitmap.h"
@@ -22,7 +22,9 @@
 
 namespace strelltest {
 
-class FakeRsrcGameData : public tav::RsrcGameData {
+// The definitions and the acquired robos from the test; the addresses and the voice choice as the
+// game answers them.
+class FakeRsrcGameData : public tav::GameRsrcData {
 public:
     std::optional<tav::RsrcRoboFacts> getRoboDef(int32_t roboId) const override;
     std::optional<int> getWeaponRangeType(int32_t weaponId) const override;

@@ -7,7 +7,7 @@
 #include "support/UiRig.h"
 
 #include "tav/data/GameSettingLoader.h"
-#include "tav/net/EngineConnectionShell.h"
+#include "tav/ports/EngineConnectionShell.h"
 #include "tav/title/TitleGameState.h"
 
 #include <nlohmann/json.hpp>

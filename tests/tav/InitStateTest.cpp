@@ -8,7 +8,7 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/GameSettingLoader.h"
-#include "tav/data/GameSettingRuleHook.h"
+#include "tav/ports/GameSettingRuleHook.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/ports/EngineStorageShell.h"
 #include "zokr/ZoHooks.h"

@@ -6,7 +6,7 @@
 #include "tav/data/compati/RecordCodec.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/net/AESEncryptor.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 #include "tanative/ane/AndroidBillingExtensions.h"
 
 #include "tanative/ane/AttributionTrackingConstants.h"
-#include "tav/common/NativeExtensions.h"
+#include "tanative/ane/StoreProducts.h"
 #include "zokr/Zo.h"
 
 #include <cerrno>
@@ -32,16 +32,19 @@ std::optional<int> packAmount(const std::string& digits)
 } // namespace
 
 std::shared_ptr<AndroidBillingExtensions> AndroidBillingExtensions::create(const std::shared_ptr<plat::NativeRuntime>& runtime,
-    std::shared_ptr<tav::BillingKeySource> keySource, std::shared_ptr<tav::NativeSettings> settings)
+    std::shared_ptr<BillingKeySource> keySource, std::shared_ptr<NativeSettings> settings, RevenueCallback revenue)
 {
-    std::shared_ptr<AndroidBillingExtensions> billing(new AndroidBillingExtensions(std::move(keySource), std::move(settings)));
+    std::shared_ptr<AndroidBillingExtensions> billing(
+        new AndroidBillingExtensions(std::move(keySource), std::move(settings), std::move(revenue)));
     billing->createAndroidIAB(runtime);
     return billing;
 }
 
-AndroidBillingExtensions::AndroidBillingExtensions(std::shared_ptr<tav::BillingKeySource> keySource, std::shared_ptr<tav::NativeSettings> settings)
+AndroidBillingExtensions::AndroidBillingExtensions(std::shared_ptr<BillingKeySource> keySource, std::shared_ptr<NativeSettings> settings,
+                                                   RevenueCallback revenue)
     : keySource_(std::move(keySource))
     , settings_(std::move(settings))
+    , revenue_(std::move(revenue))
 {
 }
 
@@ -193,7 +196,7 @@ void AndroidBillingExtensions::onItemDetails(const std::vector<plat::BillingItem
 void AndroidBillingExtensions::sendRevenue(const std::string& productId)
 {
     std::string digits = productId;
-    eraseFirst(digits, tav::NativeExtensions::productPrefix());
+    eraseFirst(digits, StoreProducts::productPrefix());
     auto amount = packAmount(digits);
     auto pair = amount ? AttributionTrackingConstants::TRACK_RM_CHARGE(*amount) : std::nullopt;
     if (!pair || !itemPrices_)
@@ -206,7 +209,8 @@ void AndroidBillingExtensions::sendRevenue(const std::string& productId)
         Zo::logger().info("AndroidBillingExtensions: no revenue sent, the price is no number: " + price->second);
         return;
     }
-    tav::NativeExtensions::trackRevenue(pair, *revenue);
+    if (revenue_)
+        revenue_(pair, *revenue);
 }
 
 std::optional<double> AndroidBillingExtensions::priceAmount(const std::string& displayPrice)

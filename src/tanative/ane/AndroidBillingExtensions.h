@@ -4,8 +4,9 @@
 #pragma once
 
 #include "platform/native/NativeRuntime.h"
-#include "tav/common/BillingKeySource.h"
-#include "tav/common/NativeSettings.h"
+#include "tanative/ane/AttributionTokenPair.h"
+#include "tanative/ane/BillingKeySource.h"
+#include "tanative/ane/NativeSettings.h"
 
 #include <functional>
 #include <map>
@@ -31,9 +32,13 @@ public:
     // The owned purchases, or none when billing is unsupported or the inventory failed to load.
     using InventoryCallback = std::function<void(const std::optional<BillingInventory>& inventory)>;
 
+    // Where the revenue of a finished purchase goes: the attribution service, when it is started.
+    using RevenueCallback = std::function<void(const std::optional<AttributionTokenPair>& pair, double revenue)>;
+
     // Runs the billing start: asks the server for the key unless billing is unsupported here.
     static std::shared_ptr<AndroidBillingExtensions> create(const std::shared_ptr<plat::NativeRuntime>& runtime,
-        std::shared_ptr<tav::BillingKeySource> keySource, std::shared_ptr<tav::NativeSettings> settings);
+        std::shared_ptr<BillingKeySource> keySource, std::shared_ptr<NativeSettings> settings,
+        RevenueCallback revenue = {});
 
     bool isSupported() const { return static_cast<bool>(service_); }
     void setupPurchaseCallback(PurchaseCallback callback) { purchaseCallback_ = std::move(callback); }
@@ -49,15 +54,17 @@ public:
     static std::optional<double> priceAmount(const std::string& displayPrice);
 
 private:
-    AndroidBillingExtensions(std::shared_ptr<tav::BillingKeySource> keySource, std::shared_ptr<tav::NativeSettings> settings);
+    AndroidBillingExtensions(std::shared_ptr<BillingKeySource> keySource, std::shared_ptr<NativeSettings> settings,
+                             RevenueCallback revenue);
     void createAndroidIAB(const std::shared_ptr<plat::NativeRuntime>& runtime);
     void onEvent(const plat::BillingEvent& event);
     void onPurchaseSucceeded(const plat::BillingEvent& event);
     void onItemDetails(const std::vector<plat::BillingItemDetail>& details);
     void sendRevenue(const std::string& productId);
 
-    std::shared_ptr<tav::BillingKeySource> keySource_;
-    std::shared_ptr<tav::NativeSettings> settings_;
+    std::shared_ptr<BillingKeySource> keySource_;
+    std::shared_ptr<NativeSettings> settings_;
+    RevenueCallback revenue_;
     std::shared_ptr<plat::BillingService> service_;
     PurchaseCallback purchaseCallback_;
     ItemDetailCallback itemDetailCallback_;

@@ -4,6 +4,7 @@
 #include "platform/native/NativeRuntime.h"
 #include "tanative/ane/AttributionTrackingContext.h"
 #include "tanative/ane/TANativeEvent.h"
+#include "tanative/ane/StoreProducts.h"
 #include "tanative/ane/TANativeExtension.h"
 #include "tav/common/PushNotificationContext.h"
 #include "zokr/Zo.h"
@@ -21,7 +22,7 @@ using tanative::TANativeExtension;
 
 namespace {
 
-class NoSettings : public NativeSettings {
+class NoSettings : public tanative::NativeSettings {
 public:
     bool useGooglePlayGameService() const override { return false; }
     std::optional<std::string> getAchievementKey(const std::string&) const override { return std::nullopt; }
@@ -29,7 +30,7 @@ public:
     void setRealmoneymark(const std::string&) override {}
 };
 
-class NoServer : public BillingKeySource {
+class NoServer : public tanative::BillingKeySource {
 public:
     void requestBillingKey(KeyCallback callback) override { callback(std::nullopt); }
 };
@@ -54,8 +55,8 @@ class NativeExtensions::State {
 public:
     bool classSetUp = false;
     std::shared_ptr<plat::NativeRuntime> runtime;
-    std::shared_ptr<NativeSettings> settings = std::make_shared<NoSettings>();
-    std::shared_ptr<BillingKeySource> keySource = std::make_shared<NoServer>();
+    std::shared_ptr<tanative::NativeSettings> settings = std::make_shared<NoSettings>();
+    std::shared_ptr<tanative::BillingKeySource> keySource = std::make_shared<NoServer>();
     std::shared_ptr<PurchaseReceiptStore> receipts = std::make_shared<NoReceiptStore>();
 
     // The component slots; Game Center has none, as no such component exists.
@@ -112,7 +113,7 @@ NativeExtensions::State& NativeExtensions::ready()
     return s;
 }
 
-void NativeExtensions::installServices(std::shared_ptr<NativeSettings> settings, std::shared_ptr<BillingKeySource> keySource,
+void NativeExtensions::installServices(std::shared_ptr<tanative::NativeSettings> settings, std::shared_ptr<tanative::BillingKeySource> keySource,
     std::shared_ptr<PurchaseReceiptStore> receipts)
 {
     State& s = state();
@@ -198,7 +199,8 @@ void NativeExtensions::prepareAndroidBilling()
     if (s.billing)
         return;
     try {
-        s.billing = AndroidBillingExtensions::create(s.runtime, s.keySource, s.settings);
+        s.billing = AndroidBillingExtensions::create(s.runtime, s.keySource, s.settings,
+            [](const std::optional<tanative::AttributionTokenPair>& pair, double revenue) { trackRevenue(pair, revenue); });
     } catch (const std::exception& error) {
         Zo::logger().info(std::string("NativeExtensions: AndroidBillingExtensions failed: ") + error.what());
     }
@@ -460,7 +462,7 @@ void NativeExtensions::showGameCenterAchievements()
 
 std::string NativeExtensions::productPrefix()
 {
-    return plat::Config::instance().getString("store.productPrefix", "com.quillmarn.pelm.metal");
+    return tanative::StoreProducts::productPrefix();
 }
 
 std::vector<std::pair<std::string, std::string>> NativeExtensions::splitPriceListText(const std::string& text)

@@ -8,8 +8,8 @@
 #include "tanative/ane/AttributionTokenPair.h"
 #include "tanative/ane/GooglePlayGameServicesExtensions.h"
 #include "tanative/ane/PushNotificationEvent.h"
-#include "tav/common/BillingKeySource.h"
-#include "tav/common/NativeSettings.h"
+#include "tanative/ane/BillingKeySource.h"
+#include "tanative/ane/NativeSettings.h"
 #include "tav/common/PurchaseReceiptStore.h"
 
 #include <cstdint>
@@ -57,7 +57,7 @@ public:
     // What the facade needs of the settings, the server and the local record; Main installs
     // them before setup. Until then the rules read as off, no billing key comes and no receipt
     // can be kept (so no purchase is finished or consumed).
-    static void installServices(std::shared_ptr<NativeSettings> settings, std::shared_ptr<BillingKeySource> keySource,
+    static void installServices(std::shared_ptr<tanative::NativeSettings> settings, std::shared_ptr<tanative::BillingKeySource> keySource,
         std::shared_ptr<PurchaseReceiptStore> receipts);
 
     static void setup();

@@ -1,6 +1,7 @@
-// What the resource catalogue reads of the settings and the player: the robo and weapon
-// definitions behind the card and icon composites, the acquired robos and UI texts. Main backs it
-// with GameSetting and UserDataWrapper.
+// What the resource pipeline reads of the settings, the player and the connection: the robo and
+// weapon definitions behind the card and icon composites, the acquired robos, UI texts, the servers'
+// addresses and the voice choice. Main backs it with GameSetting, UserDataWrapper, the application
+// settings, HttpConnector and DataStorage.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,14 @@ public:
     virtual std::optional<int> getWeaponRangeType(int32_t weaponId) const = 0;
     virtual bool isAcquiredRobo(int32_t roboId) const = 0;
     virtual std::string getUIText(const std::string& key) const = 0;
+
+    // The static server's address of a resource path, under the base the login reply set.
+    virtual std::string getResourceUrl(const std::string& path) const = 0;
+    // The address of a path under the game server's own static folder; empty while there is no
+    // connection, so the load fails like any request that reaches no server.
+    virtual std::string getServletResourceUrl(const std::string& path) const = 0;
+    // Whether the player chose to hear the event voices (the publisher edition asks).
+    virtual bool isUsingEventVoice() const = 0;
 };
 
 } // namespace tav

@@ -4,8 +4,6 @@
 #include "tav/common/RsrcManager.h"
 #include "tav/common/ZoDisplaySprite.h"
 #include "tav/data/compati/ByteBuffer.h"
-#include "tav/ui/ScaledBitmap.h"
-#include "tav/ui/UiPorts.h"
 #include "tav/data/compati/CompatibleDataIO.h"
 
 #include "platform/displaylist/DisplayList.h"
@@ -206,26 +204,6 @@ size_t ZoUtil::pickIndex(size_t n)
 {
     const double at = std::floor(zokr::ZoMath::random() * double(n - 1) + 0.5);
     return std::min(n - 1, size_t(std::max(0.0, at)));
-}
-
-plat::Bitmap ZoUtil::createScale9GridBitmapData(const plat::Bitmap& image, int gridX, int gridY, int gridW, int gridH,
-                                                double width, double height)
-{
-    ScaledBitmap scaled(image);
-    scaled.setScale9Grid(plat::PixelRect{gridX, gridY, gridW, gridH});
-    scaled.setSize(width, height);
-    return scaled.bitmapData();
-}
-
-plat::Bitmap ZoUtil::createScale9GridBitmapData(const std::string& builtInImage, int gridX, int gridY, int gridW,
-                                                int gridH, double width, double height)
-{
-    const std::optional<plat::Bitmap> image = UiPorts::assetSource().readBuiltIn(builtInImage);
-    if (!image) {
-        zokr::ZoLogger::writeDebugLog("ZoUtil: no built-in picture \"" + builtInImage + "\"");
-        return plat::Bitmap{};
-    }
-    return createScale9GridBitmapData(*image, gridX, gridY, gridW, gridH, width, height);
 }
 
 void ZoUtil::sortDisplaySprites(zokr::ZoGroup& group, std::shared_ptr<plat::DisplayContainer> container)

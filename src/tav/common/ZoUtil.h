@@ -97,12 +97,6 @@ public:
         }
         return result;
     }
-    // The picture resized to width x height as a 9-slice with (gridX, gridY, gridW, gridH) as its
-    // stretching centre; a built-in picture is named by its file name (empty when it is missing).
-    static plat::Bitmap createScale9GridBitmapData(const plat::Bitmap& image, int gridX, int gridY, int gridW,
-                                                   int gridH, double width, double height);
-    static plat::Bitmap createScale9GridBitmapData(const std::string& builtInImage, int gridX, int gridY, int gridW,
-                                                   int gridH, double width, double height);
     // Orders the group by sort index, then gives the display objects of its display sprites that
     // sit in the container (the display list's stage when none) its lowest child indices, in order.
     static void sortDisplaySprites(zokr::ZoGroup& group, std::shared_ptr<plat::DisplayContainer> container = nullptr);

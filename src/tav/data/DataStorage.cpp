@@ -6,8 +6,7 @@
 #include "tav/data/StorageError.h"
 #include "tav/data/StorageShell.h"
 #include "tav/data/compati/ByteBuffer.h"
-#include "tav/net/HttpConnector.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "zokr/util/ZoNumber.h"
 #include "zokr/util/ZoUtf8.h"
 
@@ -123,7 +122,7 @@ bool DataStorage::mayKeepUiidNow()
 
 void DataStorage::generateAndSetUiid(std::function<void()> callback, int retryMax)
 {
-    HttpConnector::main().generateUiid(
+    shell().generateUiid(
         [callback](const std::string& uiid) {
             uiid_ = uiid;
             if (mayKeepUiidNow()) {

@@ -7,7 +7,7 @@
 #include "tav/data/compati/EventBannerData.h"
 #include "tav/data/compati/NoticeFlagData.h"
 #include "tav/data/compati/ReceivedSystemMailData.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 
 #include "zokr/Zo.h"
 

@@ -1,6 +1,6 @@
-// What device storage needs of the engine, the settings, the audio layer and the player model:
-// the locale and its edition rules, the system's languages, the device properties, the audio
-// switches, UI texts, the error log and the player's time-zone clock. Main installs the real
+// What device storage needs of the engine, the settings, the audio layer, the player model and the
+// connection: the locale and its edition rules, the system's languages, the device properties, the
+// audio switches, UI texts, the error log, the player's time-zone clock and a new device id. Main installs the real
 // one; tests a fake.
 #pragma once
 
@@ -36,6 +36,9 @@ public:
     virtual void traceLog(const std::string& text) = 0;
     // Milliseconds on the clock of the player's registered time zone.
     virtual double timeZoneTimeInMillis() const = 0;
+    // Asks the game server for a new device id, trying again up to retryMax times; the callback
+    // runs once it is in.
+    virtual void generateUiid(std::function<void(const std::string& uiid)> callback, int retryMax) = 0;
 };
 
 } // namespace tav

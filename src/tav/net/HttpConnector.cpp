@@ -8,7 +8,7 @@
 #include "tav/net/ConnectionGameData.h"
 #include "tav/net/ConnectionShell.h"
 #include "tav/net/ResponseMismatchError.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "zokr/util/ZoNumber.h"
 #include "zokr/util/ZoUtf8.h"
 

@@ -2,7 +2,7 @@
 
 #include "tav/net/HttpConnector.h"
 #include "tav/net/ResponseMismatchError.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "tav/net/StrellPacketUtil.h"
 
 namespace tav {

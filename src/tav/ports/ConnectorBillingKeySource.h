@@ -2,11 +2,11 @@
 // connection, element 0 of its reply.
 #pragma once
 
-#include "tav/common/BillingKeySource.h"
+#include "tanative/ane/BillingKeySource.h"
 
 namespace tav {
 
-class ConnectorBillingKeySource : public BillingKeySource {
+class ConnectorBillingKeySource : public tanative::BillingKeySource {
 public:
     void requestBillingKey(KeyCallback callback) override;
 };

@@ -3,6 +3,7 @@
 #include "tav/common/AndroidProp.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
+#include "tav/net/HttpConnector.h"
 #include "zokr/Zo.h"
 
 #include "platform/app/AppRuntime.h"
@@ -65,5 +66,10 @@ void EngineStorageShell::setAudioSwitches(bool musicOff, bool soundOff, bool voi
 void EngineStorageShell::traceLog(const std::string& text) { Zo::traceLog(text); }
 
 double EngineStorageShell::timeZoneTimeInMillis() const { return UserDataWrapper::wrapper.getTimeZoneTimeInMillis(); }
+
+void EngineStorageShell::generateUiid(std::function<void(const std::string& uiid)> callback, int retryMax)
+{
+    HttpConnector::main().generateUiid(std::move(callback), retryMax);
+}
 
 } // namespace tav

@@ -1,4 +1,5 @@
-// Device storage's view of the engine, the settings, the audio layer and the player model.
+// Device storage's view of the engine, the settings, the audio layer, the player model and the
+// connection.
 #pragma once
 
 #include "tav/data/StorageShell.h"
@@ -21,6 +22,7 @@ public:
     void setAudioSwitches(bool musicOff, bool soundOff, bool voiceOff) override;
     void traceLog(const std::string& text) override;
     double timeZoneTimeInMillis() const override;
+    void generateUiid(std::function<void(const std::string& uiid)> callback, int retryMax) override;
 };
 
 } // namespace tav

@@ -2,11 +2,11 @@
 // and the currency mark they set there.
 #pragma once
 
-#include "tav/common/NativeSettings.h"
+#include "tanative/ane/NativeSettings.h"
 
 namespace tav {
 
-class GameNativeSettings : public NativeSettings {
+class GameNativeSettings : public tanative::NativeSettings {
 public:
     bool useGooglePlayGameService() const override;
     std::optional<std::string> getAchievementKey(const std::string& gameKey) const override;

@@ -1,7 +1,14 @@
 #include "tav/ports/GameRsrcData.h"
 
+#include "tav/ApplicationSettings.h"
+#include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
+#include "tav/net/HttpConnector.h"
+
+#include "zokr/ZoLogger.h"
+
+#include <stdexcept>
 
 namespace tav {
 
@@ -35,5 +42,22 @@ bool GameRsrcData::isAcquiredRobo(int32_t roboId) const
 }
 
 std::string GameRsrcData::getUIText(const std::string& key) const { return GameSetting::getUIText(key); }
+
+std::string GameRsrcData::getResourceUrl(const std::string& path) const
+{
+    return ApplicationSettings::getResourceUrl(path);
+}
+
+std::string GameRsrcData::getServletResourceUrl(const std::string& path) const
+{
+    try {
+        return HttpConnector::main().getServletResourceUrl(path);
+    } catch (const std::logic_error& error) {
+        zokr::ZoLogger::writeDebugLog(std::string("RsrcManager: ") + error.what());
+        return "";
+    }
+}
+
+bool GameRsrcData::isUsingEventVoice() const { return DataStorage::isUsingEventVoice(); }
 
 } // namespace tav

@@ -1,5 +1,5 @@
-// The resource catalogue's reads of the robo and weapon definitions, the acquired robos and the
-// UI texts.
+// The resource pipeline's reads of the robo and weapon definitions, the acquired robos, the UI
+// texts, the servers' addresses and the voice choice.
 #pragma once
 
 #include "tav/common/RsrcGameData.h"
@@ -12,6 +12,9 @@ public:
     std::optional<int> getWeaponRangeType(int32_t weaponId) const override;
     bool isAcquiredRobo(int32_t roboId) const override;
     std::string getUIText(const std::string& key) const override;
+    std::string getResourceUrl(const std::string& path) const override;
+    std::string getServletResourceUrl(const std::string& path) const override;
+    bool isUsingEventVoice() const override;
 };
 
 } // namespace tav

@@ -14,7 +14,7 @@
 #include "tav/data/compati/UserData.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/ResponseMismatchError.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/FollowPictureSprite.h"
@@ -78,7 +78,7 @@ std::mt19937& chance()
 
 plat::Bitmap backgroundOf(const char* builtIn, int width, int height)
 {
-    return ZoUtil::createScale9GridBitmapData(builtIn, GRID_X, GRID_Y, GRID_SIZE, GRID_SIZE, width, height);
+    return ScaledBitmap::createScale9GridBitmapData(builtIn, GRID_X, GRID_Y, GRID_SIZE, GRID_SIZE, width, height);
 }
 
 std::shared_ptr<ScaledBitmap> scaledBackground(const char* builtIn)

@@ -1,5 +1,6 @@
 #include "tav/ui/CommonUIDesc.h"
 
+#include "tav/common/NumberFormat.h"
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/data/DataStorage.h"
 #include "tav/ui/UiTextFields.h"
@@ -296,40 +297,12 @@ void CommonUIDesc::playMenuMusic()
 
 std::string CommonUIDesc::getNumStringCommas(double num)
 {
-    const std::string text = zokr::ZoNumber::toText(num);
-    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    std::string out;
-    out.reserve(text.size() + text.size() / 3);
-    for (size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
-        if (!isDigit(text[i]))
-            continue;
-        size_t run = 0;
-        while (i + 1 + run < text.size() && isDigit(text[i + 1 + run]))
-            ++run;
-        // A comma goes after a digit followed by whole groups of three up to a non-digit or the end.
-        if (run > 0 && run % 3 == 0)
-            out += ',';
-    }
-    return out;
+    return NumberFormat::getNumStringCommas(num);
 }
 
 std::string CommonUIDesc::convertEuro(const std::string& price)
 {
-    static const std::string EURO = "\u20AC";
-    if (price.size() < EURO.size() || price.compare(price.size() - EURO.size(), EURO.size(), EURO) != 0)
-        return price;
-    std::string out = price;
-    const size_t comma = out.find(',');
-    if (comma != std::string::npos)
-        out[comma] = '\x01';
-    const size_t point = out.find('.');
-    if (point != std::string::npos)
-        out[point] = ',';
-    const size_t placeholder = out.find('\x01');
-    if (placeholder != std::string::npos)
-        out[placeholder] = '.';
-    return out;
+    return NumberFormat::convertEuro(price);
 }
 
 // ---- entry and exit ----

@@ -92,16 +92,4 @@ void LoadingIcon::update()
     }
 }
 
-void LoadingIconHook::show()
-{
-    if (LoadingIcon::singleton)
-        LoadingIcon::singleton->show();
-}
-
-void LoadingIconHook::hide()
-{
-    if (LoadingIcon::singleton)
-        LoadingIcon::singleton->hide();
-}
-
 } // namespace tav

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "zokr/ZoGroup.h"
-#include "zokr/ZoHooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,13 +50,6 @@ private:
     int64_t hideTime_ = -1;
     bool shown_ = false;
     uint32_t lastRealTime_ = 0;
-};
-
-// The engine's seat of the busy indicator, filled by the singleton.
-class LoadingIconHook : public zokr::ZoLoadingIconHook {
-public:
-    void show() override;
-    void hide() override;
 };
 
 } // namespace tav

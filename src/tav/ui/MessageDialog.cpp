@@ -306,7 +306,7 @@ bool MessageDialog::isLoaded() const
 
 plat::Bitmap MessageDialog::drawWindow(const KindLook& look)
 {
-    plat::Bitmap window = ZoUtil::createScale9GridBitmapData(look.windowImage, 15, 15, 2, 2, width_, height_);
+    plat::Bitmap window = ScaledBitmap::createScale9GridBitmapData(look.windowImage, 15, 15, 2, 2, width_, height_);
     if (window.empty())
         window = plat::Bitmap(toInt(width_), toInt(height_), 0xFFFFFFFF);
     const LayoutBox box(window);

@@ -1,5 +1,8 @@
 #include "tav/ui/ScaledBitmap.h"
 
+#include "tav/ui/UiPorts.h"
+#include "zokr/ZoLogger.h"
+
 #include "zokr/util/ZoNumber.h"
 
 #include <algorithm>
@@ -134,6 +137,26 @@ void ScaledBitmap::redraw(double w, double h)
     }
     shown_ = std::move(next);
     ++redraws_;
+}
+
+plat::Bitmap ScaledBitmap::createScale9GridBitmapData(const plat::Bitmap& image, int gridX, int gridY, int gridW, int gridH,
+                                                double width, double height)
+{
+    ScaledBitmap scaled(image);
+    scaled.setScale9Grid(plat::PixelRect{gridX, gridY, gridW, gridH});
+    scaled.setSize(width, height);
+    return scaled.bitmapData();
+}
+
+plat::Bitmap ScaledBitmap::createScale9GridBitmapData(const std::string& builtInImage, int gridX, int gridY, int gridW,
+                                                int gridH, double width, double height)
+{
+    const std::optional<plat::Bitmap> image = UiPorts::assetSource().readBuiltIn(builtInImage);
+    if (!image) {
+        zokr::ZoLogger::writeDebugLog("ScaledBitmap: no built-in picture \"" + builtInImage + "\"");
+        return plat::Bitmap{};
+    }
+    return createScale9GridBitmapData(*image, gridX, gridY, gridW, gridH, width, height);
 }
 
 } // namespace tav

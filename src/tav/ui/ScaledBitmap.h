@@ -39,6 +39,13 @@ public:
     void setBitmapData(const plat::Bitmap& picture);
     const plat::Bitmap& getOriginalBitmapData() const { return source_; }
 
+    // The picture resized to width x height as a 9-slice with (gridX, gridY, gridW, gridH) as its
+    // stretching centre; a built-in picture is named by its file name (empty when it is missing).
+    static plat::Bitmap createScale9GridBitmapData(const plat::Bitmap& image, int gridX, int gridY, int gridW,
+                                                   int gridH, double width, double height);
+    static plat::Bitmap createScale9GridBitmapData(const std::string& builtInImage, int gridX, int gridY, int gridW,
+                                                   int gridH, double width, double height);
+
     // The shown picture at its shown size (a stretched copy without a grid), to stamp elsewhere.
     plat::Bitmap render() const;
 

@@ -19,7 +19,7 @@ struct Billing : testbed::NativeTestbed {
         plat::Config::instance().set("attribution.eventTokens",
             {{"TRACK_RM_CHARGE", {{"320", {"rm320a", "rm320i"}}, {"unkown", {"unknwa", "unknwi"}}}}});
         tav::NativeExtensions::setup();
-        wrapper = AndroidBillingExtensions::create(runtime, keys, settings);
+        wrapper = AndroidBillingExtensions::create(runtime, keys, settings, revenueSink());
         keys->answer("PUBLIC-KEY");
         wrapper->setupPurchaseCallback([this](const std::string& status, const std::optional<std::string>& json, const std::string& signature) {
             events.push_back("purchase " + status + " " + json.value_or("null") + " " + signature);
@@ -37,6 +37,13 @@ struct Billing : testbed::NativeTestbed {
     }
     plat::FakeBillingService& store() { return *runtime->billing; }
     std::vector<plat::AttributionEvent>& revenues() { return runtime->attribution->events; }
+    // As the native facade wires it.
+    static AndroidBillingExtensions::RevenueCallback revenueSink()
+    {
+        return [](const std::optional<tanative::AttributionTokenPair>& pair, double revenue) {
+            tav::NativeExtensions::trackRevenue(pair, revenue);
+        };
+    }
 
     std::shared_ptr<AndroidBillingExtensions> wrapper;
     std::vector<std::string> events;
@@ -70,7 +77,7 @@ TEST_F(Billing, StartsWithTheServersKeyAndLoadsTheInventoryWhenReady)
 
 TEST_F(Billing, NoKeyLeavesBillingUnstartedWithoutRetry)
 {
-    auto second = AndroidBillingExtensions::create(runtime, keys, settings);
+    auto second = AndroidBillingExtensions::create(runtime, keys, settings, revenueSink());
     keys->answer(std::nullopt);
     EXPECT_EQ(store().requests(), std::vector<std::string>{"start PUBLIC-KEY"});
     EXPECT_EQ(keys->requests(), 2);
@@ -143,7 +150,7 @@ TEST_F(Billing, ItemDetailsGiveEntriesInOrderAndTheLastCurrencyMark)
 TEST_F(Billing, WithoutBillingTheWrapperIsInert)
 {
     runtime->billingSupported = false;
-    auto inert = AndroidBillingExtensions::create(runtime, keys, settings);
+    auto inert = AndroidBillingExtensions::create(runtime, keys, settings, revenueSink());
     EXPECT_FALSE(inert->isSupported());
     EXPECT_EQ(keys->requests(), 1) << "only the supported wrapper asked for the key";
     std::vector<std::optional<BillingInventory>> seen;

@@ -1,7 +1,7 @@
 #include "support/RsrcRig.h"
 
 #include "tav/common/RsrcManager.h"
-#include "tav/common/RsrcSwitchHook.h"
+#include "tav/ports/RsrcSwitchHook.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoHooks.h"

@@ -1,5 +1,5 @@
-#include "tav/common/DisplayListHook.h"
-#include "tav/common/SkeletonClockHook.h"
+#include "tav/ports/DisplayListHook.h"
+#include "tav/ports/SkeletonClockHook.h"
 #include "tav/common/ZoDisplaySprite.h"
 #include "tav/common/ZoDisplaySpriteGroup.h"
 

@@ -102,22 +102,6 @@ TEST(ZoUtilHelpers, CloneSharesNothingWithTheOriginal)
     EXPECT_EQ(item->id, 500);
 }
 
-TEST(ZoUtilHelpers, NineSliceKeepsTheCornersAndStretchesTheCentre)
-{
-    // Corners red, the rest blue; the centre is the 2 x 2 square at (2, 2).
-    plat::Bitmap frame(6, 6, 0xFF0000FF);
-    for (int corner : {0, 4})
-        for (int other : {0, 4})
-            frame.fillRect({corner, other, 2, 2}, 0xFFFF0000);
-    const plat::Bitmap panel = ZoUtil::createScale9GridBitmapData(frame, 2, 2, 2, 2, 20, 10);
-    ASSERT_EQ(panel.width(), 20);
-    ASSERT_EQ(panel.height(), 10);
-    for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {18, 0}, {19, 9}, {0, 8}})
-        EXPECT_EQ(panel.getPixel32(x, y), 0xFFFF0000u) << x << "," << y;
-    for (auto [x, y] : {std::pair{2, 0}, {10, 5}, {17, 9}, {0, 2}})
-        EXPECT_EQ(panel.getPixel32(x, y), 0xFF0000FFu) << x << "," << y;
-}
-
 namespace {
 
 struct ZoUtilSceneTest : ::testing::Test {

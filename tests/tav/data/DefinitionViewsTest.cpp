@@ -1,7 +1,7 @@
 // The read-only views over planets, zones, upgrades, currency shops, login presents, ranking prizes
 // and raid groups.
 #include "tav/data/GameSetting.h"
-#include "tav/data/GameSettingRuleHook.h"
+#include "tav/ports/GameSettingRuleHook.h"
 #include "tav/data/LoginPresentDefWrapper.h"
 #include "tav/data/MetalShopDefWrapper.h"
 #include "tav/data/PlanetDefWrapper.h"

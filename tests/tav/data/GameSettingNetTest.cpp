@@ -1,7 +1,7 @@
 // The settings service on the resource pipeline against a static file server on loopback: the
 // packaged file, the cached file and downloads by locale and version.
 #include "tav/data/GameSetting.h"
-#include "tav/data/RsrcGameSettingLoader.h"
+#include "tav/ports/RsrcGameSettingLoader.h"
 #include "tav/data/compati/CompatibleDataIO.h"
 
 #include "support/RsrcRig.h"

@@ -3,7 +3,7 @@
 
 #include "tav/data/compati/Value.h"
 #include "tav/net/HttpConnector.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "tav/net/StrellPacketUtil.h"
 
 #include <gtest/gtest.h>

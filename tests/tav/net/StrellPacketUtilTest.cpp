@@ -3,7 +3,7 @@
 #include "tav/data/compati/ByteBuffer.h"
 #include "tav/data/compati/CompatibleDataIO.h"
 #include "tav/data/compati/RoboData.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "tav/data/compati/UserData.h"
 #include "tav/net/ConnectionDialog.h"
 #include "tav/net/HttpConnector.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "tav/ui/PictureButton.h"
 
 #include "zokr/ZoStateFactory.h"

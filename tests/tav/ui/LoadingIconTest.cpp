@@ -1,5 +1,6 @@
 #include "support/UiRig.h"
 
+#include "tav/ports/LoadingIconHook.h"
 #include "tav/ui/LoadingIcon.h"
 
 #include "zokr/Zo.h"

@@ -5,7 +5,7 @@
 #include "zokr/ZoHooks.h"
 
 #include "platform/audio/SoundManager.h"
-#include "tav/common/ToolkitHook.h"
+#include "tav/ports/ToolkitHook.h"
 #include "platform/audio/null/NullAudio.h"
 #include "support/ZoRig.h"
 

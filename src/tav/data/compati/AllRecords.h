@@ -86,7 +86,7 @@
 #include "tav/data/compati/UserProfileData.h"
 #include "tav/data/compati/WeaponDef.h"
 #include "tav/data/compati/ZoneDef.h"
-#include "tav/net/ServletConstants.h"
+#include "tav/data/compati/ServletConstants.h"
 
 #include <tuple>
 

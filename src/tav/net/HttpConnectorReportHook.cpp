@@ -1,9 +1,0 @@
-#include "tav/net/HttpConnectorReportHook.h"
-
-#include "tav/net/HttpConnector.h"
-
-namespace tav {
-
-void HttpConnectorReportHook::sendTraceLog(const std::string& text) { HttpConnector::sendTraceLog(text); }
-
-} // namespace tav

@@ -1,9 +1,0 @@
-#include "tav/net/ServletConstants.h"
-
-#include "tav/data/compati/RecordCodec.h"
-
-namespace tav {
-
-TAV_RECORD_CODEC(ServletConstants)
-
-} // namespace tav

@@ -1,0 +1,42 @@
+#include "tav/ports/RsrcUiAssets.h"
+
+#include "tav/common/RsrcManager.h"
+
+
+namespace tav {
+
+void RsrcUiAssets::loadUI(const std::string& name, PictureCallback cb) { RsrcManager::loadUI(name, std::move(cb)); }
+
+void RsrcUiAssets::loadLocaleUI(const std::string& name, PictureCallback cb)
+{
+    RsrcManager::loadLocaleUI(name, std::move(cb));
+}
+
+void RsrcUiAssets::loadDialogPicture(const std::string& path, PictureCallback cb)
+{
+    RsrcManager::loadDialogPicture(path, std::move(cb));
+}
+
+void RsrcUiAssets::loadVoice(int32_t voiceId, UrlCallback cb)
+{
+    RsrcManager::loadVoice(std::to_string(voiceId), std::move(cb));
+}
+
+void RsrcUiAssets::loadBattoleVoice(int32_t voiceId, UrlCallback cb)
+{
+    RsrcManager::loadBattoleVoice(std::to_string(voiceId), std::move(cb));
+}
+
+void RsrcUiAssets::loadMP3(const std::string& path, UrlCallback cb)
+{
+    RsrcManager::getInstance().loadMP3(path, std::move(cb));
+}
+
+void RsrcUiAssets::loadFont(const std::string& path, FontCallback cb) { RsrcManager::loadFont(path, std::move(cb)); }
+
+std::optional<plat::Bitmap> RsrcUiAssets::readBuiltIn(const std::string& name)
+{
+    return UiPorts::readPackagedBuiltIn(name);
+}
+
+} // namespace tav

@@ -1,0 +1,28 @@
+// package-check PACKAGES ROOT: lists every include under ROOT that breaks the order of PACKAGES and
+// exits with 1 when there is one.
+#include "PackageCheck.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: package-check PACKAGES ROOT\n";
+        return 2;
+    }
+    try {
+        const auto check = strelltools::PackageCheck::load(argv[1]);
+        const auto violations = check.check(argv[2]);
+        for (const auto& v : violations)
+            std::cerr << v.file << ":" << v.line << ": includes \"" << v.include << "\": " << v.message << "\n";
+        if (!violations.empty()) {
+            std::cerr << violations.size() << " include(s) break the package order of " << argv[1] << "\n";
+            return 1;
+        }
+        std::cout << "package order holds\n";
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "package-check: " << error.what() << "\n";
+        return 2;
+    }
+}
