@@ -9,14 +9,6 @@ namespace strelltest {
 
 namespace {
 
-void resetModel()
-{
-    tav::GameSetting::resetForTests();
-    tav::UserDataWrapper::resetForTests();
-    tav::GuildDataWrapper::resetForTests();
-    tav::TimeZoneUtil::resetForTests();
-}
-
 template <class Point>
 std::vector<Point> pointsOf(std::initializer_list<std::pair<int32_t, double>> points)
 {
@@ -44,7 +36,6 @@ std::vector<tav::StepDataTableDef> steps(std::initializer_list<std::pair<int32_t
 
 ModelFixture::ModelFixture()
 {
-    resetModel();
     rig.start(std::make_shared<ProbeState>("model", std::make_shared<std::vector<std::string>>()));
     // The rig's clock drives the time-zone helpers' wall clock too; the rig outlives the model.
     tav::TimeZoneUtil::setClock(std::shared_ptr<const plat::Clock>(std::shared_ptr<void>(), &rig.clock));
@@ -55,10 +46,7 @@ ModelFixture::ModelFixture()
     tav::GameSetting::def = settings_;
 }
 
-ModelFixture::~ModelFixture()
-{
-    resetModel();
-}
+ModelFixture::~ModelFixture() = default;
 
 tav::ExperienceDef& ModelFixture::experience(int32_t type)
 {

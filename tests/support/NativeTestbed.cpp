@@ -105,7 +105,6 @@ void resetNativeServices()
 
 NativeTestbed::NativeTestbed()
 {
-    resetNativeServices();
     rig.start(std::make_shared<zokr::ZoState>());
     rig.frameAt(1000);
     poseAsDesktop();
@@ -118,10 +117,7 @@ void NativeTestbed::advance(uint32_t ms)
         rig.frameAfter(std::min(FRAME_MS, ms - passed));
 }
 
-NativeTestbed::~NativeTestbed()
-{
-    resetNativeServices();
-}
+NativeTestbed::~NativeTestbed() = default;
 
 void NativeTestbed::poseAsDesktop()
 {

@@ -43,17 +43,16 @@ NetHarness::NetHarness(const nlohmann::json& scenario, int hosts)
     http = std::make_shared<plat::CurlHttpClient>(settings);
     game->hostPrefix = prefix_;
     storage->shell = shell.get();
-    tav::DataStorage::resetForTests();
     tav::DataStorage::install(storage);
-    tav::HttpConnector::resetForTests();
     tav::HttpConnector::install({shell, dialog, game, http});
 }
 
 NetHarness::~NetHarness()
 {
+    // The connection lets go of the fakes and the client before they go.
     tav::HttpConnector::resetForTests();
     tav::DataStorage::resetForTests();
-    plat::Stores::resetForTests(dir_.path() / "gone", dir_.path() / "gone");
+    scope_.leave();
 }
 
 tav::HttpConnector& NetHarness::connector() { return tav::HttpConnector::main(); }

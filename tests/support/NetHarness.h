@@ -3,6 +3,8 @@
 // trusting that CA, and the connection and device storage wired to recording fakes.
 #pragma once
 
+#include "support/ProcessScope.h"
+
 #include "support/FakeConnection.h"
 #include "support/StandinProcess.h"
 #include "support/TempDir.h"
@@ -46,6 +48,7 @@ public:
 private:
     void step();
 
+    ProcessScope scope_;
     TempDir dir_;
     std::string prefix_;
     TestCertificates certs_;

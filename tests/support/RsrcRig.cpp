@@ -62,32 +62,18 @@ FakeCardArt::FakeCardArt()
 
 RsrcRig::RsrcRig()
 {
-    plat::Config::instance().resetForTests();
     plat::Stores::resetForTests(dataDir.path(), cacheDir.path());
     plat::PackagedFiles::setRootForTests(packagedDir.path());
-    plat::Http::resetForTests();
-    tav::ApplicationSettings::resetForTests();
-    tav::RsrcManager::resetForTests();
     tav::RsrcManager::install({game, shell, cardArt});
     // Nothing listens there: a download fails at once unless a test serves it.
     tav::ApplicationSettings::setResourceUrlBase("http://127.0.0.1:9/pelm/static/");
-    tav::DataStorage::resetForTests();
     setServletHost("127.0.0.1:9");
     engine.start(std::make_shared<zokr::ZoState>());
     engine.frameAt(1000);
 }
 
-RsrcRig::~RsrcRig()
-{
-    tav::HttpConnector::resetForTests();
-    tav::DataStorage::resetForTests();
-    tav::RsrcManager::resetForTests();
-    tav::ApplicationSettings::resetForTests();
-    plat::Http::resetForTests();
-    plat::PackagedFiles::resetForTests();
-    plat::FontLibrary::resetForTests();
-    plat::Config::instance().resetForTests();
-}
+// The engine rig, built first and gone last, leaves the process fresh.
+RsrcRig::~RsrcRig() = default;
 
 void RsrcRig::packaged(const std::string& path, const std::vector<uint8_t>& bytes)
 {

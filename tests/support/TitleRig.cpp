@@ -72,13 +72,9 @@ TitleRig::TitleRig(const json& scenario)
 {
     net.storage->shell = nullptr;
     reconnect();
-    tav::GameSetting::resetForTests();
     tav::GameSetting::def = settingsOf(INSTALLED_VERSION);
     tav::GameSetting::setLoader(settingLoader);
     settingLoader->packetsSoFar = [this] { return packets().size(); };
-    tav::UserDataWrapper::resetForTests();
-    tav::TitleGameState::resetForTests();
-    tav::ZoUtil::resetForTests();
     document = nullptr;
 
     tav::TitleGameState::Ports ports;
@@ -147,14 +143,7 @@ TitleRig::TitleRig(const json& scenario)
     startScreen();
 }
 
-TitleRig::~TitleRig()
-{
-    tav::TitleGameState::resetForTests();
-    tav::GameSetting::resetForTests();
-    tav::UserDataWrapper::resetForTests();
-    tav::ZoUtil::resetForTests();
-    zokr::Zo::focusGainedCallback = nullptr;
-}
+TitleRig::~TitleRig() = default;
 
 void TitleRig::reconnect()
 {

@@ -5,7 +5,9 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LoadingIcon.h"
 
+#include "zokr/ZoEntity.h"
 #include "zokr/ZoHooks.h"
+#include "platform/app/AppEvent.h"
 
 #include "platform/audio/SoundManager.h"
 #include "platform/bitmap/FontLibrary.h"
@@ -13,20 +15,6 @@
 #include <algorithm>
 
 namespace strelltest {
-
-namespace {
-
-void resetUi()
-{
-    tav::UiPorts::resetForTests();
-    tav::DataStorage::resetForTests();
-    tav::CommonUIDesc::resetForTests();
-    tav::LoadingIcon::resetForTests();
-    tav::SoundEffectDesc::resetForTests();
-    plat::SoundManager::resetForTests();
-}
-
-} // namespace
 
 std::string FakeUiTexts::getUIText(const std::string& key) const
 {
@@ -115,16 +103,12 @@ void FakeUiAssets::release()
 
 UiRig::UiRig()
 {
-    resetUi();
     plat::SoundManager::install(audio);
     tav::UiPorts::texts = texts;
     tav::UiPorts::assets = assets;
 }
 
-UiRig::~UiRig()
-{
-    resetUi();
-}
+UiRig::~UiRig() = default;
 
 void UiRig::startScreen()
 {
@@ -143,6 +127,16 @@ void UiRig::runFor(uint32_t ms, uint32_t step)
 {
     for (uint32_t passed = 0; passed < ms; passed += step)
         frame(std::min(step, ms - passed));
+}
+
+void UiRig::tap(const zokr::ZoEntity& target)
+{
+    const float x = float(target.globalX() + target.width / 2);
+    const float y = float(target.globalY() + target.height / 2);
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerDown, x, y));
+    frame();
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerUp, x, y));
+    frame();
 }
 
 void UiRig::setLocale(const std::string& locale)

@@ -81,6 +81,9 @@ struct UiRig : ZoRig {
     void frames(int n, uint32_t ms = 16);
     // Runs frames until ms have passed on the timer.
     void runFor(uint32_t ms, uint32_t step = 16);
+    // A press and a release in the middle of the entity, each followed by a frame, as a finger
+    // does it; a button's action comes after its delay.
+    void tap(const zokr::ZoEntity& target);
 
     // Sets the engine's locale as the country chooser does.
     static void setLocale(const std::string& locale);

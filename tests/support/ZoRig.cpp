@@ -12,32 +12,16 @@
 
 namespace strelltest {
 
-namespace {
-
-void resetEngine()
-{
-    zokr::Zo::resetForTests();
-    zokr::ZoHooks::resetForTests();
-    zokr::ZoMath::resetForTests();
-    zokr::ZoStateFactory::resetForTests();
-    zokr::ZoCache::resetForTests();
-    zokr::ZoModel::resetForTests();
-    zokr::ZoMouseControl::resetForTests();
-    zokr::ZoLogger::setDebugLogSink(nullptr);
-}
-
-} // namespace
-
 ZoRig::ZoRig(plat::ScreenSize stage)
     : runtime(clock, &gpu, stage)
 {
-    resetEngine();
     zokr::ZoLogger::setDebugLogSink([this](const std::string& line) { log.push_back(line); });
 }
 
 ZoRig::~ZoRig()
 {
-    resetEngine();
+    zokr::ZoLogger::setDebugLogSink(nullptr);
+    scope.leave();
 }
 
 void ZoRig::start(std::shared_ptr<zokr::ZoState> initial, zokr::ZoOptions options)

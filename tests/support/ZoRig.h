@@ -2,6 +2,8 @@
 // captured; and a probe state that writes what happens to it into a shared trace.
 #pragma once
 
+#include "support/ProcessScope.h"
+
 #include "zokr/Zo.h"
 #include "zokr/ZoState.h"
 #include "zokr/input/ZoInputDevices.h"
@@ -18,7 +20,8 @@ namespace strelltest {
 
 class ZoRig {
 public:
-    // Resets every engine facade and captures the debug log; the destructor resets them again.
+    // Starts from a fresh process (when no other rig is alive) and captures the debug log; the
+    // destructor leaves the process fresh again.
     explicit ZoRig(plat::ScreenSize stage = {1136, 640, 1136, 640});
     ~ZoRig();
     ZoRig(const ZoRig&) = delete;
@@ -33,6 +36,7 @@ public:
     bool logged(const std::string& fragment) const;
     size_t loggedCount(const std::string& fragment) const;
 
+    ProcessScope scope;
     plat::ManualClock clock;
     plat::RecordingGpuContext gpu;
     plat::ScriptedAppRuntime runtime;

@@ -1,7 +1,7 @@
 #include "support/ZoRig.h"
 
 #include "tav/Debug.h"
-#include "tav/DebugConfig.h"
+#include "tav/common/DebugConfig.h"
 
 #include <gtest/gtest.h>
 

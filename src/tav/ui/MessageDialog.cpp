@@ -101,125 +101,104 @@ struct MessageDialog::Loads {
     }
 };
 
+namespace {
+
+enum class TitleOf { Plain, Confirm, Error, Connection, None };
+enum class WindowOf { Plain, Error, Policy, Orange, LuckyChance, Mail };
+
+// What each kind fixes: its button captions, its title and its window. Kinds not listed look like
+// kind 0.
+struct KindRow {
+    int kind;
+    const char* okCaption;
+    const char* cancelCaption;
+    TitleOf title;
+    WindowOf window;
+};
+
+constexpr KindRow KIND_ROWS[] = {
+    {MessageDialog::TYPE_MESSAGE, "txt_close2", nullptr, TitleOf::Plain, WindowOf::Plain},
+    {MessageDialog::TYPE_MESSAGE_CHECK, "txt_check", nullptr, TitleOf::Plain, WindowOf::Plain},
+    {MessageDialog::TYPE_MESSAGE_CONFIRM, "txt_ok2", "txt_cancel", TitleOf::Confirm, WindowOf::Plain},
+    {MessageDialog::TYPE_MESSAGE_REDRAW, "txt_redraw", "txt_ok2", TitleOf::Plain, WindowOf::Plain},
+    {MessageDialog::TYPE_SYSTEMMAIL_URL, "txt_check2", "txt_close2", TitleOf::Plain, WindowOf::Mail},
+    {MessageDialog::TYPE_SYSTEMMAIL_MESSAGE, "txt_check", nullptr, TitleOf::Plain, WindowOf::Mail},
+    {MessageDialog::TYPE_SYSTEMMAIL_REVIEW, "txt_review", "txt_close2", TitleOf::Plain, WindowOf::Mail},
+    {MessageDialog::TYPE_SYSTEMMAIL_TWITTER, "txt_tweet", "txt_close2", TitleOf::Plain, WindowOf::Mail},
+    {MessageDialog::TYPE_ERROR, "txt_check", nullptr, TitleOf::Error, WindowOf::Error},
+    {MessageDialog::TYPE_CONNECTION_ERROR, "txt_retry", "txt_totitle", TitleOf::Connection, WindowOf::Error},
+    {MessageDialog::TYPE_CONNECTION_ERROR_ATLOGIN, "txt_maintenanceinfo", "txt_close2", TitleOf::Connection,
+     WindowOf::Error},
+    {MessageDialog::TYPE_CONNECTION_ERROR_DOWNLOAD, "txt_proceed", "txt_totitle", TitleOf::None, WindowOf::Error},
+    {MessageDialog::TYPE_SYSTEMMAIL_REVIEW_CONFIRM, "txt_pleasant", "txt_notreally", TitleOf::Plain, WindowOf::Mail},
+    {MessageDialog::TYPE_SYSTEMMAIL_OPINION, "txt_toform", "txt_close2", TitleOf::Plain, WindowOf::Mail},
+    {MessageDialog::TYPE_DAILY_MISSION, "txt_close2", nullptr, TitleOf::Plain, WindowOf::Orange},
+    {MessageDialog::TYPE_GACHA_LUCKYCHANCE, "txt_check", nullptr, TitleOf::None, WindowOf::LuckyChance},
+    {MessageDialog::TYPE_TOVANEL_POLICY, "txt_agree", "txt_disagree", TitleOf::Plain, WindowOf::Policy},
+    {MessageDialog::TYPE_CONNECTION_ERROR_ATTOVAONELLOGIN, "txt_close2", nullptr, TitleOf::Connection,
+     WindowOf::Error},
+    {MessageDialog::TYPE_MESSAGE_CONFIRM_YESNO, "txt_yes", "txt_no", TitleOf::Confirm, WindowOf::Plain},
+    {MessageDialog::TYPE_NETWORK_CONNECTION_ERROR, "txt_retry", "txt_close2", TitleOf::Connection, WindowOf::Error},
+};
+
+const KindRow& rowOf(int kind)
+{
+    for (const KindRow& row : KIND_ROWS)
+        if (row.kind == kind)
+            return row;
+    return KIND_ROWS[0];
+}
+
+} // namespace
+
 MessageDialog::KindLook MessageDialog::lookOf(int kind, int bgType)
 {
-    KindLook look{"txt_close2", std::nullopt, std::string(TITLE_KEY), "mat_unit", 0xFFFFFFFF, 0x268080, 0xF5FAFAF2};
-    const auto confirmKey = std::string(TITLE_KEY) + ".confirm";
-    switch (kind) {
-    case TYPE_MESSAGE_CHECK:
-        look.okCaption = "txt_check";
+    const KindRow& row = rowOf(kind);
+    KindLook look{row.okCaption, std::nullopt, std::nullopt, "mat_unit", 0xFFFFFFFF, 0x268080, 0xF5FAFAF2};
+    if (row.cancelCaption)
+        look.cancelCaption = row.cancelCaption;
+    switch (row.title) {
+    case TitleOf::Plain:
+        look.titleKey = TITLE_KEY;
         break;
-    case TYPE_MESSAGE_CONFIRM:
-        look.okCaption = "txt_ok2";
-        look.cancelCaption = "txt_cancel";
-        look.titleKey = confirmKey;
+    case TitleOf::Confirm:
+        look.titleKey = std::string(TITLE_KEY) + ".confirm";
         break;
-    case TYPE_MESSAGE_REDRAW:
-        look.okCaption = "txt_redraw";
-        look.cancelCaption = "txt_ok2";
-        break;
-    case TYPE_SYSTEMMAIL_URL:
-        look.okCaption = "txt_check2";
-        look.cancelCaption = "txt_close2";
-        break;
-    case TYPE_SYSTEMMAIL_MESSAGE:
-        look.okCaption = "txt_check";
-        break;
-    case TYPE_SYSTEMMAIL_REVIEW:
-        look.okCaption = "txt_review";
-        look.cancelCaption = "txt_close2";
-        break;
-    case TYPE_SYSTEMMAIL_TWITTER:
-        look.okCaption = "txt_tweet";
-        look.cancelCaption = "txt_close2";
-        break;
-    case TYPE_ERROR:
-        look.okCaption = "txt_check";
+    case TitleOf::Error:
         look.titleKey = std::string(TITLE_KEY) + ".error";
         break;
-    case TYPE_CONNECTION_ERROR:
-        look.okCaption = "txt_retry";
-        look.cancelCaption = "txt_totitle";
+    case TitleOf::Connection:
         look.titleKey = connectionTitleKey();
         break;
-    case TYPE_CONNECTION_ERROR_ATLOGIN:
-        look.okCaption = "txt_maintenanceinfo";
-        look.cancelCaption = "txt_close2";
-        look.titleKey = connectionTitleKey();
-        break;
-    case TYPE_CONNECTION_ERROR_DOWNLOAD:
-        look.okCaption = "txt_proceed";
-        look.cancelCaption = "txt_totitle";
-        look.titleKey.reset();
-        break;
-    case TYPE_SYSTEMMAIL_REVIEW_CONFIRM:
-        look.okCaption = "txt_pleasant";
-        look.cancelCaption = "txt_notreally";
-        break;
-    case TYPE_SYSTEMMAIL_OPINION:
-        look.okCaption = "txt_toform";
-        look.cancelCaption = "txt_close2";
-        break;
-    case TYPE_GACHA_LUCKYCHANCE:
-        look.okCaption = "txt_check";
-        look.titleKey.reset();
-        break;
-    case TYPE_TOVANEL_POLICY:
-        look.okCaption = "txt_agree";
-        look.cancelCaption = "txt_disagree";
-        break;
-    case TYPE_CONNECTION_ERROR_ATTOVAONELLOGIN:
-        look.titleKey = connectionTitleKey();
-        break;
-    case TYPE_MESSAGE_CONFIRM_YESNO:
-        look.okCaption = "txt_yes";
-        look.cancelCaption = "txt_no";
-        look.titleKey = confirmKey;
-        break;
-    case TYPE_NETWORK_CONNECTION_ERROR:
-        look.okCaption = "txt_retry";
-        look.cancelCaption = "txt_close2";
-        look.titleKey = connectionTitleKey();
-        break;
-    default:
+    case TitleOf::None:
         break;
     }
-
-    switch (kind) {
-    case TYPE_ERROR:
-    case TYPE_CONNECTION_ERROR:
-    case TYPE_CONNECTION_ERROR_ATLOGIN:
-    case TYPE_CONNECTION_ERROR_DOWNLOAD:
-    case TYPE_CONNECTION_ERROR_ATTOVAONELLOGIN:
-    case TYPE_NETWORK_CONNECTION_ERROR:
+    switch (row.window) {
+    case WindowOf::Plain:
+        break;
+    case WindowOf::Error:
         look.windowImage = "mat_unit_gray";
         look.titleColor = 0xFFFFA64C;
         look.messageColor = 0xE57300;
         look.textAreaColor = 0xF9F9F9F2;
         break;
-    case TYPE_TOVANEL_POLICY:
+    case WindowOf::Policy:
         look.windowImage = "mat_unit_gray";
         break;
-    case TYPE_DAILY_MISSION:
-    case TYPE_GACHA_LUCKYCHANCE:
+    case WindowOf::Orange:
         look.windowImage = "mat_orange";
-        if (kind == TYPE_GACHA_LUCKYCHANCE)
-            look.messageColor = 0xE57300;
         break;
-    case TYPE_SYSTEMMAIL_URL:
-    case TYPE_SYSTEMMAIL_MESSAGE:
-    case TYPE_SYSTEMMAIL_REVIEW:
-    case TYPE_SYSTEMMAIL_TWITTER:
-    case TYPE_SYSTEMMAIL_REVIEW_CONFIRM:
-    case TYPE_SYSTEMMAIL_OPINION: {
+    case WindowOf::LuckyChance:
+        look.windowImage = "mat_orange";
+        look.messageColor = 0xE57300;
+        break;
+    case WindowOf::Mail: {
         static const char* const mail[] = {"mat_orange", "mat_blue", "mat_pink", "mat_green"};
         look.windowImage = bgType >= 0 && bgType < 4 ? mail[bgType] : "mat_orange";
         look.messageColor = 0xE57300;
         look.textAreaColor = 0xFFFFFFF2;
         break;
     }
-    default:
-        break;
     }
     return look;
 }

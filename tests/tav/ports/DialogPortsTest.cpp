@@ -43,12 +43,7 @@ struct DialogPortsTest : ::testing::Test {
     }
     void tap(const zokr::ZoEntity& button)
     {
-        const float x = float(button.globalX() + button.width / 2);
-        const float y = float(button.globalY() + button.height / 2);
-        Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerDown, x, y));
-        rig.frame();
-        Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerUp, x, y));
-        rig.frame();
+        rig.tap(button);
         rig.runFor(150);
     }
 

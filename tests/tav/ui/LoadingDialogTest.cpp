@@ -28,19 +28,6 @@ struct LoadingDialogTest : ::testing::Test {
     }
     void TearDown() override { dialog->dispose(); }
 
-    static void pointer(plat::AppEventType type, double x, double y)
-    {
-        Zo::handleEvent(plat::AppEvent::pointer(type, float(x), float(y)));
-    }
-    void tap(const zokr::ZoEntity& button)
-    {
-        const double x = button.globalX() + button.width / 2;
-        const double y = button.globalY() + button.height / 2;
-        pointer(plat::AppEventType::PointerDown, x, y);
-        rig.frame();
-        pointer(plat::AppEventType::PointerUp, x, y);
-        rig.frame();
-    }
     bool iconVisible() const { return icon->character()->exists; }
 
     strelltest::UiRig rig;
@@ -134,7 +121,7 @@ TEST_F(LoadingDialogTest, EmbeddedMessageOpensWithoutCurtainAndAnswersWhileOpen)
     ASSERT_NE(message->okButton(), nullptr);
     EXPECT_EQ(message->parent(), dialog);
     rig.runFor(200);
-    tap(*message->okButton());
+    rig.tap(*message->okButton());
     rig.runFor(150);
     EXPECT_EQ(answers, std::vector<std::string>{"answer 0"});
     EXPECT_TRUE(message->disposed);

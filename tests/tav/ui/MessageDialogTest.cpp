@@ -34,20 +34,6 @@ struct MessageDialogTest : ::testing::Test {
         rig.frames(2);
         return dialog;
     }
-    static void pointer(plat::AppEventType type, double x, double y)
-    {
-        Zo::handleEvent(plat::AppEvent::pointer(type, float(x), float(y)));
-    }
-    // A press and release in the middle of the sprite, then the frames of the button's delay.
-    void tap(const zokr::ZoEntity& button)
-    {
-        const double x = button.globalX() + button.width / 2;
-        const double y = button.globalY() + button.height / 2;
-        pointer(plat::AppEventType::PointerDown, x, y);
-        rig.frame();
-        pointer(plat::AppEventType::PointerUp, x, y);
-        rig.frame();
-    }
     void backKey() { Zo::handleEvent(plat::AppEvent::key(plat::AppEventType::KeyDown, plat::AppEvent::KEY_BACK)); }
     bool requested(const std::string& request) const
     {
@@ -208,11 +194,11 @@ TEST_F(MessageDialogTest, TapsAnswerAfterTheDelayWithTheirSoundsAndOnlyOnce)
     auto dialog = open(MessageDialog::TYPE_MESSAGE_CONFIRM);
     rig.runFor(200);
     rig.audio->clearCalls();
-    tap(*dialog->okButton());
+    rig.tap(*dialog->okButton());
     rig.runFor(100);
     EXPECT_TRUE(answers.empty()) << "nothing before 120 ms";
     // A second tap inside the delay is lost.
-    tap(*dialog->okButton());
+    rig.tap(*dialog->okButton());
     rig.runFor(60);
     EXPECT_EQ(answers, std::vector<int>{0});
     EXPECT_EQ(Zo::state(), rig.screen);
@@ -223,7 +209,7 @@ TEST_F(MessageDialogTest, TapsAnswerAfterTheDelayWithTheirSoundsAndOnlyOnce)
     rig.audio->clearCalls();
     dialog = open(MessageDialog::TYPE_MESSAGE_CONFIRM);
     rig.runFor(200);
-    tap(*dialog->cancelButton());
+    rig.tap(*dialog->cancelButton());
     rig.runFor(150);
     EXPECT_EQ(answers, std::vector<int>{1});
     ASSERT_EQ(rig.plays().size(), 1u);

@@ -1,0 +1,26 @@
+// Every process-wide service of the client as a fresh process has it. The first rig alive resets
+// them all and the last one to go resets them again: a test starts clean and leaves nothing behind,
+// and a rig built inside another keeps what the outer one installed.
+#pragma once
+
+namespace strelltest {
+
+class ProcessScope {
+public:
+    ProcessScope();
+    // A rig leaves in its destructor's body, while what the services point to still lives; the
+    // scope's own destruction then does nothing.
+    ~ProcessScope() { leave(); }
+    void leave();
+    ProcessScope(const ProcessScope&) = delete;
+    ProcessScope& operator=(const ProcessScope&) = delete;
+
+    // The one reset of every facade of every layer.
+    static void resetAll();
+
+private:
+    static inline int depth_ = 0;
+    bool inside_ = true;
+};
+
+} // namespace strelltest
