@@ -39,6 +39,17 @@
 #include "tav/ports/SettingsRoboArt.h"
 #include "tav/ports/SystemBrowserHook.h"
 #include "tav/title/TitleRegistry.h"
+#include "tav/world/WorldRegistry.h"
+#include "tav/battle/BattleRegistry.h"
+#include "tav/talk/TalkRegistry.h"
+#include "tav/lobby/LobbyRegistry.h"
+#include "tav/garage/GarageRegistry.h"
+#include "tav/gacha/GachaRegistry.h"
+#include "tav/shop/ShopRegistry.h"
+#include "tav/friends/FriendsRegistry.h"
+#include "tav/mail/MailRegistry.h"
+#include "tav/guild/GuildRegistry.h"
+#include "tav/menu/MenuRegistry.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ports/LoadingIconHook.h"
 #include "tav/ui/LoadingIcon.h"
@@ -181,6 +192,17 @@ void Main::registerScreens()
 {
     zokr::ZoStateFactory::registerState("InitState", [] { return std::make_shared<InitState>(); });
     TitleRegistry::registerStates();
+    WorldRegistry::registerStates();
+    BattleRegistry::registerStates();
+    TalkRegistry::registerStates();
+    LobbyRegistry::registerStates();
+    GarageRegistry::registerStates();
+    GachaRegistry::registerStates();
+    ShopRegistry::registerStates();
+    FriendsRegistry::registerStates();
+    MailRegistry::registerStates();
+    GuildRegistry::registerStates();
+    MenuRegistry::registerStates();
 }
 
 void Main::start(plat::AppRuntime& runtime, std::shared_ptr<plat::AudioBackend> audio)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,7 +66,8 @@ public:
 
     // application/x-www-form-urlencoded: unreserved characters kept, everything else as %XX.
     static std::string formEncode(const HttpForm& form);
-    static std::string percentEncode(const std::string& text);
+    // Characters of `keep` stand as they are beside the unreserved ones.
+    static std::string percentEncode(const std::string& text, std::string_view keep = {});
 };
 
 } // namespace plat

@@ -17,9 +17,10 @@ void log(const std::string& line)
     zokr::ZoLogger::writeDebugLog(line);
 }
 
+// URI-component encoding, as the collector's protocol has it: its marks stay as they are.
 std::string encode(const std::string& value)
 {
-    return plat::HttpClient::percentEncode(value);
+    return plat::HttpClient::percentEncode(value, "!*'()");
 }
 
 std::string collectorBase()

@@ -70,6 +70,9 @@ TEST_F(SimplestTrackerTest, EachHitKindSendsItsFieldsInOrder)
         {[&] { t.sendPageview("/garage/deck 1", "Deck & robos"); },
             "v=1&tid=UA-5550123-7&cid=271828&ul=en&t=pageview&dh=localhost&cd=test&dp=%2Fgarage%2Fdeck%201&dt=Deck%20%26%20robos"},
         {[&] { t.sendPageview("top"); }, "v=1&tid=UA-5550123-7&cid=271828&ul=en&t=pageview&dh=localhost&cd=test&dp=top"},
+        // URI-component encoding keeps its marks.
+        {[&] { t.sendPageview("(new)!", "it's *best* ~ 100%"); },
+            "v=1&tid=UA-5550123-7&cid=271828&ul=en&t=pageview&dh=localhost&cd=test&dp=(new)!&dt=it's%20*best*%20~%20100%25"},
         {[&] { t.sendScreenView("Login_en"); },
             "v=1&t=screenview&tid=UA-5550123-7&cid=271828&an=StrellvaneAdventure&av=1.4.0&aid=air.com.quillmarn.pelm&cd=Login_en&hl=en"},
         {[&] { t.sendScreenView("In Garage&t=event"); },

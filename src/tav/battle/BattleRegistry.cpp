@@ -1,0 +1,9 @@
+#include "tav/battle/BattleRegistry.h"
+
+namespace tav {
+
+void BattleRegistry::registerStates()
+{
+}
+
+} // namespace tav

@@ -1,0 +1,9 @@
+#include "tav/friends/FriendsRegistry.h"
+
+namespace tav {
+
+void FriendsRegistry::registerStates()
+{
+}
+
+} // namespace tav

@@ -1,0 +1,9 @@
+#include "tav/gacha/GachaRegistry.h"
+
+namespace tav {
+
+void GachaRegistry::registerStates()
+{
+}
+
+} // namespace tav

@@ -1,0 +1,9 @@
+#include "tav/garage/GarageRegistry.h"
+
+namespace tav {
+
+void GarageRegistry::registerStates()
+{
+}
+
+} // namespace tav

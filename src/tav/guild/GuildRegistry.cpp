@@ -1,0 +1,9 @@
+#include "tav/guild/GuildRegistry.h"
+
+namespace tav {
+
+void GuildRegistry::registerStates()
+{
+}
+
+} // namespace tav

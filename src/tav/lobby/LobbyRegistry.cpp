@@ -1,0 +1,9 @@
+#include "tav/lobby/LobbyRegistry.h"
+
+namespace tav {
+
+void LobbyRegistry::registerStates()
+{
+}
+
+} // namespace tav

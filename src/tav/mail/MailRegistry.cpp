@@ -1,0 +1,9 @@
+#include "tav/mail/MailRegistry.h"
+
+namespace tav {
+
+void MailRegistry::registerStates()
+{
+}
+
+} // namespace tav

@@ -1,0 +1,9 @@
+#include "tav/menu/MenuRegistry.h"
+
+namespace tav {
+
+void MenuRegistry::registerStates()
+{
+}
+
+} // namespace tav

@@ -1,0 +1,9 @@
+#include "tav/shop/ShopRegistry.h"
+
+namespace tav {
+
+void ShopRegistry::registerStates()
+{
+}
+
+} // namespace tav

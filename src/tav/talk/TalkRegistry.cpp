@@ -1,0 +1,9 @@
+#include "tav/talk/TalkRegistry.h"
+
+namespace tav {
+
+void TalkRegistry::registerStates()
+{
+}
+
+} // namespace tav

@@ -1,0 +1,9 @@
+#include "tav/world/WorldRegistry.h"
+
+namespace tav {
+
+void WorldRegistry::registerStates()
+{
+}
+
+} // namespace tav
