@@ -22,7 +22,8 @@ StandinProcess::StandinProcess(Options options)
     const std::string scenarioFile = options_.workDirectory + "/standin-scenario.json";
     std::ofstream(scenarioFile) << options_.scenario.dump(2);
     std::vector<std::string> args = {STRELL_BINARY_DIR "/tools/standin-server/standin-server", "--scenario", scenarioFile,
-                                     "--log", logFile_, "--lifetime", "240", "--stop-on-stdin-eof"};
+                                     "--log", logFile_, "--lifetime", "240", "--stop-on-stdin-eof",
+                                     "--game", options_.gameDirectory};
     for (const auto& spec : options_.https)
         args.insert(args.end(), {"--https", spec});
     for (const auto& spec : options_.http)

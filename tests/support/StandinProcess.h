@@ -19,6 +19,8 @@ public:
         std::string key;
         nlohmann::json scenario = nlohmann::json::object();
         std::string staticRoot;
+        // The sample game the server's model reads its definitions from.
+        std::string gameDirectory = STRELL_SOURCE_DIR "/data";
         std::string workDirectory;
     };
 

@@ -1,6 +1,13 @@
 // The stand-in server as a program: where it agrees to listen, what it serves, when it stops.
+#include "support/NetHarness.h"
 #include "support/StandinProcess.h"
 #include "support/TempDir.h"
+
+#include "tav/data/DataStorage.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/UserData.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/net/StrellPacketUtil.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -61,4 +68,37 @@ TEST(StandinServerNet, ServesStaticFilesOnlyFromInsideItsRoot)
         EXPECT_NE(refused->status, 200) << bad;
         EXPECT_EQ(refused->body.find("outside"), std::string::npos) << bad;
     }
+}
+
+namespace {
+
+// The player the stand-in gives to the login of this device id.
+std::shared_ptr<tav::UserData> loggedIn(strelltest::NetHarness& net, const std::string& uiid)
+{
+    tav::DataStorage::setUiid(uiid);
+    net.login();
+    std::optional<tav::Value> reply;
+    net.connector().sendRequest(tav::StrellPacketUtil::create(tav::ServletConstants::PACKET_INIT_AT_LOGIN),
+                                [&](const tav::Value& value) { reply = value; });
+    if (!net.waitFor([&] { return reply.has_value(); }))
+        return nullptr;
+    return reply->asList().at(0).recordAs<tav::UserData>();
+}
+
+} // namespace
+
+TEST(StandinServerNet, EachDeviceIsOnePlayerOfTheModelAcrossLogins)
+{
+    strelltest::NetHarness net(nlohmann::json{{"player", {{"playerName", "Ace"}}}});
+    const std::string first(36, 'a');
+    const std::string second(36, 'b');
+    for (const auto& [uiid, uid] : std::vector<std::pair<std::string, int32_t>>{{first, 1}, {second, 2}, {first, 1}}) {
+        const auto player = loggedIn(net, uiid);
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->uid, uid);
+        EXPECT_EQ(player->encodedUid, 1000 + uid);
+        EXPECT_EQ(player->playerName, "Ace");
+    }
+    const auto logins = net.standin().requests("main");
+    ASSERT_EQ(logins.size(), 3u);
 }

@@ -86,9 +86,11 @@ bool isSafeSegment(const std::string& segment)
 
 } // namespace
 
-StandinServer::StandinServer(json scenario, std::filesystem::path staticRoot, std::filesystem::path logFile)
+StandinServer::StandinServer(json scenario, std::filesystem::path staticRoot, std::filesystem::path logFile,
+                             std::filesystem::path gameDirectory)
     : scenario_(std::move(scenario))
     , staticRoot_(std::move(staticRoot))
+    , game_(std::move(gameDirectory))
 {
     if (!logFile.empty())
         log_.open(logFile, std::ios::app);
@@ -232,6 +234,9 @@ Outgoing StandinServer::entrance(const Incoming& request, json& log)
         out.body = plainCode() + encodeValues(Value::list({intList({code})}), nullptr);
     } else {
         Session session;
+        session.uid = game_.playerOfDevice(field(request, ServletConstants::REQUEST_PARAM_UIID),
+                                           scenario_.value("player", json::object()))
+                          .uid;
         session.key = scenario_.contains("sessionKey") ? plat::Crypto::hexDecode(scenario_["sessionKey"].get<std::string>())
                                                        : plat::Crypto::randomBytes(16);
         const std::string id = "S" + std::to_string(++sessionCounter_) + "-" + plat::Crypto::hexEncode(plat::Crypto::randomBytes(8));
@@ -340,7 +345,7 @@ Outgoing StandinServer::mainServlet(const Incoming& request, json& log)
         log["resend"] = true;
         correct = cached->second.second;
     } else {
-        correct = answerPacket(request, summary, session, sequence);
+        correct = answerPacket(request, summary, *packet, session, sequence);
         session.answered[sequence] = {encrypted, correct};
     }
     if (auto broken = fault(request, correct, &summary)) {
@@ -350,14 +355,17 @@ Outgoing StandinServer::mainServlet(const Incoming& request, json& log)
     return Outgoing{200, correct, 0};
 }
 
-std::string StandinServer::answerPacket(const Incoming& request, const json& packet, const Session& session, int sequence)
+std::string StandinServer::answerPacket(const Incoming& request, const json& summary, const tav::StrellPacket& packet,
+                                        const Session& session, int sequence)
 {
-    const auto rule = takeRule("packets", request, &packet);
+    const auto rule = takeRule("packets", request, &summary);
     const int code = rule ? rule->value("code", ServletConstants::RESPONSE_ENCRYPTED_WITH_SEQUENCE)
                           : ServletConstants::RESPONSE_ENCRYPTED_WITH_SEQUENCE;
-    const Value reply = rule && rule->contains("reply") ? valueOf((*rule)["reply"]) : defaultReply(packet);
-    const bool hasExtras = rule && rule->contains("extras");
-    const Value extras = hasExtras ? valueOf((*rule)["extras"]) : Value();
+    Value::List modelExtras;
+    const Value reply = rule && rule->contains("reply") ? valueOf((*rule)["reply"]) : defaultReply(packet, session, modelExtras);
+    const bool ruleExtras = rule && rule->contains("extras");
+    const bool hasExtras = ruleExtras || !modelExtras.empty();
+    const Value extras = ruleExtras ? valueOf((*rule)["extras"]) : Value::list(std::move(modelExtras));
     std::string values = encodeValues(reply, hasExtras ? &extras : nullptr);
     if (code != ServletConstants::RESPONSE_ENCRYPTED_WITH_SEQUENCE && code != ServletConstants::RESPONSE_ENCRYPTED)
         return std::string(1, static_cast<char>(static_cast<int8_t>(code))) + values;
@@ -369,15 +377,17 @@ std::string StandinServer::answerPacket(const Incoming& request, const json& pac
     return std::string(1, static_cast<char>(code)) + std::string(sealed.begin(), sealed.end());
 }
 
-Value StandinServer::defaultReply(const json& packet) const
+Value StandinServer::defaultReply(const tav::StrellPacket& packet, const Session& session, Value::List& extras)
 {
-    if (packet.value("type", -1) != ServletConstants::PACKET_INIT_AT_LOGIN)
+    const auto& handlers = packetHandlers();
+    const auto handler = handlers.find(packet.type);
+    Player* player = game_.player(session.uid);
+    if (handler == handlers.end() || !player)
         return Value();
-    // A returning player, so that a client run against the stand-in gets past the title screen.
-    json player = {{"uid", 1}, {"encodedUid", 1001}, {"playerName", "Pilot"}, {"locale", "ja"}};
-    if (scenario_.contains("player") && scenario_["player"].is_object())
-        player.update(scenario_["player"]);
-    return valueOf(json::array({json{{"UserData", player}}, json::array(), json::array({0}), json::array({0}), nullptr}));
+    PacketCall call{game_, *player, packet, scenario_, {}};
+    Value reply = handler->second(call);
+    extras = std::move(call.extras);
+    return reply;
 }
 
 std::optional<std::string> StandinServer::staticFile(const std::string& path, const std::string& localAddress)

@@ -4,6 +4,8 @@
 // it from their worker threads.
 #pragma once
 
+#include "GameModel.h"
+
 #include "tav/data/compati/Value.h"
 
 #include <nlohmann/json.hpp>
@@ -39,7 +41,9 @@ struct Outgoing {
 
 class StandinServer {
 public:
-    StandinServer(nlohmann::json scenario, std::filesystem::path staticRoot, std::filesystem::path logFile);
+    // gameDirectory: the sample game's data/ folder the model reads its definitions from.
+    StandinServer(nlohmann::json scenario, std::filesystem::path staticRoot, std::filesystem::path logFile,
+                  std::filesystem::path gameDirectory = {});
 
     Outgoing handle(const Incoming& request);
     // A file under the static root, refused for any path that could leave it; logged as the
@@ -52,6 +56,8 @@ public:
 private:
     struct Session {
         std::vector<uint8_t> key;
+        // The player the login's device id names.
+        int32_t uid = 0;
         // The request and the answer of each sequence number, so a resend gets the same bytes.
         std::map<int, std::pair<std::string, std::string>> answered;
     };
@@ -61,10 +67,11 @@ private:
     Outgoing takeover(const Incoming& request, nlohmann::json& log);
     Outgoing exlogin(const Incoming& request, nlohmann::json& log);
     Outgoing mainServlet(const Incoming& request, nlohmann::json& log);
-    // The answer to a packet no rule names: the login data of a returning player for packet 10,
-    // null for every other packet.
-    tav::Value defaultReply(const nlohmann::json& packet) const;
-    std::string answerPacket(const Incoming& request, const nlohmann::json& packet, const Session& session, int sequence);
+    // The answer to a packet no rule names: what the game model's handler of the packet says
+    // (with its extra responses), null for a packet without one.
+    tav::Value defaultReply(const tav::StrellPacket& packet, const Session& session, tav::Value::List& extras);
+    std::string answerPacket(const Incoming& request, const nlohmann::json& summary, const tav::StrellPacket& packet,
+                             const Session& session, int sequence);
 
     // The first rule of a list that applies to the request, counting down its "times".
     std::optional<nlohmann::json> takeRule(const std::string& list, const Incoming& request, const nlohmann::json* packet = nullptr);
@@ -78,6 +85,7 @@ private:
     std::filesystem::path staticRoot_;
     std::ofstream log_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    GameModel game_;
     std::map<std::string, Session> sessions_;
     std::map<std::string, int> httpPorts_;
     std::map<const void*, int> used_;

@@ -24,6 +24,7 @@ struct Options {
     std::string scenario;
     std::string staticRoot;
     std::string log;
+    std::string game;
     int lifetimeSeconds = 300;
     bool stopOnStdinEof = false;
 };
@@ -32,7 +33,7 @@ struct Options {
 {
     std::cerr << "standin-server: " << problem << "\n"
               << "usage: standin-server [--https ADDR:PORT]... [--http ADDR:PORT]... [--cert FILE --key FILE]\n"
-              << "                      [--scenario FILE] [--static DIR] [--log FILE] [--lifetime SECONDS]\n"
+              << "                      [--scenario FILE] [--static DIR] [--log FILE] [--game DIR] [--lifetime SECONDS]\n"
               << "                      [--stop-on-stdin-eof]\n";
     std::exit(2);
 }
@@ -61,6 +62,8 @@ Options parse(int argc, char** argv)
             options.staticRoot = value();
         else if (arg == "--log")
             options.log = value();
+        else if (arg == "--game")
+            options.game = value();
         else if (arg == "--lifetime")
             options.lifetimeSeconds = std::atoi(value().c_str());
         else if (arg == "--stop-on-stdin-eof")
@@ -177,7 +180,7 @@ int main(int argc, char** argv)
             usage("cannot read " + options.scenario);
         scenario = nlohmann::json::parse(in);
     }
-    standin::StandinServer standin(scenario, options.staticRoot, options.log);
+    standin::StandinServer standin(scenario, options.staticRoot, options.log, options.game);
 
     std::vector<std::unique_ptr<httplib::Server>> servers;
     std::vector<std::thread> threads;

@@ -1,0 +1,28 @@
+// The login's packets: the player's data at login.
+#include "GameModel.h"
+
+#include "tav/data/compati/ServletConstants.h"
+
+namespace standin {
+
+namespace {
+
+using tav::Value;
+
+Value number(double n) { return Value::list({Value::number(n)}); }
+
+// [UserData, friends, mail count, follower count, guild]: the player as the server has it, no
+// friends, mail, followers or guild yet.
+Value loginData(PacketCall& call)
+{
+    return Value::list({Value::record(call.player.data), Value::list({}), number(0), number(0), Value()});
+}
+
+} // namespace
+
+void addLoginPackets(std::map<int32_t, PacketHandler>& handlers)
+{
+    handlers[tav::ServletConstants::PACKET_INIT_AT_LOGIN] = loginData;
+}
+
+} // namespace standin
