@@ -11,6 +11,7 @@
 #include "zokr/input/ZoInputDevices.h"
 #include "zokr/input/ZoKeyboard.h"
 #include "zokr/input/ZoMouse.h"
+#include "zokr/render/ZoBatch.h"
 #include "zokr/render/ZoCache.h"
 #include "zokr/resource/ZoResource.h"
 #include "zokr/sound/ZoSound.h"
@@ -397,10 +398,12 @@ void Zo::present()
 void Zo::drawScene()
 {
     context_->clear(float(background.red), float(background.green), float(background.blue), float(background.alpha));
+    ZoBatch::beginFrame();
     const bool displayList = ZoHooks::displayList && ZoHooks::displayList->isRunning();
     currentDrawingLayer = DRAWINGLAYER_BACK;
     drawStates();
     if (displayListRenderMode == DISPLAY_LIST_RENDER_DEFAULT && displayList) {
+        ZoBatch::flush();
         ZoHooks::displayList->render();
         shader = plat::GpuProgram{};
     }
@@ -411,6 +414,7 @@ void Zo::drawScene()
     const std::shared_ptr<ZoGroup> front = getFrontGroup();
     if (front->exists && front->visible)
         front->draw();
+    ZoBatch::flush();
     if (displayListRenderMode == DISPLAY_LIST_RENDER_FORE && displayList) {
         ZoHooks::displayList->render();
         shader = plat::GpuProgram{};

@@ -2,6 +2,7 @@
 
 #include "zokr/ZoSprite.h"
 #include "zokr/camera/ZoCamera.h"
+#include "zokr/render/ZoBatch.h"
 #include "zokr/render/ZoShaderSources.h"
 
 #include <algorithm>
@@ -97,7 +98,6 @@ void ZoCloud::update()
 
 void ZoCloud::build()
 {
-    plat::GpuContext& gpu = *Zo::context();
     const bool all = dirty;
     const bool move = all || (actions & MOVE), colour = all || (actions & COLOR);
     const bool transform = all || (actions & TRANSFORM), animate = all || (actions & ANIMATE);
@@ -156,13 +156,19 @@ void ZoCloud::build()
             }
         }
     }
+    dirty = false;
+    bufferCurrent_ = false;
+}
+
+void ZoCloud::upload(plat::GpuContext& gpu)
+{
     if (!vertexBuffer)
         vertexBuffer = gpu.createVertexBuffer(vertexData_);
     else
         gpu.updateVertexBuffer(vertexBuffer, vertexData_);
     if (!indexBuffer)
         indexBuffer = gpu.createIndexBuffer(indexData_);
-    dirty = false;
+    bufferCurrent_ = true;
 }
 
 void ZoCloud::draw()
@@ -186,6 +192,13 @@ void ZoCloud::draw()
     if (const ZoCamera* camera = Zo::camera())
         matrix.append(camera->projection);
 
+    if (ZoBatch::enabled) {
+        batch(*gpu);
+        return;
+    }
+    // A batched frame leaves the vertex data on the CPU only.
+    if (!bufferCurrent_ || !vertexBuffer)
+        upload(*gpu);
     bindProgramAndBlend(*gpu);
     const ZoShader& s = *shader;
     gpu->bindTexture(0, texture->texture, s.filter);
@@ -195,6 +208,17 @@ void ZoCloud::draw()
     const plat::VertexAttribute layout[] = {{s.aPos, 2, 0}, {s.aUv, 2, 2}, {s.aRgba, 4, 4}};
     gpu->setVertexLayout(vertexBuffer, int(ROW), layout);
     gpu->drawTriangles(indexBuffer, 0, int(2 * activeMembers), plat::IndexWidth::Bits16);
+}
+
+void ZoCloud::batch(plat::GpuContext& gpu)
+{
+    float* out = ZoBatch::reserve(gpu, texture->texture, program().filter, ZoBlendMode::orDefault(blend), activeMembers);
+    const ZoBatch::Transform t(matrix);
+    const auto& [r, g, b, a] = colorTransform;
+    const float* in = vertexData_.data();
+    // The member's colour times the colour constant, as the cloud program multiplies them.
+    for (size_t k = 0; k < 4 * size_t(activeMembers); ++k, in += ROW, out += ZoBatch::ROW)
+        t.put(out, in[0], in[1], in[2], in[3], in[4] * r, in[5] * g, in[6] * b, in[7] * a);
 }
 
 bool ZoCloud::overlaps(const ZoRect& other) const

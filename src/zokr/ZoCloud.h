@@ -51,6 +51,13 @@ public:
 
 private:
     void build();
+    // The vertex data of the last build to the cloud's own buffers.
+    void upload(plat::GpuContext& gpu);
+    // The active quads into the engine's batch, through the matrix the draw just built.
+    void batch(plat::GpuContext& gpu);
+
+    // The cloud's own buffers hold the last build.
+    bool bufferCurrent_ = false;
 
     std::vector<std::shared_ptr<ZoSprite>> members_;
     std::vector<std::shared_ptr<ZoSprite>> tempMembers_;

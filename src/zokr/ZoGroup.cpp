@@ -1,6 +1,7 @@
 #include "zokr/ZoGroup.h"
 
 #include "zokr/Zo.h"
+#include "zokr/render/ZoBatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,8 @@ void ZoGroup::draw()
         return;
     plat::GpuContext* gpu = Zo::context();
     if (scissor_ && gpu) {
+        // What was batched outside the rectangle is drawn without it, and the reverse below.
+        ZoBatch::flush();
         const double z = Zo::zoom();
         const int left = int(std::floor(globalX() * z)), top = int(std::floor(globalY() * z));
         const int right = int(std::ceil((globalX() + width) * z)), bottom = int(std::ceil((globalY() + height) * z));
@@ -121,8 +124,10 @@ void ZoGroup::draw()
         if (member->exists && member->visible && !member->drawInCloud && !culled(swipeList.get(), *member))
             member->draw();
     }
-    if (scissor_ && gpu)
+    if (scissor_ && gpu) {
+        ZoBatch::flush();
         gpu->setScissor(std::nullopt);
+    }
 }
 
 bool ZoGroup::containsRect(const ZoEntity& entity) const

@@ -2,6 +2,7 @@
 
 #include "zokr/camera/ZoCamera.h"
 #include "zokr/input/ZoInputDevices.h"
+#include "zokr/render/ZoBatch.h"
 #include "zokr/render/ZoCache.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ ZoShader& ZoModel::program()
 
 void ZoModel::bindProgramAndBlend(plat::GpuContext& gpu)
 {
+    // A model drawing by itself comes after whatever was batched before it.
+    ZoBatch::flush();
     ZoShader& s = program();
     if (Zo::shader.id != s.program.id) {
         gpu.useProgram(s.program);

@@ -7,6 +7,7 @@
 #include "zokr/effect/sprite/ZoFlashSpriteEffect.h"
 #include "zokr/effect/sprite/ZoFlickerSpriteEffect.h"
 #include "zokr/effect/sprite/ZoScaleSpriteEffect.h"
+#include "zokr/render/ZoBatch.h"
 #include "zokr/render/ZoCache.h"
 #include "zokr/render/ZoShaderSources.h"
 
@@ -444,6 +445,10 @@ void ZoSprite::draw()
     }
     matrix.append(projection());
 
+    if (ZoBatch::enabled) {
+        batch(*gpu);
+        return;
+    }
     bindProgramAndBlend(*gpu);
     const ZoShader& s = *shader;
     gpu->bindTexture(0, texture->texture, s.filter);
@@ -454,6 +459,21 @@ void ZoSprite::draw()
     const plat::VertexAttribute layout[] = {{s.aPos, 2, 0}, {s.aUv, 2, 2}};
     gpu->setVertexLayout(vertexBuffer, 4, layout);
     gpu->drawTriangles(indexBuffer, 0, int(triangles), plat::IndexWidth::Bits16);
+}
+
+void ZoSprite::batch(plat::GpuContext& gpu)
+{
+    // The corners and extents of the cache's quad, and the frame offset added as the program adds it.
+    const float w = float(uint32_t(quad->width)), h = float(uint32_t(quad->height));
+    const float uw = float(quad->uvWidth), vh = float(quad->uvHeight);
+    const float u0 = uvOffset[0], v0 = uvOffset[1];
+    const auto& [r, g, b, a] = colorTransform;
+    float* v = ZoBatch::reserve(gpu, texture->texture, program().filter, ZoBlendMode::orDefault(blend), 1);
+    const ZoBatch::Transform t(matrix);
+    t.put(v, 0, 0, u0, v0, r, g, b, a);
+    t.put(v + ZoBatch::ROW, w, 0, uw + u0, v0, r, g, b, a);
+    t.put(v + 2 * ZoBatch::ROW, 0, h, u0, vh + v0, r, g, b, a);
+    t.put(v + 3 * ZoBatch::ROW, w, h, uw + u0, vh + v0, r, g, b, a);
 }
 
 void ZoSprite::resetOnLostContext()

@@ -102,6 +102,8 @@ public:
     void dispose() override;
 
 private:
+    // The draw's quad into the engine's batch, through the matrix the draw just built.
+    void batch(plat::GpuContext& gpu);
     void useTexture(std::shared_ptr<ZoTexture> next);
     ZoSprite& loadStrip(std::shared_ptr<ZoTexture> strip, uint32_t perRow);
     void takeImageSize();

@@ -5,6 +5,7 @@
 #include "zokr/ZoSprite.h"
 #include "zokr/camera/ZoCamera.h"
 #include "zokr/effect/sprite/ZoFlickerSpriteEffect.h"
+#include "zokr/render/ZoBatch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,17 @@ using zokr::ZoSprite;
 
 namespace {
 
-// The engine started on a plain 1136 x 640 screen whose state holds the sprites under test.
+// The engine started on a plain 1136 x 640 screen whose state holds the sprites under test. Each
+// sprite draws by itself, so that its draw shows its matrix and colour constant; batches are held to
+// the same pixels in ZoBatchRenderTest.
 struct Scene {
     ZoRig rig;
     std::shared_ptr<zokr::ZoState> state = std::make_shared<zokr::ZoState>();
-    Scene() { rig.start(state); }
+    Scene()
+    {
+        rig.start(state);
+        zokr::ZoBatch::enabled = false;
+    }
 
     std::shared_ptr<ZoSprite> sprite(int w, int h, double x = 0, double y = 0, uint32_t argb = 0xFFFFFFFF)
     {

@@ -1,6 +1,7 @@
 #include "zokr/render/ZoCache.h"
 
 #include "zokr/Zo.h"
+#include "zokr/render/ZoBatch.h"
 #include "zokr/util/ZoNumber.h"
 
 #include <stdexcept>
@@ -22,6 +23,7 @@ plat::GpuContext& gpu()
 void ZoCache::reset(bool lostContext)
 {
     // Programs and quads are built again on demand; the old handles died with the old context.
+    ZoBatch::reset();
     shaders_.clear();
     quads_.clear();
     spriteIndices_ = plat::GpuBuffer{};
@@ -110,6 +112,7 @@ plat::GpuBuffer ZoCache::spriteIndexBuffer()
 
 void ZoCache::resetForTests()
 {
+    ZoBatch::resetForTests();
     shaders_.clear();
     quads_.clear();
     textures_.clear();

@@ -1,5 +1,5 @@
-// The engine's four GPU programs in GLSL ES 1.00: sprites, text, clouds and the tilemap. Attribute
-// and uniform names are the ones ZoShader looks up.
+// The engine's GPU programs in GLSL ES 1.00: sprites, text, clouds and the tilemap, and the one that
+// draws their batches. Attribute and uniform names are the ones ZoShader looks up.
 #pragma once
 
 #include <string>
@@ -83,6 +83,29 @@ void main() {
 }
 )";
     static constexpr const char* TILEMAP_FRAGMENT = SPRITE_FRAGMENT;
+
+    // Batches: the vertices come through their models' matrices already, and each carries its
+    // model's colour constant (times its own colour, for text and clouds).
+    static constexpr const char* BATCH_VERTEX = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+attribute vec4 a_rgba;
+varying vec2 v_uv;
+varying vec4 v_rgba;
+void main() {
+    v_uv = a_uv;
+    v_rgba = a_rgba;
+    gl_Position = vec4(a_pos, 0.0, 1.0);
+}
+)";
+    static constexpr const char* BATCH_FRAGMENT = R"(
+varying vec2 v_uv;
+varying vec4 v_rgba;
+uniform sampler2D u_tex;
+void main() {
+    gl_FragColor = v_rgba * texture2D(u_tex, v_uv);
+}
+)";
 
     static std::string fragment(const char* body) { return std::string(PRECISION) + body; }
 };

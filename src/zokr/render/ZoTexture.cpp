@@ -1,6 +1,7 @@
 #include "zokr/render/ZoTexture.h"
 
 #include "zokr/Zo.h"
+#include "zokr/render/ZoBatch.h"
 
 #include <stdexcept>
 
@@ -41,6 +42,8 @@ void ZoTexture::uploadFromBitmapData(const plat::Bitmap& bitmap, bool kept)
 
 void ZoTexture::upload(const plat::Bitmap* bitmap, bool kept)
 {
+    // Quads batched before the upload show the picture as it was when they were drawn.
+    ZoBatch::flush();
     try {
         plat::GpuContext* gpu = Zo::context();
         if (!gpu)
@@ -83,6 +86,7 @@ void ZoTexture::dispose()
     if (disposed_)
         return;
     disposed_ = true;
+    ZoBatch::flush();
     if (plat::GpuContext* gpu = Zo::context(); gpu && texture)
         gpu->deleteTexture(texture);
     texture = plat::GpuTexture{};

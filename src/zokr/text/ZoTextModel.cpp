@@ -1,10 +1,12 @@
 #include "zokr/text/ZoTextModel.h"
 
+#include "zokr/render/ZoBatch.h"
 #include "zokr/render/ZoBlendMode.h"
 #include "zokr/render/ZoShaderSources.h"
 #include "zokr/resource/ZoResource.h"
 #include "zokr/text/ZoTextCode.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zokr {
@@ -12,6 +14,7 @@ namespace zokr {
 namespace {
 
 constexpr unsigned ROW = ZoTextGeometry::FLOATS_PER_VERTEX;
+static_assert(ROW == ZoBatch::ROW, "a glyph's vertices go into the batch as they are laid out");
 // Past this many glyphs a text's indices no longer fit 16 bits.
 constexpr size_t MAX_SHORT_INDEXED_GLYPHS = 16383;
 
@@ -146,6 +149,10 @@ void ZoTextModel::draw()
     }
     matrix.append(projection());
 
+    if (ZoBatch::enabled) {
+        batch(*gpu);
+        return;
+    }
     bindProgramAndBlend(*gpu);
     const ZoShader& shaderRef = *shader;
     gpu->bindTexture(0, font->texture->texture, shaderRef.filter);
@@ -155,6 +162,24 @@ void ZoTextModel::draw()
     const plat::VertexAttribute layout[] = {{shaderRef.aPos, 2, 0}, {shaderRef.aUv, 2, 2}, {shaderRef.aRgba, 4, 4}};
     gpu->setVertexLayout(vertexBuffer, int(ROW), layout);
     gpu->drawTriangles(indexBuffer, 0, int(triangles), wideIndices_ ? plat::IndexWidth::Bits32 : plat::IndexWidth::Bits16);
+}
+
+void ZoTextModel::batch(plat::GpuContext& gpu)
+{
+    const plat::TextureFilter filter = program().filter;
+    const ZoBlendMode& mode = ZoBlendMode::orDefault(blend);
+    const ZoBatch::Transform t(matrix);
+    const auto& [r, g, b, a] = colorTransform;
+    const size_t glyphs = vertexData.size() / ZoBatch::QUAD;
+    for (size_t first = 0; first < glyphs;) {
+        const size_t count = std::min(glyphs - first, ZoBatch::MAX_QUADS);
+        float* out = ZoBatch::reserve(gpu, font->texture->texture, filter, mode, count);
+        const float* in = vertexData.data() + first * ZoBatch::QUAD;
+        // The glyph's colour times the colour constant, as the text program multiplies them.
+        for (size_t k = 0; k < 4 * count; ++k, in += ROW, out += ZoBatch::ROW)
+            t.put(out, in[0], in[1], in[2], in[3], r * in[4], g * in[5], b * in[6], a * in[7]);
+        first += count;
+    }
 }
 
 void ZoTextModel::resetOnLostContext()

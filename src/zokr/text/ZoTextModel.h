@@ -58,6 +58,8 @@ protected:
     bool buildLettersLimitted = false;
 
 private:
+    // The built glyphs into the engine's batch, through the matrix the draw just built.
+    void batch(plat::GpuContext& gpu);
     void uploadGeometry(ZoTextGeometry&& geometry);
     void releaseBuffers();
 

@@ -2,6 +2,7 @@
 
 #include "zokr/ZoSprite.h"
 #include "zokr/camera/ZoCamera.h"
+#include "zokr/render/ZoBatch.h"
 #include "zokr/util/ZoMath.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,8 @@ TEST(ZoCamera, FadesAndFlashesMoveTheOverlayColour)
     engine.step(0.016);
     engine.camera->x = 300;
     engine.step(0.016);
+    // Drawn by itself, its draw shows the matrix.
+    zokr::ZoBatch::enabled = false;
     Zo::draw();
     ASSERT_EQ(engine.rig.gpu.draws().size(), 1u);
     const auto& m = engine.rig.gpu.draws()[0].uniforms[0];

@@ -1,6 +1,7 @@
 #include "support/ZoRig.h"
 
 #include "zokr/camera/ZoCamera.h"
+#include "zokr/render/ZoBatch.h"
 #include "zokr/resource/ZoResource.h"
 #include "zokr/text/ZoText.h"
 #include "zokr/text/ZoWrapText.h"
@@ -17,6 +18,7 @@ using zokr::ZoWrapText;
 namespace {
 
 // The engine with a strip font whose every glyph, the space too, is a 10 x 18 cell; spacing (-3, 1).
+// Each text draws by itself, so that its draw shows its matrix and colour constant.
 struct Scene {
     ZoRig rig;
     std::shared_ptr<zokr::ZoState> state = std::make_shared<zokr::ZoState>();
@@ -24,6 +26,7 @@ struct Scene {
     Scene()
     {
         rig.start(state);
+        zokr::ZoBatch::enabled = false;
         auto strip = std::make_shared<zokr::ZoEmbeddedImage>();
         strip->name = "cells";
         strip->bitmap = plat::Bitmap(100, 18, 0xFFFFFFFF);
