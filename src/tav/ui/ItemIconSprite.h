@@ -42,6 +42,7 @@ public:
     // Frees the canvas.
     void dispose() { canvas_ = plat::Bitmap(); }
 
+    // Only the background; create() draws the rest.
     ItemIconSprite(double px, double py, const ItemParam& item, Callback callback, bool rewardCell);
 
 private:

@@ -25,17 +25,17 @@ MetalButton::MetalButton(double offset)
     style.align = plat::TextAlign::CENTER;
     style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
     value_ = UiTextFields::make(style);
-    UiPorts::assetSource().loadLocaleUI("btn_jem", [loaded = loaded_, picture = picture_](const UiAssets::Picture& p) {
-        *picture = p;
-        *loaded = true;
+    UiPorts::assetSource().loadLocaleUI("btn_jem", [load = load_](const UiAssets::Picture& picture) {
+        load->picture = picture;
+        load->arrived = true;
     });
 }
 
 void MetalButton::setValue(int amount)
 {
     plat::Bitmap face(WIDTH, HEIGHT);
-    if (*picture_)
-        face.draw(**picture_);
+    if (load_->picture)
+        face.draw(*load_->picture);
     UiTextFields::setText(*value_, CommonUIDesc::getNumStringCommas(amount));
     value_->setHeight(36);
     value_->setPosition(WIDTH - 8 - value_->width(), 6);

@@ -21,13 +21,18 @@ public:
     // Redraws with the amount, with thousands commas.
     void setValue(int amount);
     // Once its picture has arrived.
-    bool isLoaded() const override { return *loaded_; }
+    bool isLoaded() const override { return load_->arrived; }
 
     const std::shared_ptr<plat::TextField>& valueText() const { return value_; }
 
 private:
-    std::shared_ptr<bool> loaded_ = std::make_shared<bool>(false);
-    std::shared_ptr<std::shared_ptr<plat::Bitmap>> picture_ = std::make_shared<std::shared_ptr<plat::Bitmap>>();
+    // Shared with the load's callback, which may come after the button is gone.
+    struct Load {
+        bool arrived = false;
+        std::shared_ptr<plat::Bitmap> picture;
+    };
+
+    std::shared_ptr<Load> load_ = std::make_shared<Load>();
     std::shared_ptr<plat::TextField> value_;
 };
 

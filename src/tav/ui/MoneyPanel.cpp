@@ -46,9 +46,9 @@ MoneyPanel::MoneyPanel(int panelType, double offset, std::function<void()> callb
     number_ = PanelParts::numberField(width - 36, plat::TextAlign::RIGHT);
     ZoGroup::add(canvas_, false);
     if (type == TYPE_TICKET_SPECIAL) {
-        loadedIcon_ = std::make_shared<std::shared_ptr<plat::Bitmap>>();
+        loadedIcon_ = std::make_shared<LoadedIcon>();
         UiPorts::assetSource().loadUI("gachaticket_2",
-                                      [icon = loadedIcon_](const UiAssets::Picture& picture) { *icon = picture; });
+                                      [icon = loadedIcon_](const UiAssets::Picture& picture) { icon->picture = picture; });
     }
     if (isTicket(type)) {
         help_ = std::make_shared<HelpButton>(std::string(ROWS[type].helpKey));
@@ -75,11 +75,8 @@ void MoneyPanel::setValue(int value)
     link();
     plat::Bitmap canvas{int(width), int(height)};
     PanelParts::stampBar(canvas, width - 10);
-    const plat::Bitmap* icon = nullptr;
-    if (loadedIcon_)
-        icon = *loadedIcon_ ? loadedIcon_->get() : nullptr;
-    else
-        icon = &CommonUIDesc::builtIn(ROWS[type].icon)->bitmap;
+    const plat::Bitmap* icon
+        = loadedIcon_ ? loadedIcon_->picture.get() : &CommonUIDesc::builtIn(ROWS[type].icon)->bitmap;
     if (icon)
         canvas.draw(*icon);
     PanelParts::stampNumber(canvas, *number_, CommonUIDesc::getNumStringCommas(value),

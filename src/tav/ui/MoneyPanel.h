@@ -48,8 +48,12 @@ private:
     std::shared_ptr<plat::TextField> number_;
     PanelParts::Plus plus_;
     std::shared_ptr<HelpButton> help_;
-    // The special ticket's picture arrives by load; the others are built in.
-    std::shared_ptr<std::shared_ptr<plat::Bitmap>> loadedIcon_;
+    // The special ticket's picture arrives by load, into a slot its callback shares; the others are
+    // built in.
+    struct LoadedIcon {
+        std::shared_ptr<plat::Bitmap> picture;
+    };
+    std::shared_ptr<LoadedIcon> loadedIcon_;
 };
 
 } // namespace tav
