@@ -34,6 +34,7 @@
 #include "tav/ports/ConnectionLoadingDialog.h"
 #include "tav/ports/DeferredConnectionDialog.h"
 #include "tav/ports/MessageDialogRsrcShell.h"
+#include "tav/ports/ShellMessageBalloon.h"
 #include "tav/ports/SwitchLoadingDialog.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ports/SettingsRoboArt.h"
@@ -167,7 +168,8 @@ void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
     RoboArtSource::install(std::make_shared<SettingsRoboArt>());
     UiPorts::texts = std::make_shared<GameSettingUiTexts>();
     UiPorts::assets = std::make_shared<RsrcUiAssets>();
-    ZoUtil::install({SwitchLoadingDialog::make, [](const std::string& key) { return GameSetting::getUIText(key); }});
+    ZoUtil::install({SwitchLoadingDialog::make, [](const std::string& key) { return GameSetting::getUIText(key); },
+                     ShellMessageBalloon::make});
     NativeExtensions::installServices(std::make_shared<GameNativeSettings>(),
                                       std::make_shared<ConnectorBillingKeySource>(),
                                       std::make_shared<LocalDataReceiptStore>());

@@ -2,10 +2,13 @@
 
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/data/DataStorage.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/UserDataWrapper.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LoadingIcon.h"
 
 #include "zokr/ZoEntity.h"
+#include "zokr/ZoSprite.h"
 #include "zokr/ZoHooks.h"
 #include "platform/app/AppEvent.h"
 
@@ -92,6 +95,17 @@ plat::Bitmap FakeUiAssets::make(const std::string& request) const
     return plat::Bitmap(size.first, size.second, color);
 }
 
+const std::map<std::string, std::pair<int, int>>& FakeUiAssets::kitSizes()
+{
+    // The balloon and window frames have wide fixed borders; a picture must be larger than its grid.
+    static const std::map<std::string, std::pair<int, int>> sizes{
+        {"builtin/mat_balloon1", {61, 25}}, {"builtin/mat_balloon2", {61, 49}}, {"builtin/mat_balloon3", {28, 25}},
+        {"builtin/mat_balloon4", {28, 49}}, {"builtin/mat_balloon5", {52, 22}}, {"builtin/mat_balloon6", {52, 44}},
+        {"builtin/mat_balloon7", {22, 22}}, {"builtin/mat_balloon8", {22, 44}}, {"builtin/scrollbar_h", {24, 20}},
+        {"builtin/scrollbar_v", {20, 24}},  {"builtin/scrollbar", {12, 12}}};
+    return sizes;
+}
+
 void FakeUiAssets::release()
 {
     while (!held_.empty()) {
@@ -106,6 +120,7 @@ UiRig::UiRig()
     plat::SoundManager::install(audio);
     tav::UiPorts::texts = texts;
     tav::UiPorts::assets = assets;
+    assets->sizes.insert(FakeUiAssets::kitSizes().begin(), FakeUiAssets::kitSizes().end());
 }
 
 UiRig::~UiRig() = default;
@@ -139,6 +154,52 @@ void UiRig::tap(const zokr::ZoEntity& target)
     frame();
 }
 
+tav::GameDef& UiRig::settings()
+{
+    if (!settings_) {
+        settings_ = std::make_shared<tav::GameDef>();
+        settings_->rule = std::make_shared<tav::RuleDef>();
+        settings_->playerRank = std::make_shared<tav::PlayerRankDef>();
+        tav::GameSetting::def = settings_;
+    }
+    return *settings_;
+}
+
+tav::RoboDef& UiRig::addRobo(int32_t id, int32_t rarity)
+{
+    auto robo = std::make_shared<tav::RoboDef>();
+    robo->id = id;
+    robo->name = "robo" + std::to_string(id);
+    robo->rarity = int8_t(rarity);
+    return *settings().roboTable.set(id, robo);
+}
+
+tav::UserData& UiRig::player()
+{
+    if (!player_) {
+        settings();
+        player_ = std::make_shared<tav::UserData>();
+        player_->stamina = std::make_shared<tav::StaminaData>();
+        tav::UserDataWrapper::init(player_);
+    }
+    return *player_;
+}
+
+void UiRig::pointerDown(double x, double y)
+{
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerDown, float(x), float(y)));
+}
+
+void UiRig::pointerMove(double x, double y)
+{
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerMove, float(x), float(y)));
+}
+
+void UiRig::pointerUp(double x, double y)
+{
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerUp, float(x), float(y)));
+}
+
 void UiRig::setLocale(const std::string& locale)
 {
     struct CountryChoice : zokr::ZoRuleHook {
@@ -155,6 +216,44 @@ std::vector<std::pair<std::string, double>> UiRig::plays() const
     for (const auto& call : audio->callsOf("play"))
         out.emplace_back(audio->clipPath(call.clip), call.volume);
     return out;
+}
+
+UiRenderRig::UiRenderRig()
+    : runtime(clock, &offscreenGpu(1136, 640), {1136, 640, 1136, 640})
+{
+    tav::UiPorts::texts = texts;
+    tav::UiPorts::assets = assets;
+    assets->sizes.insert(FakeUiAssets::kitSizes().begin(), FakeUiAssets::kitSizes().end());
+    tav::CommonUIDesc::resetForTests();
+    zokr::ZoOptions options;
+    options.width = 1136;
+    options.height = 640;
+    options.initialState = [this] { return screen; };
+    zokr::Zo::start(runtime, options);
+    // Textures need the context that the start has made.
+    auto white = std::make_shared<zokr::ZoSprite>();
+    white->load(plat::Bitmap(1136, 640, 0xFFFFFFFF));
+    screen->add(white);
+    step();
+}
+
+UiRenderRig::~UiRenderRig()
+{
+    tav::UiPorts::resetForTests();
+    tav::CommonUIDesc::resetForTests();
+}
+
+void UiRenderRig::step(uint32_t ms)
+{
+    clock.advance(ms);
+    zokr::Zo::frame();
+}
+
+std::vector<uint8_t> UiRenderRig::shot() const { return zokr::Zo::context()->readBackBuffer(); }
+
+Rgba UiRenderRig::at(const std::vector<uint8_t>& shot, double x, double y)
+{
+    return pixelAt(shot, 1136, int(x), int(y));
 }
 
 } // namespace strelltest

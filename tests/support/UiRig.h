@@ -3,8 +3,11 @@
 // lets them through), voices and music by URL, and a recording sound device.
 #pragma once
 
+#include "support/OffscreenGpu.h"
 #include "support/ZoRig.h"
 
+#include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/UserData.h"
 #include "tav/ui/UiPorts.h"
 
 #include "platform/audio/null/NullAudio.h"
@@ -44,6 +47,22 @@ public:
     {
         picture("dialog/" + path, std::move(cb));
     }
+    void loadRoboIcon(int32_t roboId, PictureCallback cb) override
+    {
+        picture("robo/rob" + std::to_string(roboId), std::move(cb));
+    }
+    void loadSmallBattleItem(int32_t itemId, PictureCallback cb) override
+    {
+        picture("battleitem/s_battleitem" + std::to_string(itemId), std::move(cb));
+    }
+    void loadBoost(int32_t boostId, PictureCallback cb) override
+    {
+        picture("boost/boost" + std::to_string(boostId), std::move(cb));
+    }
+    void loadChallengeCube(int32_t cubeId, PictureCallback cb) override
+    {
+        picture("cube/cube" + std::to_string(cubeId), std::move(cb));
+    }
     void loadVoice(int32_t voiceId, UrlCallback cb) override;
     void loadBattoleVoice(int32_t voiceId, UrlCallback cb) override;
     void loadMP3(const std::string& path, UrlCallback cb) override;
@@ -52,6 +71,8 @@ public:
 
     // Runs the held picture loads, oldest first.
     void release();
+    // Sizes of the kit's frame pictures that the rig gives every test.
+    static const std::map<std::string, std::pair<int, int>>& kitSizes();
 
     // While set, picture loads wait for release().
     bool hold = false;
@@ -85,6 +106,18 @@ struct UiRig : ZoRig {
     // does it; a button's action comes after its delay.
     void tap(const zokr::ZoEntity& target);
 
+    // The pointer as a finger moves it, in canvas pixels; the next frame takes each.
+    static void pointerDown(double x, double y);
+    static void pointerMove(double x, double y);
+    static void pointerUp(double x, double y);
+
+    // Settings with a rule record and a rank table, made and installed on first use.
+    tav::GameDef& settings();
+    // A robo definition in those settings.
+    tav::RoboDef& addRobo(int32_t id, int32_t rarity = 0);
+    // A player record with stamina, made and installed in the player model on first use.
+    tav::UserData& player();
+
     // Sets the engine's locale as the country chooser does.
     static void setLocale(const std::string& locale);
     // The play calls of the sound device since the last clear: clip path and volume.
@@ -95,6 +128,28 @@ struct UiRig : ZoRig {
     std::shared_ptr<plat::NullAudio> audio = std::make_shared<plat::NullAudio>();
     std::shared_ptr<std::vector<std::string>> trace = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<ProbeState> screen;
+
+private:
+    std::shared_ptr<tav::GameDef> settings_;
+    std::shared_ptr<tav::UserData> player_;
+};
+
+// The whole 1136 x 640 canvas on the offscreen GL context over a white screen, on a manual clock,
+// with the UI ports faked as in UiRig, for pixel read-back of what is about layering and colour.
+struct UiRenderRig {
+    UiRenderRig();
+    ~UiRenderRig();
+
+    void step(uint32_t ms = 16);
+    std::vector<uint8_t> shot() const;
+    static Rgba at(const std::vector<uint8_t>& shot, double x, double y);
+
+    ZoRig rig;
+    plat::ManualClock clock;
+    plat::ScriptedAppRuntime runtime;
+    std::shared_ptr<FakeUiTexts> texts = std::make_shared<FakeUiTexts>();
+    std::shared_ptr<FakeUiAssets> assets = std::make_shared<FakeUiAssets>();
+    std::shared_ptr<zokr::ZoState> screen = std::make_shared<zokr::ZoState>();
 };
 
 } // namespace strelltest

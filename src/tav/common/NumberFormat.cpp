@@ -2,11 +2,26 @@
 
 #include "zokr/util/ZoNumber.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace tav {
+
+namespace {
+
+std::string fixedText(double num)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, num, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace
 
 std::string NumberFormat::getNumStringCommas(double num)
 {
-    const std::string text = zokr::ZoNumber::toText(num);
+    // Whole numbers are written out in full: the shortest form would print a million as "1e+06".
+    const std::string text = std::isfinite(num) && std::fabs(num) < 1e21 ? fixedText(num) : zokr::ZoNumber::toText(num);
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     std::string out;
     out.reserve(text.size() + text.size() / 3);

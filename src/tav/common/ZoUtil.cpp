@@ -192,6 +192,18 @@ void ZoUtil::switchToTitle()
 
 // ---- helpers ----
 
+std::shared_ptr<zokr::ZoEntity> ZoUtil::showMessage(const std::string& text, double x, double y)
+{
+    if (!ports_.makeMessageBalloon || Zo::states().empty()) {
+        zokr::ZoLogger::writeDebugLog("ZoUtil: no speech balloon to show a message in");
+        return nullptr;
+    }
+    std::shared_ptr<zokr::ZoEntity> balloon = ports_.makeMessageBalloon(text, x, y);
+    if (balloon)
+        Zo::state()->add(balloon);
+    return balloon;
+}
+
 Value ZoUtil::clone(const Value& value)
 {
     ByteBuffer buffer;

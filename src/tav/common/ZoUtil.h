@@ -21,6 +21,7 @@ class DisplayContainer;
 }
 
 namespace zokr {
+class ZoEntity;
 class ZoGroup;
 class ZoSprite;
 class ZoState;
@@ -45,6 +46,8 @@ public:
         // Makes the shared loading dialog on first use.
         std::function<std::shared_ptr<SwitchDialog>()> makeLoadingDialog;
         std::function<std::string(const std::string&)> getUIText;
+        // The speech balloon of the UI kit showing a text, its tail at (x, y).
+        std::function<std::shared_ptr<zokr::ZoEntity>(const std::string& text, double x, double y)> makeMessageBalloon;
     };
 
     // Main installs the ports at start-up; tests install fakes. Without a dialog maker a wait
@@ -104,6 +107,9 @@ public:
     // position when both are 0; a canvas without a kept bitmap takes the frame as its picture.
     static void stamp(zokr::ZoSprite& canvas, const plat::Bitmap& brushFrame, double brushX, double brushY,
                       double x = 0, double y = 0);
+    // A speech balloon with the text, its tail at (x, y), added to the top state; none without a
+    // balloon maker or a state.
+    static std::shared_ptr<zokr::ZoEntity> showMessage(const std::string& text, double x, double y);
     // Strips the run of blanks and "|" at the start of every line; empty lines go with it.
     static std::string trim(const std::string& s);
 

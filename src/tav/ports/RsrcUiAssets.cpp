@@ -2,7 +2,6 @@
 
 #include "tav/common/RsrcManager.h"
 
-
 namespace tav {
 
 void RsrcUiAssets::loadUI(const std::string& name, PictureCallback cb) { RsrcManager::loadUI(name, std::move(cb)); }
@@ -15,6 +14,23 @@ void RsrcUiAssets::loadLocaleUI(const std::string& name, PictureCallback cb)
 void RsrcUiAssets::loadDialogPicture(const std::string& path, PictureCallback cb)
 {
     RsrcManager::loadDialogPicture(path, std::move(cb));
+}
+
+void RsrcUiAssets::loadRoboIcon(int32_t roboId, PictureCallback cb)
+{
+    RsrcManager::getInstance().loadRoboIcon(roboId, std::move(cb));
+}
+
+void RsrcUiAssets::loadSmallBattleItem(int32_t itemId, PictureCallback cb)
+{
+    RsrcManager::loadSmallBattleItem(itemId, std::move(cb));
+}
+
+void RsrcUiAssets::loadBoost(int32_t boostId, PictureCallback cb) { RsrcManager::loadBoost(boostId, std::move(cb)); }
+
+void RsrcUiAssets::loadChallengeCube(int32_t cubeId, PictureCallback cb)
+{
+    RsrcManager::loadChallengeCube(cubeId, std::move(cb));
 }
 
 void RsrcUiAssets::loadVoice(int32_t voiceId, UrlCallback cb)

@@ -10,6 +10,10 @@ public:
     void loadUI(const std::string& name, PictureCallback cb) override;
     void loadLocaleUI(const std::string& name, PictureCallback cb) override;
     void loadDialogPicture(const std::string& path, PictureCallback cb) override;
+    void loadRoboIcon(int32_t roboId, PictureCallback cb) override;
+    void loadSmallBattleItem(int32_t itemId, PictureCallback cb) override;
+    void loadBoost(int32_t boostId, PictureCallback cb) override;
+    void loadChallengeCube(int32_t cubeId, PictureCallback cb) override;
     void loadVoice(int32_t voiceId, UrlCallback cb) override;
     void loadBattoleVoice(int32_t voiceId, UrlCallback cb) override;
     void loadMP3(const std::string& path, UrlCallback cb) override;

@@ -375,6 +375,7 @@ void MessageDialog::create()
         body_->x = std::floor((Zo::width - body_->width) / 2) - 10;
         body_->y = std::floor((Zo::height - body_->height) / 2) - 20;
         body_->setupPanel();
+        body_->initScrollBar(std::static_pointer_cast<zokr::ZoGroup>(shared_from_this()));
         add(body_);
     }
 

@@ -79,8 +79,8 @@ TEST(CommonUIDescTest, KoreanOnAndroidWaitsForTheFontModule)
 TEST(CommonUIDescTest, CommaFormattingAndEuroPrices)
 {
     const std::vector<std::pair<double, std::string>> numbers{
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {999999999, "999,999,999"},
-        {-1234, "-1,234"}, {1234.5, "1,234.5"}, {-5, "-5"}};
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {1000000, "1,000,000"},
+        {999999999, "999,999,999"}, {-1234, "-1,234"}, {1234.5, "1,234.5"}, {-5, "-5"}};
     for (const auto& [n, text] : numbers)
         EXPECT_EQ(CommonUIDesc::getNumStringCommas(n), text) << n;
 

@@ -1,11 +1,15 @@
 #include "support/UiRig.h"
 
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/MessageDialog.h"
 #include "tav/ui/MessageDialogBodyTextGroup.h"
 
 #include "zokr/Zo.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 using tav::MessageDialogBodyTextGroup;
 using zokr::Zo;
@@ -79,30 +83,69 @@ TEST_F(MessageDialogBodyTextGroupTest, OnlyTheLastFifteenPagesShow)
     auto group = body(24 * 16 + 1);
     ASSERT_EQ(group->material().size(), 17u);
     EXPECT_EQ(group->firstShownIndex(), 2u);
-    EXPECT_EQ(group->entities()->members().size(), 15u);
-    EXPECT_EQ(group->entities()->members().front(), group->material()[2]);
+    EXPECT_EQ(group->entities().size(), 15u);
+    EXPECT_EQ(group->entities().front(), group->material()[2]);
     EXPECT_TRUE(group->isLoaded());
     auto unshown = group->material()[0];
     group->dispose();
     EXPECT_TRUE(unshown->disposed) << "pages never shown are freed too";
 }
 
-TEST_F(MessageDialogBodyTextGroupTest, LongTextFollowsTheFingerWithinItsEnds)
+TEST_F(MessageDialogBodyTextGroupTest, LongTextFlingsAndSpringsBackAtBothEnds)
 {
     auto group = body(30);
     EXPECT_FALSE(group->isShortSwipeRange());
-    // The first 14 px are a tap's slack; the list moves with the finger after that.
-    drag(300, {290, 280, 180});
-    EXPECT_DOUBLE_EQ(group->entities()->y, -100);
-    EXPECT_EQ(group->swipeState(), 0);
-    drag(300, {330, 500});
-    EXPECT_DOUBLE_EQ(group->entities()->y, 0) << "not past the top";
-    drag(300, {280, -5000});
+    const auto& first = group->material().front();
     const auto& last = group->material().back();
-    EXPECT_DOUBLE_EQ(group->entities()->y, 150 - (last->y + last->height)) << "not past the end";
-    const double end = group->entities()->y;
-    drag(100, {80, 0}) ;
-    EXPECT_DOUBLE_EQ(group->entities()->y, end) << "a press outside the text moves nothing";
+    auto start = [&] { return group->_entities->y + first->y; };
+    auto end = [&] { return group->_entities->y + last->y + last->height; };
+
+    // Slowly past the top and let go: pulled back until the text starts at the range.
+    pointer(plat::AppEventType::PointerDown, 500, 250);
+    rig.frame();
+    for (double y : {270.0, 330.0, 360.0}) {
+        pointer(plat::AppEventType::PointerMove, 500, y);
+        rig.frame();
+    }
+    EXPECT_DOUBLE_EQ(group->_entities->y, 90) << "the drag follows the finger past the end";
+    rig.frame(300);
+    pointer(plat::AppEventType::PointerUp, 500, 360);
+    rig.frame();
+    rig.runFor(3000);
+    EXPECT_NEAR(start(), group->swipeRangeMin(), 2);
+
+    // A quick flick upwards flies on after the release, and the end springs back too.
+    drag(350, {330, 250});
+    const double released = group->_entities->y;
+    rig.runFor(100);
+    EXPECT_LT(group->_entities->y, released) << "flung";
+    group->setGroupPosition(-5000);
+    rig.runFor(3000);
+    EXPECT_NEAR(end(), group->swipeRangeMax(), 2);
+}
+
+TEST_F(MessageDialogBodyTextGroupTest, TheDialogGivesItsScrollingBodyABar)
+{
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    auto dialog = std::make_shared<tav::MessageDialog>(tav::MessageDialog::TYPE_MESSAGE, text, nullptr, std::string(),
+                                                       nullptr, 0, std::nullopt, true);
+    Zo::pushState(dialog);
+    rig.frame();
+    const auto& bodyGroup = dialog->bodyGroup();
+    ASSERT_TRUE(bodyGroup);
+    ASSERT_TRUE(bodyGroup->scrollBar());
+    EXPECT_TRUE(bodyGroup->isBarVisible());
+    const auto& members = dialog->members();
+    EXPECT_NE(std::find(members.begin(), members.end(), bodyGroup->scrollBar()), members.end()) << "held by the dialog";
+    EXPECT_DOUBLE_EQ(bodyGroup->scrollBar()->x, 560 - bodyGroup->scrollBar()->width) << "along the body's right edge";
+
+    auto shortDialog = std::make_shared<tav::MessageDialog>(tav::MessageDialog::TYPE_MESSAGE, "one line", nullptr,
+                                                            std::string(), nullptr, 0, std::nullopt, true);
+    Zo::pushState(shortDialog);
+    rig.frame();
+    EXPECT_FALSE(shortDialog->bodyGroup()->isBarVisible());
 }
 
 TEST_F(MessageDialogBodyTextGroupTest, ShortTextIgnoresSwipes)
@@ -110,10 +153,10 @@ TEST_F(MessageDialogBodyTextGroupTest, ShortTextIgnoresSwipes)
     auto group = body(1);
     EXPECT_TRUE(group->isShortSwipeRange());
     drag(300, {280, 200});
-    EXPECT_DOUBLE_EQ(group->entities()->y, 0);
+    EXPECT_DOUBLE_EQ(group->_entities->y, 0);
     group->clearList();
     EXPECT_TRUE(group->material().empty());
-    EXPECT_TRUE(group->entities()->members().empty());
+    EXPECT_TRUE(group->entities().empty());
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+// The premium-currency balance button of the resource row: its picture with the balance on it;
+// the row opens the premium-currency shop from it.
+#pragma once
+
+#include "tav/ui/ButtonBase.h"
+
+#include "platform/bitmap/TextField.h"
+
+#include <memory>
+
+namespace tav {
+
+class MetalButton : public ButtonBase {
+public:
+    static constexpr int WIDTH = 125;
+    static constexpr int HEIGHT = 69;
+
+    // At x = 1136 - 125 - offset, y 4.
+    explicit MetalButton(double offset = 0);
+
+    // Redraws with the amount, with thousands commas.
+    void setValue(int amount);
+    // Once its picture has arrived.
+    bool isLoaded() const override { return load_->arrived; }
+
+    const std::shared_ptr<plat::TextField>& valueText() const { return value_; }
+
+private:
+    // Shared with the load's callback, which may come after the button is gone.
+    struct Load {
+        bool arrived = false;
+        std::shared_ptr<plat::Bitmap> picture;
+    };
+
+    std::shared_ptr<Load> load_ = std::make_shared<Load>();
+    std::shared_ptr<plat::TextField> value_;
+};
+
+} // namespace tav

@@ -1,0 +1,48 @@
+// The pieces the player's resource panels are made of: the dark bar behind a number, the number's
+// text field, the count-down labels, and the plus button with the touch area that makes the whole
+// panel press it.
+#pragma once
+
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/ZoTextLabel.h"
+
+#include "zokr/ZoGroup.h"
+#include "zokr/ex/ZoExtendedSprite.h"
+
+#include "platform/bitmap/Bitmap.h"
+#include "platform/bitmap/TextField.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tav {
+
+class PanelParts {
+public:
+    static constexpr double HEIGHT = 46;
+    static constexpr double BAR_HEIGHT = 32;
+    static constexpr double NUMBER_HEIGHT = 36;
+    static constexpr double PLUS_SIZE = 36;
+    static constexpr double COUNTDOWN_HEIGHT = 22;
+
+    // The dark bar, right-aligned and vertically centred in a panel of the width.
+    static void stampBar(plat::Bitmap& canvas, double barWidth);
+    // A "title" 24 px white number with the black glow.
+    static std::shared_ptr<plat::TextField> numberField(double width, plat::TextAlign align);
+    // Places the field with its right edge at `right`, vertically centred, and draws the text.
+    static void stampNumber(plat::Bitmap& canvas, plat::TextField& field, const std::string& text, double right);
+    static std::shared_ptr<ZoTextLabel> countdownLabel(double x, uint32_t width, const std::string& alignment,
+                                                       const std::string& text);
+    // The last two characters of "0" followed by the number.
+    static std::string twoDigits(int value);
+
+    // The plus button at the panel's right edge, and a touch area over the whole panel bound to it.
+    struct Plus {
+        std::shared_ptr<PictureButton> button;
+        std::shared_ptr<zokr::ZoExtendedSprite> touch;
+    };
+    static Plus makePlus(double panelWidth, std::function<void()> callback);
+};
+
+} // namespace tav
