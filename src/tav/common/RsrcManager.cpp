@@ -11,6 +11,7 @@
 
 #include "platform/bitmap/FontLibrary.h"
 #include "platform/bitmap/PngCodec.h"
+#include "platform/config/JsonDepth.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/http/Http.h"
 #include "platform/store/FileBytes.h"
@@ -54,6 +55,18 @@ bool isWebUrl(const std::string& url)
 }
 
 std::string id(int32_t value) { return std::to_string(value); }
+
+// The limits of a load: the settings file, pictures and skeleton files (pictures too), or any
+// other document.
+plat::HttpKind transferKind(const LoadContext& entry)
+{
+    if (entry.type == RsrcManager::TYPE_BITMAP || entry.type == RsrcManager::TYPE_ARMATURE)
+        return plat::HttpKind::Picture;
+    if (entry.loadFrom == RsrcManager::LOADFROM_HTTP_SERVLET || entry.path.rfind("setting/", 0) == 0
+        || entry.path.rfind("rsrc/setting/", 0) == 0)
+        return plat::HttpKind::Setting;
+    return plat::HttpKind::Document;
+}
 
 template <class T> const T* contentAs(const LoadContext::Content& content) { return std::get_if<T>(&content); }
 
@@ -336,10 +349,16 @@ void RsrcManager::readFile(const std::shared_ptr<LoadContext>& entry, const std:
                 throw plat::FileError("no file " + url);
             // A sound is streamed from its file later; its bytes are not needed now.
             if (entry->type != TYPE_MP3)
-                bytes = plat::FileBytes::read(*file);
+                bytes = plat::FileBytes::read(*file, plat::Http::limits(transferKind(*entry)).maxBytes);
             // The picture decoder reads and decodes in one step, so bad pixels fail the read.
             if (entry->type == TYPE_BITMAP)
                 decoded = std::make_shared<plat::Bitmap>(plat::PngCodec::decode(bytes));
+        } catch (const plat::FileTooLarge& error) {
+            // No download of its kind could be that large: the cached copy is not worth keeping.
+            if (entry->loadFrom == LOADFROM_CACHEFILE)
+                deleteCacheFile(entry->path);
+            manager.loadErrorOccurred(entry, url, request, error.what());
+            return;
         } catch (const std::exception& error) {
             manager.loadErrorOccurred(entry, url, request, error.what());
             return;
@@ -364,6 +383,7 @@ void RsrcManager::fetch(const std::shared_ptr<LoadContext>& entry, const std::st
     plat::HttpRequest http;
     http.method = plat::HttpRequest::Method::Get;
     http.url = url;
+    http.kind = transferKind(*entry);
     entry->httpRequest = plat::Http::client().start(std::move(http), [entry, url, request](plat::HttpResult&& result) {
         Zo::sequenceCallback([entry, url, request, result = std::move(result)]() mutable {
             if (entry->canceled)
@@ -393,31 +413,33 @@ void RsrcManager::loadCompleted(const std::shared_ptr<LoadContext>& entry, const
     if (entry->canceled)
         return;
     const bool fromCache = entry->loadFrom == LOADFROM_CACHEFILE;
+    // Held once and shared with the content, so a large file is not copied on its way.
+    const Bytes shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     if ((entry->loadFrom == LOADFROM_HTTP_RESOURCE || entry->loadFrom == LOADFROM_HTTP_SERVLET) && !entry->noCache) {
-        entry->uncachedUrl = createCacheFile(url, entry->path, bytes) ? "" : url;
+        entry->uncachedUrl = createCacheFile(url, entry->path, *shared) ? "" : url;
         entry->loadFrom = LOADFROM_CACHEFILE;
     }
     try {
-        process(entry, url, bytes, std::move(decoded));
+        process(entry, url, shared, std::move(decoded));
     } catch (const std::exception& error) {
-        processingFailure(entry, error, fromCache, url, bytes);
+        processingFailure(entry, error, fromCache, url, *shared);
     }
 }
 
-void RsrcManager::process(const std::shared_ptr<LoadContext>& entry, const std::string& url,
-                          const std::vector<uint8_t>& bytes, Picture decoded)
+void RsrcManager::process(const std::shared_ptr<LoadContext>& entry, const std::string& url, const Bytes& bytes,
+                          Picture decoded)
 {
     switch (entry->type) {
     case TYPE_BITMAP:
         if (!decoded)
-            decoded = std::make_shared<plat::Bitmap>(plat::PngCodec::decode(bytes));
+            decoded = std::make_shared<plat::Bitmap>(plat::PngCodec::decode(*bytes));
         entry->failureCallback = nullptr;
         entry->completeLoad(std::move(decoded));
         return;
     case TYPE_ARMATURE:
     case TYPE_BYTES:
         entry->failureCallback = nullptr;
-        entry->completeLoad(std::make_shared<const std::vector<uint8_t>>(bytes));
+        entry->completeLoad(bytes);
         return;
     case TYPE_MP3: {
         std::string answer = entry->path;
@@ -431,13 +453,17 @@ void RsrcManager::process(const std::shared_ptr<LoadContext>& entry, const std::
         return;
     }
     case TYPE_FONT: {
-        std::string family = plat::FontLibrary::registerFont(bytes);
+        std::string family = plat::FontLibrary::registerFont(*bytes);
         entry->failureCallback = nullptr;
         entry->completeLoad(std::move(family));
         return;
     }
     case TYPE_JSON: {
-        nlohmann::json parsed = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        // A document nested deeper than any of the game's would overflow the parser's stack.
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        nlohmann::json parsed = nullptr;
+        if (plat::JsonDepth::of(text) <= plat::JsonDepth::DOCUMENT_LIMIT)
+            parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
         if (parsed.is_discarded())
             parsed = nullptr;
         entry->failureCallback = nullptr;
@@ -937,6 +963,13 @@ void RsrcManager::loadLocalGameSetting(BytesCallback cb)
 {
     const auto cached = getCacheFile(SETTING_CACHE);
     std::error_code error;
+    // A cached file larger than any settings download is as broken as one that fails to parse.
+    const size_t maxBytes = plat::Http::limits(plat::HttpKind::Setting).maxBytes;
+    if (cached && std::filesystem::is_regular_file(*cached, error) && std::filesystem::file_size(*cached, error) > maxBytes
+        && !error) {
+        ZoLogger::writeDebugLog("cached setting refused: larger than " + std::to_string(maxBytes) + " bytes");
+        deleteCacheFile(SETTING_CACHE);
+    }
     if (cached && std::filesystem::is_regular_file(*cached, error)) {
         loadUnshared(TYPE_BYTES, SETTING_CACHE, LOADFROM_CACHEFILE, bytesCallback(std::move(cb)));
         return;
