@@ -103,10 +103,10 @@ std::shared_ptr<NamedStore> Stores::read(const std::string& name, const StoreBac
                                                      std::move(damaged)));
     }
     if (loaded.previous) {
-        for (auto& [key, value] : NamedStore::salvage(*loaded.previous)) {
-            const bool known = std::any_of(damaged.begin(), damaged.end(), [&](const auto& e) { return e.first == key; });
+        for (auto& entry : NamedStore::salvage(*loaded.previous)) {
+            const bool known = std::any_of(damaged.begin(), damaged.end(), [&](const auto& e) { return e.first == entry.first; });
             if (!known)
-                damaged.emplace_back(key, std::move(value));
+                damaged.push_back(std::move(entry));
         }
         s.backend->keepAside(name, Generation::Previous);
     }

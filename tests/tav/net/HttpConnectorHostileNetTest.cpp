@@ -74,5 +74,5 @@ TEST(HttpConnectorHostileNet, AnEndlessPacketReplyIsCutAtItsLimitAndEndsInTheCon
     ASSERT_TRUE(net.dialog->showing().has_value());
     EXPECT_EQ(net.dialog->showing()->kind, ConnectionDialog::TYPE_CONNECTION_ERROR);
     EXPECT_FALSE(answered);
-    EXPECT_EQ(net.standin().requests("main").size(), 2u);
+    EXPECT_TRUE(net.waitFor([&] { return net.standin().requests("main").size() == 2; })) << "one resend";
 }
