@@ -8,6 +8,8 @@
 #include "platform/bitmap/PngCodec.h"
 #include "platform/config/Config.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/store/DataFolderLock.h"
+#include "platform/store/Stores.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +19,8 @@
 #include <string>
 
 namespace {
+
+constexpr int ANOTHER_CLIENT_RUNNING = 3;
 
 struct Options {
     bool headless = false;
@@ -88,6 +92,14 @@ int run(int argc, char** argv)
             plat::Config::instance().loadFile(options.config);
         else
             plat::Config::instance().loadFromEnvironment();
+        // Held until the process ends: a second client on this folder would overwrite the
+        // stores of the first.
+        const auto lock = plat::DataFolderLock::acquire(plat::Stores::dataDirectory());
+        if (!lock) {
+            std::cerr << "strellvane: another client is running on the data folder " << plat::Stores::dataDirectory().string()
+                      << "; ending\n";
+            return ANOTHER_CLIENT_RUNNING;
+        }
         plat::SdlAppRuntime::Options runtimeOptions;
         runtimeOptions.width = options.width;
         runtimeOptions.height = options.height;

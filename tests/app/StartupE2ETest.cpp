@@ -13,6 +13,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <sys/wait.h>
 
 namespace {
 
@@ -57,14 +58,16 @@ protected:
     fs::path cacheDirectory() const { return dir_.path() / "cache" / "strellvane"; }
 
     // One start, bounded by its frame count: it ends once the title screen is asked for.
+    std::string command() const
+    {
+        return "env XDG_DATA_HOME=" + (dir_.path() / "data").string() + " XDG_CACHE_HOME=" + (dir_.path() / "cache").string()
+            + " SDL_AUDIODRIVER=dummy LANGUAGE=en_US " + std::string(STRELL_BINARY_DIR)
+            + "/strellvane --headless --until-title --frames 1800 --config " + config().string() + " 2>&1";
+    }
     Outcome start()
     {
-        const std::string command = "env XDG_DATA_HOME=" + (dir_.path() / "data").string()
-            + " XDG_CACHE_HOME=" + (dir_.path() / "cache").string() + " SDL_AUDIODRIVER=dummy LANGUAGE=en_US "
-            + std::string(STRELL_BINARY_DIR) + "/strellvane --headless --until-title --frames 1800 --config "
-            + config().string() + " 2>&1";
         Outcome result;
-        FILE* pipe = popen(command.c_str(), "r");
+        FILE* pipe = popen(command().c_str(), "r");
         if (!pipe)
             return result;
         char buffer[1024];
@@ -146,6 +149,28 @@ TEST_F(StartupE2ETest, ABrokenLocalRecordIsKeptAsideResetAndLoadedAgain)
     const Outcome again = start();
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_FALSE(again.logged("data broken: ")) << again.output;
+}
+
+TEST_F(StartupE2ETest, ASecondClientOnTheSameDataFolderSaysSoAndEnds)
+{
+    FILE* first = popen(command().c_str(), "r");
+    ASSERT_TRUE(first);
+    // The window's back buffer is made once the first client holds the folder.
+    std::string firstOutput;
+    char buffer[1024];
+    while (firstOutput.find("back buffer") == std::string::npos && fgets(buffer, sizeof buffer, first))
+        firstOutput += buffer;
+    const Outcome second = start();
+    while (fgets(buffer, sizeof buffer, first))
+        firstOutput += buffer;
+    const int firstStatus = pclose(first);
+
+    EXPECT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 3) << second.output;
+    EXPECT_TRUE(second.logged("another client is running on the data folder")) << second.output;
+    EXPECT_FALSE(second.logged("back buffer")) << "the second client ends before it opens anything";
+    EXPECT_EQ(firstStatus, 0) << firstOutput;
+    EXPECT_NE(firstOutput.find("InitState: switching to TitleGameState"), std::string::npos) << firstOutput;
+    EXPECT_EQ(standin_->requests("uiid").size(), 1u) << "one device id, asked for by the first client";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/bitmap/PngCodec.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,12 @@ struct Outcome {
     std::string output;
 };
 
+// Data and cache folders of the run's own: the client holds its data folder while it runs.
 Outcome run(const std::string& arguments)
 {
-    std::string command = std::string(STRELL_BINARY_DIR) + "/strellvane " + arguments + " 2>&1";
+    strelltest::TempDir dir;
+    std::string command = "env XDG_DATA_HOME=" + (dir.path() / "data").string() + " XDG_CACHE_HOME="
+        + (dir.path() / "cache").string() + " " + std::string(STRELL_BINARY_DIR) + "/strellvane " + arguments + " 2>&1";
     Outcome result{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)

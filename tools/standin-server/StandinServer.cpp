@@ -129,6 +129,8 @@ std::optional<json> StandinServer::takeRule(const std::string& list, const Incom
             continue;
         if (rule.contains("packet") && (!packet || rule["packet"] != (*packet)["type"]))
             continue;
+        if (rule.contains("path") && rule["path"] != request.path)
+            continue;
         int& seen = used_[&rule];
         const int skip = rule.value("skip", 0);
         const int times = rule.value("times", -1);
@@ -164,6 +166,15 @@ std::optional<Outgoing> StandinServer::fault(const Incoming& request, const std:
         out.body.assign(bytes.begin(), bytes.end());
     } else if (action == "truncate") {
         out.body = correctBody.substr(0, std::min<size_t>(correctBody.size(), rule->value("bytes", 1)));
+    } else if (action == "endless") {
+        out.stream.kind = Stream::Kind::Endless;
+    } else if (action == "gzipBomb") {
+        out.stream.kind = Stream::Kind::GzipBomb;
+        out.stream.expandedBytes = std::clamp<uint64_t>(rule->value("bytes", uint64_t(1) << 30), 1, uint64_t(16) << 30);
+    } else if (action == "trickle") {
+        out.stream.kind = Stream::Kind::Trickle;
+        out.stream.bytesPerSecond = std::clamp(rule->value("bytesPerSecond", 2), 1, 1 << 20);
+        out.stream.seconds = std::clamp(rule->value("seconds", 60), 1, 120);
     } else {
         return std::nullopt;
     }
@@ -205,7 +216,7 @@ Outgoing StandinServer::handle(const Incoming& request)
             out.status = 404;
     } catch (const std::exception& error) {
         log["error"] = error.what();
-        out = Outgoing{200, codeOnly(ServletConstants::RESPONSE_INVALID_REQUEST), 0};
+        out = Outgoing{200, codeOnly(ServletConstants::RESPONSE_INVALID_REQUEST), 0, {}};
     }
     log["status"] = out.status;
     log["answerBytes"] = out.body.size();
@@ -320,7 +331,7 @@ Outgoing StandinServer::mainServlet(const Incoming& request, json& log)
     log["e"] = encrypted;
     const auto found = sessions_.find(sessionId);
     if (found == sessions_.end())
-        return Outgoing{200, codeOnly(ServletConstants::RESPONSE_SESSION_CLOSED), 0};
+        return Outgoing{200, codeOnly(ServletConstants::RESPONSE_SESSION_CLOSED), 0, {}};
     Session& session = found->second;
 
     tav::AESEncryptor cipher;
@@ -352,7 +363,7 @@ Outgoing StandinServer::mainServlet(const Incoming& request, json& log)
         log["fault"] = true;
         return *broken;
     }
-    return Outgoing{200, correct, 0};
+    return Outgoing{200, correct, 0, {}};
 }
 
 std::string StandinServer::answerPacket(const Incoming& request, const json& summary, const tav::StrellPacket& packet,
@@ -390,12 +401,27 @@ Value StandinServer::defaultReply(const tav::StrellPacket& packet, const Session
     return reply;
 }
 
-std::optional<std::string> StandinServer::staticFile(const std::string& path, const std::string& localAddress)
+Outgoing StandinServer::staticAnswer(const std::string& path, const std::string& localAddress)
 {
     std::optional<std::string> file = readStatic(path);
     std::lock_guard lock(mutex_);
-    writeLog({{"servlet", "static"}, {"host", localAddress}, {"path", path}, {"status", file ? 200 : 404}});
-    return file;
+    Incoming request;
+    request.servlet = "static";
+    request.localAddress = localAddress;
+    request.path = path;
+    json log = {{"servlet", "static"}, {"host", localAddress}, {"path", path}};
+    Outgoing out;
+    if (auto broken = fault(request, file.value_or(""), nullptr)) {
+        out = *broken;
+        log["fault"] = true;
+    } else if (file) {
+        out.body = std::move(*file);
+    } else {
+        out.status = 404;
+    }
+    log["status"] = out.status;
+    writeLog(std::move(log));
+    return out;
 }
 
 std::optional<std::string> StandinServer::readStatic(const std::string& path) const

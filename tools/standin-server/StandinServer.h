@@ -29,6 +29,20 @@ struct Incoming {
     int localPort = 0;
     std::string hostHeader;
     std::vector<std::pair<std::string, std::string>> form;
+    // Static files only: the path under "/pelm/static/".
+    std::string path;
+};
+
+// A body made while it is sent, for the peers that misbehave on purpose: one that never ends,
+// a small gzip body that expands to a huge one, or a few bytes a second.
+struct Stream {
+    enum class Kind { None, Endless, GzipBomb, Trickle };
+    Kind kind = Kind::None;
+    // GzipBomb: the bytes the body expands to.
+    uint64_t expandedBytes = 0;
+    // Trickle: bytes sent each second, and for how many seconds.
+    int bytesPerSecond = 0;
+    int seconds = 0;
 };
 
 struct Outgoing {
@@ -37,6 +51,8 @@ struct Outgoing {
     std::string body;
     // Real time to hold the answer back.
     int delayMillis = 0;
+    // When set, sent instead of the body.
+    Stream stream;
 };
 
 class StandinServer {
@@ -46,9 +62,10 @@ public:
                   std::filesystem::path gameDirectory = {});
 
     Outgoing handle(const Incoming& request);
-    // A file under the static root, refused for any path that could leave it; logged as the
-    // servlet "static" with its path.
-    std::optional<std::string> staticFile(const std::string& path, const std::string& localAddress);
+    // The answer to a static file under the static root, refused (404) for any path that could
+    // leave it, or what a fault rule of the servlet "static" (optionally filtered by "path")
+    // makes of it; logged as the servlet "static" with its path.
+    Outgoing staticAnswer(const std::string& path, const std::string& localAddress);
     void replaceScenario(nlohmann::json scenario);
     // The HTTP port of each address, for the static base of the login reply.
     void setHttpPort(const std::string& address, int port);

@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <thread>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -139,23 +140,106 @@ std::vector<std::pair<std::string, std::string>> parseForm(const std::string& bo
 
 std::atomic<bool> stopping{false};
 
+// Far beyond any limit of the client's, yet an end: a client that keeps reading still stops.
+constexpr uint64_t ENDLESS_BOUND = uint64_t(8) << 30;
+
+void pause(int millis)
+{
+    for (int waited = 0; waited < millis && !stopping; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+bool sendEndless(httplib::DataSink& sink)
+{
+    static const std::string chunk(64 * 1024, 'x');
+    for (uint64_t sent = 0; sent < ENDLESS_BOUND && !stopping; sent += chunk.size())
+        if (!sink.write(chunk.data(), chunk.size()))
+            return false;
+    sink.done();
+    return true;
+}
+
+// A gzip stream of zeros, made as it goes: about a thousandth of the bytes it expands to.
+bool sendGzipBomb(httplib::DataSink& sink, uint64_t expanded)
+{
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    std::vector<unsigned char> zeros(1 << 20, 0);
+    std::vector<unsigned char> out(1 << 16);
+    uint64_t fed = 0;
+    bool ok = true;
+    for (bool last = false; ok && !last && !stopping;) {
+        const size_t n = size_t(std::min<uint64_t>(zeros.size(), expanded - fed));
+        fed += n;
+        last = fed >= expanded;
+        z.next_in = zeros.data();
+        z.avail_in = unsigned(n);
+        do {
+            z.next_out = out.data();
+            z.avail_out = unsigned(out.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            const size_t have = out.size() - z.avail_out;
+            if (have > 0 && !sink.write(reinterpret_cast<const char*>(out.data()), have))
+                ok = false;
+        } while (ok && z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    if (ok)
+        sink.done();
+    return ok;
+}
+
+bool sendTrickle(httplib::DataSink& sink, int bytesPerSecond, int seconds)
+{
+    const std::string piece(size_t(bytesPerSecond), 't');
+    for (int second = 0; second < seconds && !stopping; ++second) {
+        if (!sink.write(piece.data(), piece.size()))
+            return false;
+        pause(1000);
+    }
+    sink.done();
+    return true;
+}
+
+void answer(const standin::Outgoing& out, httplib::Response& response)
+{
+    pause(out.delayMillis);
+    response.status = out.status;
+    if (out.status != 200)
+        return;
+    using Kind = standin::Stream::Kind;
+    const standin::Stream stream = out.stream;
+    switch (stream.kind) {
+    case Kind::None:
+        response.set_content(out.body, "application/octet-stream");
+        return;
+    case Kind::Endless:
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [](size_t, httplib::DataSink& sink) { return sendEndless(sink); });
+        return;
+    case Kind::GzipBomb:
+        response.set_header("Content-Encoding", "gzip");
+        response.set_chunked_content_provider(
+            "application/octet-stream", [stream](size_t, httplib::DataSink& sink) { return sendGzipBomb(sink, stream.expandedBytes); });
+        return;
+    case Kind::Trickle:
+        response.set_chunked_content_provider("application/octet-stream", [stream](size_t, httplib::DataSink& sink) {
+            return sendTrickle(sink, stream.bytesPerSecond, stream.seconds);
+        });
+        return;
+    }
+}
+
 void route(httplib::Server& server, standin::StandinServer& standin)
 {
     server.Post(R"(/pelm/([A-Za-z]+))", [&standin](const httplib::Request& request, httplib::Response& response) {
         standin::Incoming incoming{request.matches[1], request.local_addr, request.local_port,
-                                   request.get_header_value("Host"), parseForm(request.body)};
-        const standin::Outgoing out = standin.handle(incoming);
-        for (int waited = 0; waited < out.delayMillis && !stopping; waited += 10)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        response.status = out.status;
-        if (out.status == 200)
-            response.set_content(out.body, "application/octet-stream");
+                                   request.get_header_value("Host"), parseForm(request.body), ""};
+        answer(standin.handle(incoming), response);
     });
     server.Get(R"(/pelm/static/(.+))", [&standin](const httplib::Request& request, httplib::Response& response) {
-        if (auto file = standin.staticFile(request.matches[1], request.local_addr))
-            response.set_content(*file, "application/octet-stream");
-        else
-            response.status = 404;
+        answer(standin.staticAnswer(request.matches[1], request.local_addr), response);
     });
     server.Post("/standin/scenario", [&standin](const httplib::Request& request, httplib::Response& response) {
         try {

@@ -5,6 +5,8 @@
 #include "platform/http/HttpClient.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace plat {
 
@@ -14,10 +16,21 @@ public:
     static void install(std::shared_ptr<HttpClient> client);
     static void resetForTests();
 
+    // The limits of a kind as the config sets them; a value out of its range keeps its default.
+    static HttpLimits limits(HttpKind kind);
+    // The config's "http.resolve" entries that have the form curl reads; the others are
+    // reported and left out.
+    static std::vector<std::string> resolveEntries();
+    static bool isResolveEntry(const std::string& entry);
+
     // Config keys read when the default client is made.
     static constexpr const char* CONFIG_CA_FILE = "http.caFile";
     static constexpr const char* CONFIG_RESOLVE = "http.resolve";
     static constexpr const char* CONFIG_MAX_REDIRECTS = "http.maxRedirects";
+    static constexpr long DEFAULT_MAX_REDIRECTS = 5;
+    static constexpr long MAX_REDIRECTS_LIMIT = 20;
+    // "http." + the kind's name + "." + the limit, e.g. "http.pictures.maxBytes".
+    static std::string limitKey(HttpKind kind, const char* limit);
 };
 
 } // namespace plat

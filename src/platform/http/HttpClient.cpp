@@ -2,6 +2,19 @@
 
 namespace plat {
 
+std::array<HttpLimits, HTTP_KIND_COUNT> HttpLimits::defaults()
+{
+    constexpr size_t MiB = 1024 * 1024;
+    std::array<HttpLimits, HTTP_KIND_COUNT> table{};
+    // Packets: the reply of one game request. The connection's own timers resend and give up
+    // well before the total time; the low speed only ends a peer that has stopped.
+    table[size_t(HttpKind::Packet)] = {8 * MiB, 60000, 32, 30000};
+    table[size_t(HttpKind::Setting)] = {32 * MiB, 120000, 1024, 20000};
+    table[size_t(HttpKind::Picture)] = {16 * MiB, 90000, 512, 20000};
+    table[size_t(HttpKind::Document)] = {32 * MiB, 120000, 512, 20000};
+    return table;
+}
+
 std::string HttpClient::percentEncode(const std::string& text, std::string_view keep)
 {
     static constexpr char DIGITS[] = "0123456789ABCDEF";

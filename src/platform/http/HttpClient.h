@@ -3,6 +3,8 @@
 // completion unless it is cancelled first.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,17 +16,38 @@ namespace plat {
 
 using HttpForm = std::vector<std::pair<std::string, std::string>>;
 
+// What a transfer carries; each kind has limits of its own.
+enum class HttpKind { Packet, Setting, Picture, Document };
+inline constexpr size_t HTTP_KIND_COUNT = 4;
+
+// The bounds of one transfer. A transfer that breaks one ends as a transport failure, so every
+// download ends in its caller's failure path instead of a wait or an unbounded buffer.
+struct HttpLimits {
+    // Reply bytes as the program receives them, that is after any decompression.
+    size_t maxBytes = 0;
+    // From the start of the transfer to its last byte.
+    long totalMillis = 0;
+    // Fewer than lowSpeedBytes a second over lowSpeedMillis.
+    long lowSpeedBytes = 0;
+    long lowSpeedMillis = 0;
+
+    // The built-in bounds of each kind, indexed by HttpKind.
+    static std::array<HttpLimits, HTTP_KIND_COUNT> defaults();
+};
+
 struct HttpRequest {
     enum class Method { Get, Post };
     Method method = Method::Post;
     std::string url;
     // POST only: sent URL-encoded as the body, in this order.
     HttpForm form;
+    HttpKind kind = HttpKind::Packet;
 };
 
 enum class HttpFailure {
     None,
-    // No reply: refused, reset, timed out while idle, an HTTP error status, too many redirects.
+    // No reply: refused, reset, timed out while idle, an HTTP error status, too many redirects,
+    // a limit of the transfer's kind broken.
     Transport,
     // The peer's certificate or the TLS handshake failed.
     Security,
@@ -34,8 +57,10 @@ struct HttpResult {
     HttpFailure failure = HttpFailure::None;
     long status = 0;
     std::vector<uint8_t> body;
-    // For the log; names the fault, never the body or the form.
+    // For the log; names the fault, never the body, the form or a certificate's details.
     std::string error;
+    // Reply bytes taken in before the transfer ended, complete or not.
+    size_t received = 0;
 };
 
 struct HttpDefaults {

@@ -1,6 +1,7 @@
 #include "platform/skeleton/SkeletonFile.h"
 
 #include "platform/bitmap/PngCodec.h"
+#include "platform/config/JsonDepth.h"
 #include "platform/skeleton/SkeletonFormatError.h"
 
 #include <nlohmann/json.hpp>
@@ -156,27 +157,8 @@ private:
 // the destructor of the parsed value shallow too.
 void checkDepth(std::string_view text)
 {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > SkeletonFile::MAX_DEPTH)
-                fail("JSON", "nested deeper than " + std::to_string(SkeletonFile::MAX_DEPTH) + " levels");
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
+    if (JsonDepth::of(text) > SkeletonFile::MAX_DEPTH)
+        fail("JSON", "nested deeper than " + std::to_string(SkeletonFile::MAX_DEPTH) + " levels");
 }
 
 std::string inflateText(const uint8_t* data, size_t size, uint32_t declared)

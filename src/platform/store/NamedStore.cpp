@@ -3,6 +3,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/store/StoreBackend.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -52,6 +53,12 @@ public:
     {
     }
     uint8_t u8() { return *take(1); }
+    uint8_t peekKind() const
+    {
+        if (position_ >= size_)
+            throw std::runtime_error("store file ends early");
+        return data_[position_];
+    }
     uint32_t u32()
     {
         const uint8_t* p = take(4);
@@ -71,6 +78,14 @@ public:
         return std::string(reinterpret_cast<const char*>(p), n);
     }
     bool atEnd() const { return position_ == size_; }
+    // A length and the bytes it announces, or as many of them as there are.
+    std::vector<uint8_t> bytesAsFarAsTheyGo()
+    {
+        const uint32_t declared = u32();
+        const size_t n = std::min<size_t>(declared, size_ - position_);
+        const uint8_t* p = take(n);
+        return std::vector<uint8_t>(p, p + n);
+    }
 
 private:
     const uint8_t* take(size_t n)
@@ -129,11 +144,14 @@ StoreValue readValue(Reader& r)
 
 } // namespace
 
-NamedStore::NamedStore(std::string name, std::shared_ptr<StoreBackend> backend, Entries persisted)
+NamedStore::NamedStore(std::string name, std::shared_ptr<StoreBackend> backend, Entries persisted, Origin origin,
+                       Entries damaged)
     : name_(std::move(name))
     , backend_(std::move(backend))
     , values_(persisted)
     , persisted_(std::move(persisted))
+    , origin_(origin)
+    , damaged_(std::move(damaged))
 {
 }
 
@@ -179,12 +197,15 @@ bool NamedStore::erase()
         return false;
     values_.clear();
     persisted_.clear();
+    origin_ = Origin::Fresh;
+    damaged_.clear();
     return true;
 }
 
 bool NamedStore::keepAsideAndErase()
 {
-    backend_->keepAside(name_);
+    backend_->keepAside(name_, StoreBackend::Generation::Current);
+    backend_->keepAside(name_, StoreBackend::Generation::Previous);
     return erase();
 }
 
@@ -223,6 +244,36 @@ NamedStore::Entries NamedStore::decode(const std::vector<uint8_t>& bytes)
     }
     if (!r.atEnd())
         throw std::runtime_error("store file has bytes after its values");
+    return entries;
+}
+
+NamedStore::Entries NamedStore::salvage(const std::vector<uint8_t>& bytes)
+{
+    Entries entries;
+    // Magic and format are taken as read: a flipped bit there still leaves the values behind.
+    const size_t head = sizeof MAGIC + 1;
+    if (bytes.size() <= head)
+        return entries;
+    Reader r(bytes.data() + head, bytes.size() - head);
+    try {
+        const uint32_t count = r.u32();
+        for (uint32_t i = 0; i < count; ++i) {
+            std::string key = r.text();
+            // A record cut short still yields its first part: its reader salvages from that.
+            if (r.peekKind() == RECORD) {
+                r.u8();
+                StoreRecord record;
+                record.typeName = r.text();
+                record.body = r.bytesAsFarAsTheyGo();
+                entries.emplace_back(std::move(key), std::move(record));
+                continue;
+            }
+            StoreValue value = readValue(r);
+            entries.emplace_back(std::move(key), std::move(value));
+        }
+    } catch (const std::exception&) {
+        // The damage: what came before it is kept.
+    }
     return entries;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/store/file/FileStoreBackend.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -60,23 +61,68 @@ std::shared_ptr<NamedStore> Stores::open(const std::string& name)
     if (auto it = s.opened.find(name); it != s.opened.end())
         return it->second;
     const StoreBackend::Loaded loaded = s.backend->load(name);
-    NamedStore::Entries entries;
-    switch (loaded.status) {
-    case StoreBackend::LoadStatus::Failed:
+    if (loaded.status == StoreBackend::LoadStatus::Failed)
         return nullptr;
-    case StoreBackend::LoadStatus::Missing:
-        break;
-    case StoreBackend::LoadStatus::Ok:
-        try {
-            entries = NamedStore::decode(loaded.bytes);
-        } catch (const std::exception& error) {
-            std::cerr << "store: " << name << ": " << error.what() << "\n";
-            s.backend->keepAside(name);
-        }
-        break;
-    }
-    auto store = std::make_shared<NamedStore>(name, s.backend, std::move(entries));
+    auto store = loaded.status == StoreBackend::LoadStatus::Missing
+        ? std::make_shared<NamedStore>(name, s.backend, NamedStore::Entries{})
+        : read(name, loaded);
     s.opened.emplace(name, store);
+    return store;
+}
+
+// The current generation when it passes its check, else the previous one; when neither does,
+// whatever can still be read of them. Files that fail are kept aside for a maintainer.
+std::shared_ptr<NamedStore> Stores::read(const std::string& name, const StoreBackend::Loaded& loaded)
+{
+    using Generation = StoreBackend::Generation;
+    State& s = state();
+    auto decoded = [&](const std::optional<std::vector<uint8_t>>& bytes, const char* which,
+                       std::optional<NamedStore::Entries>& into) {
+        if (!bytes)
+            return;
+        try {
+            into = NamedStore::decode(*bytes);
+        } catch (const std::exception& error) {
+            std::cerr << "store: " << name << ": the " << which << " file fails its check: " << error.what() << "\n";
+        }
+    };
+    std::optional<NamedStore::Entries> current, previous;
+    decoded(loaded.current, "current", current);
+    if (current)
+        return std::make_shared<NamedStore>(name, s.backend, std::move(*current), NamedStore::Origin::Current);
+
+    NamedStore::Entries damaged;
+    if (loaded.current) {
+        damaged = NamedStore::salvage(*loaded.current);
+        s.backend->keepAside(name, Generation::Current);
+    }
+    decoded(loaded.previous, "previous", previous);
+    if (previous) {
+        std::cerr << "store: " << name << ": read its previous generation\n";
+        return repaired(std::make_shared<NamedStore>(name, s.backend, std::move(*previous), NamedStore::Origin::Previous,
+                                                     std::move(damaged)));
+    }
+    if (loaded.previous) {
+        for (auto& entry : NamedStore::salvage(*loaded.previous)) {
+            const bool known = std::any_of(damaged.begin(), damaged.end(), [&](const auto& e) { return e.first == entry.first; });
+            if (!known)
+                damaged.push_back(std::move(entry));
+        }
+        s.backend->keepAside(name, Generation::Previous);
+    }
+    std::cerr << "store: " << name << ": no generation passes its check; " << damaged.size()
+              << " values could still be read\n";
+    NamedStore::Entries values = damaged;
+    return repaired(std::make_shared<NamedStore>(name, s.backend, std::move(values), NamedStore::Origin::Salvaged,
+                                                 std::move(damaged)));
+}
+
+// What was read goes back to disk at once, in two good generations: the damaged files are kept
+// aside, and a store that nobody writes this run must still be found by the next.
+std::shared_ptr<NamedStore> Stores::repaired(std::shared_ptr<NamedStore> store)
+{
+    if (!store->flush())
+        std::cerr << "store: " << store->name() << ": cannot write back what was read\n";
     return store;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/store/NamedStore.h"
+#include "platform/store/StoreBackend.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,8 +19,9 @@ class Stores {
 public:
     static constexpr const char* APPLICATION_DIRECTORY = "strellvane";
 
-    // Null when the store cannot be opened (a bad name, an unreachable file). A file that
-    // cannot be understood is kept aside under another name and the store opens empty.
+    // Null when the store cannot be opened (a bad name, an unreachable file). A file that fails
+    // its check is kept aside under another name and the previous generation is read instead;
+    // when no generation passes, the store opens with what could still be read of them.
     static std::shared_ptr<NamedStore> open(const std::string& name);
     static std::filesystem::path dataDirectory();
     static std::filesystem::path cacheDirectory();
@@ -33,6 +35,10 @@ public:
     static void forgetOpenedForTests();
     static StoreFaults& faultsForTests();
     static FileStoreBackend& backendForTests();
+
+private:
+    static std::shared_ptr<NamedStore> read(const std::string& name, const StoreBackend::Loaded& loaded);
+    static std::shared_ptr<NamedStore> repaired(std::shared_ptr<NamedStore> store);
 };
 
 } // namespace plat

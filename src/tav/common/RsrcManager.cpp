@@ -248,10 +248,16 @@ void RsrcManager::readFile(const std::shared_ptr<LoadContext>& entry, const std:
                 throw plat::FileError("no file " + url);
             // A sound is streamed from its file later; its bytes are not needed now.
             if (entry->type != TYPE_MP3)
-                bytes = plat::FileBytes::read(*file);
+                bytes = plat::FileBytes::read(*file, plat::Http::limits(transferKind(*entry)).maxBytes);
             // The picture decoder reads and decodes in one step, so bad pixels fail the read.
             if (entry->type == TYPE_BITMAP)
                 decoded = std::make_shared<plat::Bitmap>(plat::PngCodec::decode(bytes));
+        } catch (const plat::FileTooLarge& error) {
+            // No download of its kind could be that large: the cached copy is not worth keeping.
+            if (entry->loadFrom == LOADFROM_CACHEFILE)
+                deleteCacheFile(entry->path);
+            manager.loadErrorOccurred(entry, url, request, error.what());
+            return;
         } catch (const std::exception& error) {
             manager.loadErrorOccurred(entry, url, request, error.what());
             return;
@@ -276,6 +282,7 @@ void RsrcManager::fetch(const std::shared_ptr<LoadContext>& entry, const std::st
     plat::HttpRequest http;
     http.method = plat::HttpRequest::Method::Get;
     http.url = url;
+    http.kind = transferKind(*entry);
     entry->httpRequest = plat::Http::client().start(std::move(http), [entry, url, request](plat::HttpResult&& result) {
         Zo::sequenceCallback([entry, url, request, result = std::move(result)]() mutable {
             if (entry->canceled)
@@ -305,31 +312,33 @@ void RsrcManager::loadCompleted(const std::shared_ptr<LoadContext>& entry, const
     if (entry->canceled)
         return;
     const bool fromCache = entry->loadFrom == LOADFROM_CACHEFILE;
+    // Held once and shared with the content, so a large file is not copied on its way.
+    const Bytes shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     if ((entry->loadFrom == LOADFROM_HTTP_RESOURCE || entry->loadFrom == LOADFROM_HTTP_SERVLET) && !entry->noCache) {
-        entry->uncachedUrl = createCacheFile(url, entry->path, bytes) ? "" : url;
+        entry->uncachedUrl = createCacheFile(url, entry->path, *shared) ? "" : url;
         entry->loadFrom = LOADFROM_CACHEFILE;
     }
     try {
-        process(entry, url, bytes, std::move(decoded));
+        process(entry, url, shared, std::move(decoded));
     } catch (const std::exception& error) {
-        processingFailure(entry, error, fromCache, url, bytes);
+        processingFailure(entry, error, fromCache, url, *shared);
     }
 }
 
-void RsrcManager::process(const std::shared_ptr<LoadContext>& entry, const std::string& url,
-                          const std::vector<uint8_t>& bytes, Picture decoded)
+void RsrcManager::process(const std::shared_ptr<LoadContext>& entry, const std::string& url, const Bytes& bytes,
+                          Picture decoded)
 {
     switch (entry->type) {
     case TYPE_BITMAP:
         if (!decoded)
-            decoded = std::make_shared<plat::Bitmap>(plat::PngCodec::decode(bytes));
+            decoded = std::make_shared<plat::Bitmap>(plat::PngCodec::decode(*bytes));
         entry->failureCallback = nullptr;
         entry->completeLoad(std::move(decoded));
         return;
     case TYPE_ARMATURE:
     case TYPE_BYTES:
         entry->failureCallback = nullptr;
-        entry->completeLoad(std::make_shared<const std::vector<uint8_t>>(bytes));
+        entry->completeLoad(bytes);
         return;
     case TYPE_MP3: {
         std::string answer = entry->path;
@@ -343,13 +352,17 @@ void RsrcManager::process(const std::shared_ptr<LoadContext>& entry, const std::
         return;
     }
     case TYPE_FONT: {
-        std::string family = plat::FontLibrary::registerFont(bytes);
+        std::string family = plat::FontLibrary::registerFont(*bytes);
         entry->failureCallback = nullptr;
         entry->completeLoad(std::move(family));
         return;
     }
     case TYPE_JSON: {
-        nlohmann::json parsed = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        // A document nested deeper than any of the game's would overflow the parser's stack.
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        nlohmann::json parsed = nullptr;
+        if (plat::JsonDepth::of(text) <= plat::JsonDepth::DOCUMENT_LIMIT)
+            parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
         if (parsed.is_discarded())
             parsed = nullptr;
         entry->failureCallback = nullptr;

@@ -213,8 +213,8 @@ private:
     void fetch(const std::shared_ptr<LoadContext>& entry, const std::string& url);
     void loadCompleted(const std::shared_ptr<LoadContext>& entry, const std::string& url,
                        std::vector<uint8_t> bytes, Picture decoded);
-    void process(const std::shared_ptr<LoadContext>& entry, const std::string& url,
-                 const std::vector<uint8_t>& bytes, Picture decoded);
+    void process(const std::shared_ptr<LoadContext>& entry, const std::string& url, const Bytes& bytes,
+                 Picture decoded);
     void loadErrorOccurred(const std::shared_ptr<LoadContext>& entry, const std::string& url,
                            const std::string& request, const std::string& event);
     void processingFailure(const std::shared_ptr<LoadContext>& entry, const std::exception& error, bool fromCache,

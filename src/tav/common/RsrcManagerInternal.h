@@ -11,6 +11,7 @@
 
 #include "platform/bitmap/FontLibrary.h"
 #include "platform/bitmap/PngCodec.h"
+#include "platform/config/JsonDepth.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/http/Http.h"
 #include "platform/store/FileBytes.h"
@@ -54,6 +55,18 @@ inline bool isWebUrl(const std::string& url)
 }
 
 inline std::string id(int32_t value) { return std::to_string(value); }
+
+// The limits of a load: the settings file, pictures and skeleton files (pictures too), or any
+// other document.
+inline plat::HttpKind transferKind(const LoadContext& entry)
+{
+    if (entry.type == RsrcManager::TYPE_BITMAP || entry.type == RsrcManager::TYPE_ARMATURE)
+        return plat::HttpKind::Picture;
+    if (entry.loadFrom == RsrcManager::LOADFROM_HTTP_SERVLET || entry.path.rfind("setting/", 0) == 0
+        || entry.path.rfind("rsrc/setting/", 0) == 0)
+        return plat::HttpKind::Setting;
+    return plat::HttpKind::Document;
+}
 
 template <class T> const T* contentAs(const LoadContext::Content& content) { return std::get_if<T>(&content); }
 

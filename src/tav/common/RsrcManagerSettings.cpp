@@ -10,6 +10,13 @@ void RsrcManager::loadLocalGameSetting(BytesCallback cb)
 {
     const auto cached = getCacheFile(SETTING_CACHE);
     std::error_code error;
+    // A cached file larger than any settings download is as broken as one that fails to parse.
+    const size_t maxBytes = plat::Http::limits(plat::HttpKind::Setting).maxBytes;
+    if (cached && std::filesystem::is_regular_file(*cached, error) && std::filesystem::file_size(*cached, error) > maxBytes
+        && !error) {
+        ZoLogger::writeDebugLog("cached setting refused: larger than " + std::to_string(maxBytes) + " bytes");
+        deleteCacheFile(SETTING_CACHE);
+    }
     if (cached && std::filesystem::is_regular_file(*cached, error)) {
         loadUnshared(TYPE_BYTES, SETTING_CACHE, LOADFROM_CACHEFILE, bytesCallback(std::move(cb)));
         return;

@@ -102,6 +102,9 @@ void DataStorage::init(std::function<void()> callback)
     firstLogin_ = !stored.has_value();
     uiid_ = stored;
     if (!isValidUiid(uiid_)) {
+        const bool nothingStored = uiidStore->origin() == plat::NamedStore::Origin::Fresh;
+        std::cerr << "DataStorage: " << (nothingStored ? "no device id is stored" : "no valid device id remains")
+                  << "; starting as a new device\n";
         uiid_.reset();
         firstLogin_ = true;
         generateAndSetUiid(std::move(callback), 4);
@@ -164,9 +167,17 @@ void DataStorage::loadLocalData()
 
     std::shared_ptr<LocalData> record;
     if (auto store = plat::Stores::open(STORE_LOCAL_DATA)) {
+        // A damaged generation may hold receipts the one read lacks: purchases not yet credited.
+        for (const auto& [key, value] : store->damagedValues()) {
+            if (const auto* damaged = std::get_if<plat::StoreRecord>(&value); damaged && key == KEY_LOCAL_DATA) {
+                auto receipts = LocalData::salvageReceipts(damaged->body);
+                salvagedReceipts_.insert(salvagedReceipts_.end(), receipts.begin(), receipts.end());
+            }
+        }
         if (const plat::StoreValue* value = store->get(KEY_LOCAL_DATA)) {
             const auto* stored = std::get_if<plat::StoreRecord>(value);
-            if (!stored || stored->typeName != TYPE_LOCAL_DATA)
+            // A record read past a failed check is not trusted beyond its receipts.
+            if (!stored || stored->typeName != TYPE_LOCAL_DATA || store->origin() == plat::NamedStore::Origin::Salvaged)
                 throw std::runtime_error("broken data");
             record = std::make_shared<LocalData>();
             ByteBuffer buffer(stored->body);
@@ -229,8 +240,10 @@ void DataStorage::resetLocalData()
     if (!store)
         return;
     if (const plat::StoreValue* value = store->get(KEY_LOCAL_DATA))
-        if (const auto* stored = std::get_if<plat::StoreRecord>(value))
-            salvagedReceipts_ = LocalData::salvageReceipts(stored->body);
+        if (const auto* stored = std::get_if<plat::StoreRecord>(value)) {
+            auto receipts = LocalData::salvageReceipts(stored->body);
+            salvagedReceipts_.insert(salvagedReceipts_.end(), receipts.begin(), receipts.end());
+        }
     store->keepAsideAndErase();
 }
 

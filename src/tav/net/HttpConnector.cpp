@@ -88,6 +88,8 @@ struct HttpConnector::Flight {
     std::vector<plat::HttpRequestId> connections;
     plat::HttpRequestId latestResend = 0;
     bool failedOver = false;
+    // The server failed TLS verification: its timers neither resend nor ask again.
+    bool refused = false;
 };
 
 void HttpConnector::install(Ports ports)
@@ -237,6 +239,7 @@ void HttpConnector::launch(const std::shared_ptr<Flight>& flight, bool useCurtai
     if (request.showLoading)
         ports_.dialog->open(useCurtain);
     flight_ = flight;
+    flight->refused = false;
     doRequest(flight, Role::First);
     if (!request.withTimers)
         return;
@@ -244,7 +247,7 @@ void HttpConnector::launch(const std::shared_ptr<Flight>& flight, bool useCurtai
     std::weak_ptr<Flight> weak = flight;
     auto awaiting = [this, weak, sequence]() -> std::shared_ptr<Flight> {
         auto f = weak.lock();
-        if (!f || f != flight_ || (sequence >= 0 && responseSequences_[sequence] != 0))
+        if (!f || f != flight_ || f->refused || (sequence >= 0 && responseSequences_[sequence] != 0))
             return nullptr;
         return f;
     };
@@ -253,27 +256,30 @@ void HttpConnector::launch(const std::shared_ptr<Flight>& flight, bool useCurtai
             f->latestResend = doRequest(f, Role::Resend);
     });
     schedule(CONFIRM_RETRY_TIME, [this, awaiting] {
-        auto f = awaiting();
-        if (!f)
-            return;
-        std::weak_ptr<Flight> weakFlight = f;
-        ports_.dialog->showMessageDialog(
-            ConnectionDialog::TYPE_CONNECTION_ERROR, textOf("message.connection.error"), [this, weakFlight](int choice) {
-                auto again = weakFlight.lock();
-                if (!again || again != flight_)
-                    return;
-                ports_.dialog->close();
-                if (choice == 0) {
-                    // The same request once more; its earlier connections stay its own.
-                    again->request->forwardTitle = false;
-                    again->request->withTimers = true;
-                    launch(again, true);
-                    return;
-                }
-                giveUp();
-                toTitle();
-            });
+        if (auto f = awaiting())
+            showConnectionError(f);
     });
+}
+
+void HttpConnector::showConnectionError(const std::shared_ptr<Flight>& flight)
+{
+    std::weak_ptr<Flight> weakFlight = flight;
+    ports_.dialog->showMessageDialog(
+        ConnectionDialog::TYPE_CONNECTION_ERROR, textOf("message.connection.error"), [this, weakFlight](int choice) {
+            auto again = weakFlight.lock();
+            if (!again || again != flight_)
+                return;
+            ports_.dialog->close();
+            if (choice == 0) {
+                // The same request once more; its earlier connections stay its own.
+                again->request->forwardTitle = false;
+                again->request->withTimers = true;
+                launch(again, true);
+                return;
+            }
+            giveUp();
+            toTitle();
+        });
 }
 
 plat::HttpRequestId HttpConnector::doRequest(const std::shared_ptr<Flight>& flight, Role role)
@@ -319,11 +325,13 @@ void HttpConnector::handleConnection(const std::weak_ptr<Flight>& weak, plat::Ht
     auto flight = weak.lock();
     if (!flight)
         return;
-    if (result.failure == plat::HttpFailure::Security) {
-        std::cerr << "HttpConnector: security error: " << result.error << "\n";
-        return;
-    }
-    if (result.failure == plat::HttpFailure::Transport) {
+    if (result.failure == plat::HttpFailure::Security || result.failure == plat::HttpFailure::Transport) {
+        // A peer that fails TLS verification is not the game's server: nothing goes to it again,
+        // no other host is tried, and the request ends in its error dialog at once. The line
+        // says what happened, never what the peer showed.
+        const bool insecure = result.failure == plat::HttpFailure::Security;
+        if (insecure)
+            std::cerr << "HttpConnector: the server failed TLS verification; the request ends here\n";
         std::erase(flight->connections, connection);
         if (flight != flight_)
             return;
@@ -334,7 +342,12 @@ void HttpConnector::handleConnection(const std::weak_ptr<Flight>& weak, plat::Ht
             ports_.dialog->close();
             toTitle();
         } else if (request.onFailure) {
+            securityRefused_ = insecure;
             request.onFailure();
+            securityRefused_ = false;
+        } else if (insecure) {
+            flight->refused = true;
+            showConnectionError(flight);
         }
         return;
     }
@@ -558,7 +571,7 @@ void HttpConnector::startLogin(std::function<void(int)> callback, const std::str
 void HttpConnector::loginFailOver(std::function<void(int)> callback, const std::string& idfv)
 {
     DataStorage::setLastConnectedServletHost(std::nullopt);
-    if (loginRetryCount_ < LOGIN_FAILOVER_MAX) {
+    if (loginRetryCount_ < LOGIN_FAILOVER_MAX && !securityRefused_) {
         giveUp();
         servletHost_ = ports_.game->getDefaultServletHost(loginRetryCount_);
         ++loginRetryCount_;
@@ -743,7 +756,7 @@ void HttpConnector::startUiid(std::function<void(const std::string&)> callback, 
 void HttpConnector::uiidFailOver(std::function<void(const std::string&)> callback, int retryMax)
 {
     DataStorage::setLastConnectedServletHost(std::nullopt);
-    if (loginRetryCount_ < retryMax) {
+    if (loginRetryCount_ < retryMax && !securityRefused_) {
         giveUp();
         servletHost_ = ports_.game->getDefaultServletHost(loginRetryCount_);
         ++loginRetryCount_;

@@ -114,6 +114,7 @@ private:
     plat::HttpRequestId doRequest(const std::shared_ptr<Flight>& flight, Role role);
     void handleConnection(const std::weak_ptr<Flight>& flight, plat::HttpRequestId connection, plat::HttpResult&& result);
     void handleComplete(const std::shared_ptr<Flight>& flight, const std::vector<uint8_t>& body);
+    void showConnectionError(const std::shared_ptr<Flight>& flight);
     void showNegativeCode(int code, const std::vector<uint8_t>& body);
     void errorPath(const std::shared_ptr<Request>& request, const std::string& error);
     void resetOnError(const std::shared_ptr<Request>& request);
@@ -143,6 +144,8 @@ private:
     Callback extraResponseCallback_;
     int loginRetryCount_ = 0;
     int loginRedirects_ = 0;
+    // Set while a form request's failure runs for a server that failed TLS verification.
+    bool securityRefused_ = false;
     std::vector<std::string> loginHostHistory_;
     std::vector<Timer> timers_;
     std::set<std::string> traceLogMap_;

@@ -59,6 +59,19 @@ private:
         server.Get("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
         server.Get("/loop", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
         server.Get("/hop", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/bin"); });
+        server.Get("/declared", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(5000, 'd'), "application/octet-stream");
+        });
+        server.Get("/chunked", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                const std::string piece(500, 'c');
+                for (int i = 0; i < 10; ++i)
+                    if (!sink.write(piece.data(), piece.size()))
+                        return false;
+                sink.done();
+                return true;
+            });
+        });
         server.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
             std::this_thread::sleep_for(2500ms);
             response.set_content("late", "text/plain");
@@ -197,4 +210,24 @@ TEST_F(CurlHttpClientNet, CompletionsRunOnlyInsidePumpAndNeverAfterCancel)
     EXPECT_TRUE(chainedDone);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(client.activeCount(), 0u);
+}
+
+TEST_F(CurlHttpClientNet, AReplyOverItsKindsMaximumFailsHoldingAtMostTheMaximum)
+{
+    CurlSettings settings = trusting();
+    settings.limits[size_t(plat::HttpKind::Document)].maxBytes = 1024;
+    CurlHttpClient client(settings);
+    for (const char* path : {"/declared", "/chunked"}) {
+        HttpRequest request = get(plainUrl(path));
+        request.kind = plat::HttpKind::Document;
+        const HttpResult result = fetch(client, request);
+        EXPECT_EQ(result.failure, HttpFailure::Transport) << path;
+        EXPECT_EQ(result.error, "reply over 1024 bytes") << path;
+        EXPECT_TRUE(result.body.empty()) << path;
+    }
+    EXPECT_LE(client.largestReply(), 1024u);
+    // Another kind keeps its own, larger maximum.
+    const HttpResult packet = fetch(client, get(plainUrl("/declared")));
+    EXPECT_EQ(packet.failure, HttpFailure::None);
+    EXPECT_EQ(packet.received, 5000u);
 }

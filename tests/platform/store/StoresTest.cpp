@@ -1,3 +1,4 @@
+#include "platform/store/FileBytes.h"
 #include "platform/store/Stores.h"
 #include "platform/store/file/FileStoreBackend.h"
 
@@ -5,8 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <tuple>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using plat::NamedStore;
@@ -116,40 +124,84 @@ TEST_F(StoresTest, ASaveStoppedAtAnyStepLeavesTheOldOrTheNewValues)
         auto after = reopen(name);
         ASSERT_TRUE(after) << name;
         EXPECT_EQ(textOf(*after, "v"), c.found) << name;
-        EXPECT_FALSE(fs::exists(file(name).string() + ".tmp")) << name;
+        for (const auto& entry : fs::directory_iterator(file(name).parent_path()))
+            EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << name << ": " << entry.path();
     }
 }
 
-TEST_F(StoresTest, AnUnreadableFileIsKeptAsideAndTheStoreOpensEmpty)
+TEST_F(StoresTest, ADamagedGenerationIsKeptAsideAndWhatSurvivesIsWrittenBack)
 {
+    using Origin = NamedStore::Origin;
+    const std::string older(36, 'a'), newer(36, 'b');
     auto store = Stores::open("tav_uiid");
-    store->set("uiid", std::string(36, 'a'));
+    store->set("uiid", older);
     ASSERT_TRUE(store->flush());
-    std::ifstream in(file("tav_uiid"), std::ios::binary);
-    const std::vector<uint8_t> good((std::istreambuf_iterator<char>(in)), {});
-    in.close();
+    store->set("uiid", newer);
+    ASSERT_TRUE(store->flush());
+    const fs::path current = file("tav_uiid");
+    const fs::path previous = current.string() + ".prev";
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+    };
+    const std::vector<uint8_t> goodCurrent = read(current), goodPrevious = read(previous);
+    ASSERT_FALSE(goodPrevious.empty()) << "the save before is kept beside the last one";
 
-    std::vector<std::vector<uint8_t>> damaged;
-    for (size_t n : {size_t(0), size_t(5), good.size() / 2, good.size() - 1})
-        damaged.emplace_back(good.begin(), good.begin() + n);
-    damaged.push_back(good);
-    damaged.back()[good.size() / 2] ^= 1;
-    damaged.push_back(good);
-    damaged.back().push_back(0);
-    for (const auto& bytes : damaged) {
-        for (const auto& entry : fs::directory_iterator(file("x").parent_path()))
-            if (entry.path().string().find(".broken-") != std::string::npos)
-                fs::remove(entry.path());
-        std::ofstream(file("tav_uiid"), std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    // Damage the values cannot survive, and damage that leaves them readable past the check.
+    using Damage = std::function<std::optional<std::vector<uint8_t>>(std::vector<uint8_t>)>;
+    const Damage intact = [](auto bytes) { return bytes; };
+    const Damage missing = [](auto) { return std::nullopt; };
+    const Damage empty = [](auto) { return std::vector<uint8_t>{}; };
+    const Damage halved = [](auto bytes) { bytes.resize(bytes.size() / 2); return bytes; };
+    const Damage bitInValue = [](auto bytes) { bytes[bytes.size() - 30] ^= 0x04; return bytes; };
+    const Damage bitInCheck = [](auto bytes) { bytes.back() ^= 0x01; return bytes; };
+    const Damage checkCut = [](auto bytes) { bytes.erase(bytes.end() - 10, bytes.end()); return bytes; };
+    struct Case {
+        const char* name;
+        Damage current, previous;
+        const char* found; // the id that survives, "" for none
+        Origin origin;
+        int keptAside;
+        // Values read past the failed check of the current file, beside the generation read.
+        size_t damagedValues = 0;
+    };
+    const Case cases[] = {
+        {"current intact", intact, bitInValue, "b", Origin::Current, 0},
+        {"current bit", bitInValue, intact, "a", Origin::Previous, 1, 1},
+        {"current halved", halved, intact, "a", Origin::Previous, 1},
+        {"current empty", empty, intact, "a", Origin::Previous, 1},
+        {"current missing", missing, intact, "a", Origin::Previous, 0},
+        {"both, check bit", bitInCheck, bitInCheck, "b", Origin::Salvaged, 2},
+        {"both, check cut", checkCut, empty, "b", Origin::Salvaged, 2},
+        {"both empty", empty, empty, "", Origin::Salvaged, 2},
+        {"previous only, halved", missing, halved, "", Origin::Salvaged, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(current.parent_path()))
+            fs::remove(entry.path());
+        for (auto [path, damage, good] : {std::tuple{current, c.current, goodCurrent}, std::tuple{previous, c.previous, goodPrevious}})
+            if (auto bytes = damage(good))
+                std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
         auto opened = reopen("tav_uiid");
-        ASSERT_TRUE(opened) << bytes.size();
-        EXPECT_TRUE(opened->entries().empty()) << bytes.size();
-        EXPECT_FALSE(fs::exists(file("tav_uiid"))) << bytes.size();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->origin(), c.origin);
+        const std::string expected = *c.found ? std::string(36, *c.found) : "<none>";
+        EXPECT_EQ(textOf(*opened, "uiid"), expected);
         int aside = 0;
-        for (const auto& entry : fs::directory_iterator(file("x").parent_path()))
-            aside += entry.path().string().find("tav_uiid.store.broken-") != std::string::npos;
-        EXPECT_EQ(aside, 1) << bytes.size();
+        for (const auto& entry : fs::directory_iterator(current.parent_path()))
+            aside += entry.path().filename().string().find(".broken-") != std::string::npos;
+        EXPECT_EQ(aside, c.keptAside);
+        if (c.origin == Origin::Previous) {
+            EXPECT_EQ(opened->damagedValues().size(), c.damagedValues);
+        }
+        // What was read is on disk again in two good generations: the next run reads it plainly.
+        auto next = reopen("tav_uiid");
+        EXPECT_EQ(textOf(*next, "uiid"), expected);
+        if (c.origin != Origin::Current && !opened->entries().empty()) {
+            EXPECT_EQ(next->origin(), Origin::Current);
+            EXPECT_TRUE(fs::exists(previous));
+        }
     }
 }
 
@@ -172,4 +224,59 @@ TEST_F(StoresTest, OpeningAndErasingCanFailWithoutChangingAnything)
     EXPECT_TRUE(store->entries().empty());
     EXPECT_FALSE(fs::exists(file("tav_exuiid")));
     EXPECT_TRUE(reopen("tav_exuiid")->entries().empty());
+}
+
+TEST_F(StoresTest, FoldersMadeForStoresAndCacheFilesArePrivateWhateverTheUmask)
+{
+    const mode_t saved = ::umask(0);
+    Stores::resetForTests(dir_.path() / "xdg" / "data" / "strellvane", dir_.path() / "xdg" / "cache" / "strellvane");
+    auto store = Stores::open("tav_uiid");
+    store->set("uiid", std::string(36, 'a'));
+    const bool flushed = store->flush();
+    plat::FileBytes::write(dir_.path() / "xdg" / "cache" / "strellvane" / "tav" / "rsrc" / "ui" / "x.png", {1, 2});
+    ::umask(saved);
+    ASSERT_TRUE(flushed);
+    for (const char* folder : {"xdg", "xdg/data", "xdg/data/strellvane", "xdg/cache/strellvane/tav/rsrc/ui"})
+        EXPECT_EQ(modeOf(dir_.path() / folder), 0700u) << folder;
+    EXPECT_EQ(modeOf(dir_.path() / "xdg/data/strellvane/tav_uiid.store"), 0600u);
+    EXPECT_EQ(modeOf(dir_.path() / "xdg/cache/strellvane/tav/rsrc/ui/x.png"), 0600u);
+}
+
+TEST_F(StoresTest, TwoWritersOnOneFolderNeverTakeEachOthersTemporaryFile)
+{
+    const fs::path folder = dir_.path() / "data";
+    const std::vector<uint8_t> bytes = NamedStore::encode({{"uiid", std::string(36, 'a')}});
+    std::atomic<int> saved{0};
+    auto writer = [&] {
+        plat::FileStoreBackend backend(folder);
+        for (int i = 0; i < 40; ++i)
+            saved += backend.save("tav_uiid", bytes);
+    };
+    std::thread first(writer), second(writer);
+    first.join();
+    second.join();
+    EXPECT_EQ(saved.load(), 80);
+    EXPECT_EQ(textOf(*reopen("tav_uiid"), "uiid"), std::string(36, 'a'));
+    EXPECT_EQ(reopen("tav_uiid")->origin(), NamedStore::Origin::Current);
+}
+
+TEST_F(StoresTest, OpeningRemovesOnlyTheTemporaryFilesOfWritersThatAreGone)
+{
+    ASSERT_TRUE(Stores::open("tav_uiid")->flush());
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string base = file("tav_uiid").string() + ".tmp.";
+    const std::string ofGone = base + std::to_string(gone) + ".1";
+    const std::string ofOwn = base + std::to_string(::getpid()) + ".7";
+    // The first process is always running.
+    const std::string ofRunning = base + "1.3";
+    for (const std::string& name : {ofGone, ofOwn, ofRunning})
+        std::ofstream(name) << "partial";
+    reopen("tav_uiid");
+    EXPECT_FALSE(fs::exists(ofGone));
+    EXPECT_FALSE(fs::exists(ofOwn)) << "this process saves on one thread: no save of its own is under way";
+    EXPECT_TRUE(fs::exists(ofRunning));
 }

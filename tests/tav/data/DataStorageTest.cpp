@@ -3,12 +3,22 @@
 #include "platform/store/Stores.h"
 #include "platform/store/file/FileStoreBackend.h"
 #include "support/FakeConnection.h"
+#include "support/RecordingHttp.h"
 #include "support/TempDir.h"
 #include "tav/data/LocalData.h"
 #include "tav/data/PlayDataDeprecated.h"
 #include "tav/data/StorageError.h"
+#include "tav/data/compati/ByteBuffer.h"
+#include "tav/data/compati/CompatibleDataIO.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/data/compati/ServletConstants.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <tuple>
 
 namespace fs = std::filesystem;
 using plat::StoreFaults;
@@ -20,6 +30,8 @@ namespace {
 
 const std::string UIID_A = "aaaaaaaa-1111-2222-3333-444444444444";
 const std::string UIID_B = "bbbbbbbb-1111-2222-3333-444444444444";
+// What the server issues when the device asks for an id.
+const std::string ISSUED = "cccccccc-1111-2222-3333-444444444444";
 
 class DataStorageTest : public ::testing::Test {
 protected:
@@ -28,9 +40,13 @@ protected:
         Stores::resetForTests(dir_.path() / "data", dir_.path() / "cache");
         DataStorage::resetForTests();
         DataStorage::install(shell);
+        tav::HttpConnector::resetForTests();
+        tav::HttpConnector::install({std::make_shared<strelltest::FakeShell>(), std::make_shared<strelltest::FakeDialog>(),
+                                     std::make_shared<strelltest::FakeGameData>(), http});
     }
     ~DataStorageTest() override
     {
+        tav::HttpConnector::resetForTests();
         DataStorage::resetForTests();
         Stores::resetForTests(dir_.path() / "gone", dir_.path() / "gone");
     }
@@ -60,7 +76,14 @@ protected:
     void startUp()
     {
         bool called = false;
+        const size_t asked = http->requests.size();
         DataStorage::init([&] { called = true; });
+        if (http->requests.size() > asked) {
+            tav::ByteBuffer reply;
+            reply.writeInt8(tav::ServletConstants::RESPONSE_PLAIN);
+            tav::CompatibleDataIO::encode(reply, tav::Value::text(ISSUED));
+            http->requests.back().done(plat::HttpResult{plat::HttpFailure::None, 200, reply.takeBytes(), ""});
+        }
         ASSERT_TRUE(called);
         try {
             DataStorage::loadLocalData();
@@ -79,6 +102,8 @@ protected:
 
     strelltest::TempDir dir_;
     std::shared_ptr<strelltest::FakeStorageShell> shell = std::make_shared<strelltest::FakeStorageShell>();
+    // Device-id requests; startUp answers one with ISSUED.
+    std::shared_ptr<strelltest::RecordingHttp> http = std::make_shared<strelltest::RecordingHttp>();
 };
 
 } // namespace
@@ -350,4 +375,135 @@ TEST_F(DataStorageTest, LinkedIdAndLastHostAreWrittenOnlyWhenTheyChange)
     EXPECT_EQ(DataStorage::getExUiidOverried(), -2);
     EXPECT_EQ(DataStorage::getExUiidType(), 0);
     EXPECT_FALSE(DataStorage::isUsingEventVoice());
+}
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Damage = std::function<Bytes(Bytes)>;
+const Damage bitNearTheEnd = [](Bytes b) { b[b.size() - 20] ^= 0x10; return b; };
+const Damage bitInTheCheck = [](Bytes b) { b.back() ^= 0x01; return b; };
+const Damage cutAtTheEnd = [](Bytes b) { b.erase(b.end() - 24, b.end()); return b; };
+const Damage emptied = [](Bytes) { return Bytes{}; };
+
+struct Damaged {
+    const char* store; // none: no file is damaged
+    Damage current;
+    Damage previous; // none: intact
+    // The device id both generations of its store are rewritten to, so the record's guard differs.
+    const char* replacedId = nullptr;
+};
+
+struct Survivors {
+    std::string uiid;
+    bool newDevice;
+    std::string friendKey;
+    std::vector<std::string> receipts;
+    std::optional<std::string> link;
+};
+
+// A device in use: its id and link stored, two saves of its record, a receipt in each.
+void established(const std::function<void()>& startUp)
+{
+    for (auto [name, key, value] : {std::tuple{DataStorage::STORE_UIID, DataStorage::KEY_UIID, UIID_A},
+                                    std::tuple{DataStorage::STORE_EXUIID, DataStorage::KEY_EXUIID, std::string("linked")}}) {
+        auto s = Stores::open(name);
+        s->set(key, value);
+        ASSERT_TRUE(s->flush());
+    }
+    startUp();
+    DataStorage::getLocalData()->addReceipt(9, "first");
+    ASSERT_TRUE(DataStorage::saveLocalData());
+    DataStorage::getLocalData()->addReceipt(9, "second");
+    DataStorage::getLocalData()->friendKey = "mine";
+    ASSERT_TRUE(DataStorage::saveLocalData());
+}
+
+void damage(const fs::path& file, const Damage& how)
+{
+    std::ifstream in(file, std::ios::binary);
+    const Bytes bytes = how(Bytes((std::istreambuf_iterator<char>(in)), {}));
+    in.close();
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Survivors survivors(bool askedForAnId)
+{
+    Survivors found;
+    found.uiid = DataStorage::getUiid().value_or("");
+    found.newDevice = askedForAnId;
+    auto record = DataStorage::getLocalData();
+    found.friendKey = record->friendKey;
+    for (const auto& [uid, queue] : record->receiptsMap)
+        found.receipts.insert(found.receipts.end(), queue.begin(), queue.end());
+    found.link = DataStorage::getExUiid();
+    return found;
+}
+
+} // namespace
+
+TEST_F(DataStorageTest, WhatSurvivesDamageToTheIdentityAndRecordStores)
+{
+    const char* UIID = DataStorage::STORE_UIID;
+    const char* RECORD = DataStorage::STORE_LOCAL_DATA;
+    const std::vector<std::string> both = {"first", "second"};
+    struct Case {
+        const char* name;
+        Damaged damaged;
+        Survivors expected;
+    };
+    const Case cases[] = {
+        {"id: one bit", {UIID, bitNearTheEnd, nullptr}, {UIID_A, false, "mine", both, "linked"}},
+        {"id: cut", {UIID, cutAtTheEnd, nullptr}, {UIID_A, false, "mine", both, "linked"}},
+        {"id: empty", {UIID, emptied, nullptr}, {UIID_A, false, "mine", both, "linked"}},
+        {"id: both generations, id readable", {UIID, bitInTheCheck, cutAtTheEnd}, {UIID_A, false, "mine", both, "linked"}},
+        // Nothing valid remains: a new device, whose record guard no longer matches (the link goes
+        // with it, as for any record of another device), its receipts carried over.
+        {"id: both generations empty", {UIID, emptied, emptied}, {ISSUED, true, "", both, std::nullopt}},
+        // The previous save is read; the receipt only the damaged one held is salvaged from it.
+        {"record: one bit", {RECORD, bitNearTheEnd, nullptr}, {UIID_A, false, "", both, "linked"}},
+        {"record: cut", {RECORD, cutAtTheEnd, nullptr}, {UIID_A, false, "", both, "linked"}},
+        {"record: empty", {RECORD, emptied, nullptr}, {UIID_A, false, "", {"first"}, "linked"}},
+        // A record written under another device id: reset, the link forgotten, the receipts kept.
+        {"record: another device's guard", {nullptr, nullptr, nullptr, UIID_B.c_str()}, {UIID_B, false, "", both, std::nullopt}},
+        // Both damaged: a fresh record, with every receipt that can still be read.
+        {"record: both generations", {RECORD, bitNearTheEnd, bitInTheCheck}, {UIID_A, false, "", both, "linked"}},
+        {"record: both generations empty", {RECORD, emptied, emptied}, {UIID_A, false, "", {}, "linked"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.path() / "data");
+        newRun();
+        established([&] { startUp(); });
+        auto& backend = Stores::backendForTests();
+        if (c.damaged.store)
+            damage(backend.fileOf(c.damaged.store), c.damaged.current);
+        if (c.damaged.store && c.damaged.previous)
+            damage(backend.previousOf(c.damaged.store), c.damaged.previous);
+        for (int generation = 0; c.damaged.replacedId && generation < 2; ++generation)
+            store(UIID, DataStorage::KEY_UIID, c.damaged.replacedId);
+        http->requests.clear();
+        newRun();
+        testing::internal::CaptureStderr();
+        startUp();
+        const std::string log = testing::internal::GetCapturedStderr();
+        const Survivors found = survivors(!http->requests.empty());
+        EXPECT_EQ(found.uiid, c.expected.uiid);
+        EXPECT_EQ(found.newDevice, c.expected.newDevice);
+        EXPECT_EQ(found.friendKey, c.expected.friendKey);
+        EXPECT_EQ(found.receipts, c.expected.receipts);
+        EXPECT_EQ(found.link, c.expected.link);
+        EXPECT_EQ(log.find("starting as a new device") != std::string::npos, c.expected.newDevice) << log;
+        EXPECT_EQ(log.find(UIID_A), std::string::npos) << "the log never holds a device id";
+
+        // What survived is on disk again: the next start finds it without complaint.
+        newRun();
+        testing::internal::CaptureStderr();
+        startUp();
+        const std::string next = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(survivors(false).uiid, c.expected.uiid);
+        EXPECT_EQ(survivors(false).receipts, c.expected.receipts);
+        EXPECT_EQ(next.find("fails its check"), std::string::npos) << next;
+    }
 }

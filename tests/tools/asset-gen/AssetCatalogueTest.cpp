@@ -79,7 +79,8 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                              "rsrc/effect/eff_skillstart.png", "rsrc/other/levelup.png", "rsrc/emo/1.png", "rsrc/music/menu_a0.mp3", "rsrc/voice/1.mp3",
                              "rsrc/embedded/sound/_2005_mp3.mp3", "rsrc/json/eventTitleImage.json",
                              "rsrc/json_ko/eventTitleImage.json", "rsrc/html/maintenance.html",
-                             "rsrc/font_ko/EmbedFont.ttf"})
+                             "rsrc/font_ko/EmbedFont.ttf", "rsrc/ui/locale/txt_close2.png",
+                             "rsrc/ui/locale/txt_maintenanceinfo.png"})
         EXPECT_TRUE(catalogue().find(path)) << path;
     EXPECT_FALSE(catalogue().find("rsrc/robo/rob101.png")) << "robo 101 shows the art of 100";
 

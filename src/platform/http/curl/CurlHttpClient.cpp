@@ -16,13 +16,6 @@ void globalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* target)
-{
-    auto* body = static_cast<std::vector<uint8_t>*>(target);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
-}
-
 bool isSecurityError(CURLcode code)
 {
     switch (code) {
@@ -50,7 +43,27 @@ struct CurlHttpClient::Transfer {
     curl_slist* headers = nullptr;
     Completion done;
     std::vector<uint8_t> body;
+    HttpLimits limits;
+    size_t received = 0;
+    bool overLimit = false;
+    size_t* largestReply = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    // curl hands over the reply as it decompresses it, so a small compressed reply that expands
+    // without end is stopped here, before it is kept.
+    static size_t append(char* data, size_t size, size_t count, void* target)
+    {
+        auto* transfer = static_cast<Transfer*>(target);
+        const size_t n = size * count;
+        transfer->received += n;
+        if (transfer->received > transfer->limits.maxBytes) {
+            transfer->overLimit = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        transfer->body.insert(transfer->body.end(), data, data + n);
+        *transfer->largestReply = std::max(*transfer->largestReply, transfer->body.size());
+        return n;
+    }
 
     ~Transfer()
     {
@@ -97,13 +110,19 @@ void CurlHttpClient::configure(Transfer& transfer, const HttpRequest& request)
         curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
     if (resolveList_)
         curl_easy_setopt(easy, CURLOPT_RESOLVE, static_cast<curl_slist*>(resolveList_));
-    // Idle means no byte moved: under one byte a second for the whole period ends the transfer.
+    // Idle means no byte moved: under one byte a second for the whole period. The kind's low
+    // speed is at least that strict, so one speed check with the stricter of each serves both.
+    const HttpLimits& limits = transfer.limits;
     const long idleSeconds = std::max(1L, (defaults_.idleTimeoutMillis + 999) / 1000);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, defaults_.idleTimeoutMillis);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, idleSeconds);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.body);
+    const long lowSpeedSeconds = std::max(1L, (limits.lowSpeedMillis + 999) / 1000);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(defaults_.idleTimeoutMillis, limits.totalMillis));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, limits.lowSpeedBytes));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::min(idleSeconds, lowSpeedSeconds));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.totalMillis);
+    // A declared length over the maximum is refused before any of the body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::append);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -129,6 +148,8 @@ HttpRequestId CurlHttpClient::start(HttpRequest request, Completion done)
     auto transfer = std::make_unique<Transfer>();
     transfer->id = nextId_++;
     transfer->done = std::move(done);
+    transfer->limits = settings_.limits[static_cast<size_t>(request.kind)];
+    transfer->largestReply = &largestReply_;
     transfer->easy = curl_easy_init();
     if (!transfer->easy)
         throw std::runtime_error("cannot open an HTTP transfer");
@@ -173,9 +194,17 @@ void CurlHttpClient::collectFinished()
         curl_multi_remove_handle(multi, transfer->easy);
 
         HttpResult result;
+        result.received = transfer->received;
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &result.status);
-        if (code != CURLE_OK) {
-            result.failure = isSecurityError(code) ? HttpFailure::Security : HttpFailure::Transport;
+        if (transfer->overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+            result.failure = HttpFailure::Transport;
+            result.error = "reply over " + std::to_string(transfer->limits.maxBytes) + " bytes";
+        } else if (isSecurityError(code)) {
+            // curl's own text may quote the certificate; the log gets the kind of fault only.
+            result.failure = HttpFailure::Security;
+            result.error = std::string("TLS: ") + curl_easy_strerror(code);
+        } else if (code != CURLE_OK) {
+            result.failure = HttpFailure::Transport;
             result.error = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code);
         } else if (result.status >= 400) {
             result.failure = HttpFailure::Transport;

@@ -1,9 +1,12 @@
 // The HTTP client on libcurl's multi interface: every transfer advances inside pump(), called
-// once a frame on the main thread. TLS peer and host verification are always on.
+// once a frame on the main thread. TLS peer and host verification are always on. Each transfer
+// is held to the limits of its kind: a reply too large (counted after decompression), too slow
+// or too long ends as a transport failure with at most its maximum buffered.
 #pragma once
 
 #include "platform/http/HttpClient.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -19,6 +22,8 @@ struct CurlSettings {
     std::vector<std::string> resolve;
     // HTTP redirects followed by one transfer before it fails.
     long maxRedirects = 5;
+    // By HttpKind.
+    std::array<HttpLimits, HTTP_KIND_COUNT> limits = HttpLimits::defaults();
 };
 
 class CurlHttpClient : public HttpClient {
@@ -34,6 +39,9 @@ public:
     void cancel(HttpRequestId id) override;
     void pump() override;
     size_t activeCount() const override { return transfers_.size() + finished_.size(); }
+    // The most reply bytes this client has held for one transfer: what a hostile peer could make
+    // it buffer.
+    size_t largestReply() const { return largestReply_; }
 
 private:
     struct Transfer;
@@ -51,6 +59,7 @@ private:
     void* multi_ = nullptr;
     void* resolveList_ = nullptr;
     HttpRequestId nextId_ = 1;
+    size_t largestReply_ = 0;
     std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
     std::deque<Finished> finished_;
 };

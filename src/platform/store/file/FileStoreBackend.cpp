@@ -1,5 +1,8 @@
 #include "platform/store/file/FileStoreBackend.h"
 
+#include "platform/store/FileBytes.h"
+#include "platform/store/PrivateDirectory.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -55,11 +58,7 @@ bool FileStoreBackend::ensureDirectory()
     std::error_code error;
     if (fs::is_directory(directory_, error))
         return true;
-    fs::create_directories(directory_, error);
-    if (error)
-        return false;
-    ::chmod(directory_.c_str(), 0700);
-    return true;
+    return PrivateDirectory::ensure(directory_);
 }
 
 bool FileStoreBackend::injected(const std::string& name, StoreFaults::Step step, StoreFaults::Mode mode) const
@@ -68,38 +67,73 @@ bool FileStoreBackend::injected(const std::string& name, StoreFaults::Step step,
     return plan && plan->step == step && plan->mode == mode && (plan->store.empty() || plan->store == name);
 }
 
-StoreBackend::Loaded FileStoreBackend::load(const std::string& name)
+bool FileStoreBackend::readFile(const fs::path& path, std::optional<std::vector<uint8_t>>& into) const
 {
-    if (faults_.failOpen.count(name) || !ensureDirectory())
-        return {LoadStatus::Failed, {}};
-    const fs::path path = fileOf(name);
-    // A temporary file is what a crash left of an unfinished save; the real file is intact.
-    std::error_code ignored;
-    fs::remove(fs::path(path.string() + ".tmp"), ignored);
+    into.reset();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            return {LoadStatus::Missing, {}};
+            return true;
         logFault("cannot open", path);
-        return {LoadStatus::Failed, {}};
+        return false;
     }
-    Loaded loaded{LoadStatus::Ok, {}};
+    std::vector<uint8_t> bytes;
     uint8_t buffer[65536];
+    bool ok = true;
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             logFault("cannot read", path);
-            loaded = {LoadStatus::Failed, {}};
+            ok = false;
             break;
         }
         if (n == 0)
             break;
-        loaded.bytes.insert(loaded.bytes.end(), buffer, buffer + n);
+        bytes.insert(bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
+    if (ok)
+        into = std::move(bytes);
+    return ok;
+}
+
+StoreBackend::Loaded FileStoreBackend::load(const std::string& name)
+{
+    if (faults_.failOpen.count(name) || !ensureDirectory())
+        return {LoadStatus::Failed, {}, {}};
+    const fs::path path = fileOf(name);
+    // A temporary file is what a crash left of an unfinished save; the real files are intact.
+    // One client runs per data folder and this one saves on this thread only, so none is in use.
+    FileBytes::removeStaleTemporaries(path, true);
+    std::error_code ignored;
+    fs::remove(fs::path(path.string() + ".tmp"), ignored);
+    Loaded loaded{LoadStatus::Ok, {}, {}};
+    if (!readFile(path, loaded.current))
+        return {LoadStatus::Failed, {}, {}};
+    // The previous generation only stands in for the current one; unreadable, it is left out.
+    if (!readFile(previousOf(name), loaded.previous))
+        loaded.previous.reset();
+    if (!loaded.current && !loaded.previous)
+        loaded.status = LoadStatus::Missing;
     return loaded;
+}
+
+bool FileStoreBackend::writeCopy(const fs::path& target, const std::vector<uint8_t>& bytes) const
+{
+    const fs::path temp = FileBytes::temporaryBeside(target);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, 0600);
+    const bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    }
+    return true;
 }
 
 bool FileStoreBackend::save(const std::string& name, const std::vector<uint8_t>& bytes)
@@ -109,7 +143,7 @@ bool FileStoreBackend::save(const std::string& name, const std::vector<uint8_t>&
     if (!ensureDirectory())
         return false;
     const fs::path path = fileOf(name);
-    const fs::path temp = path.string() + ".tmp";
+    const fs::path temp = FileBytes::temporaryBeside(path);
     auto giveUp = [&](const char* what) {
         logFault(what, path);
         std::error_code ignored;
@@ -117,7 +151,7 @@ bool FileStoreBackend::save(const std::string& name, const std::vector<uint8_t>&
         return false;
     };
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return giveUp("cannot create the temporary file for");
     ::fchmod(fd, 0600);
@@ -142,6 +176,15 @@ bool FileStoreBackend::save(const std::string& name, const std::vector<uint8_t>&
     }
     if (::close(fd) != 0)
         return giveUp("cannot close");
+    // The file being replaced becomes the previous generation; a store saved for the first time
+    // gets a second copy instead, so no store ever rests on one file. Between this rename and
+    // the next the current file is missing, and a load then reads the previous one.
+    if (::rename(path.c_str(), previousOf(name).c_str()) != 0) {
+        if (errno != ENOENT)
+            logFault("cannot keep the previous generation of", path);
+        else if (!writeCopy(previousOf(name), bytes))
+            logFault("cannot write the second copy of", path);
+    }
     if (injected(name, Step::Rename, Mode::Crash))
         throw SimulatedCrash();
     if (injected(name, Step::Rename, Mode::Fail) || ::rename(temp.c_str(), path.c_str()) != 0) {
@@ -158,25 +201,30 @@ bool FileStoreBackend::save(const std::string& name, const std::vector<uint8_t>&
 
 bool FileStoreBackend::erase(const std::string& name)
 {
-    const fs::path path = fileOf(name);
-    if (faults_.failErase || (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
-        logFault("cannot erase", path);
-        return false;
+    for (const fs::path& path : {fileOf(name), previousOf(name)}) {
+        if (faults_.failErase || (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
+            logFault("cannot erase", path);
+            return false;
+        }
     }
     syncDirectory(directory_);
     return true;
 }
 
-void FileStoreBackend::keepAside(const std::string& name)
+void FileStoreBackend::keepAside(const std::string& name, Generation generation)
 {
-    const fs::path path = fileOf(name);
+    const fs::path path = generation == Generation::Current ? fileOf(name) : previousOf(name);
     const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::system_clock::now().time_since_epoch()).count();
-    const fs::path aside = path.string() + ".broken-" + std::to_string(stamp);
-    if (::rename(path.c_str(), aside.c_str()) != 0)
-        logFault("cannot keep aside", path);
-    else
+    // Two files kept aside within one millisecond still keep both.
+    fs::path aside = path.string() + ".broken-" + std::to_string(stamp);
+    std::error_code ignored;
+    for (int n = 1; fs::exists(aside, ignored); ++n)
+        aside = path.string() + ".broken-" + std::to_string(stamp) + "." + std::to_string(n);
+    if (::rename(path.c_str(), aside.c_str()) == 0)
         std::cerr << "store: kept the unreadable " << path.filename().string() << " as " << aside.filename().string() << "\n";
+    else if (errno != ENOENT)
+        logFault("cannot keep aside", path);
 }
 
 } // namespace plat
