@@ -532,4 +532,40 @@ TEST(RoboSpriteStateTest, AFullGaugeArmsTheSkillThroughTheReadyPose)
     EXPECT_TRUE(d.rig.view.has("cue SkillReadyShown 1"));
 }
 
+TEST(RoboSpriteStateTest, TheSkillTargetList)
+{
+    Duel d;
+    RoboSprite& robo = *d.player;
+    SectionSprite& a = d.rig.cell(false, 0, 0);
+    SectionSprite& b = d.rig.cell(false, 1, 1);
+    SectionSprite& c = d.rig.cell(false, 2, 2);
+    robo.setSkillTarget(&a);
+    robo.addSkillTarget(&b);
+    robo.addSkillTarget(&c);
+    a.beginSkillPossessed(robo);
+    robo.removeSkillTarget(&d.rig.cell(false, 2, 0)); // not listed: the last entry goes
+    EXPECT_EQ(robo.skillTargets, (std::vector<SectionSprite*>{&a, &b}));
+    robo.removeSkillTarget(&a);
+    EXPECT_EQ(robo.skillTargets, (std::vector<SectionSprite*>{&b}));
+    EXPECT_TRUE(a.skillPossessor.expired()) << "its claim by this robo ends";
+    robo.removeSkillTarget(nullptr);
+    robo.switchFrontSkillTarget(&c);
+    EXPECT_EQ(robo.skillTargets, (std::vector<SectionSprite*>{&c}));
+    robo.skillReservingTime = d.rig.now();
+    robo.clearSkillTargets();
+    EXPECT_FALSE(robo.hasSkillTarget());
+    EXPECT_EQ(robo.skillReservingTime, -1);
+    robo.removeSkillTarget(&a);
+    EXPECT_FALSE(robo.hasSkillTarget());
+
+    // A covering robo takes the strike, while the list still judges the cell it holds.
+    RoboSprite* behind = d.rig.settle(false, 20, 1, 1);
+    robo.setSkillTarget(&behind->getSection());
+    EXPECT_EQ(robo.getSkillTarget(), &behind->getSection());
+    d.enemy->model->addStatusModifier(strelltest::ability(SkillDef::ABILITY_COVER, 0));
+    EXPECT_EQ(robo.getSkillTarget(), &d.enemy->getSection());
+    EXPECT_FALSE(robo.isSkillTargetLost());
+    EXPECT_TRUE(robo.containsSkillTarget(&behind->getSection()));
+}
+
 } // namespace
