@@ -6,6 +6,7 @@
 
 #include "support/RecordingFieldView.h"
 
+#include "tav/battle/BattleArranger.h"
 #include "tav/battle/HeadlessBattle.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
@@ -20,6 +21,12 @@ namespace strelltest {
 // An ability of a status-modifier kind that outlasts any test unless a time is given.
 std::shared_ptr<tav::AbilityDef> ability(int32_t id, int32_t val, int32_t flag = 0, int32_t time = 1000000,
                                          int32_t interval = 1000, int32_t efxId = -1);
+
+// A battle mode that has reached hurry-up.
+class HurryUpArranger : public tav::BattleArranger {
+public:
+    HurryUpArranger() { hurryUpMode = true; }
+};
 
 class BattleFieldRig {
 public:

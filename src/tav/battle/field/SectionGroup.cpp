@@ -101,8 +101,7 @@ RoboSprite* SectionGroup::aliveRoboOf(SectionSprite* cell)
     return cell && cell->isRoboAlive() ? cell->getRobo() : nullptr;
 }
 
-RoboSprite* SectionGroup::neighbourRobo(const SectionSprite& s, bool twice,
-                                        SectionSprite* (SectionGroup::*step)(const SectionSprite&))
+RoboSprite* SectionGroup::neighbourRobo(const SectionSprite& s, bool twice, Step step)
 {
     SectionSprite* next = (this->*step)(s);
     if (!next)
@@ -142,46 +141,45 @@ RoboSprite* SectionGroup::getAroundTargetableRobo(const SectionSprite& s)
     return nullptr;
 }
 
-SectionSprite* SectionGroup::getPlaceableMostRight(const RoboSprite& robo, SectionSprite& s)
+SectionSprite* SectionGroup::farthestPlaceable(const RoboSprite& robo, SectionSprite& s, Step step)
 {
     SectionSprite* found = &s;
-    for (SectionSprite* cell = getRight(s); cell; cell = getRight(*cell))
+    for (SectionSprite* cell = (this->*step)(s); cell; cell = (this->*step)(*cell))
         if (cell->isRoboPlaceable(robo))
             found = cell;
     return found;
+}
+
+SectionSprite* SectionGroup::getPlaceableMostRight(const RoboSprite& robo, SectionSprite& s)
+{
+    return farthestPlaceable(robo, s, &SectionGroup::getRight);
 }
 
 SectionSprite* SectionGroup::getPlaceableMostLeft(const RoboSprite& robo, SectionSprite& s)
 {
-    SectionSprite* found = &s;
-    for (SectionSprite* cell = getLeft(s); cell; cell = getLeft(*cell))
-        if (cell->isRoboPlaceable(robo))
-            found = cell;
-    return found;
+    return farthestPlaceable(robo, s, &SectionGroup::getLeft);
+}
+
+SectionSprite* SectionGroup::mostFrontDiagonal(SectionSprite& s, Step side)
+{
+    SectionSprite* reached = &s;
+    for (;;) {
+        SectionSprite* beside = (this->*side)(*reached);
+        SectionSprite* front = beside ? getFront(*beside) : nullptr;
+        if (!front)
+            return reached;
+        reached = front;
+    }
 }
 
 SectionSprite* SectionGroup::getMostFrontRight(SectionSprite& s)
 {
-    SectionSprite* reached = &s;
-    for (;;) {
-        SectionSprite* right = getRight(*reached);
-        SectionSprite* front = right ? getFront(*right) : nullptr;
-        if (!front)
-            return reached;
-        reached = front;
-    }
+    return mostFrontDiagonal(s, &SectionGroup::getRight);
 }
 
 SectionSprite* SectionGroup::getMostFrontLeft(SectionSprite& s)
 {
-    SectionSprite* reached = &s;
-    for (;;) {
-        SectionSprite* left = getLeft(*reached);
-        SectionSprite* front = left ? getFront(*left) : nullptr;
-        if (!front)
-            return reached;
-        reached = front;
-    }
+    return mostFrontDiagonal(s, &SectionGroup::getLeft);
 }
 
 // ---- sets of cells ----

@@ -121,10 +121,15 @@ public:
     uint32_t timeStoppedTime = 0;
 
 private:
+    // One step from a cell in one direction; none off the grid.
+    using Step = SectionSprite* (SectionGroup::*)(const SectionSprite&);
+
     // The first cell from member k on, wrapping, where a robo of the size may enter.
     SectionSprite* findEnterable(int32_t k, uint32_t size);
     RoboSprite* aliveRoboOf(SectionSprite* cell);
-    RoboSprite* neighbourRobo(const SectionSprite& s, bool twice, SectionSprite* (SectionGroup::*step)(const SectionSprite&));
+    RoboSprite* neighbourRobo(const SectionSprite& s, bool twice, Step step);
+    SectionSprite* farthestPlaceable(const RoboSprite& robo, SectionSprite& s, Step step);
+    SectionSprite* mostFrontDiagonal(SectionSprite& s, Step side);
 
     BattleField& field_;
     std::array<SectionSprite, 9> cells_;

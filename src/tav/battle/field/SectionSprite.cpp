@@ -270,22 +270,24 @@ SectionSprite* SectionSprite::getMostFront() const
     return group->getSection(0, int32_t(iy));
 }
 
-SectionSprite* SectionSprite::getMostEmptyRear() const
+SectionSprite* SectionSprite::lastEmptyAlongLane(SectionSprite* (SectionSprite::*step)() const) const
 {
+    // Occupied cells on the way do not end the walk.
     SectionSprite* found = const_cast<SectionSprite*>(this);
-    for (SectionSprite* s = getRear(); s; s = s->getRear())
+    for (SectionSprite* s = (this->*step)(); s; s = (s->*step)())
         if (!s->isRoboAvailable())
             found = s;
     return found;
 }
 
+SectionSprite* SectionSprite::getMostEmptyRear() const
+{
+    return lastEmptyAlongLane(&SectionSprite::getRear);
+}
+
 SectionSprite* SectionSprite::getMostEmptyFront() const
 {
-    SectionSprite* found = const_cast<SectionSprite*>(this);
-    for (SectionSprite* s = getFront(); s; s = s->getFront())
-        if (!s->isRoboAvailable())
-            found = s;
-    return found;
+    return lastEmptyAlongLane(&SectionSprite::getFront);
 }
 
 SectionSprite* SectionSprite::getCenter() const

@@ -134,6 +134,9 @@ public:
     double width = WIDTH;
     double height = HEIGHT;
     PressCallback mousePressedCallback;
+
+private:
+    SectionSprite* lastEmptyAlongLane(SectionSprite* (SectionSprite::*step)() const) const;
 };
 
 } // namespace tav

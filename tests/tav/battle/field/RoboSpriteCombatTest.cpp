@@ -13,11 +13,6 @@ using strelltest::BattleFieldRig;
 
 namespace {
 
-class HurryUpArranger : public BattleArranger {
-public:
-    HurryUpArranger() { hurryUpMode = true; }
-};
-
 TEST(RoboSpriteCombatTest, VolleyTargetsByRateCombinesAndTheCurrentTarget)
 {
     BattleFieldRig rig;
@@ -145,7 +140,7 @@ TEST(RoboSpriteCombatTest, GaugeRatesHurryUpAndTheNeverFullSwitch)
     };
     const Case cases[] = {{0, false, 100}, {0, true, 229}, {10, true, 252}, {20, true, 276}, {50, false, 150}};
     for (const Case& c : cases) {
-        BattleFieldRig rig(1, c.hurryUp ? std::make_shared<HurryUpArranger>() : nullptr);
+        BattleFieldRig rig(1, c.hurryUp ? std::make_shared<strelltest::HurryUpArranger>() : nullptr);
         rig.addRobo(10);
         auto entry = std::make_shared<ReinforcedRoboDef>();
         entry->roboId = 10;

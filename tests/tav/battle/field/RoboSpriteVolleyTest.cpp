@@ -17,11 +17,6 @@ using strelltest::ability;
 
 namespace {
 
-class HurryUpArranger : public BattleArranger {
-public:
-    HurryUpArranger() { hurryUpMode = true; }
-};
-
 // One shooter on the player's (0, 1) facing a target on the enemy's (0, 1), both settled, the
 // shooter with weapon 2 whose timing each test sets.
 struct Range {
@@ -176,7 +171,7 @@ TEST(RoboSpriteVolleyTest, ReloadByRangeRateAndHurryUp)
     // Short range from the front row: depth sum 0 gives 100 %, depth sum 2 a lane off gives 50 %.
     const Case cases[] = {{0, 1, false, 3000}, {2, 0, false, 6000}, {2, 0, true, 1800}, {0, 1, true, 900}};
     for (const Case& c : cases) {
-        Range r(200, 100, 3, 3000, c.hurryUp ? std::make_shared<HurryUpArranger>() : nullptr);
+        Range r(200, 100, 3, 3000, c.hurryUp ? std::make_shared<strelltest::HurryUpArranger>() : nullptr);
         if (c.targetIx != 0) {
             r.target->getSection().releaseRobo();
             r.target = r.rig.settle(false, 20, c.targetIx, c.targetIy);
