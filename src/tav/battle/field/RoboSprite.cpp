@@ -334,9 +334,9 @@ void RoboSprite::changeState(uint32_t next, int64_t interval, int32_t param)
         view().cue(*this, RoboCue::LooksRestored);
         const bool rotated = model->skillFinished();
         if (rotated) {
+            // The balloon shows the old skill's name.
             skillStateFunc = SkillMoveTable::find(model->skilldef->type);
-            if (skillNameBalloonShown)
-                skillNameBalloonShown = false;
+            skillNameBalloonShown = false;
             view().cue(*this, RoboCue::SkillNameBalloonDisposed);
         } else if (skillTargetHit == 0) {
             addSp(model->skilldef->sp * 99 / 100.0);
