@@ -1,0 +1,20 @@
+// The view of a battle that nobody watches: benchmarks and runs without presentation. Every
+// armature has every label.
+#pragma once
+
+#include "tav/battle/field/FieldView.h"
+
+namespace tav {
+
+class NullFieldView : public FieldView {
+public:
+    bool playAnime(const FieldEntity&, std::string_view, double, std::string_view) override { return true; }
+    void cue(const RoboSprite&, RoboCue, double) override { }
+    void affect(const FieldEntity&, Affection, int32_t, double) override { }
+    void effect(std::string_view, FieldPoint, double) override { }
+    void sound(std::string_view, double, const FieldEntity*) override { }
+    void voice(const RoboSprite&, int32_t) override { }
+    void impact(const RoboSprite&, FieldPoint) override { }
+};
+
+} // namespace tav

@@ -1,0 +1,13 @@
+// Percent chance to dodge a shot.
+#pragma once
+
+#include "tav/battle/field/StatusModifier.h"
+
+namespace tav {
+
+class Avoid : public StatusModifier {
+public:
+    using StatusModifier::StatusModifier;
+};
+
+} // namespace tav

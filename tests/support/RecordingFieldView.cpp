@@ -1,0 +1,119 @@
+#include "support/RecordingFieldView.h"
+
+#include "tav/battle/field/RoboModel.h"
+#include "tav/battle/field/RoboSprite.h"
+
+#include "zokr/util/ZoNumber.h"
+
+namespace strelltest {
+
+namespace {
+
+std::string who(const tav::FieldEntity& entity)
+{
+    if (const auto* robo = dynamic_cast<const tav::RoboSprite*>(&entity))
+        return std::to_string(robo->model->seqNo);
+    return "drop";
+}
+
+std::string number(double v)
+{
+    return zokr::ZoNumber::toText(v);
+}
+
+} // namespace
+
+bool RecordingFieldView::playAnime(const tav::FieldEntity& entity, std::string_view label, double speed,
+                                   std::string_view next)
+{
+    const std::string name(label);
+    if (missingLabels.count(name))
+        return false;
+    events.push_back(who(entity) + " anime " + name + " " + number(speed) + (next.empty() ? "" : " then " + std::string(next)));
+    return true;
+}
+
+void RecordingFieldView::cue(const tav::RoboSprite& robo, tav::RoboCue cue, double value)
+{
+    events.push_back(who(robo) + " cue " + nameOf(cue) + " " + number(value));
+}
+
+void RecordingFieldView::affect(const tav::FieldEntity& entity, tav::Affection kind, int32_t ms, double work)
+{
+    static const char* names[] = {"None", "Crash", "SwingSlow", "AlphaTimer", "ParabolaY", "ParabolaYLow"};
+    events.push_back(who(entity) + " affect " + names[int(kind)] + " " + std::to_string(ms) + " " + number(work));
+}
+
+void RecordingFieldView::effect(std::string_view name, tav::FieldPoint at, double scale)
+{
+    events.push_back("effect " + std::string(name) + " " + number(at.x) + " " + number(at.y) + " " + number(scale));
+}
+
+void RecordingFieldView::sound(std::string_view name, double volume, const tav::FieldEntity* source)
+{
+    events.push_back((source ? who(*source) + " " : std::string()) + "sound " + std::string(name) + " " + number(volume));
+}
+
+void RecordingFieldView::voice(const tav::RoboSprite& robo, int32_t voiceId)
+{
+    events.push_back(who(robo) + " voice " + std::to_string(voiceId));
+}
+
+void RecordingFieldView::impact(const tav::RoboSprite& shooter, tav::FieldPoint at)
+{
+    events.push_back(who(shooter) + " impact " + number(at.x) + " " + number(at.y));
+}
+
+std::string RecordingFieldView::nameOf(tav::RoboCue cue)
+{
+    using tav::RoboCue;
+    switch (cue) {
+    case RoboCue::Shown: return "Shown";
+    case RoboCue::Hidden: return "Hidden";
+    case RoboCue::BarShown: return "BarShown";
+    case RoboCue::CombineMarkShown: return "CombineMarkShown";
+    case RoboCue::HpChanged: return "HpChanged";
+    case RoboCue::SpChanged: return "SpChanged";
+    case RoboCue::SmokeShown: return "SmokeShown";
+    case RoboCue::SmokeHidden: return "SmokeHidden";
+    case RoboCue::SkillReadyShown: return "SkillReadyShown";
+    case RoboCue::SkillReadyHidden: return "SkillReadyHidden";
+    case RoboCue::TimeStopShown: return "TimeStopShown";
+    case RoboCue::TimeStopHidden: return "TimeStopHidden";
+    case RoboCue::AnimeSuspended: return "AnimeSuspended";
+    case RoboCue::AnimeResumed: return "AnimeResumed";
+    case RoboCue::AuraShown: return "AuraShown";
+    case RoboCue::AuraDisposed: return "AuraDisposed";
+    case RoboCue::SkillStartEffect: return "SkillStartEffect";
+    case RoboCue::HiddenAtGameOver: return "HiddenAtGameOver";
+    case RoboCue::HiddenAtEscape: return "HiddenAtEscape";
+    case RoboCue::NoTargetBalloon: return "NoTargetBalloon";
+    case RoboCue::SkillNameBalloonShown: return "SkillNameBalloonShown";
+    case RoboCue::SkillNameBalloonHidden: return "SkillNameBalloonHidden";
+    case RoboCue::SkillNameBalloonDisposed: return "SkillNameBalloonDisposed";
+    case RoboCue::IntroSpeech: return "IntroSpeech";
+    case RoboCue::ShadowFadeOut: return "ShadowFadeOut";
+    case RoboCue::ShadowFadeIn: return "ShadowFadeIn";
+    case RoboCue::MuzzleFlash: return "MuzzleFlash";
+    case RoboCue::DamagePopup: return "DamagePopup";
+    case RoboCue::FatalDamagePopup: return "FatalDamagePopup";
+    case RoboCue::HealPopup: return "HealPopup";
+    case RoboCue::AvoidPopup: return "AvoidPopup";
+    case RoboCue::GuardEffect: return "GuardEffect";
+    case RoboCue::TargetMarker: return "TargetMarker";
+    case RoboCue::LooksRestored: return "LooksRestored";
+    case RoboCue::Disposed: return "Disposed";
+    }
+    return "?";
+}
+
+size_t RecordingFieldView::count(const std::string& fragment) const
+{
+    size_t n = 0;
+    for (const std::string& line : events)
+        if (line.find(fragment) != std::string::npos)
+            ++n;
+    return n;
+}
+
+} // namespace strelltest

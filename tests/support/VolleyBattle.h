@@ -1,0 +1,63 @@
+// Nine robos against nine from the sample game, firing volleys and never ordering a skill: small
+// robos of every weapon range type, each side in member order, every robo able to dodge 30 % of
+// the shots so that the rule stream decides some hits. Mortal robos die as the battle goes on;
+// immortal ones stop at 1 HP and fight on, all eighteen, for as long as the battle runs. Shared
+// by the determinism test and the battle benchmark; header-only so that the benchmark can take it
+// without the test library.
+#pragma once
+
+#include "tav/battle/HeadlessBattle.h"
+#include "tav/battle/field/RoboModel.h"
+#include "tav/battle/field/SectionGroup.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/AbilityDef.h"
+#include "tav/data/compati/SkillDef.h"
+
+#include "platform/store/FileBytes.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace strelltest {
+
+class VolleyBattle {
+public:
+    // One robo of each: short (10, 11, 201), middle (20), wide (40), all (50, 90), long (70), far (221).
+    static constexpr std::array<int32_t, 9> LINEUP = {10, 11, 20, 40, 50, 70, 90, 221, 201};
+
+    // The compiled sample settings of the build tree, made current.
+    static void loadSampleSettings(const std::string& rsrcDir)
+    {
+        tav::GameSetting::resetForTests();
+        tav::UserDataWrapper::resetForTests();
+        tav::GameSetting::def = tav::GameSetting::parse(plat::FileBytes::read(rsrcDir + "/setting/0.dat"));
+    }
+
+    VolleyBattle(tav::FieldView& view, uint64_t seed, bool mortal = true)
+        : battle(view, seed)
+    {
+        if (!mortal)
+            battle.immortal = {0, 0};
+        auto dodge = std::make_shared<tav::AbilityDef>();
+        dodge->id = tav::SkillDef::ABILITY_AVOID;
+        dodge->val = 30;
+        dodge->time = 1 << 30;
+        dodge->efxId = -1;
+        for (bool player : {true, false})
+            for (size_t i = 0; i < LINEUP.size(); ++i) {
+                auto model = battle.makeModel();
+                model->setup(LINEUP[i], int32_t(i % 3), -1, 0, -1, 10, 10, 0, 0, 0, 0, -1, 0, player);
+                battle.getSectionGroup(player).enterRobo(model, int32_t(i / 3), int32_t(i % 3));
+                model->addStatusModifier(dodge);
+            }
+    }
+
+    void frame(uint32_t ms) { battle.frame(ms); }
+    uint64_t checksum() { return battle.field().checksum(); }
+
+    tav::HeadlessBattle battle;
+};
+
+} // namespace strelltest
