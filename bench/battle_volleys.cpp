@@ -4,7 +4,7 @@
 // after about half a minute). Reports simulated frames per second and the ratio to real time, the
 // p50 and p99 of one frame's time, and heap allocations per frame once every robo has entered.
 // Targets: at least 20,000 frames a second on one core, and no allocation in a frame.
-#include "../tests/support/VolleyBattle.h"
+#include "scenes/VolleyBattle.h"
 
 #include "tav/battle/field/NullFieldView.h"
 

@@ -6,7 +6,7 @@
 // are counters of the engine's runs. On a machine that others use as well, run it with
 // --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true: the ratios are then
 // medians of runs that took turns.
-#include "SpriteScene.h"
+#include "scenes/SpriteScene.h"
 
 #include "zokr/Zo.h"
 #include "zokr/render/ZoBatch.h"

@@ -1,6 +1,6 @@
 #include "support/ZoRig.h"
 
-#include "../bench/SpriteScene.h"
+#include "scenes/SpriteScene.h"
 
 #include "zokr/ZoCloud.h"
 #include "zokr/ZoGroup.h"

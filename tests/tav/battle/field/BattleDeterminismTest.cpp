@@ -1,5 +1,5 @@
 #include "support/RecordingFieldView.h"
-#include "support/VolleyBattle.h"
+#include "scenes/VolleyBattle.h"
 
 #include "tav/battle/field/NullFieldView.h"
 #include "tav/battle/field/RoboSprite.h"
