@@ -180,3 +180,33 @@ TEST_F(RoboInfoTest, ButtonsFollowTheTypeAndWhatTheRoboMayDo)
     rig.frame();
     EXPECT_EQ(closed, 1) << "the parent's back key runs the callback 500 ms after setup";
 }
+
+TEST_F(RoboInfoTest, AHelpButtonOpensOneBalloonAtATimeAndATapOnItClosesIt)
+{
+    rig.text("garage.robo.help.awake", "What awakening does");
+    auto info = panel(100);
+    ASSERT_GE(info->helpButtons().size(), 1u);
+    const auto& awake = info->helpButtons()[0];
+    EXPECT_EQ(awake->text(), "What awakening does");
+    rig.tap(*awake->button());
+    rig.runFor(200);
+    auto first = tav::PanelHelpButton::openWindow();
+    ASSERT_NE(first, nullptr);
+
+    auto other = panel(100);
+    other->x = 600;
+    rig.frame();
+    rig.tap(*other->helpButtons()[0]->button());
+    rig.runFor(200);
+    EXPECT_TRUE(first->disposed) << "a second balloon replaces the first";
+    auto second = tav::PanelHelpButton::openWindow();
+    ASSERT_NE(second, nullptr);
+
+    // Away from every button the balloon takes the tap.
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerDown, 1100, 620));
+    rig.frames(2);
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerUp, 1100, 620));
+    rig.frames(2);
+    EXPECT_EQ(tav::PanelHelpButton::openWindow(), nullptr);
+    EXPECT_TRUE(second->disposed);
+}
