@@ -54,7 +54,10 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ports/LoadingIconHook.h"
 #include "tav/ui/LoadingIcon.h"
+#include "tav/ports/RsrcUiArt.h"
 #include "tav/ports/RsrcUiAssets.h"
+#include "tav/ui/UiArt.h"
+#include "tav/ui/UiRegistry.h"
 #include "tav/ui/UiPorts.h"
 #include "zokr/Zo.h"
 #include "zokr/ZoHooks.h"
@@ -168,6 +171,7 @@ void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
     RoboArtSource::install(std::make_shared<SettingsRoboArt>());
     UiPorts::texts = std::make_shared<GameSettingUiTexts>();
     UiPorts::assets = std::make_shared<RsrcUiAssets>();
+    UiArt::install(std::make_shared<RsrcUiArt>());
     ZoUtil::install({SwitchLoadingDialog::make, [](const std::string& key) { return GameSetting::getUIText(key); },
                      ShellMessageBalloon::make});
     NativeExtensions::installServices(std::make_shared<GameNativeSettings>(),
@@ -193,6 +197,7 @@ void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
 void Main::registerScreens()
 {
     zokr::ZoStateFactory::registerState("InitState", [] { return std::make_shared<InitState>(); });
+    UiRegistry::registerStates();
     TitleRegistry::registerStates();
     WorldRegistry::registerStates();
     BattleRegistry::registerStates();

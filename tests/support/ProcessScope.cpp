@@ -27,6 +27,7 @@
 #include "tav/title/TitleGameState.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LoadingIcon.h"
+#include "tav/ui/UiArt.h"
 #include "tav/ui/UiPorts.h"
 
 #include "zokr/Zo.h"
@@ -48,6 +49,7 @@
 #include "platform/skeleton/WorldClock.h"
 #include "platform/store/PackagedFiles.h"
 #include "platform/store/Stores.h"
+#include "platform/web/Web.h"
 
 #include <filesystem>
 #include <string>
@@ -84,6 +86,7 @@ void ProcessScope::resetAll()
     tav::LoadingIcon::resetForTests();
     tav::CommonUIDesc::resetForTests();
     tav::UiPorts::resetForTests();
+    tav::UiArt::resetForTests();
     tav::HttpConnector::resetForTests();
     tav::UserDataWrapper::resetForTests();
     tav::GuildDataWrapper::resetForTests();
@@ -121,6 +124,7 @@ void ProcessScope::resetAll()
     plat::Http::resetForTests();
     plat::NativeRuntime::resetForTests();
     plat::PackagedFiles::resetForTests();
+    plat::Web::resetForTests();
     plat::Config::instance().resetForTests();
     // Nothing a test forgot to point elsewhere reaches the user's own stores.
     const auto nowhere = std::filesystem::temp_directory_path() / ("strell-unset-stores-" + std::to_string(getpid()));

@@ -66,6 +66,7 @@ TEST_F(GaugeSpriteTest, AnimationsWrapAndFinishAsTheirNumbersSay)
         {"standing still waits the default time", 40, 0, 40, 2000, 0, 40, 2000},
         {"a decrease without a wrap waits, then counts one", 50, 0, 30, 1000, 1, 30, 1000},
         {"too slow to animate waits and jumps", 30, 0, 31, 60000, 0, 31, 60000},
+        {"one percent in a minute waits too", 50, 0, 51, 60000, 0, 51, 60000},
     };
     for (const auto& c : cases) {
         start(c.init, c.loop, c.rest, c.time);
@@ -76,6 +77,8 @@ TEST_F(GaugeSpriteTest, AnimationsWrapAndFinishAsTheirNumbersSay)
         EXPECT_DOUBLE_EQ(run.endPercent, c.endPercent) << c.name;
         EXPECT_NEAR(double(run.finishedAfter), c.about, 40) << c.name;
         EXPECT_TRUE(gauge->gaugeStop) << c.name;
+        rig.frames(3);
+        EXPECT_EQ(run.finishes, 1) << "it stays finished: " << c.name;
         gauge->gaugeStop = false;
     }
 }
@@ -137,6 +140,20 @@ TEST_F(GaugeSpriteTest, AHeldGaugeStaysAtItsStartAndDrawsNothing)
     EXPECT_EQ(gauge->drawCount(), finished);
 }
 
+TEST_F(GaugeSpriteTest, AWrapCallbackMayDisposeTheGauge)
+{
+    // The group drops a disposed member; the test's own hold goes too, so only the frame keeps it.
+    int loops = 0;
+    gauge->setup(80, 1, 20, 1000, [this, &loops] {
+        ++loops;
+        gauge->dispose();
+        gauge.reset();
+    });
+    rig.runFor(1100);
+    EXPECT_EQ(loops, 1);
+    EXPECT_EQ(rig.screen->length(), 0u);
+}
+
 TEST_F(GaugeSpriteTest, TheFillGrowsWithThePercentageInsideTheInset)
 {
     // The deck-slot gauge: 110 x 14, inset 2, fill (110 - 4) px at 100 %; never under its 1 px ends.
@@ -174,6 +191,7 @@ TEST(GradeSpriteTest, FilledMarksStandAtTheRight)
         {1, false, {EMPTY, EMPTY, EMPTY, FILLED}},
         {4, false, {FILLED, FILLED, FILLED, FILLED}},
         {7, false, {FILLED, FILLED, FILLED, FILLED}},
+        {9, false, {FILLED, FILLED, FILLED, FILLED}},
         {-1, false, {EMPTY, EMPTY, EMPTY, EMPTY}},
         {1, true, {BLANK, BLANK, BLANK, SMALL}},
         {3, true, {BLANK, SMALL, SMALL, SMALL}},
