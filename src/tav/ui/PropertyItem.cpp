@@ -2,7 +2,7 @@
 
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LayoutManager.h"
-#include "tav/ui/PanelHelpButton.h"
+#include "tav/ui/HelpButton.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
@@ -69,9 +69,9 @@ void PropertyItem::build()
     face_->load(canvas);
     add(face_);
 
-    help_ = PanelHelpButton::create(helpKey_, helpText_);
-    help_->x = std::min(double(WIDTH - PanelHelpButton::SIZE), TEXT_LEFT + field->textWidth() + 4);
-    help_->y = (CANVAS_HEIGHT - PanelHelpButton::SIZE) / 2.0;
+    help_ = std::make_shared<HelpButton>(helpKey_, helpText_);
+    help_->x = std::min(double(WIDTH - HelpButton::SIZE), TEXT_LEFT + field->textWidth() + 4);
+    help_->y = (CANVAS_HEIGHT - HelpButton::SIZE) / 2.0;
     if (isDrawingFore_)
         help_->setClickedDrowingLayer(true);
     add(help_);

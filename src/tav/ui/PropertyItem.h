@@ -14,7 +14,7 @@ class ZoSprite;
 
 namespace tav {
 
-class PanelHelpButton;
+class HelpButton;
 
 class PropertyItem : public zokr::ZoGroup {
 public:
@@ -38,7 +38,7 @@ public:
 
     int kind() const { return kind_; }
     const std::string& text() const { return text_; }
-    const std::shared_ptr<PanelHelpButton>& helpButton() const { return help_; }
+    const std::shared_ptr<HelpButton>& helpButton() const { return help_; }
 
 private:
     void build();
@@ -50,7 +50,7 @@ private:
     bool isDrawingFore_;
     std::string text_;
     std::shared_ptr<zokr::ZoSprite> face_;
-    std::shared_ptr<PanelHelpButton> help_;
+    std::shared_ptr<HelpButton> help_;
 };
 
 } // namespace tav

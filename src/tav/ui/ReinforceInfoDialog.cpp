@@ -8,6 +8,7 @@
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
 #include "tav/ui/ScaledBitmap.h"
+#include "tav/ui/SwipeableGroup.h"
 #include "tav/ui/UiArt.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
@@ -16,8 +17,6 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoModel.h"
 #include "zokr/ZoSprite.h"
-#include "zokr/ex/ZoExtendedSprite.h"
-#include "zokr/input/ZoInputDevices.h"
 #include "zokr/render/ZoBlendMode.h"
 
 #include <algorithm>
@@ -36,83 +35,10 @@ constexpr double DESC_WIDTH = 630;
 constexpr double DESC_BOX_WIDTH = 658;
 constexpr int BUTTON_WIDTH = 210;
 constexpr int BUTTON_HEIGHT = 81;
-constexpr int BAR_HEIGHT = 6;
 
 std::string cardName(int32_t id) { return "card" + std::to_string(id); }
 
 } // namespace
-
-// The row of cards in its box: clipped to it, and dragged sideways by the finger when it is wider
-// than the box, with a bar under it that shows where the box stands.
-class ReinforceInfoDialog::CardRow : public zokr::ZoGroup {
-public:
-    CardRow(double px, double py, double contentWidth)
-        : zokr::ZoGroup(px, py)
-        , contentWidth_(contentWidth)
-        , content_(std::make_shared<zokr::ZoGroup>(0, 0))
-    {
-        width = ROW_WIDTH;
-        height = ROW_HEIGHT;
-        setScissorEnabled(true);
-    }
-    void build()
-    {
-        add(content_);
-        catcher_ = std::make_shared<zokr::ZoExtendedSprite>(0, 0);
-        catcher_->load(plat::Bitmap(ROW_WIDTH, ROW_HEIGHT));
-        if (scrolls()) {
-            const std::weak_ptr<CardRow> weak = std::static_pointer_cast<CardRow>(shared_from_this());
-            catcher_->mousePressedCallback = [weak](zokr::ZoExtendedSprite&, double, double) {
-                if (auto self = weak.lock())
-                    self->grab();
-            };
-            catcher_->mouseReleasedCallback = [weak](zokr::ZoExtendedSprite&, double, double) {
-                if (auto self = weak.lock())
-                    self->dragging_ = false;
-            };
-            bar_ = std::make_shared<zokr::ZoSprite>(0, ROW_HEIGHT - BAR_HEIGHT);
-            bar_->load(plat::Bitmap(std::max(8, int(ROW_WIDTH * ROW_WIDTH / contentWidth_)), BAR_HEIGHT, 0xB0FFFFFF));
-            add(bar_);
-        }
-        add(catcher_);
-    }
-    bool scrolls() const { return contentWidth_ > ROW_WIDTH; }
-    double scroll() const { return -content_->x; }
-    const std::shared_ptr<zokr::ZoGroup>& content() const { return content_; }
-    void update() override
-    {
-        zokr::ZoGroup::update();
-        const auto* mouse = Zo::mouse();
-        if (!dragging_ || !mouse)
-            return;
-        if (!mouse->isPressed()) {
-            dragging_ = false;
-            return;
-        }
-        content_->x = std::clamp(grabScroll_ + mouse->worldX() - grabX_, ROW_WIDTH - contentWidth_, 0.0);
-        if (bar_)
-            bar_->x = (ROW_WIDTH - bar_->width) * scroll() / (contentWidth_ - ROW_WIDTH);
-    }
-
-private:
-    void grab()
-    {
-        const auto* mouse = Zo::mouse();
-        if (!mouse)
-            return;
-        dragging_ = true;
-        grabX_ = mouse->worldX();
-        grabScroll_ = content_->x;
-    }
-
-    double contentWidth_;
-    std::shared_ptr<zokr::ZoGroup> content_;
-    std::shared_ptr<zokr::ZoExtendedSprite> catcher_;
-    std::shared_ptr<zokr::ZoSprite> bar_;
-    bool dragging_ = false;
-    double grabX_ = 0;
-    double grabScroll_ = 0;
-};
 
 ReinforceInfoDialog::ReinforceInfoDialog(const Robos& robos, std::string title, std::string desc, Callback callback)
     : title_(std::move(title))
@@ -139,11 +65,9 @@ std::shared_ptr<ReinforceInfoDialog> ReinforceInfoDialog::show(int, const Robos&
 
 bool ReinforceInfoDialog::isLoaded() const { return loads_->done() && ZoState::isLoaded(); }
 
-bool ReinforceInfoDialog::rowScrolls() const { return row_ && row_->scrolls(); }
+bool ReinforceInfoDialog::rowScrolls() const { return cardGroup_ && !cardGroup_->isShortSwipeRange(); }
 
-double ReinforceInfoDialog::rowScroll() const { return row_ ? row_->scroll() : 0; }
-
-const std::shared_ptr<zokr::ZoGroup>& ReinforceInfoDialog::row() const { return rowGroup_; }
+double ReinforceInfoDialog::rowScroll() const { return cardGroup_ ? -cardGroup_->_entities->x : 0; }
 
 void ReinforceInfoDialog::drawCard(size_t position, const std::shared_ptr<const plat::Bitmap>& picture)
 {
@@ -172,7 +96,6 @@ void ReinforceInfoDialog::create()
     ForeDrawingLayer fore;
     if (!CommonUIDesc::isInitialized())
         CommonUIDesc::init();
-    const UiTexts& texts = UiPorts::textSource();
     const std::string& body = CommonUIDesc::gothicFontName;
 
     UiTextStyle descStyle;
@@ -224,24 +147,37 @@ void ReinforceInfoDialog::create()
     background->load(veil);
     add(background);
 
-    row_ = std::make_shared<CardRow>(windowX + 3, windowY_ + ROW_TOP, double(CARD_WIDTH) * double(ids_.size()));
-    rowGroup_ = row_;
-    add(row_);
-    row_->build();
+    // The lights are entries of the row too, so that they move with it under its clip; only the
+    // cards measure it.
+    cardGroup_ = std::make_shared<SwipeableGroup>(true);
+    cardGroup_->width = ROW_WIDTH;
+    cardGroup_->height = ROW_HEIGHT;
+    cardGroup_->x = windowX + 3;
+    cardGroup_->y = windowY_ + ROW_TOP;
+    cardGroup_->setSwipeRange(0, ROW_WIDTH);
+    cardGroup_->setScissorEnabled(true);
+    cardGroup_->updateScrollBarAddTiming = false;
+    add(cardGroup_);
     costShown_.assign(ids_.size(), false);
     const auto light = CommonUIDesc::builtIn(CARD_LIGHT);
+    auto measured = std::make_shared<SwipeableGroup::Members>();
     for (size_t i = 0; i < ids_.size(); ++i) {
         auto card = std::make_shared<zokr::ZoSprite>(CARD_WIDTH * double(i), 0);
         cards_.push_back(card);
+        measured->push_back(card);
         drawCard(i, loads_->get(cardName(ids_[i])));
-        row_->content()->add(card);
+        cardGroup_->add(card);
         auto glow = std::make_shared<zokr::ZoSprite>(0, 0, light);
         glow->x = card->x + (CARD_WIDTH - glow->width) / 2;
         glow->y = (CARD_HEIGHT - glow->height) / 2;
         glow->blend = &zokr::ZoBlendMode::ADD;
-        row_->content()->add(glow);
+        cardGroup_->add(glow);
         lights_.push_back(glow);
     }
+    cardGroup_->setSwipeableMembers(measured);
+    barGroup_ = std::make_shared<zokr::ZoGroup>(0, 0);
+    add(barGroup_);
+    cardGroup_->initScrollBar(barGroup_);
 
     closeButton_ = PlateButton::make(loads_->get("txt_close"), BUTTON_WIDTH, BUTTON_HEIGHT);
     closeButton_->setType(ButtonBase::TYPE_CANCEL);

@@ -22,6 +22,7 @@ namespace tav {
 
 class PictureButton;
 class ReinforcedRoboWrapper;
+class SwipeableGroup;
 class UiLoads;
 
 class ReinforceInfoDialog : public zokr::ZoState {
@@ -61,7 +62,7 @@ public:
     // Whether the row is wider than its box and so follows swipes; how far it is scrolled.
     bool rowScrolls() const;
     double rowScroll() const;
-    const std::shared_ptr<zokr::ZoGroup>& row() const;
+    const std::shared_ptr<SwipeableGroup>& row() const { return cardGroup_; }
     const std::shared_ptr<PictureButton>& closeButton() const { return closeButton_; }
     double windowHeight() const { return windowHeight_; }
     double windowY() const { return windowY_; }
@@ -69,8 +70,6 @@ public:
     bool showsCost(size_t position) const { return position < costShown_.size() && costShown_[position]; }
 
 private:
-    class CardRow;
-
     void drawCard(size_t position, const std::shared_ptr<const plat::Bitmap>& picture);
     void close();
 
@@ -82,8 +81,8 @@ private:
     std::vector<std::shared_ptr<zokr::ZoSprite>> cards_;
     std::vector<std::shared_ptr<zokr::ZoSprite>> lights_;
     std::vector<bool> costShown_;
-    std::shared_ptr<CardRow> row_;
-    std::shared_ptr<zokr::ZoGroup> rowGroup_;
+    std::shared_ptr<SwipeableGroup> cardGroup_;
+    std::shared_ptr<zokr::ZoGroup> barGroup_;
     std::shared_ptr<PictureButton> closeButton_;
     double windowHeight_ = 0;
     double windowY_ = 0;

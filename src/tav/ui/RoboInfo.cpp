@@ -10,18 +10,18 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/GradeSprite.h"
 #include "tav/ui/LayoutManager.h"
-#include "tav/ui/PanelHelpButton.h"
+#include "tav/ui/HelpButton.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
 #include "tav/ui/PropertyItem.h"
 #include "tav/ui/RoboInfoContainer.h"
 #include "tav/ui/RoboLimits.h"
 #include "tav/ui/ScaledBitmap.h"
+#include "tav/ui/ScrollGroup.h"
 #include "tav/ui/SwitchButton.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
-#include "tav/ui/ZoTextLabel.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
@@ -40,7 +40,6 @@ constexpr double VALUE_X = 190;
 constexpr double VALUE_WIDTH = RoboInfo::WIDTH - VALUE_X - 20;
 constexpr uint32_t CAPTION_COLOR = 0xFFCEF2F2;
 constexpr uint32_t SKILL_COLOR = 0xFFFFF04C;
-constexpr double MARQUEE_SPEED = 60;
 
 // The tops of the rows.
 constexpr double LEVEL_Y = 88;
@@ -69,48 +68,25 @@ double put(plat::Bitmap& canvas, const std::string& text, const std::string& fon
     return field->textWidth();
 }
 
+// A sprite as wide as the text, so that the marquee sees whether it fits.
+std::shared_ptr<zokr::ZoSprite> skillDescription(const std::string& text)
+{
+    UiTextStyle style;
+    style.width = 2048;
+    style.font = CommonUIDesc::gothicFontName;
+    style.size = 20;
+    style.color = 0xFFFFFFFF;
+    style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
+    auto field = UiTextFields::make(style, text);
+    field->setAutoSize(plat::AutoSize::LEFT);
+    auto sprite = std::make_shared<zokr::ZoSprite>(0, 0);
+    sprite->load(field->render());
+    return sprite;
+}
+
 std::string slash(int32_t a, int32_t b) { return std::to_string(a) + "/" + std::to_string(b); }
 
 } // namespace
-
-// The skill's short description in a box of its own: right-aligned when it fits, else running
-// through the box from right to left without end.
-class RoboInfo::Marquee : public zokr::ZoGroup {
-public:
-    Marquee(double x, double y, const std::string& text) : zokr::ZoGroup(x, y), text_(text)
-    {
-        width = MARQUEE_WIDTH;
-        height = MARQUEE_HEIGHT;
-        setScissorEnabled(true);
-    }
-    void build()
-    {
-        label_ = std::make_shared<ZoTextLabel>(0, 0, 2048, CommonUIDesc::gothicFontName, 20,
-                                               plat::BitmapFilter(CommonUIDesc::GLOW_BLACK), 0xFFFFFFFF, "left");
-        label_->setText(text_);
-        textWidth_ = label_->getTextWidth();
-        scrolls_ = textWidth_ > MARQUEE_WIDTH;
-        label_->x = scrolls_ ? MARQUEE_WIDTH : MARQUEE_WIDTH - textWidth_;
-        label_->y = (MARQUEE_HEIGHT - label_->height) / 2;
-        add(label_);
-    }
-    void update() override
-    {
-        zokr::ZoGroup::update();
-        if (!scrolls_ || !label_)
-            return;
-        label_->x -= MARQUEE_SPEED * Zo::dt;
-        if (label_->x < -textWidth_)
-            label_->x = MARQUEE_WIDTH;
-    }
-    bool scrolls() const { return scrolls_; }
-
-private:
-    std::string text_;
-    std::shared_ptr<ZoTextLabel> label_;
-    double textWidth_ = 0;
-    bool scrolls_ = false;
-};
 
 RoboInfo::RoboInfo(int type, std::shared_ptr<RoboDataWrapper> robo, Callback callback, Callback sellCallback,
                    LockCallback lockCallback, std::shared_ptr<zokr::ZoState> parent)
@@ -137,7 +113,7 @@ bool RoboInfo::isLoaded() const { return loads_->done() && roboInfo_->isLoaded()
 void RoboInfo::addHelp(const std::optional<std::string>& key, const std::optional<std::string>& text, double x,
                        double y)
 {
-    auto help = PanelHelpButton::create(key, text);
+    auto help = std::make_shared<HelpButton>(key, text);
     help->x = x;
     help->y = y;
     help->setClickedDrowingLayer(true);
@@ -233,11 +209,13 @@ void RoboInfo::drawRows(plat::Bitmap& canvas, bool limitEnabled)
     rows_.push_back({"garage.robo.label.skill", robo.getSkillName(), SKILL_COLOR});
     const std::string detail = robo.getSkillDetailDesc();
     if (!detail.empty())
-        addHelp(std::nullopt, detail, WIDTH - 20 - PanelHelpButton::SIZE, SKILL_Y - 8);
-    auto marquee = std::make_shared<Marquee>(WIDTH - 20 - MARQUEE_WIDTH, MARQUEE_Y, robo.getSkillDesc());
-    add(marquee);
-    marquee->build();
-    marquee_ = marquee;
+        addHelp(std::nullopt, detail, WIDTH - 20 - HelpButton::SIZE, SKILL_Y - 8);
+    // Right-aligned when it fits its box, else scrolling through it.
+    marquee_ = std::make_shared<ScrollGroup>(MARQUEE_WIDTH, MARQUEE_HEIGHT, LayoutManager::RIGHT_MIDDLE);
+    marquee_->x = WIDTH - 20 - MARQUEE_WIDTH;
+    marquee_->y = MARQUEE_Y;
+    add(marquee_);
+    marquee_->add(skillDescription(robo.getSkillDesc()));
 
     caption("garage.robo.label.weapon", WEAPON_Y);
     put(canvas, robo.getWeaponName(), body, 22, 0xFFFFFFFF, VALUE_WIDTH, VALUE_X, WEAPON_Y);

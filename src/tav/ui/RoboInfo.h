@@ -24,9 +24,10 @@ namespace tav {
 
 class PictureButton;
 class PropertyItem;
-class PanelHelpButton;
+class HelpButton;
 class RoboDataWrapper;
 class RoboInfoContainer;
+class ScrollGroup;
 class SwitchButton;
 class UiLoads;
 
@@ -72,18 +73,16 @@ public:
     // The caption keys of the sections in the order drawn.
     const std::vector<std::string>& captions() const { return captions_; }
     const std::vector<std::shared_ptr<PropertyItem>>& properties() const { return properties_; }
-    const std::vector<std::shared_ptr<PanelHelpButton>>& helpButtons() const { return helpButtons_; }
+    const std::vector<std::shared_ptr<HelpButton>>& helpButtons() const { return helpButtons_; }
     const std::shared_ptr<RoboInfoContainer>& roboInfo() const { return roboInfo_; }
     const std::shared_ptr<PictureButton>& combineButton() const { return combineButton_; }
     const std::shared_ptr<PictureButton>& sellButton() const { return sellButton_; }
     const std::shared_ptr<PictureButton>& nextButton() const { return nextButton_; }
     const std::shared_ptr<SwitchButton>& lockButton() const { return lockButton_; }
     // The skill's short description, scrolling when it does not fit its box.
-    const std::shared_ptr<zokr::ZoGroup>& marquee() const { return marquee_; }
+    const std::shared_ptr<ScrollGroup>& marquee() const { return marquee_; }
 
 private:
-    class Marquee;
-
     void drawRows(plat::Bitmap& canvas, bool limitEnabled);
     void addButtons();
     std::shared_ptr<PictureButton> plateButton(const std::string& caption, int w, int h);
@@ -100,9 +99,9 @@ private:
     std::vector<Row> rows_;
     std::vector<std::string> captions_;
     std::vector<std::shared_ptr<PropertyItem>> properties_;
-    std::vector<std::shared_ptr<PanelHelpButton>> helpButtons_;
+    std::vector<std::shared_ptr<HelpButton>> helpButtons_;
     std::shared_ptr<zokr::ZoSprite> panel_;
-    std::shared_ptr<zokr::ZoGroup> marquee_;
+    std::shared_ptr<ScrollGroup> marquee_;
     std::shared_ptr<PictureButton> combineButton_;
     std::shared_ptr<PictureButton> sellButton_;
     std::shared_ptr<PictureButton> nextButton_;

@@ -3,6 +3,7 @@
 #include "tav/common/ZoUtil.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/ReinforceInfoDialog.h"
+#include "tav/ui/SwipeableGroup.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoGroup.h"
@@ -38,7 +39,8 @@ struct ReinforceInfoDialogTest : ::testing::Test {
         rig.runFor(300);
         return dialog;
     }
-    void drag(const zokr::ZoEntity& area, float dx)
+    // Four moves a frame apart, then the finger rests `hold` ms before it lifts.
+    void drag(const zokr::ZoEntity& area, float dx, uint32_t hold = 0)
     {
         const float x = float(area.globalX() + area.width / 2);
         const float y = float(area.globalY() + area.height / 2);
@@ -49,6 +51,7 @@ struct ReinforceInfoDialogTest : ::testing::Test {
             Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerMove, x + dx * float(step) / 4, y));
             rig.frame();
         }
+        rig.runFor(hold);
         Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerUp, x + dx, y));
         rig.frame();
     }
@@ -68,21 +71,30 @@ TEST_F(ReinforceInfoDialogTest, CardsStandByRoboIdAndAMaterialShowsNoCost)
     EXPECT_EQ(dialog->lights().size(), 3u);
 }
 
-TEST_F(ReinforceInfoDialogTest, OnlyARowWiderThanItsBoxFollowsTheFinger)
+TEST_F(ReinforceInfoDialogTest, OnlyARowWiderThanItsBoxSwipesAndItSpringsBackToItsEnd)
 {
     auto few = open({100, 101, 130});
     EXPECT_FALSE(few->rowScrolls());
-    drag(*few->row(), -200);
+    drag(*few->row(), -200, 300);
+    rig.runFor(500);
     EXPECT_DOUBLE_EQ(few->rowScroll(), 0);
+    EXPECT_FALSE(few->row()->isBarVisible());
     rig.tap(*few->closeButton());
     rig.runFor(200);
 
     auto many = open({100, 101, 130, 160, 200, 300, 400});
     ASSERT_TRUE(many->rowScrolls()) << "7 cards are 826 px";
-    drag(*many->row(), -60);
-    EXPECT_NEAR(many->rowScroll(), 60, 1);
-    drag(*many->row(), -400);
-    EXPECT_NEAR(many->rowScroll(), 7 * 118 - 714, 1) << "stops at the row's end";
+    EXPECT_TRUE(many->row()->isBarVisible());
+    // A slow drag moves the row by all but a tap's slack of 15 px, and a release long after the last
+    // move leaves it there.
+    drag(*many->row(), -60, 300);
+    rig.runFor(500);
+    EXPECT_NEAR(many->rowScroll(), 45, 1);
+    // A quick flick flies on past the end; the row springs back until its end meets the range's end.
+    drag(*many->row(), -200);
+    rig.runFor(3000);
+    EXPECT_NEAR(many->rowScroll(), 7 * 118 - (714 - 3), 2);
+    EXPECT_EQ(many->row()->swipeState(), tav::SwipeableGroup::STATE_IDLE);
 }
 
 TEST_F(ReinforceInfoDialogTest, ALongDescriptionGrowsTheWindowAndTheBackKeyCloses)

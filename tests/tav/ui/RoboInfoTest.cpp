@@ -3,12 +3,13 @@
 #include "tav/data/RoboDataWrapper.h"
 #include "tav/data/compati/PlanetDef.h"
 #include "tav/data/compati/ReinforcedRoboDef.h"
-#include "tav/ui/PanelHelpButton.h"
+#include "tav/ui/HelpButton.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PropertyItem.h"
 #include "tav/ui/RoboInfo.h"
 #include "tav/ui/RoboInfoContainer.h"
 #include "tav/ui/RoboLimits.h"
+#include "tav/ui/ScrollGroup.h"
 #include "tav/ui/SwitchButton.h"
 
 #include "zokr/Zo.h"
@@ -88,6 +89,26 @@ TEST_F(RoboInfoTest, OrdinaryAndMaterialRobosShowTheirOwnSections)
     EXPECT_EQ(row(*material, "garage.robo.label.desc").value, "Feeds others");
     EXPECT_EQ(material->marquee(), nullptr);
     EXPECT_EQ(material->roboInfo()->typePicture(), "paramtype_exp");
+}
+
+TEST_F(RoboInfoTest, TheSkillDescriptionStandsRightAlignedWhenItFitsAndScrollsWhenItDoesNot)
+{
+    auto fits = panel(100);
+    ASSERT_EQ(fits->marquee()->length(), 1u);
+    const auto shortText = fits->marquee()->members()[0];
+    EXPECT_DOUBLE_EQ(shortText->x + shortText->width, RoboInfo::MARQUEE_WIDTH);
+    EXPECT_EQ(fits->marquee()->phaseOf(shortText), tav::ScrollGroup::PHASE_NONE);
+
+    std::string comment;
+    for (int i = 0; i < 3; ++i)
+        comment += "a skill description far longer than its box ";
+    rig.addSkill(7, "Blast").comment = comment;
+    auto scrolls = panel(100);
+    const auto longText = scrolls->marquee()->members()[0];
+    EXPECT_GT(longText->width, RoboInfo::MARQUEE_WIDTH);
+    EXPECT_DOUBLE_EQ(longText->x, 0);
+    rig.runFor(2100);
+    EXPECT_LT(longText->x, 0) << "it moves after its rest";
 }
 
 TEST_F(RoboInfoTest, LimitsHoldTheLevelAndCostAndBonusesRaiseHpAndAttack)
@@ -190,7 +211,7 @@ TEST_F(RoboInfoTest, AHelpButtonOpensOneBalloonAtATimeAndATapOnItClosesIt)
     EXPECT_EQ(awake->text(), "What awakening does");
     rig.tap(*awake->button());
     rig.runFor(200);
-    auto first = tav::PanelHelpButton::openWindow();
+    auto first = tav::HelpButton::window.lock();
     ASSERT_NE(first, nullptr);
 
     auto other = panel(100);
@@ -199,7 +220,7 @@ TEST_F(RoboInfoTest, AHelpButtonOpensOneBalloonAtATimeAndATapOnItClosesIt)
     rig.tap(*other->helpButtons()[0]->button());
     rig.runFor(200);
     EXPECT_TRUE(first->disposed) << "a second balloon replaces the first";
-    auto second = tav::PanelHelpButton::openWindow();
+    auto second = tav::HelpButton::window.lock();
     ASSERT_NE(second, nullptr);
 
     // Away from every button the balloon takes the tap.
@@ -207,6 +228,6 @@ TEST_F(RoboInfoTest, AHelpButtonOpensOneBalloonAtATimeAndATapOnItClosesIt)
     rig.frames(2);
     zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerUp, 1100, 620));
     rig.frames(2);
-    EXPECT_EQ(tav::PanelHelpButton::openWindow(), nullptr);
+    EXPECT_EQ(tav::HelpButton::window.lock(), nullptr);
     EXPECT_TRUE(second->disposed);
 }
