@@ -54,9 +54,7 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ports/LoadingIconHook.h"
 #include "tav/ui/LoadingIcon.h"
-#include "tav/ports/RsrcUiArt.h"
 #include "tav/ports/RsrcUiAssets.h"
-#include "tav/ui/UiArt.h"
 #include "tav/ui/UiRegistry.h"
 #include "tav/ui/UiPorts.h"
 #include "zokr/Zo.h"
@@ -171,7 +169,6 @@ void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
     RoboArtSource::install(std::make_shared<SettingsRoboArt>());
     UiPorts::texts = std::make_shared<GameSettingUiTexts>();
     UiPorts::assets = std::make_shared<RsrcUiAssets>();
-    UiArt::install(std::make_shared<RsrcUiArt>());
     ZoUtil::install({SwitchLoadingDialog::make, [](const std::string& key) { return GameSetting::getUIText(key); },
                      ShellMessageBalloon::make});
     NativeExtensions::installServices(std::make_shared<GameNativeSettings>(),

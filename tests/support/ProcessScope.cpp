@@ -27,7 +27,6 @@
 #include "tav/title/TitleGameState.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LoadingIcon.h"
-#include "tav/ui/UiArt.h"
 #include "tav/ui/UiPorts.h"
 
 #include "zokr/Zo.h"
@@ -86,7 +85,6 @@ void ProcessScope::resetAll()
     tav::LoadingIcon::resetForTests();
     tav::CommonUIDesc::resetForTests();
     tav::UiPorts::resetForTests();
-    tav::UiArt::resetForTests();
     tav::HttpConnector::resetForTests();
     tav::UserDataWrapper::resetForTests();
     tav::GuildDataWrapper::resetForTests();

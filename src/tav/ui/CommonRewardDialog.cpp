@@ -8,7 +8,6 @@
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/MessageDialog.h"
-#include "tav/ui/UiArt.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
@@ -191,7 +190,7 @@ void CommonRewardDialog::requestPicture(size_t i)
 {
     const ItemParam& item = *items_[i];
     const auto weak = weakSelf();
-    auto into = [weak, i](const UiArt::Picture& picture) {
+    auto into = [weak, i](const UiAssets::Picture& picture) {
         // A picture that arrives after the dialog closed is dropped.
         if (auto self = weak.lock(); self && !self->disposed)
             self->drawCard(i, picture);
@@ -199,13 +198,13 @@ void CommonRewardDialog::requestPicture(size_t i)
     auto builtIn = [&](const char* name) { drawCard(i, std::make_shared<plat::Bitmap>(CommonUIDesc::builtIn(name)->bitmap)); };
     switch (item.kind) {
     case ItemParam::KIND_ROBO:
-        UiArt::source().loadCard(item.id, into);
+        UiPorts::assetSource().loadCard(item.id, into);
         break;
     case ItemParam::KIND_MONEY:
         builtIn("money_big");
         break;
     case ItemParam::KIND_BATTLE:
-        UiArt::source().loadResultBattleItem(item.id, into);
+        UiPorts::assetSource().loadResultBattleItem(item.id, into);
         break;
     case ItemParam::KIND_STAMINA:
         builtIn("battery_big");
@@ -222,10 +221,10 @@ void CommonRewardDialog::requestPicture(size_t i)
             UiPorts::assetSource().loadUI("gachaticket_big_" + std::to_string(item.id), into);
         break;
     case ItemParam::KIND_BOOST_TICKET:
-        UiArt::source().loadBoostBig(item.id, into);
+        UiPorts::assetSource().loadBoostBig(item.id, into);
         break;
     case ItemParam::KIND_CHALLENGE_CUBE:
-        UiArt::source().loadChallengeCubeBig(item.id, into);
+        UiPorts::assetSource().loadChallengeCubeBig(item.id, into);
         break;
     default:
         // No picture: the card stays empty and only its light is seen.

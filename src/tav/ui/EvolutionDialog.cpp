@@ -12,7 +12,6 @@
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/GetRoboTitle.h"
 #include "tav/ui/LayoutManager.h"
-#include "tav/ui/UiArt.h"
 #include "tav/ui/UiLoads.h"
 
 #include "platform/audio/Sound.h"
@@ -72,7 +71,7 @@ EvolutionDialog::EvolutionDialog(Robos oldRobo, Robos newRobo, Flags newRoboFlag
         if (!robo || !GameSetting::getRoboDef(robo->roboId))
             continue;
         const int32_t rsrc = RoboDataWrapper(robo).rsrc();
-        UiArt::source().loadCutin(rsrc, loads_->into(cutinName(rsrc)));
+        UiPorts::assetSource().loadCutin(rsrc, loads_->into(cutinName(rsrc)));
     }
     if (const auto voices = UiPorts::textSource().getUIVoice("evolution"))
         for (int32_t voice : *voices)

@@ -5,7 +5,6 @@
 #include "tav/data/GameSetting.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
-#include "tav/ui/UiArt.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
 
@@ -35,7 +34,7 @@ NoticeDialog::NoticeDialog(int id, int delay, Callback callback)
     , callback_(std::move(callback))
     , loads_(std::make_shared<UiLoads>())
 {
-    UiArt::source().loadLocaleImage("notice" + std::to_string(id_), loads_->into(PICTURE));
+    UiPorts::assetSource().loadLocaleImage("notice" + std::to_string(id_), loads_->into(PICTURE));
 }
 
 std::shared_ptr<NoticeDialog> NoticeDialog::show(int id, int delayMs, Callback callback)

@@ -9,7 +9,6 @@
 #include "tav/ui/PlateButton.h"
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/SwipeableGroup.h"
-#include "tav/ui/UiArt.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
@@ -52,7 +51,7 @@ ReinforceInfoDialog::ReinforceInfoDialog(const Robos& robos, std::string title, 
     UiPorts::assetSource().loadUI("dotline", loads_->into("dotline"));
     UiPorts::assetSource().loadLocaleUI("txt_close", loads_->into("txt_close"));
     for (int32_t id : ids_)
-        UiArt::source().loadCard(id, loads_->into(cardName(id)));
+        UiPorts::assetSource().loadCard(id, loads_->into(cardName(id)));
 }
 
 std::shared_ptr<ReinforceInfoDialog> ReinforceInfoDialog::show(int, const Robos& robos, const std::string& title,

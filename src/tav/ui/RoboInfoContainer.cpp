@@ -4,7 +4,6 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/RoboLimits.h"
-#include "tav/ui/UiArt.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
@@ -103,7 +102,7 @@ void RoboInfoContainer::setup(const std::shared_ptr<RoboDataWrapper>& robo, bool
 
     const std::weak_ptr<RoboInfoContainer> weak = std::static_pointer_cast<RoboInfoContainer>(shared_from_this());
     const int generation = generation_;
-    UiArt::source().loadRoboIcon(robo->roboId(), [weak, generation](const UiArt::Picture& face) {
+    UiPorts::assetSource().loadRoboIcon(robo->roboId(), [weak, generation](const UiAssets::Picture& face) {
         auto self = weak.lock();
         // A face for a strip disposed or drawn again since is dropped.
         if (!self || self->disposed || self->generation_ != generation || !face)

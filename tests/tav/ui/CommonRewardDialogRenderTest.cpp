@@ -30,10 +30,9 @@ TEST(CommonRewardDialogRender, CardsBandAndDimInPlace)
     ShowRenderRig rig;
     tav::ZoUtil::resetForTests();
     rig.show.addRobo(100).cost = 0;
-    rig.show.assets->colors = {{"builtin/money_big", 0xFFFF0000}, {"ui/card_light", 0x00000000}};
-    rig.show.assets->sizes = {{"builtin/money_big", {100, 100}}, {"ui/card_light", {118, 134}}};
-    rig.show.art->colors = {{"card/100", 0xFF0000FF}};
-    rig.show.art->sizes = {{"card/100", {100, 116}}};
+    rig.show.assets->colors = {{"builtin/money_big", 0xFFFF0000}, {"ui/card_light", 0x00000000},
+                               {"card/100", 0xFF0000FF}};
+    rig.show.assets->sizes = {{"builtin/money_big", {100, 100}}, {"ui/card_light", {118, 134}}, {"card/100", {100, 116}}};
     rig.start();
     auto dialog = tav::CommonRewardDialog::show({item(ItemParam::KIND_MONEY, 500), item(ItemParam::KIND_ROBO, 100)},
                                                 std::nullopt, std::nullopt, std::nullopt, false, "", nullptr);

@@ -119,16 +119,18 @@ TEST_F(CommonRewardDialogTest, TheSoundSaysWhetherATreasureCame)
 
 TEST_F(CommonRewardDialogTest, CardPicturesComeByKindAndALateOneIsDropped)
 {
-    rig.art->hold = true;
+    rig.assets->hold = true;
+    rig.assets->holdOnly = {"battleitem/", "boostbig/", "cubebig/"};
     auto dialog = open({item(ItemParam::KIND_BATTLE, 2), item(ItemParam::KIND_BOOST_TICKET, 1),
                         item(ItemParam::KIND_CHALLENGE_CUBE, 3), item(ItemParam::KIND_GACHA_TICKET, 5),
                         item(ItemParam::KIND_RANKPOINT, 40)});
     rig.runFor(900);
-    EXPECT_EQ(rig.art->requests, (std::vector<std::string>{"battleitem/2", "boostbig/1", "cubebig/3"}));
+    EXPECT_EQ(rig.assets->requestsOf({"card/", "battleitem/", "boostbig/", "cubebig/"}),
+              (std::vector<std::string>{"battleitem/2", "boostbig/1", "cubebig/3"}));
     EXPECT_EQ(rig.assets->requests.back(), "ui/gachaticket_big_5");
     EXPECT_EQ(dialog->cards().size(), 5u) << "a kind without a picture still takes its slot";
     dialog->dispose();
-    rig.art->release();
+    rig.assets->release();
 }
 
 TEST_F(CommonRewardDialogTest, EvolutionThenMailThenPromptEachHalfASecondLater)

@@ -77,7 +77,7 @@ TEST_F(EvolutionDialogTest, OnlyTheEvolvedRobosShowInTurnWithTheirCounter)
     EXPECT_EQ(dialog->panel()->rows().at(0).newValue, "1") << "robo A, grade 0 to 1";
     EXPECT_EQ(dialog->banner()->type(), tav::GetRoboTitle::TYPE_EVOLUTION);
     EXPECT_EQ(dialog->glow(), nullptr) << "rarity 2 has no glow";
-    EXPECT_EQ(rig.art->requests.front(), "cutin/160");
+    EXPECT_EQ(rig.assets->requestsOf({"cutin/"}).front(), "cutin/160");
 
     rig.runFor(400);
     backKey();
@@ -138,7 +138,7 @@ TEST_F(EvolutionDialogTest, NothingEvolvedClosesAtOnce)
 TEST_F(EvolutionDialogTest, PanelRowsColourWhatRose)
 {
     rig.addSkill(7, "boost", 1);
-    rig.settings->roboTable.find(100)->get()->skills = std::vector<int32_t>{7};
+    rig.settings().roboTable.find(100)->get()->skills = std::vector<int32_t>{7};
     auto before = rig.wrap(robo(1, 100, 0));
     auto after = rig.wrap(robo(2, 100, 1));
     auto panel = std::make_shared<EvolutionInfo>(EvolutionInfo::TYPE_CLOSE, after, before, nullptr);

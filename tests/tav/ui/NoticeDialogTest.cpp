@@ -19,15 +19,15 @@ struct NoticeDialogTest : ::testing::Test {
 
     NoticeDialogTest()
     {
-        rig.settings->dict->notice = std::vector<std::string>{"zero", "one"};
-        rig.art->sizes["image/notice1"] = {400, 200};
+        rig.settings().dict->notice = std::vector<std::string>{"zero", "one"};
+        rig.assets->sizes["image/notice1"] = {400, 200};
         rig.startScreen();
     }
     void backKey() { Zo::handleEvent(plat::AppEvent::key(plat::AppEventType::KeyDown, plat::AppEvent::KEY_BACK)); }
     std::shared_ptr<NoticeDialog> open(int delay)
     {
         auto dialog = NoticeDialog::show(1, delay, [this] { ++closed; });
-        EXPECT_EQ(rig.art->requests.back(), "image/notice1");
+        EXPECT_EQ(rig.assets->requestsOf({"image/"}).back(), "image/notice1");
         EXPECT_EQ(Zo::state(), dialog) << "its picture was in, so it went up at once";
         return dialog;
     }

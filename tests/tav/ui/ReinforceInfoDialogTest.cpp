@@ -25,7 +25,7 @@ struct ReinforceInfoDialogTest : ::testing::Test {
         tav::ZoUtil::resetForTests();
         for (int32_t id : {100, 101, 130, 160, 200, 300, 400})
             rig.addRobo(id);
-        rig.settings->roboTable.find(130)->get()->paramType = tav::RoboDef::PARAM_MATERIAL;
+        rig.settings().roboTable.find(130)->get()->paramType = tav::RoboDef::PARAM_MATERIAL;
         rig.startScreen();
     }
     std::shared_ptr<ReinforceInfoDialog> open(std::vector<int32_t> ids, const std::string& desc = "desc")
@@ -63,7 +63,7 @@ TEST_F(ReinforceInfoDialogTest, CardsStandByRoboIdAndAMaterialShowsNoCost)
 {
     auto dialog = open({160, 100, 130});
     EXPECT_EQ(dialog->roboIds(), (std::vector<int32_t>{100, 130, 160}));
-    EXPECT_EQ(rig.art->requests, (std::vector<std::string>{"card/100", "card/130", "card/160"}));
+    EXPECT_EQ(rig.assets->requestsOf({"card/"}), (std::vector<std::string>{"card/100", "card/130", "card/160"}));
     for (size_t i = 0; i < 3; ++i)
         EXPECT_DOUBLE_EQ(dialog->cards()[i]->x, 118.0 * double(i));
     EXPECT_TRUE(dialog->showsCost(0));

@@ -50,7 +50,7 @@ struct RoboInfoTest : ::testing::Test {
         auto def = std::make_shared<tav::PlanetDef>();
         def->id = 1;
         def->limitLevel = limitLevel;
-        rig.settings->planetTable.set(1, def);
+        rig.settings().planetTable.set(1, def);
     }
     static const RoboInfo::Row& row(const RoboInfo& info, const std::string& caption)
     {
@@ -133,7 +133,7 @@ TEST_F(RoboInfoTest, LimitsHoldTheLevelAndCostAndBonusesRaiseHpAndAttack)
     reinforcement->roboId = 160;
     reinforcement->hpRate = 20;
     reinforcement->powerRate = 10;
-    rig.settings->rule->reinforcedRobo = std::vector<std::shared_ptr<tav::ReinforcedRoboDef>>{reinforcement};
+    rig.settings().rule->reinforcedRobo = std::vector<std::shared_ptr<tav::ReinforcedRoboDef>>{reinforcement};
     auto raised = panel(160, 50, true);
     EXPECT_EQ(row(*raised, "garage.robo.label.level").color, RoboLimits::PLAIN_COLOR) << "no level limit";
     EXPECT_EQ(row(*raised, "garage.robo.label.hp").color, RoboLimits::RAISED_COLOR);
@@ -142,7 +142,7 @@ TEST_F(RoboInfoTest, LimitsHoldTheLevelAndCostAndBonusesRaiseHpAndAttack)
 
 TEST_F(RoboInfoTest, PropertyRowsComeInOrderUnderTheirCaptions)
 {
-    auto& def = *rig.settings->roboTable.find(100)->get();
+    auto& def = *rig.settings().roboTable.find(100)->get();
     def.size = tav::RoboDef::SIZE_LARGE;
     def.initSp = 30;
     rig.text("garage.robo.help.sp", "Starts with %1 SP");
@@ -167,7 +167,7 @@ TEST_F(RoboInfoTest, PropertyRowsComeInOrderUnderTheirCaptions)
 
 TEST_F(RoboInfoTest, ButtonsFollowTheTypeAndWhatTheRoboMayDo)
 {
-    auto& def = *rig.settings->roboTable.find(100)->get();
+    auto& def = *rig.settings().roboTable.find(100)->get();
     def.organizeDisabled = true;
     auto robo = rig.own(1, 100, 12);
     robo->favorite = tav::RoboData::FAVORITE_FORCE;
