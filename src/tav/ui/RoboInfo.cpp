@@ -271,7 +271,7 @@ void RoboInfo::addButtons()
 
         const auto off = CommonUIDesc::builtIn(LOCK_OFF_ICON);
         const auto on = CommonUIDesc::builtIn(LOCK_ON_ICON);
-        const auto plate = PlateButton::orangePlate();
+        const auto plate = PlateButton::plate();
         lockButton_ = std::make_shared<SwitchButton>(ButtonPicture(off), ButtonPicture(on), 62, 65, robo_->isFavorite(),
                                                      plate, plate);
         lockButton_->x = 14;
