@@ -209,6 +209,8 @@ TEST_F(RoboInfoTest, AHelpButtonOpensOneBalloonAtATimeAndATapOnItClosesIt)
     ASSERT_GE(info->helpButtons().size(), 1u);
     const auto& awake = info->helpButtons()[0];
     EXPECT_EQ(awake->text(), "What awakening does");
+    // A help button takes its place under its group on its first frame.
+    rig.frame();
     rig.tap(*awake->button());
     rig.runFor(200);
     auto first = tav::HelpButton::window.lock();
