@@ -219,41 +219,18 @@ std::vector<std::pair<std::string, double>> UiRig::plays() const
 }
 
 UiRenderRig::UiRenderRig()
-    : runtime(clock, &offscreenGpu(1136, 640), {1136, 640, 1136, 640})
 {
     tav::UiPorts::texts = texts;
     tav::UiPorts::assets = assets;
     assets->sizes.insert(FakeUiAssets::kitSizes().begin(), FakeUiAssets::kitSizes().end());
     tav::CommonUIDesc::resetForTests();
-    zokr::ZoOptions options;
-    options.width = 1136;
-    options.height = 640;
-    options.initialState = [this] { return screen; };
-    zokr::Zo::start(runtime, options);
-    // Textures need the context that the start has made.
-    auto white = std::make_shared<zokr::ZoSprite>();
-    white->load(plat::Bitmap(1136, 640, 0xFFFFFFFF));
-    screen->add(white);
-    step();
+    start();
 }
 
 UiRenderRig::~UiRenderRig()
 {
     tav::UiPorts::resetForTests();
     tav::CommonUIDesc::resetForTests();
-}
-
-void UiRenderRig::step(uint32_t ms)
-{
-    clock.advance(ms);
-    zokr::Zo::frame();
-}
-
-std::vector<uint8_t> UiRenderRig::shot() const { return zokr::Zo::context()->readBackBuffer(); }
-
-Rgba UiRenderRig::at(const std::vector<uint8_t>& shot, double x, double y)
-{
-    return pixelAt(shot, 1136, int(x), int(y));
 }
 
 } // namespace strelltest

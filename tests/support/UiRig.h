@@ -5,7 +5,7 @@
 #pragma once
 
 #include "support/ModelBuilder.h"
-#include "support/OffscreenGpu.h"
+#include "support/RenderStage.h"
 #include "support/ZoRig.h"
 
 #include "tav/ui/UiPorts.h"
@@ -156,22 +156,15 @@ private:
     std::unique_ptr<ModelBuilder> model_;
 };
 
-// The whole 1136 x 640 canvas on the offscreen GL context over a white screen, on a manual clock,
-// with the UI ports faked as in UiRig, for pixel read-back of what is about layering and colour.
-struct UiRenderRig {
+// The UI ports faked as in UiRig on the render stage, started at once, for pixel read-back of what
+// is about layering and colour.
+struct UiRenderRig : RenderStage {
     UiRenderRig();
     ~UiRenderRig();
 
-    void step(uint32_t ms = 16);
-    std::vector<uint8_t> shot() const;
-    static Rgba at(const std::vector<uint8_t>& shot, double x, double y);
-
     ZoRig rig;
-    plat::ManualClock clock;
-    plat::ScriptedAppRuntime runtime;
     std::shared_ptr<FakeUiTexts> texts = std::make_shared<FakeUiTexts>();
     std::shared_ptr<FakeUiAssets> assets = std::make_shared<FakeUiAssets>();
-    std::shared_ptr<zokr::ZoState> screen = std::make_shared<zokr::ZoState>();
 };
 
 } // namespace strelltest
