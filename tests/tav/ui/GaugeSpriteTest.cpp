@@ -110,6 +110,20 @@ TEST_F(GaugeSpriteTest, SkipEndsOnTheNextFrameWithoutTheWrapsLeftOut)
     EXPECT_EQ(run.loops, 0);
     EXPECT_DOUBLE_EQ(run.endPercent, 50);
 
+    // Held first, then let go and skipped a few frames later: no wrap either.
+    gauge->gaugeStop = false;
+    start(10, 2, 50, 1000);
+    gauge->gaugeStop = true;
+    rig.frames(10);
+    EXPECT_DOUBLE_EQ(gauge->shownPercent(), 10);
+    gauge->gaugeStop = false;
+    rig.frames(3);
+    gauge->skip();
+    rig.frames(2);
+    EXPECT_EQ(run.loops, 0);
+    EXPECT_TRUE(gauge->gaugeStop);
+    EXPECT_DOUBLE_EQ(gauge->shownPercent(), 50);
+
     // A waiting gauge does not take the skip: it still finishes when its wait runs out.
     gauge->gaugeStop = false;
     start(40, 0, 40, 500);
