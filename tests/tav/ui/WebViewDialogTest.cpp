@@ -1,9 +1,7 @@
 #include "support/TempDir.h"
 #include "support/UiRig.h"
 
-#include "tav/data/GameSetting.h"
 #include "tav/data/compati/DictDef.h"
-#include "tav/data/compati/GameDef.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiRegistry.h"
 #include "tav/ui/WebViewDialog.h"
@@ -35,11 +33,8 @@ struct WebViewDialogTest : ::testing::Test {
     {
         plat::PackagedFiles::setRootForTests(packaged.path());
         plat::Web::installBrowser(browser);
-        auto settings = std::make_shared<tav::GameDef>();
-        settings->dict = std::make_shared<tav::DictDef>();
-        settings->dict->others.set("url.info", "https://strellvane.example/info");
-        settings->dict->others.set("code.googleanalytics.ios", "https://tracker.example/");
-        tav::GameSetting::def = settings;
+        rig.settings().dict->others.set("url.info", "https://strellvane.example/info");
+        rig.settings().dict->others.set("code.googleanalytics.ios", "https://tracker.example/");
         page("rsrc/html/maintenance.html",
              "<html><head><title>Title</title></head>\n<body><h1>Maintenance</h1>\n<p>Back &amp; soon.</p></body></html>");
         rig.startScreen();
