@@ -5,6 +5,7 @@
 #include "tav/common/RsrcManager.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
+#include "tav/data/ScreenArguments.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiLoads.h"
@@ -71,7 +72,7 @@ void AgreementDialog::create()
     terms_ = FirstRunLook::button(FirstRunLook::picture(*loads_, "txt_userpolicy"), FirstRunLook::YELLOW, TERMS_WIDTH, TERMS_HEIGHT);
     terms_->x = window.x + (WIDTH - TERMS_WIDTH) / 2;
     terms_->y = bottom - 174 - TERMS_HEIGHT;
-    terms_->setButtonCallback(guard([] { WebViewDialog::show(termsAddress()); }));
+    terms_->setButtonCallback(guard([] { ZoUtil::pushDialog(WebViewDialog::CLASS_NAME, WebViewArguments{termsAddress()}); }));
 
     agree_ = FirstRunLook::button(FirstRunLook::picture(*loads_, "txt_agree"), FirstRunLook::ORANGE, BUTTON_WIDTH, BUTTON_HEIGHT);
     disagree_ = FirstRunLook::button(FirstRunLook::picture(*loads_, "txt_disagree"), FirstRunLook::GREEN, BUTTON_WIDTH, BUTTON_HEIGHT);
