@@ -72,7 +72,11 @@ void AgreementDialog::create()
     terms_ = FirstRunLook::button(FirstRunLook::picture(*loads_, "txt_userpolicy"), FirstRunLook::YELLOW, TERMS_WIDTH, TERMS_HEIGHT);
     terms_->x = window.x + (WIDTH - TERMS_WIDTH) / 2;
     terms_->y = bottom - 174 - TERMS_HEIGHT;
-    terms_->setButtonCallback(guard([] { ZoUtil::pushDialog(WebViewDialog::CLASS_NAME, WebViewArguments{termsAddress()}); }));
+    terms_->setButtonCallback(guard([] {
+        WebViewArguments page;
+        page.url = termsAddress();
+        ZoUtil::pushDialog(WebViewDialog::CLASS_NAME, page);
+    }));
 
     agree_ = FirstRunLook::button(FirstRunLook::picture(*loads_, "txt_agree"), FirstRunLook::ORANGE, BUTTON_WIDTH, BUTTON_HEIGHT);
     disagree_ = FirstRunLook::button(FirstRunLook::picture(*loads_, "txt_disagree"), FirstRunLook::GREEN, BUTTON_WIDTH, BUTTON_HEIGHT);
