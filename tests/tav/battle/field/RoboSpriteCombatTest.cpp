@@ -68,6 +68,50 @@ TEST(RoboSpriteCombatTest, CoverDrawsTheFireOfTheRobosBehind)
     EXPECT_EQ(shooter->getCoveringRobo(front->getSection()), nullptr);
 }
 
+TEST(RoboSpriteCombatTest, ATappedRoboTellsWhyItsSkillCannotGo)
+{
+    BattleFieldRig rig;
+    SkillDef& skill = rig.addSkill(2);
+    rig.addRobo(10, 1000, 0, 1, 2);
+    rig.addRobo(20);
+    RoboSprite* robo = rig.settle(true, 10, 0, 1);
+    RoboSprite* enemy = rig.settle(false, 20, 0, 1);
+    const std::string me = std::to_string(robo->model->seqNo) + " ";
+
+    robo->model->addStatusModifier(ability(SkillDef::ABILITY_ATTACKOFF, 0, SkillDef::FLAG_SKILL));
+    robo->showSkillNameBalloon();
+    EXPECT_TRUE(rig.view.has(me + "balloon battle.skill.limit.seal"));
+    EXPECT_FALSE(rig.view.has("SkillNameBalloonShown"));
+    // Too few unlocked cards (the plain mode has none) is told before the seal.
+    rig.run(2000);
+    rig.view.clear();
+    skill.sacrificeNum = 1;
+    robo->showSkillNameBalloon();
+    EXPECT_TRUE(rig.view.has(me + "balloon battle.skill.limit.lesscard"));
+    EXPECT_FALSE(rig.view.has("limit.seal"));
+
+    // Without a target: the no-target notice, which keeps its own time while on screen.
+    skill.sacrificeNum = 0;
+    robo->model->modifier.clear();
+    // Enemy robos show no notices.
+    rig.view.clear();
+    enemy->popupNoTargetBalloon();
+    enemy->popupCanNotUseBalloon("battle.skill.limit.seal");
+    EXPECT_EQ(rig.view.count("balloon"), 0u);
+    EXPECT_EQ(rig.view.count("NoTargetBalloon"), 0u);
+    rig.kill(*enemy);
+    rig.run(2000);
+    rig.view.clear();
+    robo->showSkillNameBalloon();
+    rig.run(1000);
+    robo->showSkillNameBalloon();
+    EXPECT_EQ(rig.view.count(me + "cue NoTargetBalloon"), 1u);
+    EXPECT_FALSE(rig.view.has("SkillNameBalloonShown"));
+    rig.run(800);
+    robo->showSkillNameBalloon();
+    EXPECT_EQ(rig.view.count(me + "cue NoTargetBalloon"), 2u) << "shown again once the first has gone";
+}
+
 TEST(RoboSpriteCombatTest, TakingDamage)
 {
     BattleFieldRig rig;
