@@ -153,7 +153,11 @@ public:
     TutorialContext* getTutorial() override { return nullptr; }
     std::shared_ptr<ZoneDef> getZoneDef() override { return zonedef; }
     void setWaveStartedTime(int32_t ms) override { waveStartedTime = ms; }
-    uint32_t getElapsedTime() override { return uint32_t(gameoverTime - startTime); }
+    // 0 until the battle has ended by victory, defeat or time-up: a give-up leaves no end time.
+    uint32_t getElapsedTime() override
+    {
+        return gameoverTime < 0 || startTime < 0 ? 0 : uint32_t(gameoverTime - startTime);
+    }
     std::shared_ptr<GhostBattleData> createGhostBattleData(GhostBattleLog& log) override;
     void cleanupOnBattleResult() override;
     void setRoboImmortal(bool player, bool immortal, bool withoutSkill) override;

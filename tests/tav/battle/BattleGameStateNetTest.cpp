@@ -102,6 +102,7 @@ TEST(BattleGameStateNet, TheIntroHandsOverToTheDealtHandAndTheStaminaIsPaidOnce)
     ASSERT_EQ(screen->getActiveCards().size(), 5u) << "drawCardMax cards are dealt";
     EXPECT_EQ(screen->getInactiveCards().size(), 4u) << "2 x 5 - 1 card objects in all";
     EXPECT_TRUE(screen->pauseButton()->mouseAccessible());
+    EXPECT_EQ(screen->getElapsedTime(), 0u) << "a running battle has no end time yet";
     EXPECT_EQ(screen->getDeck().getNumRestRobos(), 2);
     for (const auto& card : screen->getActiveCards())
         EXPECT_EQ(card->state, RoboCardSprite::STATE_NONE) << "the hand enters 700 ms after the deal";
