@@ -30,10 +30,16 @@ struct SolidPictures : tav::UiAssets {
     void loadUI(const std::string&, PictureCallback cb) override { cb(nullptr); }
     void loadLocaleUI(const std::string&, PictureCallback cb) override { cb(nullptr); }
     void loadDialogPicture(const std::string&, PictureCallback cb) override { cb(nullptr); }
+    void loadCard(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadRoboIcon(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadCutin(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadSmallBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadResultBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadBoost(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadBoostBig(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadChallengeCube(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadChallengeCubeBig(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadLocaleImage(const std::string&, PictureCallback cb) override { cb(nullptr); }
     void loadVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
     void loadBattoleVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
     void loadMP3(const std::string&, UrlCallback cb) override { cb(std::nullopt); }

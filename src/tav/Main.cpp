@@ -55,6 +55,8 @@
 #include "tav/ports/LoadingIconHook.h"
 #include "tav/ui/LoadingIcon.h"
 #include "tav/ports/RsrcUiAssets.h"
+#include "tav/ui/UiRegistry.h"
+#include "tav/ui/WebViewDialog.h"
 #include "tav/ui/UiPorts.h"
 #include "zokr/Zo.h"
 #include "zokr/ZoHooks.h"
@@ -146,6 +148,16 @@ Main::Layout Main::computeLayout(const plat::DeviceFacts& device, const plat::Sc
     return layout;
 }
 
+std::shared_ptr<EngineConnectionShell> Main::makeConnectionShell()
+{
+    auto shell = std::make_shared<EngineConnectionShell>();
+    shell->webView = [](const std::string& path, std::function<void()> closed) {
+        WebViewDialog::show(path, std::move(closed));
+    };
+    shell->commonUI = [] { CommonUIDesc::init(); };
+    return shell;
+}
+
 void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
 {
     using zokr::ZoHooks;
@@ -154,8 +166,7 @@ void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
         audio = std::make_shared<plat::SdlAudio>(plat::PackagedFiles::root().string());
     plat::SoundManager::install(std::move(audio));
 
-    auto connectionShell = std::make_shared<EngineConnectionShell>();
-    connectionShell->commonUI = [] { CommonUIDesc::init(); };
+    auto connectionShell = makeConnectionShell();
     auto connectionDialog
         = std::make_shared<DeferredConnectionDialog>([] { return std::make_shared<ConnectionLoadingDialog>(); });
     HttpConnector::install({connectionShell, connectionDialog, std::make_shared<GameConnectionData>(), nullptr});
@@ -193,6 +204,7 @@ void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
 void Main::registerScreens()
 {
     zokr::ZoStateFactory::registerState("InitState", [] { return std::make_shared<InitState>(); });
+    UiRegistry::registerStates();
     TitleRegistry::registerStates();
     WorldRegistry::registerStates();
     BattleRegistry::registerStates();

@@ -18,6 +18,8 @@ class AudioBackend;
 
 namespace tav {
 
+class EngineConnectionShell;
+
 enum class CanvasRuntimeKind { Mobile, Desktop, Other };
 
 // How the canvas lies on the screen.
@@ -70,6 +72,8 @@ public:
     static uint64_t frameCount() { return frameCount_; }
     // Every seat of the engine and every port of the game filled with its real implementation.
     static void installServices(std::shared_ptr<plat::AudioBackend> audio);
+    // The connection's view of the engine, with the UI kit's web view and shared resources in it.
+    static std::shared_ptr<EngineConnectionShell> makeConnectionShell();
     // The screens and dialogs that exist, by class name; a screen a later part of the game
     // brings registers itself beside them.
     static void registerScreens();

@@ -56,6 +56,7 @@ void ZoState::draw()
 
 void ZoState::dispose()
 {
+    life_.reset();
     ZoGroup::dispose();
     screenshot_.reset();
 }

@@ -9,6 +9,14 @@ namespace zokr {
 
 void ZoStateFactory::registerState(const std::string& className, Maker maker)
 {
+    ArgumentMaker wrapped;
+    if (maker)
+        wrapped = [maker = std::move(maker)](const std::any&) { return maker(); };
+    registerState(className, std::move(wrapped));
+}
+
+void ZoStateFactory::registerState(const std::string& className, ArgumentMaker maker)
+{
     for (Entry& entry : entries_) {
         if (entry.name == className) {
             entry.maker = std::move(maker);
@@ -24,11 +32,11 @@ bool ZoStateFactory::isRegistered(const std::string& className)
         entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.name == className && entry.maker; });
 }
 
-std::shared_ptr<ZoState> ZoStateFactory::create(const std::string& className)
+std::shared_ptr<ZoState> ZoStateFactory::create(const std::string& className, const std::any& argument)
 {
     for (const Entry& entry : entries_) {
         if (entry.name == className && entry.maker) {
-            std::shared_ptr<ZoState> state = entry.maker();
+            std::shared_ptr<ZoState> state = entry.maker(argument);
             if (!state)
                 ZoLogger::writeDebugLog("ZoStateFactory: the maker of \"" + className + "\" made no state");
             return state;
@@ -37,6 +45,15 @@ std::shared_ptr<ZoState> ZoStateFactory::create(const std::string& className)
     ZoLogger::writeDebugLog(
         "ZoStateFactory: no state class \"" + className + "\" is registered; the screen or dialog is not opened");
     return nullptr;
+}
+
+void ZoStateFactory::logWrongArgument(const std::string& className, const std::any& argument)
+{
+    // The type's name is the compiler's, which is enough for the maintainer who mixed them up.
+    ZoLogger::writeDebugLog("ZoStateFactory: \"" + className + "\" was asked for with "
+                            + (argument.has_value() ? std::string("an argument of type ") + argument.type().name()
+                                                    : std::string("no argument"))
+                            + ", not the one its maker takes; the screen or dialog is not opened");
 }
 
 void ZoStateFactory::resetForTests()

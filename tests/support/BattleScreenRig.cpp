@@ -154,9 +154,9 @@ BattleScreenRig::BattleScreenRig()
     tav::DataStorage::makeLocalData();
 
     for (const char* demoClass : {tav::BattleGameState::INTRO_PANEL, tav::BattleGameState::OUTRO_PANEL})
-        zokr::ZoStateFactory::registerState(demoClass, [this, demoClass]() -> std::shared_ptr<zokr::ZoState> {
-            auto args = tav::BattleDemoArguments::take();
-            auto demo = std::make_shared<TimedBattleDemo>(args.value_or(tav::BattleDemoArguments{}), demoTrace);
+        zokr::ZoStateFactory::registerStateTaking<tav::BattleDemoArguments>(
+            demoClass, [this, demoClass](const tav::BattleDemoArguments& args) -> std::shared_ptr<zokr::ZoState> {
+            auto demo = std::make_shared<TimedBattleDemo>(args, demoTrace);
             demo->className = demoClass;
             demos.push_back(demo);
             return demo;

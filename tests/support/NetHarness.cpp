@@ -36,6 +36,8 @@ NetHarness::NetHarness(const nlohmann::json& scenario, int hosts)
     options.key = certs_.keyFile;
     options.scenario = scenario;
     options.workDirectory = dir_.str();
+    std::filesystem::create_directories(staticRoot());
+    options.staticRoot = staticRoot().string();
     standin_ = std::make_unique<StandinProcess>(options);
 
     plat::CurlSettings settings;

@@ -1,6 +1,7 @@
 // One test's whole connection set-up: private stores in a temporary folder, a test CA, the
 // stand-in server on three loopback hosts of the test's own (a.b.c.101 to 103), the HTTP client
-// trusting that CA, and the connection and device storage wired to recording fakes.
+// trusting that CA, and the connection and device storage wired to recording fakes. The stand-in
+// serves static files from a folder of the test's own.
 #pragma once
 
 #include "support/ProcessScope.h"
@@ -13,6 +14,7 @@
 #include "platform/http/curl/CurlHttpClient.h"
 #include "tav/net/HttpConnector.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -27,6 +29,8 @@ public:
     ~NetHarness();
 
     std::string host(int number) const { return prefix_ + std::to_string(number); }
+    // The folder the stand-in serves under its static path; empty until a test puts files there.
+    std::filesystem::path staticRoot() const { return dir_.path() / "static"; }
     StandinProcess& standin() { return *standin_; }
     tav::HttpConnector& connector();
 

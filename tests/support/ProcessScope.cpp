@@ -48,6 +48,7 @@
 #include "platform/skeleton/WorldClock.h"
 #include "platform/store/PackagedFiles.h"
 #include "platform/store/Stores.h"
+#include "platform/web/Web.h"
 
 #include <filesystem>
 #include <string>
@@ -121,6 +122,7 @@ void ProcessScope::resetAll()
     plat::Http::resetForTests();
     plat::NativeRuntime::resetForTests();
     plat::PackagedFiles::resetForTests();
+    plat::Web::resetForTests();
     plat::Config::instance().resetForTests();
     // Nothing a test forgot to point elsewhere reaches the user's own stores.
     const auto nowhere = std::filesystem::temp_directory_path() / ("strell-unset-stores-" + std::to_string(getpid()));

@@ -2,8 +2,6 @@
 
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/data/DataStorage.h"
-#include "tav/data/GameSetting.h"
-#include "tav/data/UserDataWrapper.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LoadingIcon.h"
 
@@ -16,6 +14,7 @@
 #include "platform/bitmap/FontLibrary.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace strelltest {
 
@@ -78,11 +77,29 @@ std::optional<plat::Bitmap> FakeUiAssets::readBuiltIn(const std::string& name)
     return make("builtin/" + name);
 }
 
+namespace {
+
+bool startsWithOneOf(const std::string& request, const std::vector<std::string>& prefixes)
+{
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [&](const std::string& prefix) { return request.rfind(prefix, 0) == 0; });
+}
+
+} // namespace
+
+std::vector<std::string> FakeUiAssets::requestsOf(const std::vector<std::string>& prefixes) const
+{
+    std::vector<std::string> out;
+    std::copy_if(requests.begin(), requests.end(), std::back_inserter(out),
+                 [&](const std::string& request) { return startsWithOneOf(request, prefixes); });
+    return out;
+}
+
 void FakeUiAssets::picture(const std::string& request, PictureCallback cb)
 {
     requests.push_back(request);
     auto run = [this, request, cb = std::move(cb)] { cb(std::make_shared<plat::Bitmap>(make(request))); };
-    if (hold)
+    if (hold && (holdOnly.empty() || startsWithOneOf(request, holdOnly)))
         held_.push_back(std::move(run));
     else
         run();
@@ -154,35 +171,18 @@ void UiRig::tap(const zokr::ZoEntity& target)
     frame();
 }
 
-tav::GameDef& UiRig::settings()
+ModelBuilder& UiRig::model()
 {
-    if (!settings_) {
-        settings_ = std::make_shared<tav::GameDef>();
-        settings_->rule = std::make_shared<tav::RuleDef>();
-        settings_->playerRank = std::make_shared<tav::PlayerRankDef>();
-        tav::GameSetting::def = settings_;
-    }
-    return *settings_;
-}
-
-tav::RoboDef& UiRig::addRobo(int32_t id, int32_t rarity)
-{
-    auto robo = std::make_shared<tav::RoboDef>();
-    robo->id = id;
-    robo->name = "robo" + std::to_string(id);
-    robo->rarity = int8_t(rarity);
-    return *settings().roboTable.set(id, robo);
+    if (!model_)
+        model_ = std::make_unique<ModelBuilder>();
+    return *model_;
 }
 
 tav::UserData& UiRig::player()
 {
-    if (!player_) {
-        settings();
-        player_ = std::make_shared<tav::UserData>();
-        player_->stamina = std::make_shared<tav::StaminaData>();
-        tav::UserDataWrapper::init(player_);
-    }
-    return *player_;
+    if (!model().loggedIn())
+        model().login();
+    return model().player();
 }
 
 void UiRig::pointerDown(double x, double y)
@@ -219,41 +219,18 @@ std::vector<std::pair<std::string, double>> UiRig::plays() const
 }
 
 UiRenderRig::UiRenderRig()
-    : runtime(clock, &offscreenGpu(1136, 640), {1136, 640, 1136, 640})
 {
     tav::UiPorts::texts = texts;
     tav::UiPorts::assets = assets;
     assets->sizes.insert(FakeUiAssets::kitSizes().begin(), FakeUiAssets::kitSizes().end());
     tav::CommonUIDesc::resetForTests();
-    zokr::ZoOptions options;
-    options.width = 1136;
-    options.height = 640;
-    options.initialState = [this] { return screen; };
-    zokr::Zo::start(runtime, options);
-    // Textures need the context that the start has made.
-    auto white = std::make_shared<zokr::ZoSprite>();
-    white->load(plat::Bitmap(1136, 640, 0xFFFFFFFF));
-    screen->add(white);
-    step();
+    start();
 }
 
 UiRenderRig::~UiRenderRig()
 {
     tav::UiPorts::resetForTests();
     tav::CommonUIDesc::resetForTests();
-}
-
-void UiRenderRig::step(uint32_t ms)
-{
-    clock.advance(ms);
-    zokr::Zo::frame();
-}
-
-std::vector<uint8_t> UiRenderRig::shot() const { return zokr::Zo::context()->readBackBuffer(); }
-
-Rgba UiRenderRig::at(const std::vector<uint8_t>& shot, double x, double y)
-{
-    return pixelAt(shot, 1136, int(x), int(y));
 }
 
 } // namespace strelltest

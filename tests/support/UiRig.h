@@ -1,13 +1,13 @@
 // The engine on a manual clock for UI-kit tests, with the UI ports faked: texts from a table in
 // a chosen language, picture loads answered with solid pictures (at once, or held until the test
-// lets them through), voices and music by URL, and a recording sound device.
+// lets them through), voices and music by URL, and a recording sound device; settings and a player
+// from the model builder on first use.
 #pragma once
 
-#include "support/OffscreenGpu.h"
+#include "support/ModelBuilder.h"
+#include "support/RenderStage.h"
 #include "support/ZoRig.h"
 
-#include "tav/data/compati/GameDef.h"
-#include "tav/data/compati/UserData.h"
 #include "tav/ui/UiPorts.h"
 
 #include "platform/audio/null/NullAudio.h"
@@ -47,21 +47,39 @@ public:
     {
         picture("dialog/" + path, std::move(cb));
     }
+    void loadCard(int32_t roboId, PictureCallback cb) override { picture("card/" + std::to_string(roboId), std::move(cb)); }
     void loadRoboIcon(int32_t roboId, PictureCallback cb) override
     {
         picture("robo/rob" + std::to_string(roboId), std::move(cb));
     }
+    void loadCutin(int32_t rsrc, PictureCallback cb) override { picture("cutin/" + std::to_string(rsrc), std::move(cb)); }
     void loadSmallBattleItem(int32_t itemId, PictureCallback cb) override
     {
         picture("battleitem/s_battleitem" + std::to_string(itemId), std::move(cb));
+    }
+    void loadResultBattleItem(int32_t itemId, PictureCallback cb) override
+    {
+        picture("battleitem/" + std::to_string(itemId), std::move(cb));
     }
     void loadBoost(int32_t boostId, PictureCallback cb) override
     {
         picture("boost/boost" + std::to_string(boostId), std::move(cb));
     }
+    void loadBoostBig(int32_t boostId, PictureCallback cb) override
+    {
+        picture("boostbig/" + std::to_string(boostId), std::move(cb));
+    }
     void loadChallengeCube(int32_t cubeId, PictureCallback cb) override
     {
         picture("cube/cube" + std::to_string(cubeId), std::move(cb));
+    }
+    void loadChallengeCubeBig(int32_t cubeId, PictureCallback cb) override
+    {
+        picture("cubebig/" + std::to_string(cubeId), std::move(cb));
+    }
+    void loadLocaleImage(const std::string& name, PictureCallback cb) override
+    {
+        picture("image/" + name, std::move(cb));
     }
     void loadVoice(int32_t voiceId, UrlCallback cb) override;
     void loadBattoleVoice(int32_t voiceId, UrlCallback cb) override;
@@ -74,8 +92,13 @@ public:
     // Sizes of the kit's frame pictures that the rig gives every test.
     static const std::map<std::string, std::pair<int, int>>& kitSizes();
 
-    // While set, picture loads wait for release().
+    // The requests so far that start with one of the prefixes, in order.
+    std::vector<std::string> requestsOf(const std::vector<std::string>& prefixes) const;
+
+    // While set, picture loads wait for release(): all of them, or with holdOnly those whose
+    // request starts with one of its prefixes.
     bool hold = false;
+    std::vector<std::string> holdOnly;
     // Voices answered without a file (an edition that plays none).
     bool voicesOff = false;
     // Sizes of pictures by request ("ui/dotline", "locale/txt_ok2", "builtin/mat_unit"); others are 40 x 20.
@@ -111,11 +134,11 @@ struct UiRig : ZoRig {
     static void pointerMove(double x, double y);
     static void pointerUp(double x, double y);
 
-    // Settings with a rule record and a rank table, made and installed on first use.
-    tav::GameDef& settings();
-    // A robo definition in those settings.
-    tav::RoboDef& addRobo(int32_t id, int32_t rarity = 0);
-    // A player record with stamina, made and installed in the player model on first use.
+    // The settings (and, once asked for, the player), made and installed on first use.
+    ModelBuilder& model();
+    tav::GameDef& settings() { return model().settings(); }
+    tav::RoboDef& addRobo(int32_t id, int32_t rarity = 0) { return model().addRobo(id, rarity); }
+    // The model's logged-in player, logged in on first use.
     tav::UserData& player();
 
     // Sets the engine's locale as the country chooser does.
@@ -130,26 +153,18 @@ struct UiRig : ZoRig {
     std::shared_ptr<ProbeState> screen;
 
 private:
-    std::shared_ptr<tav::GameDef> settings_;
-    std::shared_ptr<tav::UserData> player_;
+    std::unique_ptr<ModelBuilder> model_;
 };
 
-// The whole 1136 x 640 canvas on the offscreen GL context over a white screen, on a manual clock,
-// with the UI ports faked as in UiRig, for pixel read-back of what is about layering and colour.
-struct UiRenderRig {
+// The UI ports faked as in UiRig on the render stage, started at once, for pixel read-back of what
+// is about layering and colour.
+struct UiRenderRig : RenderStage {
     UiRenderRig();
     ~UiRenderRig();
 
-    void step(uint32_t ms = 16);
-    std::vector<uint8_t> shot() const;
-    static Rgba at(const std::vector<uint8_t>& shot, double x, double y);
-
     ZoRig rig;
-    plat::ManualClock clock;
-    plat::ScriptedAppRuntime runtime;
     std::shared_ptr<FakeUiTexts> texts = std::make_shared<FakeUiTexts>();
     std::shared_ptr<FakeUiAssets> assets = std::make_shared<FakeUiAssets>();
-    std::shared_ptr<zokr::ZoState> screen = std::make_shared<zokr::ZoState>();
 };
 
 } // namespace strelltest

@@ -1,3 +1,6 @@
+#include "support/TempDir.h"
+#include "support/UiRig.h"
+
 #include "tav/Main.h"
 
 #include "tav/InitState.h"
@@ -9,16 +12,24 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/ports/EngineConnectionShell.h"
 #include "tav/ports/SystemBrowserHook.h"
 #include "tav/title/TitleGameState.h"
+#include "tav/ui/PictureButton.h"
 #include "tav/ui/UiPorts.h"
+#include "tav/ui/WebViewDialog.h"
+#include "zokr/Zo.h"
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoStateFactory.h"
 
 #include "platform/audio/SoundManager.h"
 #include "platform/audio/null/NullAudio.h"
+#include "platform/store/PackagedFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using tav::Main;
 
@@ -140,3 +151,25 @@ TEST(Main, TheBrowserOpensOnlyPlainWebAddresses)
         EXPECT_FALSE(tav::SystemBrowserHook::isOpenable(url)) << url;
 }
 
+
+TEST(Main, TheConnectionsMaintenancePageOpensInTheWebViewDialog)
+{
+    strelltest::UiRig rig;
+    strelltest::TempDir packaged;
+    const auto page = packaged.path() / tav::HttpConnector::MAINTENANCE_PAGE;
+    std::filesystem::create_directories(page.parent_path());
+    std::ofstream(page) << "<html><body><p>Down for maintenance</p></body></html>";
+    plat::PackagedFiles::setRootForTests(packaged.path());
+    rig.startScreen();
+
+    int closed = 0;
+    Main::makeConnectionShell()->showWebView(tav::HttpConnector::MAINTENANCE_PAGE, [&] { ++closed; });
+    rig.frame();
+    auto dialog = std::dynamic_pointer_cast<tav::WebViewDialog>(zokr::Zo::state());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->shownText(), "Down for maintenance");
+    rig.tap(*dialog->closeButton());
+    rig.runFor(200);
+    EXPECT_EQ(closed, 1) << "closing the page goes on as the connection asked";
+    EXPECT_EQ(zokr::Zo::state(), rig.screen);
+}

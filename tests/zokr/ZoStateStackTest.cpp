@@ -241,3 +241,48 @@ TEST(ZoStateStack, FactoryMakesRegisteredStatesAndLogsUnknownOnes)
     EXPECT_EQ(zokr::ZoStateFactory::create("WorldGameState"), nullptr);
     EXPECT_TRUE(rig.logged("no state class \"WorldGameState\" is registered"));
 }
+
+TEST(ZoStateStack, FactoryHandsTheArgumentToAMakerOfItsTypeAndMakesNothingForAnother)
+{
+    ZoRig rig;
+    Trace trace = std::make_shared<std::vector<std::string>>();
+    std::vector<int> talks;
+    zokr::ZoStateFactory::registerStateTaking<int>("TalkEventState", [&](const int& talkId) {
+        talks.push_back(talkId);
+        return std::make_shared<ProbeState>("talk", trace);
+    });
+    zokr::ZoStateFactory::registerState("WorldGameState", [trace] { return std::make_shared<ProbeState>("world", trace); });
+
+    EXPECT_TRUE(zokr::ZoStateFactory::create("TalkEventState", 3));
+    EXPECT_EQ(talks, std::vector<int>{3});
+    EXPECT_EQ(zokr::ZoStateFactory::create("TalkEventState", std::string("3")), nullptr);
+    EXPECT_TRUE(rig.logged("\"TalkEventState\" was asked for with an argument of type"));
+    EXPECT_EQ(zokr::ZoStateFactory::create("TalkEventState"), nullptr);
+    EXPECT_TRUE(rig.logged("\"TalkEventState\" was asked for with no argument"));
+    EXPECT_EQ(talks, std::vector<int>{3});
+    // A maker without an argument makes its state whatever it is asked with.
+    EXPECT_TRUE(zokr::ZoStateFactory::create("WorldGameState", 3));
+}
+
+TEST(ZoStateStack, AGuardRunsItsCallbackOnlyWhileTheStateLivesAndIsNotDisposed)
+{
+    ZoRig rig;
+    // Made in the constructor, as a screen makes its load callbacks.
+    struct Screen : zokr::ZoState {
+        explicit Screen(std::vector<int>& seen) { answer = guard([&seen](int value) { seen.push_back(value); }); }
+        std::function<void(int)> answer;
+    };
+    std::vector<int> seen;
+    auto disposed = std::make_shared<Screen>(seen);
+    std::function<void(int)> afterDispose = disposed->answer;
+    afterDispose(1);
+    disposed->dispose();
+    afterDispose(2);
+
+    auto gone = std::make_shared<Screen>(seen);
+    std::function<void(int)> afterDestruction = gone->answer;
+    afterDestruction(3);
+    gone.reset();
+    afterDestruction(4);
+    EXPECT_EQ(seen, (std::vector<int>{1, 3}));
+}

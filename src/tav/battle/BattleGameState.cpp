@@ -16,7 +16,7 @@
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/common/ZoDisplaySpriteGroup.h"
 #include "tav/data/BattleDemo.h"
-#include "tav/data/BattleDemoArguments.h"
+#include "tav/data/ScreenArguments.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
@@ -291,7 +291,7 @@ void BattleGameState::loadBackground()
     }
     std::weak_ptr<zokr::ZoSprite> sprite = bgSprite_;
     const int32_t field = fieldId;
-    RsrcManager::loadBg(field, guarded([this, sprite, field](const RsrcManager::Picture& picture) {
+    RsrcManager::loadBg(field, guard([this, sprite, field](const RsrcManager::Picture& picture) {
         auto bg = sprite.lock();
         if (!bg || bg->disposed || !picture)
             return;

@@ -14,7 +14,7 @@
 #include "tav/battle/BattleGameManager.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/NullFieldView.h"
-#include "tav/data/BattleArguments.h"
+#include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/CampaignDef.h"
 
@@ -61,6 +61,9 @@ public:
     static constexpr const char* INTRO_PANEL = "IntroPanel";
     static constexpr const char* OUTRO_PANEL = "OutroPanel";
     static constexpr const char* SUSPEND_DIALOG = "SuspendDialog";
+    // The seats the screen opens: the demos take a BattleDemoArguments and must be BattleDemos;
+    // the pause dialog takes the screen as its BattleGameManager*.
+    static constexpr std::array<const char*, 3> SEATS{INTRO_PANEL, OUTRO_PANEL, SUSPEND_DIALOG};
 
     static constexpr int32_t REPLACEMODE_NONE = 0;
     static constexpr int32_t REPLACEMODE_SOURCE = 1;
@@ -210,8 +213,6 @@ public:
     bool battleItemsEnabled() const { return enabledBattleItemsButton; }
 
 private:
-    // A callback that runs only while the screen lives and is not disposed.
-    template <class Fn> auto guarded(Fn fn) const;
     // One counted load: the count goes up now and down once when the returned callback runs.
     template <class Fn> auto counted(const std::string& what, Fn fn);
 
@@ -253,8 +254,6 @@ private:
     std::shared_ptr<RoboCardSprite> spareCard();
     bool isTimedBattle() const;
     int32_t usableItemNum(int32_t itemId) const;
-
-    std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 
     std::shared_ptr<ZoneDef> zonedef;
     uint32_t campaignIndex = 0;
@@ -348,27 +347,17 @@ private:
     std::shared_ptr<zokr::ZoFont> supporterIncomingMessageFont_;
 };
 
-template <class Fn> auto BattleGameState::guarded(Fn fn) const
-{
-    return [this, life = std::weak_ptr<const bool>(life_), fn = std::move(fn)](auto&&... args) mutable {
-        if (life.expired() || disposed)
-            return;
-        fn(std::forward<decltype(args)>(args)...);
-    };
-}
-
 template <class Fn> auto BattleGameState::counted(const std::string& what, Fn fn)
 {
     ++loadCountdown;
     requestedLoads_.push_back(what);
-    return [this, life = std::weak_ptr<const bool>(life_), fn = std::move(fn), done = false](auto&&... args) mutable {
-        if (done || life.expired())
+    return guard([this, fn = std::move(fn), done = false](auto&&... args) mutable {
+        if (done)
             return;
         done = true;
         --loadCountdown;
-        if (!disposed)
-            fn(std::forward<decltype(args)>(args)...);
-    };
+        fn(std::forward<decltype(args)>(args)...);
+    });
 }
 
 } // namespace tav

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tav/common/RoboArtSource.h"
-#include "tav/data/BattleDemoArguments.h"
+#include "tav/data/ScreenArguments.h"
 #include "tav/data/compati/RoboDef.h"
 
 #include <cstdint>

@@ -84,9 +84,7 @@ std::shared_ptr<ButtonBase> hudButton(const std::string& image, int anchor, doub
 
 std::shared_ptr<zokr::ZoState> battle_internal::makeDemo(const char* className, const BattleDemoArguments& args)
 {
-    BattleDemoArguments::handOver(args);
-    std::shared_ptr<zokr::ZoState> state = zokr::ZoStateFactory::create(className);
-    BattleDemoArguments::take();
+    std::shared_ptr<zokr::ZoState> state = zokr::ZoStateFactory::create(className, args);
     if (state && !std::dynamic_pointer_cast<BattleDemo>(state)) {
         zokr::ZoLogger::writeDebugLog(std::string("BattleGameState: \"") + className + "\" is no battle demo");
         return nullptr;
@@ -113,7 +111,7 @@ void BattleGameState::create()
     if (campaigndef)
         updateWave(0, int32_t(campaigndef->waves ? campaigndef->waves->size() : 0));
     RsrcManager::getInstance().loadMP3(battle_internal::musicPath(musicIndex),
-                                       guarded([this](const std::optional<std::string>& url) {
+                                       guard([this](const std::optional<std::string>& url) {
                                            musicURL = url;
                                            if (url)
                                                plat::SoundManager::playMusic(*url, 1, true);
@@ -152,7 +150,7 @@ void BattleGameState::buildSupporterPlate()
     supporterIncomingSprite_->overwriteDirect(*supporterPlates_[plate]);
     std::weak_ptr<zokr::ZoSprite> weak = supporterIncomingSprite_;
     RsrcManager::getInstance().loadRoboIcon(supporter->leaderRoboId,
-                                            guarded([weak](const RsrcManager::Picture& icon) {
+                                            guard([weak](const RsrcManager::Picture& icon) {
                                                 auto sprite = weak.lock();
                                                 if (sprite && !sprite->disposed && icon)
                                                     ZoUtil::stamp(*sprite, *icon, 30, 33);
@@ -250,7 +248,7 @@ void BattleGameState::buildButtons()
 {
     pauseButton_ = hudButton("ico_pause", LayoutManager::LEFT_TOP, 8, 8);
     pauseButton_->setAlpha(BUTTON_ALPHA);
-    pauseButton_->setButtonCallback(guarded([this] { openSuspendDialog(); }));
+    pauseButton_->setButtonCallback(guard([this] { openSuspendDialog(); }));
     setHardwareBackKeyButton(pauseButton_);
     pauseButton_->disable();
     add(pauseButton_);
@@ -262,7 +260,7 @@ void BattleGameState::buildButtons()
         fastForwardButton_->addAnimation("forward", {1});
         fastForwardButton_->animate("play");
         fastForwardButton_->setAlpha(BUTTON_ALPHA);
-        fastForwardButton_->setButtonCallback(guarded([this] { toggleFastForward(); }));
+        fastForwardButton_->setButtonCallback(guard([this] { toggleFastForward(); }));
         fastForwardButton_->disable();
         add(fastForwardButton_);
     }
@@ -336,8 +334,7 @@ void BattleGameState::toggleFastForward()
 
 void BattleGameState::openSuspendDialog()
 {
-    if (auto dialog = zokr::ZoStateFactory::create(SUSPEND_DIALOG))
-        ZoUtil::pushState(std::move(dialog));
+    ZoUtil::pushDialog(SUSPEND_DIALOG, static_cast<BattleGameManager*>(this));
 }
 
 // ---- the hand-over to the intro demo ----
@@ -352,9 +349,9 @@ void BattleGameState::startIntro()
         // The battle goes on as after a demo without talk that ends at once.
         zokr::ZoLogger::writeDebugLog("BattleGameState: no intro demo; the battle starts without one");
     }
-    Zo::scheduleCallback(INTRO_START_MS, guarded([this] {
+    Zo::scheduleCallback(INTRO_START_MS, guard([this] {
         if (auto demo = std::dynamic_pointer_cast<BattleDemo>(introPanel_))
-            demo->startDemo(guarded([this] { introPlayed(); }));
+            demo->startDemo(guard([this] { introPlayed(); }));
         else
             introPlayed();
     }));
@@ -362,12 +359,12 @@ void BattleGameState::startIntro()
 
 void BattleGameState::introPlayed()
 {
-    Zo::scheduleCallback(FRAME_REFRESH_MS, guarded([this] {
+    Zo::scheduleCallback(FRAME_REFRESH_MS, guard([this] {
         if (bgCanvas_ && !bgSprite_->disposed)
             bgSprite_->overwrite(*bgCanvas_);
     }));
     if (auto demo = std::dynamic_pointer_cast<BattleDemo>(introPanel_))
-        demo->finishDemo(guarded([this] { introClosed(); }));
+        demo->finishDemo(guard([this] { introClosed(); }));
     else
         introClosed();
 }

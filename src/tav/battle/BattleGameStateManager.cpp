@@ -74,7 +74,7 @@ void BattleGameState::update()
         skillChainHideTime.reset();
         std::weak_ptr<SkeletonSprite> chain = skillChainSprite_;
         skillChainSprite_->affect(ZoModel::AFFECTION_ALPHA_INV_SLIDE_RIGHT, SKILL_CHAIN_SLIDE_MS,
-                                  guarded([this, chain] {
+                                  guard([this, chain] {
                                       auto counter = chain.lock();
                                       if (counter && !skillChainHideTime)
                                           counter->setVisible(false);
@@ -139,7 +139,7 @@ void BattleGameState::startBattle()
     // finds a spare object.
     while (int32_t(activeCards.size() + inactiveCards.size()) < 2 * max - 1)
         inactiveCards.push_back(std::make_shared<RoboCardSprite>());
-    Zo::scheduleCallback(ENTER_DELAY_MS, guarded([this] {
+    Zo::scheduleCallback(ENTER_DELAY_MS, guard([this] {
         for (size_t slot = 0; slot < activeCards.size(); ++slot)
             activeCards[slot]->enter(uint32_t(slot));
         updateCardRest();
@@ -384,7 +384,6 @@ void BattleGameState::dispose()
 {
     if (disposed)
         return;
-    life_.reset();
     ZoState::dispose();
     if (cardCombineSound)
         cardCombineSound->destroy();

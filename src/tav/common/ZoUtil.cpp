@@ -167,6 +167,24 @@ void ZoUtil::popState(std::function<void()> callback)
 
 void ZoUtil::prepareSwitchState() { Zo::lockInput(LOCK_KEY); }
 
+bool ZoUtil::switchScreen(const std::string& className, const std::any& argument)
+{
+    std::shared_ptr<zokr::ZoState> state = zokr::ZoStateFactory::create(className, argument);
+    if (!state)
+        return false;
+    switchState(std::move(state));
+    return true;
+}
+
+bool ZoUtil::pushDialog(const std::string& className, const std::any& argument)
+{
+    std::shared_ptr<zokr::ZoState> state = zokr::ZoStateFactory::create(className, argument);
+    if (!state)
+        return false;
+    pushState(std::move(state));
+    return true;
+}
+
 void ZoUtil::reset() { loadingDialog_.reset(); }
 
 void ZoUtil::ensureLoadingDialog()

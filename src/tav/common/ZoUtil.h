@@ -9,6 +9,7 @@
 
 #include "platform/bitmap/Bitmap.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,6 +68,11 @@ public:
     static void pushState(std::shared_ptr<zokr::ZoState> state);
     // Closes the top state behind a fade; callback at 400 ms, the pop at 500 ms.
     static void popState(std::function<void()> callback = {});
+    // The screen or dialog of a class registered with the state factory, made with the argument
+    // it takes, switched to or opened on top as above; false when the factory makes none (it has
+    // logged why) and nothing happens.
+    static bool switchScreen(const std::string& className, const std::any& argument = {});
+    static bool pushDialog(const std::string& className, const std::any& argument = {});
     // Takes the lock ahead of a switch that a server reply starts later.
     static void prepareSwitchState();
     // Forgets the shared loading dialog, so the next wait makes a new one.

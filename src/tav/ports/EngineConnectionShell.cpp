@@ -5,8 +5,6 @@
 #include "zokr/ZoStateFactory.h"
 #include "zokr/util/ZoU.h"
 
-#include <iostream>
-
 namespace tav {
 
 uint32_t EngineConnectionShell::now() const { return zokr::Zo::now; }
@@ -35,13 +33,7 @@ std::string EngineConnectionShell::applicationVersion() const { return zokr::Zo:
 
 void EngineConnectionShell::showWebView(const std::string& path, std::function<void()> closed)
 {
-    if (webView) {
-        webView(path, std::move(closed));
-        return;
-    }
-    std::cerr << "EngineConnectionShell: no web view to show " << path << "\n";
-    if (closed)
-        closed();
+    webView(path, std::move(closed));
 }
 
 void EngineConnectionShell::openBrowser(const std::string& url) { zokr::ZoU::openURL(url); }

@@ -1,7 +1,7 @@
 // The connection's view of the engine as Main installs it: the game clock and callbacks, input
 // locks, the error log, the locale and platform of Zo, the title screen from the state registry
-// and the browser hook. The web view and the shared UI resources belong to the UI kit; until Main
-// hands them in, a call to them is logged and the web view closes at once.
+// and the browser hook. The web view and the shared UI resources belong to the UI kit, which sits
+// above the connection: Main hands them in.
 #pragma once
 
 #include "tav/net/ConnectionShell.h"

@@ -1,11 +1,8 @@
-// Opens web pages in the desktop's browser (xdg-open). Only http and https addresses without
-// blanks or control characters go out, and as a single argument: no shell ever sees them.
+// The engine's browser hook on the platform's browser (xdg-open on the desktop): only http and
+// https addresses without blanks or control characters go out, as a single argument.
 #pragma once
 
 #include "zokr/ZoHooks.h"
-
-#include <sys/types.h>
-#include <vector>
 
 namespace tav {
 
@@ -13,11 +10,6 @@ class SystemBrowserHook : public zokr::ZoBrowserHook {
 public:
     void openURL(const std::string& url) override;
     static bool isOpenable(const std::string& url);
-
-private:
-    void reap();
-
-    std::vector<pid_t> started_;
 };
 
 } // namespace tav

@@ -1,12 +1,17 @@
 #include "tav/title/TitleGameState.h"
 
+#include "tanative/ane/AttributionTrackingConstants.h"
 #include "tav/common/NativeExtensions.h"
+#include "tav/common/PushNotificationManager.h"
+#include "tav/common/RsrcManager.h"
 #include "tav/common/SkeletonSprite.h"
+#include "tav/common/SkeletonSpriteLoader.h"
 #include "tav/common/ZoDisplaySpriteGroup.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
+#include "tav/data/ScreenArguments.h"
 #include "tav/data/StorageShell.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/GameDef.h"
@@ -19,24 +24,28 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/FollowPictureSprite.h"
 #include "tav/ui/LayoutManager.h"
+#include "tav/ui/LoadingDialog.h"
+#include "tav/ui/MessageDialog.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/ScaledBitmap.h"
 
+#include "platform/app/AppRuntime.h"
+#include "platform/bitmap/FontLibrary.h"
 #include "zokr/ZoLockKey.h"
-#include "zokr/ZoLogger.h"
-#include "zokr/ZoStateFactory.h"
 #include "zokr/ex/ZoExtendedSprite.h"
 #include "zokr/render/ZoBlendMode.h"
 #include "zokr/text/ZoFont.h"
 #include "zokr/text/ZoText.h"
+#include "zokr/util/ZoMath.h"
 
+#include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace tav {
 
 using zokr::Zo;
 using zokr::ZoModel;
+using Track = tanative::AttributionTrackingConstants;
 
 const std::array<TitleGameState::Slide, 6> TitleGameState::SLIDES{{
     {"title_chara5", 295, -77, 291, 6000, false, true},
@@ -52,8 +61,6 @@ namespace {
 constexpr size_t PICTURE_1 = 5;
 constexpr size_t PICTURE_1_OVERLAY = 4;
 constexpr size_t PICTURE_2 = 3;
-constexpr const char* WORLD_STATE = "WorldGameState";
-constexpr const char* CROSS_PROMOTION_STATE = "CrossPromotion";
 constexpr const char* KOREAN_FONT = "gulim";
 constexpr const char* GAME_SERVICE_PICTURE = "mat_googleplus_login";
 constexpr const char* SOUND_ON = "menu_sound";
@@ -68,12 +75,16 @@ constexpr int GRID_SIZE = 2;
 const std::array<const char*, 6> LOCALE_PICTURES{"titlelogo", "titlelogo_add", "txt_gamestart", "txt_takeover",
                                                  "txt_contact", "txt_info"};
 
-void logLine(const std::string& text) { Zo::logger().info("TitleGameState: " + text); }
-
-std::mt19937& chance()
+void exitApplication()
 {
-    static std::mt19937 stream{std::random_device{}()};
-    return stream;
+    if (auto* runtime = Zo::runtime())
+        runtime->requestExit();
+}
+
+bool isFontRegistered(const std::string& name)
+{
+    const auto families = plat::FontLibrary::registeredFamilies();
+    return std::find(families.begin(), families.end(), name) != families.end();
 }
 
 plat::Bitmap backgroundOf(const char* builtIn, int width, int height)
@@ -110,84 +121,46 @@ void saveLocal()
         DataStorage::saveLocalData();
 }
 
-void track(const char* name)
-{
-    if (const auto& fn = TitleGameState::ports().track)
-        fn(name);
-}
-
 } // namespace
 
-void TitleGameState::install(Ports ports) { ports_ = std::move(ports); }
-
-void TitleGameState::resetForTests()
-{
-    ports_ = Ports();
-    chooseCountry = false;
-}
+void TitleGameState::resetForTests() { chooseCountry = false; }
 
 TitleGameState::TitleGameState()
 {
-    if (ports_.beginScreen)
-        ports_.beginScreen();
+    RsrcManager& resources = RsrcManager::getInstance();
+    // A skeleton that fails to load plays the dummy animation instead of ending on the title.
+    resources.setDummyMode(true);
+    NativeExtensions::setKeepScreenFlag(true);
+    resources.finishLoading();
     HttpConnector::main().cancel();
 
     startLoad();
-    if (ports_.loadEventDocument) {
-        ports_.loadEventDocument(EVENT_DOCUMENT, [self = this, life = std::weak_ptr<int>(life_)](const nlohmann::json& doc) {
-            if (life.expired() || self->disposed)
-                return;
-            self->selectEventArt(doc);
-            self->endLoad();
-        });
-    } else {
-        selectEventArt(nullptr);
+    // Fetched from the server on every visit, never the packaged copy.
+    RsrcManager::loadJson(EVENT_DOCUMENT, guard([this](const nlohmann::json& document) {
+        selectEventArt(document);
         endLoad();
-    }
+    }), false);
     for (const Slide& slide : SLIDES)
         loadPicture(slide.picture, false, {});
     for (const char* name : LOCALE_PICTURES)
         loadPicture(name, true, {});
     loadPicture(GAME_SERVICE_PICTURE, false, {});
 
-    if (const auto voices = GameSetting::getUIVoice("title"); voices && ports_.loadVoice) {
+    if (const auto voices = GameSetting::getUIVoice("title")) {
         for (int32_t voice : *voices) {
             startLoad();
-            ports_.loadVoice(voice, guard([](TitleGameState& s) { s.endLoad(); }));
+            RsrcManager::loadVoice(std::to_string(voice), guard([this](const std::optional<std::string>&) { endLoad(); }));
         }
     }
 
     startLoad();
-    auto answered = guardWith<const std::string&>([](TitleGameState& s, const std::string& id) {
-        s.idfv_ = id;
-        s.endLoad();
-    });
-    if (ports_.getNativeUIID)
-        ports_.getNativeUIID(answered);
-    else
-        answered(NativeExtensions::MISSING_UIID);
+    NativeExtensions::getNativeUIID(guard([this](const std::string& id) {
+        idfv_ = id;
+        endLoad();
+    }));
 }
 
 TitleGameState::~TitleGameState() = default;
-
-std::function<void()> TitleGameState::guard(std::function<void(TitleGameState&)> fn)
-{
-    return [self = this, life = std::weak_ptr<int>(life_), fn = std::move(fn)] {
-        if (life.expired() || self->disposed)
-            return;
-        fn(*self);
-    };
-}
-
-template <class... A>
-std::function<void(A...)> TitleGameState::guardWith(std::type_identity_t<std::function<void(TitleGameState&, A...)>> fn)
-{
-    return [self = this, life = std::weak_ptr<int>(life_), fn = std::move(fn)](A... args) {
-        if (life.expired() || self->disposed)
-            return;
-        fn(*self, args...);
-    };
-}
 
 void TitleGameState::startLoad() { ++loadCountdown_; }
 
@@ -199,18 +172,31 @@ void TitleGameState::endLoad()
 
 void TitleGameState::loadPicture(const std::string& name, bool locale, std::function<void(const Picture&)> then)
 {
-    const auto& loader = locale ? ports_.loadLocaleUI : ports_.loadUI;
     startLoad();
-    auto answered = guardWith<const Picture&>([name, then](TitleGameState& s, const Picture& picture) {
-        s.loaded_[name] = picture ? picture : std::make_shared<plat::Bitmap>(1, 1, 0);
+    auto answered = guard([this, name, then](const Picture& picture) {
+        loaded_[name] = picture ? picture : std::make_shared<plat::Bitmap>(1, 1, 0);
         if (then)
-            then(s.loaded_[name]);
-        s.endLoad();
+            then(loaded_[name]);
+        endLoad();
     });
-    if (loader)
-        loader(name, answered);
+    if (locale)
+        RsrcManager::loadLocaleUI(name, std::move(answered));
     else
-        answered(nullptr);
+        RsrcManager::loadUI(name, std::move(answered));
+}
+
+void TitleGameState::loadEffect(const std::string& name)
+{
+    const std::string path = "rsrc/ui/" + name + ".png";
+    startLoad();
+    RsrcManager::loadArmature(path, guard([this, path](const auto&) {
+        effect_ = SkeletonSpriteLoader::loadEffectByPath(path);
+        effect_->x = 0;
+        effect_->y = 0;
+        effect_->width = CANVAS_WIDTH;
+        effect_->height = CANVAS_HEIGHT;
+        endLoad();
+    }));
 }
 
 bool TitleGameState::isLoaded() const { return loadCountdown_ <= 0 && ZoState::isLoaded(); }
@@ -225,7 +211,7 @@ void TitleGameState::selectEventArt(const nlohmann::json& document)
         if (const auto image = document.find("image"); image != document.end() && image->is_object()) {
             const auto images = image->value("images", nlohmann::json::array());
             if (image->value("random", false) && images.is_array() && !images.empty())
-                index = size_t(std::floor(std::uniform_real_distribution<double>(0, 1)(chance()) * double(images.size())));
+                index = size_t(std::floor(zokr::ZoMath::random() * double(images.size())));
             backgroundName = textAt(images, index);
         }
         if (const auto effect = document.find("effect"); effect != document.end())
@@ -233,33 +219,21 @@ void TitleGameState::selectEventArt(const nlohmann::json& document)
         if (const auto skip = document.find("disablechara"); skip != document.end() && skip->is_boolean())
             skipChara_ = skip->get<bool>();
     }
-    auto useDefault = [](TitleGameState& s) {
-        s.loadPicture(DEFAULT_BACKGROUND, false, [&s](const Picture& p) { s.backgroundPicture_ = p; });
+    auto useDefault = [this] {
+        loadPicture(DEFAULT_BACKGROUND, false, [this](const Picture& p) { backgroundPicture_ = p; });
     };
     if (backgroundName) {
-        loadPicture(*backgroundName, false, [self = this, useDefault](const Picture& p) {
+        loadPicture(*backgroundName, false, [this, useDefault](const Picture& p) {
             if (p->width() > DUMMY_PICTURE_MAX_WIDTH)
-                self->backgroundPicture_ = p;
+                backgroundPicture_ = p;
             else
-                useDefault(*self);
+                useDefault();
         });
     } else {
-        useDefault(*this);
+        useDefault();
     }
-    if (effectName && ports_.loadEffect) {
-        startLoad();
-        ports_.loadEffect("rsrc/ui/" + *effectName + ".png",
-                          guardWith<std::shared_ptr<SkeletonSprite>>([](TitleGameState& s, std::shared_ptr<SkeletonSprite> fx) {
-                              s.effect_ = std::move(fx);
-                              if (s.effect_) {
-                                  s.effect_->x = 0;
-                                  s.effect_->y = 0;
-                                  s.effect_->width = CANVAS_WIDTH;
-                                  s.effect_->height = CANVAS_HEIGHT;
-                              }
-                              s.endLoad();
-                          }));
-    }
+    if (effectName)
+        loadEffect(*effectName);
 }
 
 void TitleGameState::create()
@@ -276,19 +250,12 @@ void TitleGameState::create()
         effectGroup_->add(effect_);
         add(effectGroup_);
     }
-    Zo::scheduleCallback(INTRO_DELAY_MS, guard([](TitleGameState& s) { s.setupIntro(); }));
-}
-
-void TitleGameState::dispose()
-{
-    life_.reset();
-    ZoState::dispose();
+    Zo::scheduleCallback(INTRO_DELAY_MS, guard([this] { setupIntro(); }));
 }
 
 void TitleGameState::setupIntro()
 {
-    if (ports_.playUIVoice)
-        ports_.playUIVoice("title");
+    CommonUIDesc::playUIVoice("title");
 
     for (size_t i = 0; i < SLIDES.size(); ++i) {
         const Slide& slide = SLIDES[i];
@@ -316,10 +283,7 @@ void TitleGameState::setupIntro()
     pressSprite_ = std::make_shared<zokr::ZoExtendedSprite>(0, 0);
     pressSprite_->create(int(CANVAS_WIDTH), int(CANVAS_HEIGHT), 0x00000000);
     pressSprite_->enableMouseClicks(true);
-    pressSprite_->mouseReleasedCallback = [self = this, life = std::weak_ptr<int>(life_)](zokr::ZoExtendedSprite&, double, double) {
-        if (!life.expired() && !self->disposed)
-            self->tap();
-    };
+    pressSprite_->mouseReleasedCallback = guard([this](zokr::ZoExtendedSprite&, double, double) { tap(); });
     add(pressSprite_);
 
     if (Zo::isLocaleTovanel()) {
@@ -334,7 +298,7 @@ void TitleGameState::setupIntro()
     }
 
     buildButtons();
-    setHardwareBackKeyFunction(guard([](TitleGameState& s) { s.shutdown(); }));
+    setHardwareBackKeyFunction(guard([this] { shutdown(); }));
 
     if (skipChara_)
         logoStep();
@@ -360,15 +324,10 @@ void TitleGameState::buildButtons()
     place(startButton_, LayoutManager::CENTER_BOTTOM, 0, -bottom);
     takeOverButton_ = std::make_shared<PictureButton>(*loaded_["txt_takeover"], 264, 72, green_);
     place(takeOverButton_, LayoutManager::RIGHT_BOTTOM, -24, -bottom);
-    takeOverButton_->setButtonCallback(guard([](TitleGameState&) {
-        if (ports_.showTakeOver)
-            ports_.showTakeOver();
-        else
-            logLine("no take-over dialog installed");
-    }));
+    takeOverButton_->setButtonCallback(guard([] { ZoUtil::pushDialog(TAKE_OVER_DIALOG); }));
     infoButton_ = std::make_shared<PictureButton>(*loaded_["txt_info"], 264, 72, green_);
     place(infoButton_, LayoutManager::LEFT_BOTTOM, 24, -22);
-    infoButton_->setButtonCallback(guard([](TitleGameState& s) { s.openInfo(); }));
+    infoButton_->setButtonCallback(guard([this] { openInfo(); }));
 
     if (publisher && !DataStorage::getLocalData())
         DataStorage::makeLocalData();
@@ -378,12 +337,12 @@ void TitleGameState::buildButtons()
     refreshSoundLook();
     place(soundButton_, LayoutManager::RIGHT_TOP, -17, 13);
     soundButton_->setType(PictureButton::TYPE_OFF);
-    soundButton_->setButtonCallback(guard([](TitleGameState& s) { s.toggleSound(); }));
+    soundButton_->setButtonCallback(guard([this] { toggleSound(); }));
 
     if (Zo::isAndroidPlatform() && rule(&RuleDef::useGooglePlayGameService)) {
         googleGameServiceButton_ = std::make_shared<PictureButton>(*loaded_[GAME_SERVICE_PICTURE], 64, 64);
         place(googleGameServiceButton_, LayoutManager::RIGHT_TOP, -95, 13);
-        googleGameServiceButton_->setButtonCallback(guard([](TitleGameState& s) { s.pressGameService(); }));
+        googleGameServiceButton_->setButtonCallback(guard([this] { pressGameService(); }));
     }
 }
 
@@ -396,10 +355,10 @@ void TitleGameState::refreshSoundLook()
 void TitleGameState::slideIn()
 {
     auto chain = [this](size_t index, std::function<void()> next) {
-        return guard([index, next](TitleGameState& s) { s.pictures_[index]->follow(SLIDES[index].speed, next); });
+        return guard([this, index, next] { pictures_[index]->follow(SLIDES[index].speed, next); });
     };
     // Picture 1 arrives, then 2, 3, 4 and 5 slide one after another.
-    std::function<void()> afterFive = guard([](TitleGameState& s) { s.logoStep(); });
+    std::function<void()> afterFive = guard([this] { logoStep(); });
     std::function<void()> afterFour = chain(0, afterFive);
     std::function<void()> afterThree = chain(1, afterFour);
     std::function<void()> afterTwo = chain(2, afterThree);
@@ -413,10 +372,10 @@ void TitleGameState::logoStep()
     if (effect_)
         effect_->playAnime("start");
     titleLogoAdd_->visible = true;
-    Zo::scheduleCallback(LOGO_DELAY_MS, guard([](TitleGameState& s) { s.titleLogo_->visible = true; }));
-    titleLogoAdd_->affect(ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN, GLOW_FADEIN_MS, guard([](TitleGameState& s) {
-        s.titleLogoAdd_->affect(ZoModel::AFFECTION_COLOR_RECIPRO_HALF);
-        s.interlockProcess();
+    Zo::scheduleCallback(LOGO_DELAY_MS, guard([this] { titleLogo_->visible = true; }));
+    titleLogoAdd_->affect(ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN, GLOW_FADEIN_MS, guard([this] {
+        titleLogoAdd_->affect(ZoModel::AFFECTION_COLOR_RECIPRO_HALF);
+        interlockProcess();
     }));
 }
 
@@ -449,9 +408,9 @@ void TitleGameState::showPressSprite()
     const bool countryPath = Zo::getLocale() != "ja" && GameSetting::canChooseCountry() && DataStorage::isFirstLogin()
         && !chooseCountry;
     if (countryPath)
-        startButton_->setButtonCallback(guard([](TitleGameState& s) { s.chooseCountryFunction(); }));
+        startButton_->setButtonCallback(guard([this] { chooseCountryFunction(); }));
     else
-        startButton_->setButtonCallback(guard([](TitleGameState& s) { s.loginProcess(false); }));
+        startButton_->setButtonCallback(guard([this] { loginProcess(false); }));
 
     soundButton_->revive();
     CommonUIDesc::moveonSprite(soundButton_, 1);
@@ -481,8 +440,8 @@ void TitleGameState::toggleSound()
     }
     DataStorage::shell().setAudioSwitches(off, off, off);
     saveLocal();
-    if (soundToggle_ && ports_.playButtonSound)
-        ports_.playButtonSound();
+    if (soundToggle_)
+        CommonUIDesc::playButtonSound();
     refreshSoundLook();
 }
 
@@ -492,45 +451,51 @@ void TitleGameState::pressGameService()
         NativeExtensions::googleGameServiceshowAchievements();
         return;
     }
-    NativeExtensions::googleGameServiceLogin(guardWith<int, const std::string&, const std::string&>(
-        [](TitleGameState& s, int result, const std::string& id, const std::string&) { s.signInCallback(result, id); }));
+    NativeExtensions::googleGameServiceLogin(
+        guard([this](int result, const std::string& id, const std::string&) { signInCallback(result, id); }));
 }
 
 void TitleGameState::openInfo()
 {
     const auto local = DataStorage::getLocalData();
     const std::string friendKey = local ? local->friendKey : "";
-    const std::string contact = GameSetting::replaceFirst(GameSetting::getOtherText("url.contact"), "%1", friendKey);
-    if (!ports_.showWebView) {
-        logLine("no web view installed");
-        return;
-    }
-    const Picture picture = std::make_shared<plat::Bitmap>(
-        backgroundOf(GREEN, 264, 52));
+    WebViewArguments page;
+    page.url = GameSetting::getOtherText("url.info");
+    page.extraUrl = GameSetting::replaceFirst(GameSetting::getOtherText("url.contact"), "%1", friendKey);
+    page.extraButton = std::make_shared<plat::Bitmap>(backgroundOf(GREEN, 264, 52));
     const Picture& caption = loaded_["txt_contact"];
     if (caption)
-        picture->copyPixels(*caption, {0, 0, caption->width(), caption->height()}, (264 - caption->width()) / 2,
-                            (52 - caption->height()) / 2, true);
-    ports_.showWebView(GameSetting::getOtherText("url.info"), picture, contact);
+        page.extraButton->copyPixels(*caption, {0, 0, caption->width(), caption->height()},
+                                     (264 - caption->width()) / 2, (52 - caption->height()) / 2, true);
+    ZoUtil::pushDialog(WEB_VIEW_DIALOG, page);
 }
 
 void TitleGameState::shutdown()
 {
-    auto answered = [](int choice) {
-        if (choice != 0)
-            return;
-        if (ports_.exitApplication)
-            ports_.exitApplication();
-        else
-            logLine("no application exit installed");
-    };
+    auto answered = guard([](int choice) {
+        if (choice == 0)
+            exitApplication();
+    });
     const std::string text = GameSetting::getUIText("title.shutdown.confirm");
-    if (Zo::isLocaleTovanel() && ports_.showPublisherMessage)
-        ports_.showPublisherMessage(text, answered);
-    else if (ports_.showMessage)
-        ports_.showMessage(MESSAGE_CONFIRM, text, answered);
+    if (Zo::isLocaleTovanel())
+        ZoUtil::pushDialog(PUBLISHER_MESSAGE_DIALOG, Question{text, answered});
     else
-        logLine("no message dialog installed");
+        MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM, text, answered);
+}
+
+void TitleGameState::openLoading()
+{
+    if (loadingDialog_ && loadingDialog_->isOpened())
+        return;
+    loadingDialog_ = std::make_shared<LoadingDialog>();
+    loadingDialog_->open();
+}
+
+void TitleGameState::closeLoading()
+{
+    if (loadingDialog_)
+        loadingDialog_->close();
+    loadingDialog_.reset();
 }
 
 // ---- the platform-account link check ----
@@ -543,8 +508,8 @@ void TitleGameState::interlockProcess()
     if (Zo::isAndroidPlatform() && rule(&RuleDef::useGooglePlayGameService)) {
         if (!NativeExtensions::isGoogleGameServiceLogin()) {
             canPressSprite_ = false;
-            NativeExtensions::googleGameServiceLogin(guardWith<int, const std::string&, const std::string&>(
-                [](TitleGameState& s, int result, const std::string& id, const std::string&) { s.signInCallback(result, id); }));
+            NativeExtensions::googleGameServiceLogin(
+                guard([this](int result, const std::string& id, const std::string&) { signInCallback(result, id); }));
         } else {
             checExtraUiidFunction();
         }
@@ -569,14 +534,14 @@ void TitleGameState::interlockExtraID(const std::optional<std::string>& id, int 
 {
     const bool prompt = id && !id->empty() && type != -1 && !DataStorage::checkSameExUiid(*id)
         && DataStorage::getExUiidOverried() != -2;
-    if (!prompt || !ports_.showMessage) {
+    if (!prompt) {
         canPressSprite_ = true;
         checExtraUiidFunction();
         return;
     }
     const std::string kind = GameSetting::getUIText("option.menu.option.interlock." + std::to_string(type));
     const std::string text = GameSetting::replaceFirst(GameSetting::getUIText("message.interlock"), "%1", kind);
-    ports_.showMessage(MESSAGE_CONFIRM, text, guardWith<int>([linked = *id, type](TitleGameState& s, int choice) {
+    MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM, text, guard([this, linked = *id, type](int choice) {
         if (choice == 0) {
             if (DataStorage::setExUiid(linked)) {
                 DataStorage::setExUiidOverride(-1, type);
@@ -587,18 +552,18 @@ void TitleGameState::interlockExtraID(const std::optional<std::string>& id, int 
             DataStorage::saveExUiidStorege();
             DataStorage::setExUiidOverride(-2, type);
         }
-        s.canPressSprite_ = true;
-        s.checExtraUiidFunction();
+        canPressSprite_ = true;
+        checExtraUiidFunction();
     }));
 }
 
 void TitleGameState::checExtraUiidFunction()
 {
-    HttpConnector::main().checkExterUiid(guardWith<bool>([](TitleGameState& s, bool switched) {
+    HttpConnector::main().checkExterUiid(guard([this](bool switched) {
         if (switched)
-            s.loginProcess(false);
+            loginProcess(false);
         else
-            s.showPressSprite();
+            showPressSprite();
     }));
 }
 
@@ -607,9 +572,9 @@ void TitleGameState::checExtraUiidFunction()
 void TitleGameState::chooseCountryFunction()
 {
     if (Zo::isAndroidPlatform()) {
-        if (!fontLoadingOpen_ && ports_.openLoading) {
-            fontLoadingOpen_ = true;
-            ports_.openLoading();
+        if (!fontLoadingDialog_) {
+            fontLoadingDialog_ = std::make_shared<LoadingDialog>();
+            fontLoadingDialog_->open();
         }
         loadingFont_ = true;
         loadingCount_ = 0;
@@ -621,10 +586,9 @@ void TitleGameState::chooseCountryFunction()
 
 void TitleGameState::waitKoreanFont(int tries)
 {
-    const bool found = ports_.isFontRegistered && ports_.isFontRegistered(KOREAN_FONT);
     loadingCount_ = tries;
-    if (!found && tries + 1 < FONT_WAIT_TRIES) {
-        Zo::scheduleCallback(FONT_WAIT_MS, guard([tries](TitleGameState& s) { s.waitKoreanFont(tries + 1); }));
+    if (!isFontRegistered(KOREAN_FONT) && tries + 1 < FONT_WAIT_TRIES) {
+        Zo::scheduleCallback(FONT_WAIT_MS, guard([this, tries] { waitKoreanFont(tries + 1); }));
         return;
     }
     loadingFont_ = false;
@@ -633,36 +597,27 @@ void TitleGameState::waitKoreanFont(int tries)
 
 void TitleGameState::openCountryChooser()
 {
-    if (fontLoadingOpen_ && ports_.closeLoading) {
-        fontLoadingOpen_ = false;
-        ports_.closeLoading();
+    if (fontLoadingDialog_) {
+        fontLoadingDialog_->close();
+        fontLoadingDialog_->dispose();
+        fontLoadingDialog_.reset();
     }
-    if (!ports_.chooseCountry) {
-        logLine("no country chooser installed");
-        return;
-    }
-    ports_.chooseCountry(guardWith<const std::string&>([](TitleGameState& s, const std::string& locale) {
+    ZoUtil::pushDialog(COUNTRY_DIALOG, CountryChosen(guard([this](const std::string& locale) {
         DataStorage::saveUiidStorege();
-        if (ports_.openLoading)
-            ports_.openLoading();
-        GameSetting::setupForLocale(locale, s.guard([locale](TitleGameState& t) {
-            if (ports_.closeLoading)
-                ports_.closeLoading();
+        openLoading();
+        GameSetting::setupForLocale(locale, guard([this, locale] {
+            closeLoading();
             if (const auto local = DataStorage::getLocalData())
                 local->setLocale(locale);
             saveLocal();
-            if (ports_.initCommonUI)
-                ports_.initCommonUI();
-            auto answered = t.guardWith<int>([](TitleGameState& u, int choice) {
-                DataStorage::setUsingEventVoice(choice == 0);
-                u.loginProcess(true);
-            });
-            if (ports_.showMessage)
-                ports_.showMessage(MESSAGE_CONFIRM_YESNO, GameSetting::getUIText("message.title.useeventvoice"), answered);
-            else
-                answered(0);
+            CommonUIDesc::init();
+            MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM_YESNO, GameSetting::getUIText("message.title.useeventvoice"),
+                                guard([this](int choice) {
+                                    DataStorage::setUsingEventVoice(choice == 0);
+                                    loginProcess(true);
+                                }));
         }));
-    }));
+    })));
 }
 
 // ---- the login ----
@@ -671,13 +626,13 @@ void TitleGameState::loginProcess(bool isFirst)
 {
     chooseCountry = true;
     loginIsFirst_ = isFirst;
-    login(isFirst, guard([](TitleGameState& s) {
+    login(isFirst, guard([this] {
         if (UserDataWrapper::data && UserDataWrapper::data->playerName.empty()) {
-            s.firstRunChain();
+            firstRunChain();
             return;
         }
-        track("TRACK_LOGIN");
-        s.switchWorldState(false);
+        NativeExtensions::trackEvent(Track::TRACK_LOGIN());
+        switchWorldState(false);
     }));
 }
 
@@ -687,23 +642,21 @@ void TitleGameState::login(bool isFirst, std::function<void()> callback)
         serverLogin(isFirst, std::move(callback));
         return;
     }
-    DataStorage::generateAndSetUiid(guard([isFirst, callback](TitleGameState& s) {
+    DataStorage::generateAndSetUiid(guard([this, isFirst, callback] {
         // An invalid id here means the connection has shown its error; the title stays idle.
         if (DataStorage::isValidUiid())
-            s.serverLogin(isFirst, callback);
+            serverLogin(isFirst, callback);
     }), UIID_RETRIES);
 }
 
 void TitleGameState::serverLogin(bool isFirst, std::function<void()> callback)
 {
-    HttpConnector::main().login(guardWith<int>([isFirst, callback](TitleGameState& s, int version) {
-        if (ports_.openLoading)
-            ports_.openLoading();
-        s.serverSettingVersion_ = version;
-        auto playerData = s.guard([callback](TitleGameState& t) {
-            if (ports_.closeLoading)
-                ports_.closeLoading();
-            t.requestPlayerData(callback);
+    HttpConnector::main().login(guard([this, isFirst, callback](int version) {
+        openLoading();
+        serverSettingVersion_ = version;
+        auto playerData = guard([this, callback] {
+            closeLoading();
+            requestPlayerData(callback);
         });
         const int32_t installed = GameSetting::def ? GameSetting::def->version : 0;
         if (isFirst || version == installed)
@@ -718,7 +671,7 @@ void TitleGameState::serverLogin(bool isFirst, std::function<void()> callback)
 void TitleGameState::requestPlayerData(std::function<void()> callback)
 {
     auto packet = StrellPacketUtil::create(ServletConstants::PACKET_INIT_AT_LOGIN);
-    HttpConnector::main().sendRequest(packet, guardWith<const Value&>([callback](TitleGameState&, const Value& reply) {
+    HttpConnector::main().sendRequest(packet, guard([callback](const Value& reply) {
         if (!reply.isList() || reply.asList().empty() || !reply.asList()[0].recordAs<UserData>())
             throw ResponseMismatchError("the login data is " + ResponseMismatchError::describe(reply));
         UserDataWrapper::applyLoginData(reply);
@@ -735,61 +688,53 @@ void TitleGameState::requestPlayerData(std::function<void()> callback)
 
 void TitleGameState::firstRunChain()
 {
-    if (!ports_.showAgreement) {
-        logLine("no agreement dialog installed");
-        return;
-    }
-    ports_.showAgreement(guardWith<int>([](TitleGameState& s, int choice) {
+    ZoUtil::pushDialog(AGREEMENT_DIALOG, AgreementAnswer(guard([this](int choice) {
         if (choice != 0)
             return;
-        track("TRACK_AGREED_SERVICE");
-        s.registerPushForFirstRun(s.guard([](TitleGameState& t) { t.nameEntry(); }));
-    }));
+        NativeExtensions::trackEvent(Track::TRACK_AGREED_SERVICE());
+        registerPushForFirstRun(guard([this] { nameEntry(); }));
+    })));
 }
 
 void TitleGameState::registerPushForFirstRun(std::function<void()> then)
 {
-    const bool supported = ports_.pushSupported && ports_.pushSupported();
-    if (!supported || (ports_.hasPushToken && ports_.hasPushToken()) || !ports_.registerPush) {
+    if (!PushNotificationManager::isSupport() || PushNotificationManager::hasPushToken()) {
         then();
         return;
     }
     auto answered = [then](const std::optional<std::string>&) { then(); };
     if (!Zo::isIOSPlatform()) {
-        ports_.registerPush(answered);
+        PushNotificationManager::registerPush(answered);
         return;
     }
+    // Whichever comes first, the notice closed or its wait over, starts the one registration.
     auto started = std::make_shared<bool>(false);
     auto start = [started, answered] {
         if (*started)
             return;
         *started = true;
-        ports_.registerPush(answered);
+        PushNotificationManager::registerPush(answered);
     };
-    if (ports_.showMessage)
-        ports_.showMessage(MESSAGE_CHECK, GameSetting::getUIText("message.pushnotification"), [start](int) { start(); });
+    MessageDialog::show(MessageDialog::TYPE_MESSAGE_CHECK, GameSetting::getUIText("message.pushnotification"),
+                        [start](int) { start(); });
     Zo::scheduleCallback(PUSH_NOTICE_WAIT_MS, start);
 }
 
 void TitleGameState::nameEntry()
 {
-    if (!ports_.showNameEntry) {
-        logLine("no name entry installed");
-        return;
-    }
-    ports_.showNameEntry(guard([](TitleGameState& s) {
+    ZoUtil::pushDialog(NAME_ENTRY_DIALOG, NameAccepted(guard([this] {
         const int32_t installed = GameSetting::def ? GameSetting::def->version : 0;
-        if (s.loginIsFirst_ && s.serverSettingVersion_ != installed)
-            GameSetting::setupForVersion(s.serverSettingVersion_, {});
+        if (loginIsFirst_ && serverSettingVersion_ != installed)
+            GameSetting::setupForVersion(serverSettingVersion_, {});
         if (const auto local = DataStorage::getLocalData())
             local->reset(false);
-        track("TRACK_LOGIN");
-        track("TRACK_INPUTED_PLAYERNAME");
+        NativeExtensions::trackEvent(Track::TRACK_LOGIN());
+        NativeExtensions::trackEvent(Track::TRACK_INPUTED_PLAYERNAME());
         if (const auto local = DataStorage::getLocalData())
             local->tutorialMode = true;
         saveLocal();
-        s.switchWorldState(true);
-    }));
+        switchWorldState(true);
+    })));
 }
 
 // ---- the hand-over ----
@@ -805,7 +750,7 @@ void TitleGameState::switchWorldState(bool firstLogin)
         DataStorage::saveLocalData();
     });
     if (!firstLogin && Zo::isMobilePlatform()) {
-        registerPushToken(guard([](TitleGameState& s) { s.handOver(false); }));
+        registerPushToken(guard([this] { handOver(false); }));
         return;
     }
     handOver(firstLogin);
@@ -813,11 +758,7 @@ void TitleGameState::switchWorldState(bool firstLogin)
 
 void TitleGameState::registerPushToken(std::function<void()> then)
 {
-    if (!ports_.registerPush) {
-        then();
-        return;
-    }
-    ports_.registerPush([then](const std::optional<std::string>& token) {
+    PushNotificationManager::registerPush([then](const std::optional<std::string>& token) {
         const auto local = DataStorage::getLocalData();
         if (token && !token->empty()) {
             if (local && !local->checkSamePushToken(*token)) {
@@ -828,7 +769,7 @@ void TitleGameState::registerPushToken(std::function<void()> then)
                                                                         Value::text(*token));
                 HttpConnector::main().sendRequest(packet, nullptr);
             }
-        } else if (ports_.pushSupported && ports_.pushSupported()) {
+        } else if (PushNotificationManager::isSupport()) {
             Zo::traceLog("PushNotificationManager register failed.");
         }
         then();
@@ -839,25 +780,22 @@ void TitleGameState::handOver(bool firstLogin)
 {
     if (Zo::isLocaleTovanel())
         Zo::sendGoogleAnalyticsScreenView("Login");
-    std::shared_ptr<zokr::ZoState> next;
-    if (firstLogin && ports_.makeOpeningTalk) {
-        next = ports_.makeOpeningTalk([] {
-            track("TRACK_OPENING_END");
-            if (auto world = zokr::ZoStateFactory::create(WORLD_STATE))
-                ZoUtil::switchState(world);
-        });
-    } else if (!firstLogin && Zo::isLocaleTovanel()) {
-        next = zokr::ZoStateFactory::create(CROSS_PROMOTION_STATE);
-    } else {
-        next = zokr::ZoStateFactory::create(WORLD_STATE);
-    }
     Zo::focusGainedCallback = &TitleGameState::keepAlive;
-    if (!next) {
-        // The factory has said which screen is missing; the player stays on an idle title.
-        Zo::unlockInput(zokr::ZoLockKey(this, "TitleGameState"));
-        return;
+    bool switched = false;
+    if (firstLogin) {
+        // The talk outlives this screen, so what follows it holds nothing of the title.
+        switched = ZoUtil::switchScreen(TALK_STATE, TalkEventArguments{OPENING_TALK_ID, [] {
+                                            NativeExtensions::trackEvent(Track::TRACK_OPENING_END());
+                                            ZoUtil::switchScreen(WORLD_STATE);
+                                        }});
+    } else if (Zo::isLocaleTovanel()) {
+        switched = ZoUtil::switchScreen(CROSS_PROMOTION_STATE);
+    } else {
+        switched = ZoUtil::switchScreen(WORLD_STATE);
     }
-    ZoUtil::switchState(next);
+    // The factory has said which screen is missing; the player stays on an idle title.
+    if (!switched)
+        Zo::unlockInput(zokr::ZoLockKey(this, "TitleGameState"));
 }
 
 void TitleGameState::keepAlive(int32_t awayMillis)

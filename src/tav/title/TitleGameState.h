@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 namespace zokr {
 class ZoExtendedSprite;
@@ -27,6 +26,7 @@ class ZoText;
 namespace tav {
 
 class FollowPictureSprite;
+class LoadingDialog;
 class SkeletonSprite;
 class PictureButton;
 class ScaledBitmap;
@@ -55,9 +55,6 @@ public:
     static constexpr int UIID_RETRIES = 2;
     static constexpr int32_t KEEP_ALIVE_AWAY_MS = 600000;
     static constexpr int KEEP_ALIVE_RESUME_MS = 5000;
-    static constexpr int MESSAGE_CHECK = 1;
-    static constexpr int MESSAGE_CONFIRM = 2;
-    static constexpr int MESSAGE_CONFIRM_YESNO = 21;
 
     // One sliding title picture: where it starts, where it stops, how fast and how it blends.
     struct Slide {
@@ -72,51 +69,40 @@ public:
     // Bottom to top: pictures 5, 4, 3, 2, the overlay of picture 1, picture 1.
     static const std::array<Slide, 6> SLIDES;
 
-    // What the screen asks of the resource pipeline, the dialogs, the native services and the
-    // screens of the first run. Main installs them through TitleRegistry; tests install fakes.
-    // A dialog slot left empty logs a line and the screen stays where it is.
-    struct Ports {
-        std::function<void()> beginScreen;
-        std::function<void(const std::string&, PictureCallback)> loadUI;
-        std::function<void(const std::string&, PictureCallback)> loadLocaleUI;
-        // The event document from the server's static files, null for none.
-        std::function<void(const std::string&, std::function<void(const nlohmann::json&)>)> loadEventDocument;
-        // The skeleton at the path, as the effect sprite; it arrives once the skeleton was loaded.
-        std::function<void(const std::string&, std::function<void(std::shared_ptr<SkeletonSprite>)>)> loadEffect;
-        std::function<void(int32_t, std::function<void()>)> loadVoice;
-        std::function<void(std::function<void(const std::string&)>)> getNativeUIID;
-        std::function<void(const std::string&)> playUIVoice;
-        std::function<void()> playButtonSound;
-        std::function<void(const std::string&)> track;
+    // The screens and dialogs the title opens by class name through the state factory, and what
+    // each is made with. The web view and the opening talk take their arguments from
+    // tav/data/ScreenArguments.h; the take-over chooser, the world map and the cross-promotion none.
+    static constexpr const char* WEB_VIEW_DIALOG = "WebViewDialog";
+    // A Question.
+    static constexpr const char* PUBLISHER_MESSAGE_DIALOG = "TovanelMessageDialog";
+    static constexpr const char* TAKE_OVER_DIALOG = "TakeOverDialog";
+    // An AgreementAnswer.
+    static constexpr const char* AGREEMENT_DIALOG = "AgreementDialog";
+    // A NameAccepted.
+    static constexpr const char* NAME_ENTRY_DIALOG = "FirstLoginDialog";
+    // A CountryChosen.
+    static constexpr const char* COUNTRY_DIALOG = "ChooseByCountryDialog";
+    static constexpr const char* TALK_STATE = "TalkEventState";
+    static constexpr const char* WORLD_STATE = "WorldGameState";
+    static constexpr const char* CROSS_PROMOTION_STATE = "CrossPromotion";
+    static constexpr std::array<const char*, 9> SEATS{WEB_VIEW_DIALOG, PUBLISHER_MESSAGE_DIALOG, TAKE_OVER_DIALOG,
+                                                      AGREEMENT_DIALOG, NAME_ENTRY_DIALOG, COUNTRY_DIALOG,
+                                                      TALK_STATE, WORLD_STATE, CROSS_PROMOTION_STATE};
+    static constexpr int32_t OPENING_TALK_ID = 1;
 
-        // (kind, text, callback(choice)): the kit's message dialog.
-        std::function<void(int, const std::string&, std::function<void(int)>)> showMessage;
-        // The publisher edition's quit question.
-        std::function<void(const std::string&, std::function<void(int)>)> showPublisherMessage;
-        std::function<void()> openLoading;
-        std::function<void()> closeLoading;
-        // (address, extra button picture, address the extra button loads).
-        std::function<void(const std::string&, const Picture&, const std::string&)> showWebView;
-        std::function<void()> exitApplication;
-        std::function<void()> showTakeOver;
-
-        // The first-run steps and the country choice.
-        std::function<void(std::function<void(int)>)> showAgreement;
-        // Calls back once the server has accepted the name.
-        std::function<void(std::function<void()>)> showNameEntry;
-        std::function<void(std::function<void(const std::string&)>)> chooseCountry;
-        // The opening talk, which runs then() when it ends; none goes straight on.
-        std::function<std::shared_ptr<zokr::ZoState>(std::function<void()>)> makeOpeningTalk;
-        std::function<bool(const std::string&)> isFontRegistered;
-        std::function<void()> initCommonUI;
-
-        std::function<bool()> pushSupported;
-        std::function<bool()> hasPushToken;
-        std::function<void(std::function<void(const std::optional<std::string>&)>)> registerPush;
+    // A yes-or-no question and its answer (0 yes, 1 no).
+    struct Question {
+        std::string message;
+        std::function<void(int)> answer;
     };
+    // 0 when the player agrees; no call otherwise.
+    using AgreementAnswer = std::function<void(int)>;
+    // Once the server has accepted the name.
+    using NameAccepted = std::function<void()>;
+    // The locale chosen.
+    using CountryChosen = std::function<void(const std::string&)>;
 
-    static void install(Ports ports);
-    static const Ports& ports() { return ports_; }
+    // Forgets what the title keeps for the process run.
     static void resetForTests();
 
     TitleGameState();
@@ -124,7 +110,6 @@ public:
 
     bool isLoaded() const override;
     void create() override;
-    void dispose() override;
     void showPressSprite();
 
     // Also the take-over's success path.
@@ -158,17 +143,14 @@ public:
     const std::shared_ptr<PictureButton>& googleGameServiceButton() const { return googleGameServiceButton_; }
     // The picture the sound button shows: "menu_sound" or "menu_soundoff".
     const std::string& soundLook() const { return soundLook_; }
-    // A release on the tap area.
-    void tap();
 
 private:
-    // Runs fn only while this screen is alive and not disposed.
-    std::function<void()> guard(std::function<void(TitleGameState&)> fn);
-    template <class... A>
-    std::function<void(A...)> guardWith(std::type_identity_t<std::function<void(TitleGameState&, A...)>> fn);
     void startLoad();
     void endLoad();
+    // Every picture the screen shows, kept by name once it has answered (a failed load answers
+    // with the dummy picture).
     void loadPicture(const std::string& name, bool locale, std::function<void(const Picture&)> then);
+    void loadEffect(const std::string& name);
 
     void selectEventArt(const nlohmann::json& document);
     void setupIntro();
@@ -180,6 +162,10 @@ private:
     void pressGameService();
     void openInfo();
     void shutdown();
+    // A release on the tap area.
+    void tap();
+    void openLoading();
+    void closeLoading();
 
     void interlockProcess();
     void signInCallback(int result, const std::string& playerId);
@@ -197,9 +183,6 @@ private:
     void registerPushToken(std::function<void()> then);
     void handOver(bool firstLogin);
 
-    static inline Ports ports_;
-
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     int loadCountdown_ = 0;
     std::optional<nlohmann::json> document_;
     Picture backgroundPicture_;
@@ -231,7 +214,9 @@ private:
     bool loginIsFirst_ = false;
     bool loadingFont_ = false;
     int loadingCount_ = 0;
-    bool fontLoadingOpen_ = false;
+    std::shared_ptr<LoadingDialog> fontLoadingDialog_;
+    // The busy overlay of the locale settings and the login, one at a time, made anew for each wait.
+    std::shared_ptr<LoadingDialog> loadingDialog_;
 };
 
 } // namespace tav

@@ -1,7 +1,7 @@
 #include "tav/ui/BoostPanel.h"
 
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/UiPorts.h"
+#include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
 
 #include "tav/data/UserDataWrapper.h"
@@ -15,24 +15,22 @@ constexpr double MINUTES_X = 96;
 constexpr double SECONDS_X = 138;
 constexpr uint32_t LABEL_WIDTH = 34;
 constexpr const char* NO_COUNT = "--";
+constexpr const char* PICTURE = "boost";
 
 } // namespace
 
 BoostPanel::BoostPanel(int id)
     : boostId(id)
+    , loads_(std::make_shared<UiLoads>())
 {
     width = WIDTH;
     height = PanelParts::HEIGHT;
-    load_->pending = 1;
-    UiPorts::assetSource().loadBoost(boostId, [load = load_](const UiAssets::Picture& picture) {
-        load->picture = picture;
-        --load->pending;
-    });
+    UiPorts::assetSource().loadBoost(boostId, loads_->into(PICTURE));
 }
 
 bool BoostPanel::isLoaded() const
 {
-    if (load_->pending > 0)
+    if (!loads_->done())
         return false;
     for (const auto& member : members())
         if (!member->isLoaded())
@@ -46,8 +44,8 @@ void BoostPanel::setup()
         return;
     plat::Bitmap canvas(int(WIDTH), int(PanelParts::HEIGHT));
     PanelParts::stampBar(canvas, BAR_WIDTH);
-    if (load_->picture)
-        canvas.draw(*load_->picture, plat::Matrix2D::translation(0, (canvas.height() - load_->picture->height()) / 2));
+    if (const auto picture = loads_->get(PICTURE))
+        canvas.draw(*picture, plat::Matrix2D::translation(0, (canvas.height() - picture->height()) / 2));
     UiTextStyle style;
     style.width = 10;
     style.font = CommonUIDesc::titleFontName;

@@ -11,6 +11,9 @@
 
 namespace tav {
 
+class UiLoads;
+class ZoTextLabel;
+
 class BoostPanel : public zokr::ZoGroup {
 public:
     static constexpr double WIDTH = 178;
@@ -32,12 +35,7 @@ public:
     const std::shared_ptr<ZoTextLabel>& seconds() const { return seconds_; }
 
 private:
-    struct Load {
-        int pending = 0;
-        std::shared_ptr<plat::Bitmap> picture;
-    };
-
-    std::shared_ptr<Load> load_ = std::make_shared<Load>();
+    std::shared_ptr<UiLoads> loads_;
     std::shared_ptr<zokr::ZoSprite> canvas_;
     std::shared_ptr<ZoTextLabel> hours_;
     std::shared_ptr<ZoTextLabel> minutes_;

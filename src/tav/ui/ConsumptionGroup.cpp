@@ -1,14 +1,14 @@
 #include "tav/ui/ConsumptionGroup.h"
 
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/UiPorts.h"
+#include "tav/ui/UiLoads.h"
 
 #include "tav/common/ZoUtil.h"
+#include "tav/data/ScreenArguments.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 
 #include "zokr/ZoState.h"
-#include "zokr/ZoStateFactory.h"
 
 namespace tav {
 
@@ -19,26 +19,24 @@ constexpr double MARGIN = 4;
 constexpr double TICKET_GAP = 14;
 constexpr int MENU_WIDTH = 64;
 constexpr int MENU_HEIGHT = 67;
+constexpr const char* MENU_PICTURE = "btn_menu";
 
 } // namespace
 
 ConsumptionGroup::ConsumptionGroup(int rowFlags)
     : flags(rowFlags)
+    , loads_(std::make_shared<UiLoads>())
     , preloadMetal_(std::make_shared<MetalButton>())
 {
-    loads_->pending = 2;
     UiAssets& assets = UiPorts::assetSource();
-    assets.loadLocaleUI("btn_menu", [loads = loads_](const UiAssets::Picture& picture) {
-        loads->btnMenu = picture;
-        --loads->pending;
-    });
+    assets.loadLocaleUI(MENU_PICTURE, loads_->into(MENU_PICTURE));
     // Only to have it cached: a special-ticket panel must not draw before it is.
-    assets.loadUI("gachaticket_2", [loads = loads_](const UiAssets::Picture&) { --loads->pending; });
+    assets.loadUI("gachaticket_2", loads_->into("gachaticket_2"));
 }
 
 bool ConsumptionGroup::isLoaded() const
 {
-    if (loads_->pending > 0)
+    if (!loads_->done())
         return false;
     if (flags & FLAG_METAL) {
         const auto& metal = built_ ? metalPanel : preloadMetal_;
@@ -66,7 +64,13 @@ std::function<void()> ConsumptionGroup::shopCallback()
     };
 }
 
-void ConsumptionGroup::openShop(int kind) { UiPorts::shopSource().showMetalShop(kind, shopCallback()); }
+void ConsumptionGroup::openShop(int kind)
+{
+    MetalShopArguments shop;
+    shop.kind = kind;
+    shop.callback = shopCallback();
+    ZoUtil::pushDialog(METAL_SHOP_DIALOG, shop);
+}
 
 void ConsumptionGroup::setup(std::function<void()> callback)
 {
@@ -91,11 +95,10 @@ void ConsumptionGroup::setup(std::function<void()> callback)
     if (flags & FLAG_MENU) {
         offset += MARGIN;
         menuButton = std::make_shared<PictureButton>(
-            ButtonPicture(std::shared_ptr<const plat::Bitmap>(loads_->btnMenu)), MENU_WIDTH, MENU_HEIGHT);
+            ButtonPicture(loads_->get(MENU_PICTURE)), MENU_WIDTH, MENU_HEIGHT);
         menuButton->make(CANVAS_WIDTH - MENU_WIDTH - offset, 6);
         menuButton->setButtonCallback([] {
-            if (auto menu = zokr::ZoStateFactory::create(MENU_DIALOG))
-                ZoUtil::pushState(std::move(menu));
+            ZoUtil::pushDialog(MENU_DIALOG);
         });
         add(menuButton);
         offset += MENU_WIDTH + 8;

@@ -15,6 +15,8 @@
 
 namespace tav {
 
+class UiLoads;
+
 class ConsumptionGroup : public zokr::ZoGroup {
 public:
     static constexpr int FLAG_METAL = 1;
@@ -30,6 +32,8 @@ public:
     static constexpr int SHOP_METAL = 3;
     // Opened from the menu button through the screen registry.
     static constexpr const char* MENU_DIALOG = "MenuDialog";
+    // Made with a MetalShopArguments.
+    static constexpr const char* METAL_SHOP_DIALOG = "MetalShopDialog";
 
     // Starts the loads the row's pictures need, so that they are cached when setup builds it.
     explicit ConsumptionGroup(int flags);
@@ -50,15 +54,10 @@ public:
     std::shared_ptr<PictureButton> menuButton;
 
 private:
-    struct Loads {
-        int pending = 0;
-        std::shared_ptr<plat::Bitmap> btnMenu;
-    };
-
     std::function<void()> shopCallback();
     void openShop(int kind);
 
-    std::shared_ptr<Loads> loads_ = std::make_shared<Loads>();
+    std::shared_ptr<UiLoads> loads_;
     // Made only so that its picture is cached before the row's own button is built.
     std::shared_ptr<MetalButton> preloadMetal_;
     std::function<void()> callback_;

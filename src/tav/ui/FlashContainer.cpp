@@ -1,6 +1,6 @@
 #include "tav/ui/FlashContainer.h"
 
-#include "tav/ui/UiPorts.h"
+#include "tav/ui/UiLoads.h"
 
 #include "zokr/ZoModel.h"
 #include "zokr/render/ZoBlendMode.h"
@@ -9,8 +9,11 @@ namespace tav {
 
 namespace {
 
+constexpr const char* GLOW_PICTURE = "glowcircle";
+constexpr const char* HALO_PICTURE = "halo";
+
 // The picture at twice its size about its centre, its corner stamped at `at` of a square canvas.
-std::shared_ptr<zokr::ZoSprite> doubled(const std::shared_ptr<plat::Bitmap>& picture, int canvasSize, double at)
+std::shared_ptr<zokr::ZoSprite> doubled(const std::shared_ptr<const plat::Bitmap>& picture, int canvasSize, double at)
 {
     plat::Bitmap canvas(canvasSize, canvasSize);
     if (picture && !picture->empty())
@@ -24,31 +27,17 @@ std::shared_ptr<zokr::ZoSprite> doubled(const std::shared_ptr<plat::Bitmap>& pic
 
 } // namespace
 
-// Shared with the load callbacks, which may come after the container is gone.
-struct FlashContainer::Loads {
-    int pending = 0;
-    std::shared_ptr<plat::Bitmap> glowcircle;
-    std::shared_ptr<plat::Bitmap> halo;
-};
-
 FlashContainer::FlashContainer()
-    : loads_(std::make_shared<Loads>())
+    : loads_(std::make_shared<UiLoads>())
 {
-    loads_->pending = 2;
     UiAssets& assets = UiPorts::assetSource();
-    assets.loadUI("glowcircle", [loads = loads_](const UiAssets::Picture& picture) {
-        loads->glowcircle = picture;
-        --loads->pending;
-    });
-    assets.loadUI("halo", [loads = loads_](const UiAssets::Picture& picture) {
-        loads->halo = picture;
-        --loads->pending;
-    });
+    assets.loadUI(GLOW_PICTURE, loads_->into(GLOW_PICTURE));
+    assets.loadUI(HALO_PICTURE, loads_->into(HALO_PICTURE));
 }
 
 bool FlashContainer::isLoaded() const
 {
-    if (loads_->pending > 0)
+    if (!loads_->done())
         return false;
     for (const auto& member : members())
         if (!member->isLoaded())
@@ -61,10 +50,10 @@ void FlashContainer::setup(bool haloEnabled)
     width = SIZE;
     height = SIZE;
     if (haloEnabled) {
-        halo_ = doubled(loads_->halo, SIZE, 350);
+        halo_ = doubled(loads_->get(HALO_PICTURE), SIZE, 350);
         add(halo_);
     }
-    glow_ = doubled(loads_->glowcircle, GLOW_SIZE, 128);
+    glow_ = doubled(loads_->get(GLOW_PICTURE), GLOW_SIZE, 128);
     glow_->make((SIZE - GLOW_SIZE) / 2.0, (SIZE - GLOW_SIZE) / 2.0);
     add(glow_);
 }

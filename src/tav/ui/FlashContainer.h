@@ -11,6 +11,8 @@
 
 namespace tav {
 
+class UiLoads;
+
 class FlashContainer : public zokr::ZoGroup {
 public:
     static constexpr int SIZE = 1400;
@@ -28,9 +30,7 @@ public:
     const std::shared_ptr<zokr::ZoSprite>& glow() const { return glow_; }
 
 private:
-    struct Loads;
-
-    std::shared_ptr<Loads> loads_;
+    std::shared_ptr<UiLoads> loads_;
     std::shared_ptr<zokr::ZoSprite> halo_;
     std::shared_ptr<zokr::ZoSprite> glow_;
 };

@@ -24,7 +24,8 @@ void GaugeBase::setup(double init, int loop, double rest, int time, Callback loo
     sumRate = ZoNumber::roundedInt(units);
     rate = ZoNumber::roundedInt(init * ROUND_VALUE);
     restRate = ZoNumber::roundedInt(rest * ROUND_VALUE);
-    addRate = double(sumRate) / time;
+    // No time at all jumps to the end on the next frame, as too slow a gauge does.
+    addRate = time != 0 ? double(sumRate) / time : 0;
     oldRate = rate;
     loopCallback_ = std::move(loopCallback);
     finishedCallback_ = std::move(finishedCallback);
@@ -37,8 +38,10 @@ void GaugeBase::setup(double init, int loop, double rest, int time, Callback loo
 void GaugeBase::update()
 {
     ZoSprite::update();
-    if (gaugeStop)
+    if (gaugeStop || disposed)
         return;
+    // A callback may dispose the gauge and drop it from its group.
+    const auto keep = shared_from_this();
     const double dt = zokr::Zo::dt * 1000;
     if (directDisabled)
         wait(dt);
@@ -62,6 +65,8 @@ void GaugeBase::animate(double dt)
     if (rate != oldRate && rate % FULL <= oldRate % FULL && loopCallback_) {
         const Callback callback = loopCallback_;
         callback();
+        if (disposed)
+            return;
     }
     const int shown = sumRate <= 0 ? std::min(restRate, rate) : rate;
     drawAt(std::fmod(shown / double(ROUND_VALUE), 100.0));
@@ -73,6 +78,8 @@ void GaugeBase::wait(double dt)
         if (restRate != rate && restRate % FULL <= rate % FULL && loopCallback_) {
             const Callback callback = loopCallback_;
             callback();
+            if (disposed)
+                return;
         }
         finish(ZoNumber::rounded(restRate / double(ROUND_VALUE)));
     }

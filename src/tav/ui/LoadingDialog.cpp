@@ -1,5 +1,6 @@
 #include "tav/ui/LoadingDialog.h"
 
+#include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/LoadingIcon.h"
 #include "tav/ui/MessageDialog.h"
 
@@ -29,14 +30,14 @@ void iconHide()
 LoadingDialog::LoadingDialog(uint32_t color)
     : curtainColor_(color)
 {
-    const int32_t saved = Zo::defaultDrawingLayer;
-    Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE;
-    curtain_ = std::make_shared<zokr::ZoExtendedSprite>();
-    curtain_->load(plat::Bitmap(1, 1, color));
-    curtain_->origin = {0, 0};
-    curtain_->scale = {double(Zo::width ? Zo::width : 1136), double(Zo::height ? Zo::height : 640)};
-    curtain_->drawingLayer = Zo::DRAWINGLAYER_FORE;
-    Zo::defaultDrawingLayer = saved;
+    {
+        ForeDrawingLayer fore;
+        curtain_ = std::make_shared<zokr::ZoExtendedSprite>();
+        curtain_->load(plat::Bitmap(1, 1, color));
+        curtain_->origin = {0, 0};
+        curtain_->scale = {double(Zo::width ? Zo::width : 1136), double(Zo::height ? Zo::height : 640)};
+        curtain_->drawingLayer = Zo::DRAWINGLAYER_FORE;
+    }
     // The state stays at the origin, so the curtain needs no parent link (none can be made before
     // the dialog is owned).
     add(curtain_, false);

@@ -1,12 +1,14 @@
 #include "tav/ui/MessageDialog.h"
 
 #include "tav/ui/PictureButton.h"
+#include "tav/ui/PlateButton.h"
 #include "tav/ui/ScaledBitmap.h"
 
 #include "tav/common/ZoUtil.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/LayoutManager.h"
-#include "tav/ui/UiPorts.h"
+#include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
 
 #include "zokr/Zo.h"
@@ -39,12 +41,12 @@ constexpr double VEIL_OVERHANG = 100;
 
 constexpr const char* TITLE_KEY = "message.title";
 
-// Models made while it lives draw above the display-list layer.
-struct ForeLayer {
-    int32_t saved = Zo::defaultDrawingLayer;
-    ForeLayer() { Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE; }
-    ~ForeLayer() { Zo::defaultDrawingLayer = saved; }
-};
+// The names the dialog's loads are kept under.
+constexpr const char* DOTLINE = "dotline";
+constexpr const char* OK_CAPTION = "ok";
+constexpr const char* CANCEL_CAPTION = "cancel";
+constexpr const char* TITLE_IMAGE = "title";
+constexpr const char* PICTURE = "picture";
 
 std::string connectionTitleKey()
 {
@@ -73,33 +75,6 @@ void stampAt(plat::Bitmap& canvas, const plat::Bitmap& picture, double x, double
 }
 
 } // namespace
-
-// The dialog's picture loads; the callbacks share it, so a load that completes after the dialog was
-// disposed lands here and changes nothing.
-struct MessageDialog::Loads {
-    int pending = 0;
-    bool disposed = false;
-    std::shared_ptr<plat::Bitmap> dotline;
-    std::shared_ptr<plat::Bitmap> okCaption;
-    std::shared_ptr<plat::Bitmap> cancelCaption;
-    std::shared_ptr<plat::Bitmap> titleImage;
-    std::shared_ptr<plat::Bitmap> picture;
-
-    UiAssets::PictureCallback into(const std::shared_ptr<Loads>& self, std::shared_ptr<plat::Bitmap> Loads::*slot)
-    {
-        ++pending;
-        std::weak_ptr<Loads> weak = self;
-        return [weak, slot](const UiAssets::Picture& picture) {
-            auto loads = weak.lock();
-            if (!loads || loads->disposed)
-                return;
-            // A copy: the resource cache keeps its own.
-            if (picture)
-                (*loads).*slot = std::make_shared<plat::Bitmap>(*picture);
-            --loads->pending;
-        };
-    }
-};
 
 namespace {
 
@@ -218,9 +193,9 @@ MessageDialog::MessageDialog(int kind, std::string message, Callback callback, s
     , titleFontSize_(titleFontSize)
     , addWidth_(addWidth)
     , addHeight_(addHeight)
-    , loads_(std::make_shared<Loads>())
+    , loads_(std::make_shared<UiLoads>())
 {
-    ForeLayer fore;
+    ForeDrawingLayer fore;
     if (!CommonUIDesc::isInitialized())
         CommonUIDesc::init();
     if (kind_ == TYPE_DAILY_MISSION) {
@@ -237,17 +212,17 @@ MessageDialog::MessageDialog(int kind, std::string message, Callback callback, s
     }
 
     UiAssets& assets = UiPorts::assetSource();
-    assets.loadUI("dotline", loads_->into(loads_, &Loads::dotline));
+    assets.loadUI("dotline", loads_->into(DOTLINE));
     const KindLook look = lookOf(kind_, bgType_);
-    assets.loadLocaleUI(look.okCaption, loads_->into(loads_, &Loads::okCaption));
+    assets.loadLocaleUI(look.okCaption, loads_->into(OK_CAPTION));
     if (look.cancelCaption)
-        assets.loadLocaleUI(*look.cancelCaption, loads_->into(loads_, &Loads::cancelCaption));
+        assets.loadLocaleUI(*look.cancelCaption, loads_->into(CANCEL_CAPTION));
     if (kind_ == TYPE_DAILY_MISSION && missionListMaker)
         missionList_ = missionListMaker();
     if (kind_ == TYPE_GACHA_LUCKYCHANCE)
-        assets.loadLocaleUI("txt_luckychance_big", loads_->into(loads_, &Loads::titleImage));
+        assets.loadLocaleUI("txt_luckychance_big", loads_->into(TITLE_IMAGE));
     if (imagePath_)
-        assets.loadDialogPicture(*imagePath_, loads_->into(loads_, &Loads::picture));
+        assets.loadDialogPicture(*imagePath_, loads_->into(PICTURE));
 
     if (!look.titleKey)
         title_.clear();
@@ -276,7 +251,7 @@ std::shared_ptr<MessageDialog> MessageDialog::show(int kind, const std::string& 
 
 bool MessageDialog::isLoaded() const
 {
-    if (loads_->pending > 0)
+    if (!loads_->done())
         return false;
     if (body_ && !body_->isLoaded())
         return false;
@@ -290,8 +265,8 @@ plat::Bitmap MessageDialog::drawWindow(const KindLook& look)
         window = plat::Bitmap(toInt(width_), toInt(height_), 0xFFFFFFFF);
     const LayoutBox box(window);
 
-    if (loads_->dotline && !loads_->dotline->empty()) {
-        const plat::Bitmap line = loads_->dotline->scaled(std::max(1, toInt(width_ - 6)), 2);
+    if (const auto dotline = loads_->get(DOTLINE); dotline && !dotline->empty()) {
+        const plat::Bitmap line = dotline->scaled(std::max(1, toInt(width_ - 6)), 2);
         LayoutBox at(0, 0, line.width(), line.height());
         LayoutManager::align(at, LayoutManager::CENTER_TOP, 0, 61, 0, 0, box);
         stampAt(window, line, at.x, at.y);
@@ -306,10 +281,10 @@ plat::Bitmap MessageDialog::drawWindow(const KindLook& look)
     stampAt(window, area, areaAt.x, areaAt.y);
 
     if (kind_ == TYPE_GACHA_LUCKYCHANCE) {
-        if (loads_->titleImage) {
-            LayoutBox at(0, 0, loads_->titleImage->width(), loads_->titleImage->height());
+        if (const auto titleImage = loads_->get(TITLE_IMAGE)) {
+            LayoutBox at(0, 0, titleImage->width(), titleImage->height());
             LayoutManager::align(at, LayoutManager::CENTER_TOP, 0, 8, 0, 0, box);
-            stampAt(window, *loads_->titleImage, at.x, at.y);
+            stampAt(window, *titleImage, at.x, at.y);
         }
     } else if (!title_.empty()) {
         UiTextStyle style;
@@ -326,10 +301,10 @@ plat::Bitmap MessageDialog::drawWindow(const KindLook& look)
     }
 
     if (imagePath_) {
-        if (loads_->picture) {
-            LayoutBox at(0, 0, loads_->picture->width(), loads_->picture->height());
+        if (const auto picture = loads_->get(PICTURE)) {
+            LayoutBox at(0, 0, picture->width(), picture->height());
             LayoutManager::align(at, LayoutManager::CENTER_TOP, 0, 63, 0, 0, box);
-            stampAt(window, *loads_->picture, at.x, at.y);
+            stampAt(window, *picture, at.x, at.y);
         }
     } else if (!useScrollTextArea_) {
         const bool lucky = kind_ == TYPE_GACHA_LUCKYCHANCE;
@@ -350,7 +325,7 @@ plat::Bitmap MessageDialog::drawWindow(const KindLook& look)
 
 void MessageDialog::create()
 {
-    ForeLayer fore;
+    ForeDrawingLayer fore;
     if (!CommonUIDesc::isInitialized())
         CommonUIDesc::init();
     const KindLook look = lookOf(kind_, bgType_);
@@ -420,11 +395,8 @@ void MessageDialog::create()
 
 std::shared_ptr<PictureButton> MessageDialog::makeButton(bool ok, int soundType)
 {
-    const auto& caption = ok ? loads_->okCaption : loads_->cancelCaption;
-    auto background = std::make_shared<ScaledBitmap>(CommonUIDesc::builtIn(ok ? "btn_matorange" : "btn_matgreen3")->bitmap);
-    background->setScale9Grid(plat::PixelRect{15, 14, 2, 2});
-    auto button = std::make_shared<PictureButton>(caption ? ButtonPicture(*caption) : ButtonPicture(), BUTTON_WIDTH,
-                                                  BUTTON_HEIGHT, background);
+    auto button = PlateButton::make(loads_->get(ok ? OK_CAPTION : CANCEL_CAPTION), BUTTON_WIDTH, BUTTON_HEIGHT,
+                                    ok ? PlateButton::ORANGE : PlateButton::GREEN);
     button->setType(soundType);
     return button;
 }
@@ -448,7 +420,7 @@ void MessageDialog::answer(int choice)
 
 void MessageDialog::dispose()
 {
-    loads_->disposed = true;
+    loads_->dispose();
     if (missionList_) {
         missionList_->dispose();
         missionList_.reset();

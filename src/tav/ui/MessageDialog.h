@@ -25,6 +25,7 @@ class ZoSprite;
 namespace tav {
 
 class PictureButton;
+class UiLoads;
 
 class MessageDialog : public zokr::ZoState {
 public:
@@ -120,8 +121,6 @@ public:
     const std::shared_ptr<MissionList>& missionList() const { return missionList_; }
 
 private:
-    struct Loads;
-
     void answer(int choice);
     plat::Bitmap drawWindow(const KindLook& look);
     std::shared_ptr<PictureButton> makeButton(bool ok, int soundType);
@@ -143,7 +142,7 @@ private:
     double windowX_ = 0;
     double windowY_ = 0;
 
-    std::shared_ptr<Loads> loads_;
+    std::shared_ptr<UiLoads> loads_;
     std::shared_ptr<MessageDialogBodyTextGroup> body_;
     std::shared_ptr<MissionList> missionList_;
     std::shared_ptr<zokr::ZoSprite> background_;

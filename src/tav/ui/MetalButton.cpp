@@ -1,7 +1,7 @@
 #include "tav/ui/MetalButton.h"
 
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/UiPorts.h"
+#include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
 
 namespace tav {
@@ -9,11 +9,13 @@ namespace tav {
 namespace {
 
 constexpr double CANVAS_WIDTH = 1136;
+constexpr const char* PICTURE = "btn_jem";
 
 } // namespace
 
 MetalButton::MetalButton(double offset)
     : ButtonBase(CANVAS_WIDTH - WIDTH - offset, 4)
+    , loads_(std::make_shared<UiLoads>())
 {
     width = WIDTH;
     height = HEIGHT;
@@ -25,17 +27,16 @@ MetalButton::MetalButton(double offset)
     style.align = plat::TextAlign::CENTER;
     style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
     value_ = UiTextFields::make(style);
-    UiPorts::assetSource().loadLocaleUI("btn_jem", [load = load_](const UiAssets::Picture& picture) {
-        load->picture = picture;
-        load->arrived = true;
-    });
+    UiPorts::assetSource().loadLocaleUI(PICTURE, loads_->into(PICTURE));
 }
+
+bool MetalButton::isLoaded() const { return loads_->done(); }
 
 void MetalButton::setValue(int amount)
 {
     plat::Bitmap face(WIDTH, HEIGHT);
-    if (load_->picture)
-        face.draw(*load_->picture);
+    if (const auto picture = loads_->get(PICTURE))
+        face.draw(*picture);
     UiTextFields::setText(*value_, CommonUIDesc::getNumStringCommas(amount));
     value_->setHeight(36);
     value_->setPosition(WIDTH - 8 - value_->width(), 6);

@@ -10,6 +10,8 @@
 
 namespace tav {
 
+class UiLoads;
+
 class MetalButton : public ButtonBase {
 public:
     static constexpr int WIDTH = 125;
@@ -21,18 +23,12 @@ public:
     // Redraws with the amount, with thousands commas.
     void setValue(int amount);
     // Once its picture has arrived.
-    bool isLoaded() const override { return load_->arrived; }
+    bool isLoaded() const override;
 
     const std::shared_ptr<plat::TextField>& valueText() const { return value_; }
 
 private:
-    // Shared with the load's callback, which may come after the button is gone.
-    struct Load {
-        bool arrived = false;
-        std::shared_ptr<plat::Bitmap> picture;
-    };
-
-    std::shared_ptr<Load> load_ = std::make_shared<Load>();
+    std::shared_ptr<UiLoads> loads_;
     std::shared_ptr<plat::TextField> value_;
 };
 

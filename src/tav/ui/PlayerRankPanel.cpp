@@ -4,7 +4,7 @@
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiCanvas.h"
-#include "tav/ui/UiPorts.h"
+#include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
 
 #include "tav/data/UserDataWrapper.h"
@@ -14,6 +14,9 @@
 namespace tav {
 
 namespace {
+
+constexpr const char* STAR = "mat_rank";
+constexpr const char* FRAME = "mat_rankgauge";
 
 std::shared_ptr<plat::TextField> titleField(double width, double size, uint32_t shadow)
 {
@@ -31,22 +34,18 @@ std::shared_ptr<plat::TextField> titleField(double width, double size, uint32_t 
 } // namespace
 
 PlayerRankPanel::PlayerRankPanel()
-    : rank_(titleField(70, 32, 0xFF000000))
+    : loads_(std::make_shared<UiLoads>())
+    , rank_(titleField(70, 32, 0xFF000000))
     , rate_(titleField(90, 24, 0))
 {
     width = WIDTH;
     height = HEIGHT;
-    loads_->pending = 2;
     UiAssets& assets = UiPorts::assetSource();
-    assets.loadLocaleUI("mat_rank", [loads = loads_](const UiAssets::Picture& picture) {
-        loads->star = picture;
-        --loads->pending;
-    });
-    assets.loadUI("mat_rankgauge", [loads = loads_](const UiAssets::Picture& picture) {
-        loads->frame = picture;
-        --loads->pending;
-    });
+    assets.loadLocaleUI(STAR, loads_->into(STAR));
+    assets.loadUI(FRAME, loads_->into(FRAME));
 }
+
+bool PlayerRankPanel::isLoaded() const { return loads_->done(); }
 
 void PlayerRankPanel::setup()
 {
@@ -54,15 +53,15 @@ void PlayerRankPanel::setup()
         return;
     const UserDataWrapper& player = UserDataWrapper::wrapper;
     plat::Bitmap canvas(WIDTH, HEIGHT);
-    if (loads_->frame)
-        UiCanvas::stamp(canvas, *loads_->frame, LayoutManager::RIGHT_MIDDLE, 0, 5);
+    if (const auto frame = loads_->get(FRAME))
+        UiCanvas::stamp(canvas, *frame, LayoutManager::RIGHT_MIDDLE, 0, 5);
     // The 9-slice never draws narrower than its fixed borders.
     gaugeWidth_ = GAUGE_WIDTH * player.getExpRate() / 100;
     const plat::Bitmap fill = ScaledBitmap::createScale9GridBitmapData(CommonUIDesc::builtIn("rankgauge")->bitmap, 10,
                                                                         10, 2, 2, gaugeWidth_, 24);
     UiCanvas::stamp(canvas, fill, LayoutManager::LEFT_MIDDLE, 42, 5);
-    if (loads_->star)
-        UiCanvas::stamp(canvas, *loads_->star, LayoutManager::LEFT_MIDDLE);
+    if (const auto star = loads_->get(STAR))
+        UiCanvas::stamp(canvas, *star, LayoutManager::LEFT_MIDDLE);
     UiTextFields::setText(*rank_, std::to_string(player.getPlayerRank()));
     UiCanvas::stamp(canvas, *rank_, LayoutManager::LEFT_MIDDLE, 4, 4);
     UiTextFields::setText(*rate_, player.isMaxRank()

@@ -10,6 +10,8 @@
 
 namespace tav {
 
+class UiLoads;
+
 class PlayerRankPanel : public zokr::ZoSprite {
 public:
     static constexpr int WIDTH = 175;
@@ -18,7 +20,7 @@ public:
 
     PlayerRankPanel();
 
-    bool isLoaded() const override { return loads_->pending == 0; }
+    bool isLoaded() const override;
     // Redraws from the player model; again after the rank changes.
     void setup();
 
@@ -27,13 +29,7 @@ public:
     double gaugeWidth() const { return gaugeWidth_; }
 
 private:
-    struct Loads {
-        int pending = 0;
-        std::shared_ptr<plat::Bitmap> star;
-        std::shared_ptr<plat::Bitmap> frame;
-    };
-
-    std::shared_ptr<Loads> loads_ = std::make_shared<Loads>();
+    std::shared_ptr<UiLoads> loads_;
     std::shared_ptr<plat::TextField> rank_;
     std::shared_ptr<plat::TextField> rate_;
     double gaugeWidth_ = 0;

@@ -1,7 +1,7 @@
 #include "tav/ui/RewardListGroup.h"
 
 #include "tav/ui/RewardIcon.h"
-#include "tav/ui/UiPorts.h"
+#include "tav/ui/UiLoads.h"
 
 #include "zokr/render/ZoBlendMode.h"
 
@@ -9,19 +9,19 @@ namespace tav {
 
 RewardListGroup::RewardListGroup(double w, double h)
     : SwipeableGroup(true)
+    , loads_(std::make_shared<UiLoads>())
 {
     width = w;
     height = h;
     setSwipeRange(0, int(w));
     setScissorEnabled(true);
     // Loaded only to be in the cache when a boosted icon draws its badge.
-    ++*pending_;
-    UiPorts::assetSource().loadLocaleUI("txt_droprate", [pending = pending_](const UiAssets::Picture&) { --*pending; });
+    UiPorts::assetSource().loadLocaleUI("txt_droprate", loads_->into("txt_droprate"));
 }
 
 bool RewardListGroup::isLoaded() const
 {
-    if (*pending_ > 0)
+    if (!loads_->done())
         return false;
     for (const auto& entry : entities())
         if (entry && !entry->isLoaded())

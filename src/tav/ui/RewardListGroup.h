@@ -11,6 +11,8 @@
 
 namespace tav {
 
+class UiLoads;
+
 class RewardListGroup : public SwipeableGroup {
 public:
     static constexpr double PITCH = 98;
@@ -22,8 +24,7 @@ public:
     void refresh(bool staminaBoost, int additionalRoboDropRate);
 
 private:
-    // Shared with the load's callback, which may come after the list is gone.
-    std::shared_ptr<int> pending_ = std::make_shared<int>(0);
+    std::shared_ptr<UiLoads> loads_;
 };
 
 } // namespace tav

@@ -2,7 +2,6 @@
 
 #include "platform/bitmap/PngCodec.h"
 #include "platform/store/PackagedFiles.h"
-#include "zokr/ZoLogger.h"
 
 #include <iostream>
 
@@ -24,10 +23,16 @@ public:
     void loadUI(const std::string&, PictureCallback cb) override { cb(nullptr); }
     void loadLocaleUI(const std::string&, PictureCallback cb) override { cb(nullptr); }
     void loadDialogPicture(const std::string&, PictureCallback cb) override { cb(nullptr); }
+    void loadCard(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadRoboIcon(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadCutin(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadSmallBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadResultBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadBoost(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadBoostBig(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadChallengeCube(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadChallengeCubeBig(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadLocaleImage(const std::string&, PictureCallback cb) override { cb(nullptr); }
     void loadVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
     void loadBattoleVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
     void loadMP3(const std::string&, UrlCallback cb) override { cb(std::nullopt); }
@@ -35,14 +40,6 @@ public:
     std::optional<plat::Bitmap> readBuiltIn(const std::string& name) override
     {
         return UiPorts::readPackagedBuiltIn(name);
-    }
-};
-
-class NoShops : public UiShops {
-public:
-    void showMetalShop(int kind, std::function<void()>) override
-    {
-        zokr::ZoLogger::writeDebugLog("no premium-currency shop to open (kind " + std::to_string(kind) + ")");
     }
 };
 
@@ -66,14 +63,6 @@ const UiTexts& UiPorts::textSource()
     static const NoTexts none;
     if (texts)
         return *texts;
-    return none;
-}
-
-UiShops& UiPorts::shopSource()
-{
-    static NoShops none;
-    if (shops)
-        return *shops;
     return none;
 }
 

@@ -18,7 +18,8 @@ constexpr uint64_t DEFAULT_SEED = 0x5A6F6B61;
 
 std::mt19937_64& engine()
 {
-    static std::mt19937_64 generator(DEFAULT_SEED);
+    // Each run draws its own cosmetics; tests start from DEFAULT_SEED or a seed of their own.
+    static std::mt19937_64 generator(std::random_device{}());
     return generator;
 }
 
@@ -45,6 +46,11 @@ double ZoMath::random()
 void ZoMath::setRandomSource(std::function<double()> fn)
 {
     source() = std::move(fn);
+}
+
+void ZoMath::seedRandom(uint64_t seed)
+{
+    engine().seed(seed);
 }
 
 void ZoMath::resetForTests()

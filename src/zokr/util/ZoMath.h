@@ -19,9 +19,14 @@ public:
 
     static inline int32_t getrandmax = 2147483647;
 
-    // The uniform [0, 1) source behind every random helper of the engine; injected by tests.
+    // The uniform [0, 1) source behind every random helper of the engine and every cosmetic draw of
+    // the game (never a rule of play): a stream seeded anew for each process run, or a source that
+    // tests inject.
     static double random();
     static void setRandomSource(std::function<double()> source);
+    // Restarts the stream from that seed, so a draw can be replayed.
+    static void seedRandom(uint64_t seed);
+    // Back to the stream of a fixed seed.
     static void resetForTests();
 
     static bool pointInCoordinates(double px, double py, double rx, double ry, double rw, double rh, double margin);

@@ -1,24 +1,24 @@
-// The login of a returning player from the title's start button against the stand-in server: the
-// requests it makes, the settings version, the push token, the keep-alive and the failure paths.
+// The login from the title's start button against the stand-in server: the requests it makes, the
+// settings version, the push token, the keep-alive, the failure paths, the first run and the links.
 #include "support/NativeTestbed.h"
 #include "support/TitleRig.h"
-
-#include "tav/common/NativeExtensions.h"
-#include "tav/data/compati/RuleDef.h"
-#include "platform/native/fake/FakeNativeRuntime.h"
 
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
+#include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/RuleDef.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/net/ConnectionDialog.h"
 #include "tav/net/HttpConnector.h"
-#include "tav/data/compati/ServletConstants.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/MessageDialog.h"
 #include "tav/ui/PictureButton.h"
 
-#include "zokr/ZoStateFactory.h"
+#include "platform/native/fake/FakeNativeRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,13 @@
 
 using nlohmann::json;
 using strelltest::TitleRig;
+using tav::MessageDialog;
 using tav::ServletConstants;
 using tav::TitleGameState;
 
 namespace {
+
+using Requests = std::vector<std::pair<std::string, size_t>>;
 
 json returningScenario(int version = TitleRig::INSTALLED_VERSION)
 {
@@ -37,7 +40,15 @@ json returningScenario(int version = TitleRig::INSTALLED_VERSION)
             {"packets", json::array({{{"packet", ServletConstants::PACKET_INIT_AT_LOGIN}, {"reply", TitleRig::loginData("Pilot")}}})}};
 }
 
-bool onWorldMap() { return !zokr::Zo::states().empty() && !std::dynamic_pointer_cast<TitleGameState>(zokr::Zo::states().back()); }
+json newPlayerScenario(int version = TitleRig::INSTALLED_VERSION)
+{
+    return {{"version", version}, {"packets", json::array({{{"packet", 10}, {"reply", TitleRig::loginData("")}}})}};
+}
+
+bool traced(const TitleRig& rig, const std::string& line)
+{
+    return std::find(rig.trace->begin(), rig.trace->end(), line) != rig.trace->end();
+}
 
 // The start button pressed on a title whose buttons show.
 std::shared_ptr<TitleGameState> pressStart(TitleRig& rig)
@@ -57,30 +68,52 @@ std::shared_ptr<TitleGameState> tapWithStoredLink(TitleRig& rig)
     tav::DataStorage::setExUiidOverride(-1, 0);
     auto title = rig.showTitle();
     rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
-    title->tap();
+    rig.tap(*title->pressSprite());
     return title;
 }
+
+// Agrees, and has the name taken once the name entry opens.
+void agreeAndName(TitleRig& rig)
+{
+    rig.answerSeat<TitleGameState::AgreementAnswer>(TitleGameState::AGREEMENT_DIALOG)(0);
+    rig.answerSeat<TitleGameState::NameAccepted>(TitleGameState::NAME_ENTRY_DIALOG)();
+}
+
+// The opening talk comes on screen and ends.
+void endOpeningTalk(TitleRig& rig)
+{
+    const auto talk = rig.answerSeat<tav::TalkEventArguments>(TitleGameState::TALK_STATE);
+    ASSERT_TRUE(rig.frameUntil([&] { return rig.onSeat(TitleGameState::TALK_STATE); }));
+    EXPECT_EQ(talk.talkId, TitleGameState::OPENING_TALK_ID);
+    ASSERT_TRUE(talk.then);
+    talk.then();
+}
+
+bool onWorldMap(const TitleRig& rig) { return rig.onSeat(TitleGameState::WORLD_STATE); }
 
 } // namespace
 
 TEST(TitleLoginE2E, AReturningPlayerLogsInFetchesThePlayerDataAndReachesTheWorldMap)
 {
     TitleRig rig(returningScenario());
+    rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
+    rig.pushToken = "tok-kept";
     rig.returningDevice();
+    tav::DataStorage::getLocalData()->setPushToken("tok-kept");
     pressStart(rig);
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
-    EXPECT_NE(std::find(rig.trace->begin(), rig.trace->end(), "world.create"), rig.trace->end());
+    ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); }));
+    EXPECT_TRUE(traced(rig, "WorldGameState.create"));
 
     const auto entrance = rig.net.standin().requests("entrance");
     ASSERT_EQ(entrance.size(), 1u);
     EXPECT_EQ(entrance[0]["form"]["u"], TitleRig::DEVICE);
-    EXPECT_EQ(entrance[0]["form"]["i"], "vendor-id");
+    EXPECT_EQ(entrance[0]["form"]["i"], TitleRig::VENDOR_ID);
     EXPECT_TRUE(rig.net.standin().requests("uiid").empty());
     EXPECT_TRUE(rig.net.standin().requests("exlogin").empty());
     const auto main = rig.packets();
     ASSERT_EQ(main.size(), 1u);
     EXPECT_EQ(main[0]["type"], ServletConstants::PACKET_INIT_AT_LOGIN);
-    EXPECT_TRUE(rig.settingLoader->versions.empty());
+    EXPECT_TRUE(rig.staticRequests("setting/").empty());
 
     ASSERT_TRUE(tav::UserDataWrapper::data);
     EXPECT_EQ(tav::UserDataWrapper::data->playerName, "Pilot");
@@ -88,35 +121,37 @@ TEST(TitleLoginE2E, AReturningPlayerLogsInFetchesThePlayerDataAndReachesTheWorld
     const auto local = tav::DataStorage::getLocalData();
     EXPECT_EQ(local->friendKey, tav::UserDataWrapper::wrapper.getFriendKey());
     EXPECT_NE(local->friendKey, "---");
-    EXPECT_EQ(rig.tracked, std::vector<std::string>{"TRACK_LOGIN"});
-    EXPECT_EQ(rig.loadingOpens, 1);
-    EXPECT_EQ(rig.loadingCloses, 1);
-    EXPECT_EQ(rig.pushRegistrations, 0);
+    EXPECT_EQ(rig.tracked(), std::vector<std::string>{"TRACK_LOGIN"});
+    // The busy overlay of the login came and went.
+    EXPECT_EQ(rig.loadingDialogs(), 0u);
+    // The token the device holds is the stored one: asked for, not sent.
+    EXPECT_EQ(rig.pushRegistrations(), 1);
     EXPECT_TRUE(zokr::Zo::focusGainedCallback);
     EXPECT_FALSE(rig.net.dialog->showing());
 }
 
-TEST(TitleLoginE2E, ADifferentSettingsVersionIsDownloadedOnceBeforeThePlayerData)
+TEST(TitleLoginE2E, ADifferentSettingsVersionIsDownloadedOnceBeforeThePlayerDataUnderOneBusyOverlay)
 {
     TitleRig rig(returningScenario(TitleRig::INSTALLED_VERSION + 7));
+    rig.serveSettings(TitleRig::INSTALLED_VERSION + 7);
     rig.returningDevice();
     auto title = pressStart(rig);
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
-    using Download = std::pair<int32_t, size_t>;
-    EXPECT_EQ(rig.settingLoader->versions, (std::vector<Download>{{TitleRig::INSTALLED_VERSION + 7, 0}}));
+    ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); }));
+    EXPECT_EQ(rig.staticRequests("setting/"), (Requests{{TitleRig::settingsPath(TitleRig::INSTALLED_VERSION + 7), 0}}));
     EXPECT_EQ(tav::GameSetting::def->version, TitleRig::INSTALLED_VERSION + 7);
     EXPECT_EQ(title->serverSettingVersion(), TitleRig::INSTALLED_VERSION + 7);
     EXPECT_EQ(rig.packets(ServletConstants::PACKET_INIT_AT_LOGIN).size(), 1u);
+    EXPECT_EQ(rig.loadingDialogsSeen(), 1u);
+    EXPECT_EQ(rig.loadingDialogs(), 0u);
 }
 
 TEST(TitleLoginE2E, AFailedSettingsDownloadGoesOnWithTheInstalledSettings)
 {
     TitleRig rig(returningScenario(TitleRig::INSTALLED_VERSION + 1));
-    rig.settingLoader->failing = true;
     rig.returningDevice();
     pressStart(rig);
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
-    EXPECT_EQ(rig.settingLoader->versions.size(), 1u);
+    ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); }));
+    EXPECT_EQ(rig.staticRequests("setting/").size(), 1u);
     EXPECT_EQ(tav::GameSetting::def->version, TitleRig::INSTALLED_VERSION);
 }
 
@@ -140,14 +175,13 @@ TEST(TitleLoginE2E, APushTokenIsSentOnlyWhenItChangedOnAMobilePlatform)
     };
     for (const Case& c : cases) {
         TitleRig rig(returningScenario());
-        zokr::Zo::platform = c.platform;
-        rig.pushSupported = c.platform != zokr::Zo::PLATFORM_OTHER;
+        rig.poseAs(c.platform);
         rig.pushToken = c.token;
         rig.returningDevice();
         tav::DataStorage::getLocalData()->setPushToken(c.stored);
         pressStart(rig);
-        ASSERT_TRUE(rig.frameUntil(onWorldMap)) << c.name;
-        EXPECT_EQ(rig.pushRegistrations, c.registrations) << c.name;
+        ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); })) << c.name;
+        EXPECT_EQ(rig.pushRegistrations(), c.registrations) << c.name;
         if (c.sent) {
             ASSERT_TRUE(rig.frameUntil([&] { return rig.packets(ServletConstants::PACKET_PUSH_TOKEN).size() == 1; }, 3000)) << c.name;
             const json packet = rig.packets(ServletConstants::PACKET_PUSH_TOKEN)[0];
@@ -159,6 +193,8 @@ TEST(TitleLoginE2E, APushTokenIsSentOnlyWhenItChangedOnAMobilePlatform)
             EXPECT_TRUE(rig.packets(ServletConstants::PACKET_PUSH_TOKEN).empty()) << c.name;
         }
         EXPECT_EQ(rig.logged("PushNotificationManager register failed."), c.reported) << c.name;
+        // A returning player is tracked once, on every platform that tracks.
+        EXPECT_EQ(rig.tracked().size(), c.platform == zokr::Zo::PLATFORM_OTHER ? 0u : 1u) << c.name;
     }
 }
 
@@ -167,7 +203,7 @@ TEST(TitleLoginE2E, TheKeepAliveGoesOutAfterTenMinutesAwayAndResumesOnlyItsOwnSu
     TitleRig rig(returningScenario());
     rig.returningDevice();
     pressStart(rig);
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
+    ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); }));
     const auto keepAlives = [&] { return rig.packets(ServletConstants::PACKET_KEEP_ALIVE).size(); };
 
     zokr::Zo::focusGainedCallback(TitleGameState::KEEP_ALIVE_AWAY_MS - 1);
@@ -197,7 +233,7 @@ TEST(TitleLoginE2E, AnUnansweredKeepAliveResumesTheGameAfterFiveSecondsOfRealTim
     TitleRig rig(returningScenario());
     rig.returningDevice();
     pressStart(rig);
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
+    ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); }));
     rig.net.standin().setScenario({{"faults", json::array({{{"servlet", "main"}, {"action", "delay"}, {"ms", 3000}}})}});
     zokr::Zo::focusGainedCallback(TitleGameState::KEEP_ALIVE_AWAY_MS);
     ASSERT_TRUE(zokr::Zo::isSuspended());
@@ -234,6 +270,8 @@ TEST(TitleLoginE2E, EveryFailureEndsInItsDialogNeverInAWait)
     };
     for (const Case& c : cases) {
         TitleRig rig(c.scenario);
+        // A platform that tracks, so that nothing tracked means nothing was.
+        rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
         if (c.unreachable) {
             // Loopback addresses on which nothing listens.
             rig.net.game->hostPrefix = "127.0.1.";
@@ -244,7 +282,7 @@ TEST(TitleLoginE2E, EveryFailureEndsInItsDialogNeverInAWait)
         ASSERT_TRUE(rig.frameUntil([&] { return rig.net.dialog->showing().has_value(); })) << c.name;
         EXPECT_EQ(rig.net.dialog->showing()->text, c.text) << c.name;
         EXPECT_EQ(rig.net.dialog->showing()->kind, c.kind) << c.name;
-        EXPECT_FALSE(onWorldMap()) << c.name;
+        EXPECT_FALSE(onWorldMap(rig)) << c.name;
         rig.net.dialog->press(c.kind == tav::ConnectionDialog::TYPE_CONNECTION_ERROR_ATLOGIN ? 1 : 0);
         if (c.newTitle) {
             ASSERT_TRUE(rig.frameUntil([&] { return rig.topTitle() && rig.topTitle() != title; })) << c.name;
@@ -254,7 +292,7 @@ TEST(TitleLoginE2E, EveryFailureEndsInItsDialogNeverInAWait)
             EXPECT_EQ(rig.topTitle(), title) << c.name;
             EXPECT_TRUE(title->startButton()->exists) << c.name;
         }
-        EXPECT_TRUE(rig.tracked.empty()) << c.name;
+        EXPECT_TRUE(rig.tracked().empty()) << c.name;
     }
 }
 
@@ -263,33 +301,33 @@ TEST(TitleLoginE2E, ADeviceWithoutAnIdGetsOneBeforeItLogsIn)
     TitleRig rig(returningScenario());
     tav::DataStorage::makeLocalData();
     pressStart(rig);
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
+    ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); }));
     EXPECT_EQ(rig.net.standin().requests("uiid").size(), 1u);
     const auto entrance = rig.net.standin().requests("entrance");
     ASSERT_EQ(entrance.size(), 1u);
     EXPECT_EQ(entrance[0]["form"]["u"], *tav::DataStorage::getUiid());
 }
 
-TEST(TitleLoginE2E, APlayerWithoutANameGoesThroughAgreementAndNameEntry)
+TEST(TitleLoginE2E, APlayerWithoutANameGoesThroughAgreementNameEntryAndTheOpeningTalk)
 {
-    json scenario = {{"packets", json::array({{{"packet", 10}, {"reply", TitleRig::loginData("")}}})}};
-    TitleRig rig(scenario);
+    TitleRig rig(newPlayerScenario());
+    rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
     rig.returningDevice();
-    std::function<void(int)> agreed;
-    rig.agreement = [&](std::function<void(int)> cb) { agreed = std::move(cb); };
-    rig.nameEntry = [](std::function<void()> accepted) { accepted(); };
     auto title = pressStart(rig);
-    ASSERT_TRUE(rig.frameUntil([&] { return bool(agreed); }));
     // Declining leaves the title idle; the start button runs the login again.
-    std::exchange(agreed, {})(1);
+    rig.answerSeat<TitleGameState::AgreementAnswer>(TitleGameState::AGREEMENT_DIALOG)(1);
     rig.runFor(100);
     EXPECT_EQ(rig.topTitle(), title);
-    EXPECT_TRUE(rig.tracked.empty());
+    EXPECT_TRUE(rig.tracked().empty());
     title->startButton()->processPush();
-    ASSERT_TRUE(rig.frameUntil([&] { return bool(agreed); }));
-    agreed(0);
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
-    EXPECT_EQ(rig.tracked, (std::vector<std::string>{"TRACK_AGREED_SERVICE", "TRACK_LOGIN", "TRACK_INPUTED_PLAYERNAME"}));
+    rig.answerSeat<TitleGameState::AgreementAnswer>(TitleGameState::AGREEMENT_DIALOG, 2)(0);
+    // Android registers for push at once, before the name entry.
+    rig.answerSeat<TitleGameState::NameAccepted>(TitleGameState::NAME_ENTRY_DIALOG)();
+    EXPECT_EQ(rig.pushRegistrations(), 1);
+    endOpeningTalk(rig);
+    ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); }));
+    EXPECT_EQ(rig.tracked(),
+              (std::vector<std::string>{"TRACK_AGREED_SERVICE", "TRACK_LOGIN", "TRACK_INPUTED_PLAYERNAME", "TRACK_OPENING_END"}));
     EXPECT_TRUE(tav::DataStorage::getLocalData()->tutorialMode);
     EXPECT_EQ(rig.net.standin().requests("entrance").size(), 2u);
 }
@@ -304,7 +342,7 @@ TEST(TitleLoginE2E, AStoredLinkThatTheServerHoldsForAnotherAccountLogsInAsThatAc
     ASSERT_TRUE(rig.frameUntil([&] { return rig.net.dialog->showing().has_value(); }));
     EXPECT_NE(rig.net.dialog->showing()->text.find("reinterlock"), std::string::npos);
     rig.net.dialog->press(0);
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
+    ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); }));
     EXPECT_FALSE(title->startButton()->exists);
     const auto exlogin = rig.net.standin().requests("exlogin");
     ASSERT_EQ(exlogin.size(), 1u);
@@ -326,69 +364,79 @@ TEST(TitleLoginE2E, AStoredLinkTheServerConfirmsShowsTheButtons)
 TEST(TitleLoginE2E, TheIosPushNoticeStartsTheRegistrationOnceWhenClosedOrAfterFiveSeconds)
 {
     for (const bool closeAtOnce : {true, false}) {
-        json scenario = {{"packets", json::array({{{"packet", 10}, {"reply", TitleRig::loginData("")}}})}};
-        TitleRig rig(scenario);
-        zokr::Zo::platform = zokr::Zo::PLATFORM_IOS;
-        rig.pushSupported = true;
+        TitleRig rig(newPlayerScenario());
+        rig.poseAs(zokr::Zo::PLATFORM_IOS);
         rig.pushToken = "tok-first";
         rig.returningDevice();
-        rig.agreement = [](std::function<void(int)> cb) { cb(0); };
-        int nameEntries = 0;
-        rig.nameEntry = [&](std::function<void()>) { ++nameEntries; };
         pressStart(rig);
-        ASSERT_TRUE(rig.frameUntil([&] { return !rig.messages.empty(); }));
-        EXPECT_EQ(rig.messages[0].kind, TitleGameState::MESSAGE_CHECK);
-        EXPECT_EQ(rig.messages[0].text, "?message.pushnotification");
+        rig.answerSeat<TitleGameState::AgreementAnswer>(TitleGameState::AGREEMENT_DIALOG)(0);
+        ASSERT_TRUE(rig.waitForMessage());
+        EXPECT_EQ(rig.openMessage()->kind(), MessageDialog::TYPE_MESSAGE_CHECK);
+        EXPECT_EQ(rig.openMessage()->message(), "?message.pushnotification");
         if (closeAtOnce) {
-            rig.answer(0);
-            EXPECT_EQ(rig.pushRegistrations, 1);
+            rig.answerMessage(0);
+            EXPECT_EQ(rig.pushRegistrations(), 1);
             rig.runFor(5100);
         } else {
             rig.runFor(4900);
-            EXPECT_EQ(rig.pushRegistrations, 0);
+            EXPECT_EQ(rig.pushRegistrations(), 0);
             rig.runFor(200);
-            EXPECT_EQ(rig.pushRegistrations, 1);
-            rig.answer(0);
+            EXPECT_EQ(rig.pushRegistrations(), 1);
+            // The name entry opens above the notice; the notice is closed once it is out of the way.
+            rig.answerSeat<TitleGameState::NameAccepted>(TitleGameState::NAME_ENTRY_DIALOG);
+            rig.answerMessage(0);
         }
-        EXPECT_EQ(rig.pushRegistrations, 1) << closeAtOnce;
-        EXPECT_EQ(nameEntries, 1) << closeAtOnce;
+        EXPECT_EQ(rig.pushRegistrations(), 1) << closeAtOnce;
+        EXPECT_TRUE(rig.waitForSeat(TitleGameState::NAME_ENTRY_DIALOG)) << closeAtOnce;
+        rig.runFor(100);
+        EXPECT_EQ(rig.openings(TitleGameState::NAME_ENTRY_DIALOG), 1u) << closeAtOnce;
         EXPECT_TRUE(rig.packets(ServletConstants::PACKET_PUSH_TOKEN).empty());
     }
 }
 
 TEST(TitleLoginE2E, AFirstStartOfAnEditionWithACountryChoiceLoadsTheLocaleAndUpdatesTheSettingsOnlyAfterTheName)
 {
-    json scenario = {{"version", TitleRig::INSTALLED_VERSION + 5},
-                     {"packets", json::array({{{"packet", 10}, {"reply", TitleRig::loginData("")}}})}};
-    TitleRig rig(scenario);
+    TitleRig rig(newPlayerScenario(TitleRig::INSTALLED_VERSION + 5));
+    rig.serveLocaleSettings("fr");
+    rig.serveSettings(TitleRig::INSTALLED_VERSION + 5);
+    rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
     TitleRig::setLocale("en");
     tav::GameSetting::def->rule->ruleFlags = std::vector<uint8_t>{0, 0, 0, 0, 0, 1, 0, 0, 1};
     tav::DataStorage::makeLocalData();
     ASSERT_TRUE(tav::DataStorage::isFirstLogin());
-    std::function<void(const std::string&)> chosen;
-    rig.countryChooser = [&](std::function<void(const std::string&)> cb) { chosen = std::move(cb); };
-    rig.agreement = [](std::function<void(int)> cb) { cb(0); };
-    rig.nameEntry = [](std::function<void()> accepted) { accepted(); };
     pressStart(rig);
-    ASSERT_TRUE(chosen);
+    // Android waits under a busy overlay for the Korean font, which never comes: the fifth search
+    // gives up, 1600 ms after the press.
+    const uint32_t pressed = zokr::Zo::now;
+    auto chosen = rig.answerSeat<TitleGameState::CountryChosen>(TitleGameState::COUNTRY_DIALOG);
+    EXPECT_GE(zokr::Zo::now - pressed, uint32_t(4 * TitleGameState::FONT_WAIT_MS));
+    EXPECT_LT(zokr::Zo::now - pressed, uint32_t(5 * TitleGameState::FONT_WAIT_MS));
+    EXPECT_EQ(rig.loadingDialogsSeen(), 1u);
+    EXPECT_EQ(rig.loadingDialogs(), 0u);
     EXPECT_TRUE(rig.net.standin().requests("entrance").empty());
+
+    tav::CommonUIDesc::initialized = false;
     chosen("fr");
-    EXPECT_EQ(rig.settingLoader->locales, std::vector<std::string>{"fr"});
+    ASSERT_TRUE(rig.waitForMessage());
+    EXPECT_EQ(rig.staticRequests("setting/"), (Requests{{TitleRig::localeSettingsPath("fr"), 0}}));
     EXPECT_EQ(tav::DataStorage::getLocalData()->getLocale(), "fr");
-    EXPECT_EQ(rig.commonUiInits, 1);
-    ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].kind, TitleGameState::MESSAGE_CONFIRM_YESNO);
-    EXPECT_EQ(rig.messages[0].text, "?message.title.useeventvoice");
-    rig.answer(0);
+    EXPECT_TRUE(tav::CommonUIDesc::initialized);
+    EXPECT_EQ(rig.openMessage()->kind(), MessageDialog::TYPE_MESSAGE_CONFIRM_YESNO);
+    EXPECT_EQ(rig.openMessage()->message(), "?message.title.useeventvoice");
+    rig.answerMessage(0);
     EXPECT_TRUE(tav::DataStorage::isUsingEventVoice());
     EXPECT_TRUE(TitleGameState::chooseCountry);
 
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
+    agreeAndName(rig);
+    endOpeningTalk(rig);
+    ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); }));
     // The server's settings version is installed in the background once the name was taken, after
     // the player data.
-    using Download = std::pair<int32_t, size_t>;
-    EXPECT_EQ(rig.settingLoader->versions, (std::vector<Download>{{TitleRig::INSTALLED_VERSION + 5, 1}}));
-    EXPECT_EQ(rig.tracked, (std::vector<std::string>{"TRACK_AGREED_SERVICE", "TRACK_LOGIN", "TRACK_INPUTED_PLAYERNAME"}));
+    ASSERT_TRUE(rig.frameUntil([&] { return rig.staticRequests("setting/").size() == 2; }));
+    EXPECT_EQ(rig.staticRequests("setting/"),
+              (Requests{{TitleRig::localeSettingsPath("fr"), 0}, {TitleRig::settingsPath(TitleRig::INSTALLED_VERSION + 5), 1}}));
+    EXPECT_EQ(rig.tracked(),
+              (std::vector<std::string>{"TRACK_AGREED_SERVICE", "TRACK_LOGIN", "TRACK_INPUTED_PLAYERNAME", "TRACK_OPENING_END"}));
 }
 
 TEST(TitleLoginE2E, AReturningPlayerOfThePublisherEditionGoesToTheCrossPromotion)
@@ -398,9 +446,9 @@ TEST(TitleLoginE2E, AReturningPlayerOfThePublisherEditionGoesToTheCrossPromotion
     TitleRig::setLocale("en");
     rig.returningDevice();
     pressStart(rig);
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
-    EXPECT_NE(std::find(rig.trace->begin(), rig.trace->end(), "promotion.create"), rig.trace->end());
-    EXPECT_EQ(std::find(rig.trace->begin(), rig.trace->end(), "world.create"), rig.trace->end());
+    ASSERT_TRUE(rig.frameUntil([&] { return rig.onSeat(TitleGameState::CROSS_PROMOTION_STATE); }));
+    EXPECT_TRUE(traced(rig, "CrossPromotion.create"));
+    EXPECT_FALSE(traced(rig, "WorldGameState.create"));
 }
 
 TEST(TitleLoginE2E, AKeepAliveThatCannotReachTheServerResumesTheGameAndReturnsToTheTitle)
@@ -408,7 +456,7 @@ TEST(TitleLoginE2E, AKeepAliveThatCannotReachTheServerResumesTheGameAndReturnsTo
     TitleRig rig(returningScenario());
     rig.returningDevice();
     pressStart(rig);
-    ASSERT_TRUE(rig.frameUntil(onWorldMap));
+    ASSERT_TRUE(rig.frameUntil([&] { return onWorldMap(rig); }));
     rig.net.standin().setScenario({{"faults", json::array({{{"servlet", "main"}, {"action", "refuse"}}})}});
     zokr::Zo::focusGainedCallback(TitleGameState::KEEP_ALIVE_AWAY_MS);
     ASSERT_TRUE(zokr::Zo::isSuspended());
@@ -428,37 +476,31 @@ TEST(TitleLoginE2E, ALinkPromptDeclinedOnceIsNeverShownAgainAndNoneShowsWhenAlre
     const std::vector<Visit> signedIn = {{"gp-9", true, false}};
     for (const auto& run : {visits, signedIn}) {
         TitleRig rig;
-        testbed::resetNativeServices();
-        auto runtime = plat::FakeNativeRuntime::posingAsAndroid();
-        plat::NativeRuntime::install(runtime);
-        auto settings = std::make_shared<testbed::FakeSettings>();
-        settings->rule = true;
-        tav::NativeExtensions::installServices(settings, std::make_shared<testbed::FakeKeySource>(),
-                                               std::make_shared<testbed::FakeReceiptStore>());
-        zokr::Zo::platform = zokr::Zo::PLATFORM_ANDROID;
+        rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
         tav::GameSetting::def->rule->useGooglePlayGameService = true;
         tav::GameSetting::def->rule->googleIdInterlock = true;
         rig.returningDevice();
         for (const Visit& visit : run) {
-            runtime->games->playerId = visit.playerId;
-            runtime->games->signedIn = visit.signedInBefore;
+            rig.native->games->playerId = visit.playerId;
+            rig.native->games->signedIn = visit.signedInBefore;
             auto title = rig.showTitle();
             rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
-            title->tap();
+            const size_t signIns = rig.native->games->requests().size();
+            rig.tap(*title->pressSprite());
             if (!visit.signedInBefore) {
-                runtime->games->signedIn = true;
-                runtime->games->emit(testbed::gamesEvent(plat::GameServicesEvent::Kind::SignInSucceeded));
+                ASSERT_TRUE(rig.frameUntil([&] { return rig.native->games->requests().size() > signIns; }, 2000));
+                rig.native->games->signedIn = true;
+                rig.native->games->emit(testbed::gamesEvent(plat::GameServicesEvent::Kind::SignInSucceeded));
             }
-            EXPECT_EQ(rig.messages.size(), visit.prompted ? 1u : 0u) << visit.playerId;
+            EXPECT_EQ(rig.waitForMessage(visit.prompted ? 3000 : 300), visit.prompted) << visit.playerId;
             if (visit.prompted) {
-                EXPECT_EQ(rig.messages[0].kind, TitleGameState::MESSAGE_CONFIRM);
-                EXPECT_EQ(rig.messages[0].text, "?message.interlock");
-                rig.answer(1);
+                EXPECT_EQ(rig.openMessage()->kind(), MessageDialog::TYPE_MESSAGE_CONFIRM);
+                EXPECT_EQ(rig.openMessage()->message(), "?message.interlock");
+                rig.answerMessage(1);
                 EXPECT_EQ(tav::DataStorage::getExUiid(), std::optional<std::string>("gp-7"));
                 EXPECT_EQ(tav::DataStorage::getExUiidOverried(), -2);
             }
-            ASSERT_TRUE(rig.frameUntil([&] { return title->startButton()->exists; }, 2000)) << visit.playerId;
+            ASSERT_TRUE(rig.frameUntil([&] { return title->startButton()->exists; }, 3000)) << visit.playerId;
         }
-        testbed::resetNativeServices();
     }
 }

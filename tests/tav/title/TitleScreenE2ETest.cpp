@@ -1,25 +1,31 @@
 // The title screen on a manual clock beside the stand-in server: its timeline, its event art, the
 // buttons of each platform and edition, the sound button and the back key.
+#include "support/NativeTestbed.h"
 #include "support/TitleRig.h"
 
+#include "tav/common/RsrcManager.h"
 #include "tav/common/SkeletonSprite.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
+#include "tav/data/ScreenArguments.h"
 #include "tav/data/compati/DictDef.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RuleDef.h"
-#include "tav/ui/PictureButton.h"
+#include "tav/common/SoundEffectDesc.h"
+#include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/FollowPictureSprite.h"
+#include "tav/ui/MessageDialog.h"
+#include "tav/ui/PictureButton.h"
 
-#include "zokr/ex/ZoExtendedSprite.h"
 #include "platform/app/AppEvent.h"
+#include "zokr/ex/ZoExtendedSprite.h"
 #include "zokr/text/ZoText.h"
+#include "zokr/util/ZoMath.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 using nlohmann::json;
 using strelltest::TitleRig;
@@ -43,25 +49,34 @@ bool shown(const std::shared_ptr<tav::PictureButton>& button) { return button &&
 
 void setOther(const std::string& key, const std::string& text) { tav::GameSetting::def->dict->others.set(key, text); }
 
+bool askedForVoice(const TitleRig& rig)
+{
+    const std::string voice = "voice/" + std::to_string(TitleRig::TITLE_VOICE);
+    return std::find(rig.assets->requests.begin(), rig.assets->requests.end(), voice) != rig.assets->requests.end();
+}
+
 } // namespace
 
 TEST(TitleScreenE2E, TheIntroWaitsThenSlidesThePicturesInOrderThenLightsTheLogoAndShowsTheButtons)
 {
     TitleRig rig;
+    rig.poseAs(zokr::Zo::PLATFORM_IOS);
     auto title = rig.showTitle();
-    EXPECT_EQ(rig.documentRequests, std::vector<std::string>{"eventTitleImage"});
-    EXPECT_EQ(title->idfv(), "vendor-id");
+    EXPECT_EQ(rig.staticRequests("rsrc/json/"), (std::vector<std::pair<std::string, size_t>>{{"rsrc/json/eventTitleImage.json", 0}}));
+    EXPECT_EQ(title->idfv(), TitleRig::VENDOR_ID);
+    EXPECT_TRUE(tav::RsrcManager::getInstance().dummyMode());
 
     // The first 400 ms: no tap area, no pictures, and the back key does nothing.
     rig.runFor(380);
     EXPECT_FALSE(title->pressSprite());
     title->onHardwareBackKeyDown();
-    EXPECT_TRUE(rig.messages.empty());
-    EXPECT_TRUE(rig.voicesPlayed.empty());
+    rig.runFor(16);
+    EXPECT_FALSE(rig.openMessage());
+    EXPECT_FALSE(askedForVoice(rig));
 
     rig.runFor(40);
     ASSERT_TRUE(title->pressSprite());
-    EXPECT_EQ(rig.voicesPlayed, std::vector<std::string>{"title"});
+    EXPECT_TRUE(askedForVoice(rig));
     // Drawn from picture 5 at the bottom to picture 1 on top, the logo and the tap area above them.
     for (size_t i = 0; i + 1 < TitleGameState::SLIDES.size(); ++i)
         EXPECT_LT(indexOf(*title, title->picture(i)), indexOf(*title, title->picture(i + 1)));
@@ -96,6 +111,15 @@ TEST(TitleScreenE2E, TheIntroWaitsThenSlidesThePicturesInOrderThenLightsTheLogoA
     EXPECT_TRUE(rig.net.standin().requests("exlogin").empty());
 }
 
+TEST(TitleScreenE2E, AndroidKeepsTheScreenOnAndWaitsForTheAdvertisingIdAsTheDeviceId)
+{
+    TitleRig rig;
+    rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
+    auto title = rig.showTitle();
+    EXPECT_EQ(rig.pushExtension()->last("setKeepScreenFlag").arguments, (std::vector<nlohmann::json>{true}));
+    EXPECT_EQ(title->idfv(), TitleRig::VENDOR_ID);
+}
+
 TEST(TitleScreenE2E, ATapMidSlideSetsEverythingInPlaceAndStartsTheCheckOnce)
 {
     TitleRig rig;
@@ -115,7 +139,7 @@ TEST(TitleScreenE2E, ATapMidSlideSetsEverythingInPlaceAndStartsTheCheckOnce)
     EXPECT_TRUE(title->titleLogo()->visible);
     EXPECT_TRUE(title->titleLogoAdd()->visible);
     EXPECT_EQ(title->titleLogoAdd()->affectionType(), zokr::ZoModel::AFFECTION_COLOR_RECIPRO_HALF);
-    EXPECT_TRUE(shown(title->startButton()));
+    ASSERT_TRUE(rig.frameUntil([&] { return shown(title->startButton()); }, 2000));
 
     // Nothing slides on later, and a second tap is not taken.
     rig.runFor(3000);
@@ -138,6 +162,7 @@ TEST(TitleScreenE2E, TheEventDocumentPicksTheBackgroundTheEffectAndWhetherPictur
         {"event picture", {{"image", {{"images", {"ev_wide"}}}}}, 1500, {}, true},
         {"exactly 100 px is the dummy", {{"image", {{"images", {"ev_100"}}}}}, 1136, {}, true},
         {"101 px is used", {{"image", {{"images", {"ev_101"}}}}}, 101, {}, true},
+        {"a picture that fails to load", {{"image", {{"images", {"ev_missing"}}}}}, 1136, {}, true},
         {"effect of index 0", {{"image", {{"images", {"ev_wide"}}}}, {"effect", {"fx_a", "fx_b"}}}, 1500, {"rsrc/ui/fx_a.png"}, true},
         {"effect without picture", {{"effect", {"fx_a"}}}, 1136, {"rsrc/ui/fx_a.png"}, true},
         {"pictures left out", {{"disablechara", true}}, 1136, {}, false},
@@ -149,9 +174,10 @@ TEST(TitleScreenE2E, TheEventDocumentPicksTheBackgroundTheEffectAndWhetherPictur
         auto title = rig.showTitle();
         EXPECT_EQ(title->background()->width, c.backgroundWidth) << c.name;
         EXPECT_EQ(title->background()->x, (1136 - c.backgroundWidth) / 2.0) << c.name;
-        EXPECT_EQ(rig.effectPaths, c.effects) << c.name;
+        EXPECT_EQ(rig.effectPaths(), c.effects) << c.name;
         EXPECT_EQ(bool(title->effect()), !c.effects.empty()) << c.name;
         if (title->effect()) {
+            EXPECT_TRUE(title->effect()->armature) << c.name;
             EXPECT_EQ(title->background()->drawingLayer, zokr::Zo::DRAWINGLAYER_BACK) << c.name;
         }
         rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
@@ -163,25 +189,51 @@ TEST(TitleScreenE2E, TheEventDocumentPicksTheBackgroundTheEffectAndWhetherPictur
     }
 }
 
-TEST(TitleScreenE2E, ARandomEventPictureTakesTheEffectOfTheSameIndex)
+TEST(TitleScreenE2E, TheEventDocumentComesFromTheServerOnEveryVisitNeverFromThePackage)
 {
-    std::set<int> chosen;
-    for (int run = 0; run < 24 && chosen.size() < 3; ++run) {
+    for (const std::string locale : {"ja", "en"}) {
+        TitleRig rig;
+        if (locale != "ja")
+            TitleRig::setLocale(locale);
+        const std::string path = locale == "ja" ? "rsrc/json/eventTitleImage.json" : "rsrc/json_en/eventTitleImage.json";
+        const std::string packaged = R"({"disablechara": true})";
+        rig.packaged(path, {packaged.begin(), packaged.end()});
+        rig.pictureSizes = {{"titleback", {1136, 640}}, {"ev_spring", {1400, 640}}};
+        rig.document = {{"image", {{"images", {"ev_spring"}}}}};
+        auto title = rig.showTitle();
+        EXPECT_EQ(title->background()->width, 1400) << locale;
+        EXPECT_FALSE(title->isSkipChara()) << locale;
+
+        // The next visit asks again; a document the server no longer has is no document.
+        rig.document = nullptr;
+        auto next = rig.showTitle();
+        EXPECT_EQ(next->background()->width, 1136) << locale;
+        EXPECT_FALSE(next->isSkipChara()) << locale;
+        EXPECT_EQ(rig.staticRequests(path).size(), 2u) << locale;
+    }
+}
+
+TEST(TitleScreenE2E, ARandomEventPictureIsDrawnFromTheCosmeticStreamAndTakesTheEffectOfTheSameIndex)
+{
+    struct Case {
+        uint64_t seed;
+        int index;
+    };
+    for (const Case& c : {Case{1, 0}, Case{3, 1}, Case{2, 2}}) {
         TitleRig rig;
         rig.pictureSizes = {{"ev0", {1200, 640}}, {"ev1", {1201, 640}}, {"ev2", {1202, 640}}};
         rig.document = {{"image", {{"images", {"ev0", "ev1", "ev2"}}, {"random", true}}}, {"effect", {"fx0"}}, {"disablechara", true}};
+        zokr::ZoMath::seedRandom(c.seed);
         auto title = rig.showTitle();
-        const int index = int(title->background()->width) - 1200;
-        ASSERT_TRUE(index >= 0 && index <= 2) << title->background()->width;
-        chosen.insert(index);
+        EXPECT_EQ(int(title->background()->width) - 1200, c.index) << c.seed;
         // The effect list is shorter than indexes 1 and 2: no effect there.
-        EXPECT_EQ(rig.effectPaths, index == 0 ? std::vector<std::string>{"rsrc/ui/fx0.png"} : std::vector<std::string>{});
-        if (index == 0) {
+        EXPECT_EQ(rig.effectPaths(), c.index == 0 ? std::vector<std::string>{"rsrc/ui/fx0.png"} : std::vector<std::string>{})
+            << c.seed;
+        if (c.index == 0) {
             rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
             EXPECT_EQ(title->effect()->currentLabel, std::optional<std::string>("start"));
         }
     }
-    EXPECT_GE(chosen.size(), 2u);
 }
 
 TEST(TitleScreenE2E, TheButtonsFollowThePlatformTheRulesAndTheEdition)
@@ -209,7 +261,7 @@ TEST(TitleScreenE2E, TheButtonsFollowThePlatformTheRulesAndTheEdition)
     };
     for (const Case& c : cases) {
         TitleRig rig;
-        zokr::Zo::platform = c.platform;
+        rig.poseAs(c.platform);
         if (c.locale != "ja")
             TitleRig::setLocale(c.locale);
         tav::GameSetting::def->rule->takeOverDisableForiOS = c.takeOverRule;
@@ -217,8 +269,14 @@ TEST(TitleScreenE2E, TheButtonsFollowThePlatformTheRulesAndTheEdition)
         if (!c.info.empty())
             setOther("url.info", c.info);
         auto title = rig.showTitle();
-        rig.toButtons(title);
-        EXPECT_TRUE(shown(title->startButton())) << c.name;
+        rig.runFor(TitleGameState::INTRO_DELAY_MS + 16);
+        rig.tap(*title->pressSprite());
+        // The login-time sign-in to the game service, which the player turns down.
+        if (c.gameService) {
+            ASSERT_TRUE(rig.frameUntil([&] { return !rig.native->games->requests().empty(); }, 2000)) << c.name;
+            rig.native->games->emit(testbed::gamesEvent(plat::GameServicesEvent::Kind::SignInFailed));
+        }
+        ASSERT_TRUE(rig.frameUntil([&] { return shown(title->startButton()); }, 3000)) << c.name;
         EXPECT_TRUE(shown(title->soundButton())) << c.name;
         EXPECT_EQ(shown(title->takeOverButton()), c.takeOver) << c.name;
         EXPECT_EQ(shown(title->infoButton()), c.infoShown) << c.name;
@@ -236,6 +294,16 @@ TEST(TitleScreenE2E, TheButtonsFollowThePlatformTheRulesAndTheEdition)
     }
 }
 
+TEST(TitleScreenE2E, TheTakeOverButtonOpensTheTakeOverChooser)
+{
+    TitleRig rig;
+    auto title = rig.showTitle();
+    rig.toButtons(title);
+    title->takeOverButton()->processPush();
+    ASSERT_TRUE(rig.waitForSeat(TitleGameState::TAKE_OVER_DIALOG));
+    EXPECT_TRUE(rig.onSeat(TitleGameState::TAKE_OVER_DIALOG));
+}
+
 TEST(TitleScreenE2E, TheSoundButtonFlipsAndSavesAllThreeSwitches)
 {
     struct Case {
@@ -245,6 +313,12 @@ TEST(TitleScreenE2E, TheSoundButtonFlipsAndSavesAllThreeSwitches)
     const Case cases[] = {{false, false, false, true}, {true, true, true, false}, {true, false, true, true}, {false, false, true, true}};
     for (const Case& c : cases) {
         TitleRig rig;
+        tav::CommonUIDesc::init();
+        const std::string buttonSound = tav::SoundEffectDesc::clipPath(tav::CommonUIDesc::BUTTON_CLIP);
+        const auto buttonSounds = [&] {
+            const auto plays = rig.plays();
+            return std::count_if(plays.begin(), plays.end(), [&](const auto& play) { return play.first == buttonSound; });
+        };
         rig.returningDevice();
         auto local = tav::DataStorage::getLocalData();
         local->musicOff = c.music;
@@ -260,7 +334,7 @@ TEST(TitleScreenE2E, TheSoundButtonFlipsAndSavesAllThreeSwitches)
         const bool off = c.startsOn;
         EXPECT_EQ(title->soundLook(), off ? "menu_soundoff" : "menu_sound");
         EXPECT_EQ(rig.net.storage->audio, (std::vector<bool>{off, off, off}));
-        EXPECT_EQ(rig.buttonSounds, off ? 0 : 1);
+        EXPECT_EQ(buttonSounds(), off ? 0 : 1);
         // What was saved is what the next start reads.
         tav::DataStorage::loadLocalData();
         local = tav::DataStorage::getLocalData();
@@ -270,7 +344,7 @@ TEST(TitleScreenE2E, TheSoundButtonFlipsAndSavesAllThreeSwitches)
 
         title->soundButton()->processPush();
         EXPECT_EQ(title->soundLook(), off ? "menu_sound" : "menu_soundoff");
-        EXPECT_EQ(rig.buttonSounds, 1);
+        EXPECT_EQ(buttonSounds(), 1);
     }
 }
 
@@ -281,22 +355,28 @@ TEST(TitleScreenE2E, TheBackKeyAsksBeforeItExitsAndThePublisherEditionAsksInItsO
         auto title = rig.showTitle();
         rig.toButtons(title);
         title->onHardwareBackKeyDown();
-        ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].kind, TitleGameState::MESSAGE_CONFIRM);
-        EXPECT_EQ(rig.messages[0].text, "?title.shutdown.confirm");
-        rig.answer(1);
-        EXPECT_EQ(rig.exits, 0);
+        ASSERT_TRUE(rig.waitForMessage());
+        EXPECT_EQ(rig.openMessage()->kind(), tav::MessageDialog::TYPE_MESSAGE_CONFIRM);
+        EXPECT_EQ(rig.openMessage()->message(), "?title.shutdown.confirm");
+        rig.answerMessage(1);
+        EXPECT_FALSE(rig.runtime.exitRequested());
         EXPECT_EQ(rig.topTitle(), title);
         title->onHardwareBackKeyDown();
-        rig.answer(0);
-        EXPECT_EQ(rig.exits, 1);
+        rig.answerMessage(0);
+        EXPECT_TRUE(rig.runtime.exitRequested());
     }
     TitleRig publisher;
     TitleRig::setLocale("en");
     auto title = publisher.showTitle();
     publisher.toButtons(title);
     title->onHardwareBackKeyDown();
-    EXPECT_EQ(publisher.publisherMessages, std::vector<std::string>{"?title.shutdown.confirm"});
+    auto question = publisher.answerSeat<TitleGameState::Question>(TitleGameState::PUBLISHER_MESSAGE_DIALOG);
+    EXPECT_EQ(question.message, "?title.shutdown.confirm");
+    EXPECT_FALSE(publisher.openMessage());
+    question.answer(1);
+    EXPECT_FALSE(publisher.runtime.exitRequested());
+    question.answer(0);
+    EXPECT_TRUE(publisher.runtime.exitRequested());
 }
 
 TEST(TitleScreenE2E, TheInfoButtonOpensTheInfoPageWithTheContactPageOfTheFriendKey)
@@ -309,14 +389,22 @@ TEST(TitleScreenE2E, TheInfoButtonOpensTheInfoPageWithTheContactPageOfTheFriendK
     auto title = rig.showTitle();
     rig.toButtons(title);
     title->infoButton()->processPush();
-    EXPECT_EQ(rig.webViews, std::vector<std::string>{"https://info.test/ | https://contact.test/?k=FK-9&again=%1"});
+    const auto page = rig.answerSeat<tav::WebViewArguments>(TitleGameState::WEB_VIEW_DIALOG);
+    EXPECT_EQ(page.url, "https://info.test/");
+    EXPECT_EQ(page.extraUrl, "https://contact.test/?k=FK-9&again=%1");
+    ASSERT_TRUE(page.extraButton);
+    EXPECT_EQ(page.extraButton->width(), 264);
+    EXPECT_EQ(page.extraButton->height(), 52);
 }
 
 TEST(TitleScreenE2E, TheScreenIsNotLoadedWhileTheDeviceIdIsMissing)
 {
     TitleRig rig;
-    rig.deviceIdAnswers = false;
+    rig.deviceId = std::nullopt;
+    rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
+    rig.prepare();
     auto title = std::make_shared<TitleGameState>();
+    ASSERT_TRUE(rig.frameUntil([&] { return title->loadCountdown() == 1; }));
     rig.runFor(100);
     EXPECT_FALSE(title->isLoaded());
     EXPECT_EQ(title->loadCountdown(), 1);

@@ -66,6 +66,7 @@ TEST_F(GaugeSpriteTest, AnimationsWrapAndFinishAsTheirNumbersSay)
         {"standing still waits the default time", 40, 0, 40, 2000, 0, 40, 2000},
         {"a decrease without a wrap waits, then counts one", 50, 0, 30, 1000, 1, 30, 1000},
         {"too slow to animate waits and jumps", 30, 0, 31, 60000, 0, 31, 60000},
+        {"one percent in a minute waits too", 50, 0, 51, 60000, 0, 51, 60000},
     };
     for (const auto& c : cases) {
         start(c.init, c.loop, c.rest, c.time);
@@ -76,6 +77,8 @@ TEST_F(GaugeSpriteTest, AnimationsWrapAndFinishAsTheirNumbersSay)
         EXPECT_DOUBLE_EQ(run.endPercent, c.endPercent) << c.name;
         EXPECT_NEAR(double(run.finishedAfter), c.about, 40) << c.name;
         EXPECT_TRUE(gauge->gaugeStop) << c.name;
+        rig.frames(3);
+        EXPECT_EQ(run.finishes, 1) << "it stays finished: " << c.name;
         gauge->gaugeStop = false;
     }
 }
@@ -107,6 +110,20 @@ TEST_F(GaugeSpriteTest, SkipEndsOnTheNextFrameWithoutTheWrapsLeftOut)
     EXPECT_EQ(run.loops, 0);
     EXPECT_DOUBLE_EQ(run.endPercent, 50);
 
+    // Held first, then let go and skipped a few frames later: no wrap either.
+    gauge->gaugeStop = false;
+    start(10, 2, 50, 1000);
+    gauge->gaugeStop = true;
+    rig.frames(10);
+    EXPECT_DOUBLE_EQ(gauge->shownPercent(), 10);
+    gauge->gaugeStop = false;
+    rig.frames(3);
+    gauge->skip();
+    rig.frames(2);
+    EXPECT_EQ(run.loops, 0);
+    EXPECT_TRUE(gauge->gaugeStop);
+    EXPECT_DOUBLE_EQ(gauge->shownPercent(), 50);
+
     // A waiting gauge does not take the skip: it still finishes when its wait runs out.
     gauge->gaugeStop = false;
     start(40, 0, 40, 500);
@@ -135,6 +152,20 @@ TEST_F(GaugeSpriteTest, AHeldGaugeStaysAtItsStartAndDrawsNothing)
     const int finished = gauge->drawCount();
     rig.runFor(500);
     EXPECT_EQ(gauge->drawCount(), finished);
+}
+
+TEST_F(GaugeSpriteTest, AWrapCallbackMayDisposeTheGauge)
+{
+    // The group drops a disposed member; the test's own hold goes too, so only the frame keeps it.
+    int loops = 0;
+    gauge->setup(80, 1, 20, 1000, [this, &loops] {
+        ++loops;
+        gauge->dispose();
+        gauge.reset();
+    });
+    rig.runFor(1100);
+    EXPECT_EQ(loops, 1);
+    EXPECT_EQ(rig.screen->length(), 0u);
 }
 
 TEST_F(GaugeSpriteTest, TheFillGrowsWithThePercentageInsideTheInset)
@@ -174,6 +205,7 @@ TEST(GradeSpriteTest, FilledMarksStandAtTheRight)
         {1, false, {EMPTY, EMPTY, EMPTY, FILLED}},
         {4, false, {FILLED, FILLED, FILLED, FILLED}},
         {7, false, {FILLED, FILLED, FILLED, FILLED}},
+        {9, false, {FILLED, FILLED, FILLED, FILLED}},
         {-1, false, {EMPTY, EMPTY, EMPTY, EMPTY}},
         {1, true, {BLANK, BLANK, BLANK, SMALL}},
         {3, true, {BLANK, SMALL, SMALL, SMALL}},

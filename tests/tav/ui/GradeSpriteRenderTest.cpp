@@ -14,13 +14,6 @@ using strelltest::Rgba;
 
 namespace {
 
-::testing::AssertionResult shows(Rgba actual, Rgba expected)
-{
-    if (strelltest::near(actual, expected, 4))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.r << "," << actual.g << "," << actual.b << "," << actual.a;
-}
-
 constexpr Rgba WHITE{255, 255, 255, 255};
 constexpr Rgba BLUE{0, 0, 255, 255};
 constexpr Rgba RED{255, 0, 0, 255};
@@ -42,13 +35,13 @@ TEST(GradeSpriteRenderTest, FilledMarksDrawAtTheRightAndSmallEmptySlotsLetTheCar
     r.step();
     const auto shot = r.shot();
     for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(shows(r.at(shot, 100 + 22 * k + 10, 114), BLUE)) << "empty slot " << k;
-    EXPECT_TRUE(shows(r.at(shot, 100 + 66 + 10, 114), RED)) << "the one grade, rightmost";
-    EXPECT_TRUE(shows(r.at(shot, 100 + 20, 114), WHITE)) << "the 2 px gap between marks";
-    EXPECT_TRUE(shows(r.at(shot, 100 + 5, 208), WHITE)) << "a small empty slot is blank";
-    EXPECT_TRUE(shows(r.at(shot, 100 + 16, 208), WHITE));
-    EXPECT_TRUE(shows(r.at(shot, 100 + 27, 208), GREEN));
-    EXPECT_TRUE(shows(r.at(shot, 100 + 38, 208), GREEN));
+        EXPECT_TRUE(r.shows(shot, 100 + 22 * k + 10, 114, BLUE)) << "empty slot " << k;
+    EXPECT_TRUE(r.shows(shot, 100 + 66 + 10, 114, RED)) << "the one grade, rightmost";
+    EXPECT_TRUE(r.shows(shot, 100 + 20, 114, WHITE)) << "the 2 px gap between marks";
+    EXPECT_TRUE(r.shows(shot, 100 + 5, 208, WHITE)) << "a small empty slot is blank";
+    EXPECT_TRUE(r.shows(shot, 100 + 16, 208, WHITE));
+    EXPECT_TRUE(r.shows(shot, 100 + 27, 208, GREEN));
+    EXPECT_TRUE(r.shows(shot, 100 + 38, 208, GREEN));
 }
 
 TEST(GradeSpriteRenderTest, AGaugeDrawsItsFillOverItsBack)
@@ -60,9 +53,9 @@ TEST(GradeSpriteRenderTest, AGaugeDrawsItsFillOverItsBack)
     gauge->setup(50, 0, 50, 2000);
     r.step();
     const auto shot = r.shot();
-    EXPECT_TRUE(shows(r.at(shot, 300 + 1, 307), BLUE)) << "the inset";
-    EXPECT_TRUE(shows(r.at(shot, 300 + 30, 307), RED));
-    EXPECT_TRUE(shows(r.at(shot, 300 + 60, 307), BLUE)) << "past half of the 106 px fill";
+    EXPECT_TRUE(r.shows(shot, 300 + 1, 307, BLUE)) << "the inset";
+    EXPECT_TRUE(r.shows(shot, 300 + 30, 307, RED));
+    EXPECT_TRUE(r.shows(shot, 300 + 60, 307, BLUE)) << "past half of the 106 px fill";
 }
 
 } // namespace

@@ -18,13 +18,6 @@ using strelltest::Rgba;
 
 namespace {
 
-::testing::AssertionResult shows(Rgba actual, Rgba expected, int tolerance = 4)
-{
-    if (strelltest::near(actual, expected, tolerance))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.r << "," << actual.g << "," << actual.b << "," << actual.a;
-}
-
 constexpr Rgba WHITE{255, 255, 255, 255};
 
 TEST(ItemIconSpriteRenderTest, ASpecialRewardIsPinkUnderItsIconMarkAndFrame)
@@ -54,12 +47,12 @@ TEST(ItemIconSpriteRenderTest, ASpecialRewardIsPinkUnderItsIconMarkAndFrame)
     r.screen->add(plain);
     r.step();
     const auto shot = r.shot();
-    EXPECT_TRUE(shows(r.at(shot, 200 + 80, 200 + 60), Rgba{255, 178, 229, 255})) << "the pink of a special reward";
-    EXPECT_TRUE(shows(r.at(shot, 200 + 10, 200 + 20), Rgba{0, 0, 255, 255})) << "the icon over it";
-    EXPECT_TRUE(shows(r.at(shot, 200 + 30, 200 + 35), Rgba{0, 255, 0, 255})) << "the rarity mark over the icon";
-    EXPECT_TRUE(shows(r.at(shot, 200 + 30, 200 + 1), Rgba{255, 0, 0, 255})) << "the frame over everything";
+    EXPECT_TRUE(r.shows(shot, 200 + 80, 200 + 60, Rgba{255, 178, 229, 255})) << "the pink of a special reward";
+    EXPECT_TRUE(r.shows(shot, 200 + 10, 200 + 20, Rgba{0, 0, 255, 255})) << "the icon over it";
+    EXPECT_TRUE(r.shows(shot, 200 + 30, 200 + 35, Rgba{0, 255, 0, 255})) << "the rarity mark over the icon";
+    EXPECT_TRUE(r.shows(shot, 200 + 30, 200 + 1, Rgba{255, 0, 0, 255})) << "the frame over everything";
     // Half-transparent white over the white screen stays white; the pink does not leak onto plain cells.
-    EXPECT_TRUE(shows(r.at(shot, 400 + 80, 200 + 60), WHITE));
+    EXPECT_TRUE(r.shows(shot, 400 + 80, 200 + 60, WHITE));
 }
 
 TEST(ItemIconSpriteRenderTest, APanelsBarIsANineSliceRightAlignedBehindItsIcon)
@@ -91,13 +84,13 @@ TEST(ItemIconSpriteRenderTest, APanelsBarIsANineSliceRightAlignedBehindItsIcon)
     // 196 px without its plus: a bar 186 x 32 from 10 px in, 7 px down.
     constexpr Rgba BLACK{0, 0, 0, 255};
     constexpr Rgba GREY{128, 128, 128, 255};
-    EXPECT_TRUE(shows(r.at(shot, x + 100, y + 22), GREY)) << "the stretched middle";
-    EXPECT_TRUE(shows(r.at(shot, x + 100, y + 10), BLACK)) << "the kept top border";
-    EXPECT_TRUE(shows(r.at(shot, x + 193, y + 22), BLACK)) << "the kept right border";
-    EXPECT_TRUE(shows(r.at(shot, x + 100, y + 4), WHITE)) << "above the bar";
-    EXPECT_TRUE(shows(r.at(shot, x + 198, y + 22), WHITE)) << "right of the panel";
-    EXPECT_TRUE(shows(r.at(shot, x + 15, y + 15), Rgba{255, 215, 0, 255})) << "the icon over the bar's left end";
-    EXPECT_TRUE(shows(r.at(shot, x + 5, y + 40), WHITE)) << "left of the bar, below the icon";
+    EXPECT_TRUE(r.shows(shot, x + 100, y + 22, GREY)) << "the stretched middle";
+    EXPECT_TRUE(r.shows(shot, x + 100, y + 10, BLACK)) << "the kept top border";
+    EXPECT_TRUE(r.shows(shot, x + 193, y + 22, BLACK)) << "the kept right border";
+    EXPECT_TRUE(r.shows(shot, x + 100, y + 4, WHITE)) << "above the bar";
+    EXPECT_TRUE(r.shows(shot, x + 198, y + 22, WHITE)) << "right of the panel";
+    EXPECT_TRUE(r.shows(shot, x + 15, y + 15, Rgba{255, 215, 0, 255})) << "the icon over the bar's left end";
+    EXPECT_TRUE(r.shows(shot, x + 5, y + 40, WHITE)) << "left of the bar, below the icon";
 }
 
 } // namespace

@@ -14,13 +14,6 @@ using tav::MessageBalloon;
 
 namespace {
 
-::testing::AssertionResult shows(Rgba actual, Rgba expected, int tolerance = 4)
-{
-    if (strelltest::near(actual, expected, tolerance))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.r << "," << actual.g << "," << actual.b << "," << actual.a;
-}
-
 constexpr Rgba WHITE{255, 255, 255, 255};
 constexpr Rgba BLUE{0, 0, 255, 255};
 
@@ -47,17 +40,17 @@ TEST(MessageBalloonRenderTest, TheTailPointStaysWhereTheBalloonIsPlaced)
     r.step();
     const auto shot = r.shot();
     // Top-left shape: its bottom edge on the point, its right edge 18 px right of it.
-    EXPECT_TRUE(shows(r.at(shot, 600, 297), BLUE));
-    EXPECT_TRUE(shows(r.at(shot, 616, 297), BLUE));
-    EXPECT_TRUE(shows(r.at(shot, 620, 297), WHITE));
-    EXPECT_TRUE(shows(r.at(shot, 600, 302), WHITE));
-    EXPECT_TRUE(shows(r.at(shot, 600 + 18 - topLeft->balloonWidth() + 2, 302 - topLeft->balloonHeight() + 2), BLUE));
+    EXPECT_TRUE(r.shows(shot, 600, 297, BLUE));
+    EXPECT_TRUE(r.shows(shot, 616, 297, BLUE));
+    EXPECT_TRUE(r.shows(shot, 620, 297, WHITE));
+    EXPECT_TRUE(r.shows(shot, 600, 302, WHITE));
+    EXPECT_TRUE(r.shows(shot, 600 + 18 - topLeft->balloonWidth() + 2, 302 - topLeft->balloonHeight() + 2, BLUE));
     // Bottom-right shape: its top edge on the point, its left edge 26 px left of it.
-    EXPECT_TRUE(shows(r.at(shot, 276, 402), BLUE));
-    EXPECT_TRUE(shows(r.at(shot, 272, 402), WHITE));
-    EXPECT_TRUE(shows(r.at(shot, 300, 397), WHITE));
+    EXPECT_TRUE(r.shows(shot, 276, 402, BLUE));
+    EXPECT_TRUE(r.shows(shot, 272, 402, WHITE));
+    EXPECT_TRUE(r.shows(shot, 300, 397, WHITE));
     // The sub balloon lets 8 % of the screen through.
-    EXPECT_TRUE(shows(r.at(shot, 800 - 20, 502), Rgba{20, 20, 255, 255}, 6));
+    EXPECT_TRUE(r.shows(shot, 800 - 20, 502, Rgba{20, 20, 255, 255}, 6));
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+// What a screen hands to a screen or dialog of another feature folder that it opens by class name
+// through the state factory: the argument each such class is made with.
+#pragma once
+
+#include "tav/data/RaidBattleInfoWrapper.h"
+#include "tav/data/compati/BattleDeckData.h"
+#include "tav/data/compati/CampaignDef.h"
+#include "tav/data/compati/CampaignEscapeEnemyParam.h"
+#include "tav/data/compati/GhostBattleData.h"
+#include "tav/data/compati/TalkDef.h"
+#include "tav/data/compati/UserProfileData.h"
+#include "tav/data/compati/ZoneDef.h"
+
+#include "platform/bitmap/Bitmap.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tav {
+
+// "TalkEventState": the stand-alone talk screen plays the talk and runs then() when it ends.
+struct TalkEventArguments {
+    int32_t talkId = 0;
+    std::function<void()> then;
+};
+
+// "WebViewDialog": the page to show and, when extraButton is set, a button of that picture in the
+// dialog's top bar that loads extraUrl into the same view and removes itself.
+struct WebViewArguments {
+    std::string url;
+    std::shared_ptr<plat::Bitmap> extraButton;
+    std::string extraUrl;
+};
+
+// "MetalShopDialog": the premium-currency shop of a kind (1 stamina, 2 money for premium currency,
+// 3 premium currency from the store). callback runs after every completed purchase and once more
+// when the shop closes; closeCallback runs on close.
+struct MetalShopArguments {
+    int kind = 0;
+    std::function<void()> callback;
+    std::function<void()> closeCallback;
+};
+
+// "BattleGameState": the zone entry's records the world map and the lobbies open a battle with.
+// Exactly one mode follows from them: a raid when raidInfoWrapper is set, else a match when
+// ghostData is set, else the campaign `index` of the zone.
+struct BattleArguments {
+    std::shared_ptr<ZoneDef> zonedef;
+    // The campaign's index in the zone's campaigns; 0 for matches and raids.
+    uint32_t index = 0;
+    std::shared_ptr<BattleDeckData> deckData;
+    std::shared_ptr<UserProfileData> supporter;
+    std::optional<std::vector<std::shared_ptr<CampaignEscapeEnemyParam>>> escapeEnemys;
+    std::shared_ptr<GhostBattleData> ghostData;
+    std::shared_ptr<RaidBattleInfoWrapper> raidInfoWrapper;
+};
+
+// "IntroPanel", "OutroPanel": the battle's demos, made with the zone and campaign fought, the talk
+// to play (none for a demo without talk), the leader robo shown, and the recorded opponent or the
+// raid of a match or raid intro.
+struct BattleDemoArguments {
+    std::shared_ptr<ZoneDef> zonedef;
+    std::shared_ptr<CampaignDef> campaigndef;
+    std::shared_ptr<TalkDef> talk;
+    int32_t leaderRoboId = 0;
+    std::shared_ptr<GhostBattleData> ghostData;
+    std::shared_ptr<RaidBattleInfoWrapper> raidInfoWrapper;
+};
+
+} // namespace tav

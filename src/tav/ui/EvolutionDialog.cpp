@@ -1,0 +1,381 @@
+#include "tav/ui/EvolutionDialog.h"
+
+#include "tav/common/ZoUtil.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/RoboDataWrapper.h"
+#include "tav/ui/BrightContainer.h"
+#include "tav/ui/CardCounter.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/EvolutionInfo.h"
+#include "tav/ui/FlashContainer.h"
+#include "tav/ui/FollowPictureSprite.h"
+#include "tav/ui/ForeDrawingLayer.h"
+#include "tav/ui/GetRoboTitle.h"
+#include "tav/ui/LayoutManager.h"
+#include "tav/ui/UiLoads.h"
+
+#include "platform/audio/Sound.h"
+
+#include "zokr/Zo.h"
+#include "zokr/ZoLogger.h"
+#include "zokr/ZoModel.h"
+#include "zokr/ZoPath.h"
+#include "zokr/ZoSprite.h"
+#include "zokr/ex/ZoExtendedSprite.h"
+#include "zokr/render/ZoBlendMode.h"
+
+namespace tav {
+
+using zokr::Zo;
+
+namespace {
+
+constexpr int SPARKLES = 6;
+constexpr int SPARKLE_SPEED = 800;
+constexpr int SPARKLE_FADE_START = 300;
+constexpr int SPARKLE_FADE = 150;
+
+std::string cutinName(int32_t rsrc) { return "cutin" + std::to_string(rsrc); }
+
+template <class T> std::shared_ptr<T> entryAt(const std::vector<std::shared_ptr<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : nullptr;
+}
+
+void slideTo(zokr::ZoEntity& entity, double x, double y, double speed, std::function<void()> arrived = {})
+{
+    auto path = std::make_shared<zokr::ZoPath>();
+    path->add(x + entity.width / 2, y + entity.height / 2, speed, std::move(arrived));
+    entity.followPath(path);
+}
+
+void drop(std::shared_ptr<zokr::ZoEntity> entity, zokr::ZoGroup& from)
+{
+    if (!entity)
+        return;
+    from.remove(entity);
+    if (!entity->disposed)
+        entity->dispose();
+}
+
+} // namespace
+
+EvolutionDialog::EvolutionDialog(Robos oldRobo, Robos newRobo, Flags newRoboFlag, Callback callback)
+    : oldRobo_(std::move(oldRobo))
+    , newRobo_(std::move(newRobo))
+    , newRoboFlag_(std::move(newRoboFlag))
+    , callback_(std::move(callback))
+    , loads_(std::make_shared<UiLoads>())
+{
+    for (const auto& robo : newRobo_) {
+        if (!robo || !GameSetting::getRoboDef(robo->roboId))
+            continue;
+        const int32_t rsrc = RoboDataWrapper(robo).rsrc();
+        UiPorts::assetSource().loadCutin(rsrc, loads_->into(cutinName(rsrc)));
+    }
+    if (const auto voices = UiPorts::textSource().getUIVoice("evolution"))
+        for (int32_t voice : *voices)
+            UiPorts::assetSource().loadVoice(voice, [done = loads_->counted()](const auto&) { done(); });
+    // Built only for their pictures, which then wait in the cache for the displays made later.
+    warmUps_.push_back(std::make_shared<FlashContainer>());
+    warmUps_.push_back(std::make_shared<EvolutionInfo>(EvolutionInfo::TYPE_CLOSE, nullptr, nullptr, nullptr));
+    warmUps_.push_back(std::make_shared<GetRoboTitle>());
+}
+
+std::shared_ptr<EvolutionDialog> EvolutionDialog::show(Robos oldRobo, Robos newRobo, Flags newRoboFlag,
+                                                       Callback callback)
+{
+    auto dialog = std::make_shared<EvolutionDialog>(std::move(oldRobo), std::move(newRobo), std::move(newRoboFlag),
+                                                    std::move(callback));
+    ZoUtil::pushState(dialog);
+    return dialog;
+}
+
+bool EvolutionDialog::isLoaded() const
+{
+    if (!loads_->done())
+        return false;
+    for (const auto& warmUp : warmUps_)
+        if (!warmUp->isLoaded())
+            return false;
+    return ZoState::isLoaded();
+}
+
+std::weak_ptr<EvolutionDialog> EvolutionDialog::weakSelf()
+{
+    return std::static_pointer_cast<EvolutionDialog>(shared_from_this());
+}
+
+void EvolutionDialog::create()
+{
+    for (const auto& warmUp : warmUps_)
+        warmUp->dispose();
+    warmUps_.clear();
+
+    for (size_t i = 0; i < oldRobo_.size(); ++i) {
+        const auto before = oldRobo_[i];
+        const auto after = entryAt(newRobo_, i);
+        if (!before)
+            continue;
+        // A robo the settings do not know cannot be presented; the others still are.
+        if (!after || !GameSetting::getRoboDef(before->roboId) || !GameSetting::getRoboDef(after->roboId)) {
+            zokr::ZoLogger::writeDebugLog("EvolutionDialog: no robo to present at " + std::to_string(i));
+            continue;
+        }
+        olds_.push_back(std::make_shared<RoboDataWrapper>(before));
+        news_.push_back(std::make_shared<RoboDataWrapper>(after));
+        flags_.push_back(i < newRoboFlag_.size() ? newRoboFlag_[i] : 0);
+    }
+    const auto weak = weakSelf();
+    setHardwareBackKeyFunction([weak] {
+        if (auto self = weak.lock())
+            self->onBackKey();
+    });
+    // Nothing evolved: nothing to present, and nothing else would ever close the dialog.
+    if (news_.empty()) {
+        Zo::scheduleCallback(1, [weak] {
+            if (auto self = weak.lock(); self && !self->disposed)
+                self->close();
+        });
+        return;
+    }
+
+    ForeDrawingLayer fore;
+    dim_ = std::make_shared<zokr::ZoSprite>(0, 0);
+    dim_->load(plat::Bitmap(int(Zo::width), int(Zo::height), DIM_COLOR));
+    dim_->visible = false;
+    add(dim_);
+    Zo::scheduleCallback(FLASH_WHITE_MS, [weak] {
+        if (auto self = weak.lock(); self && !self->disposed)
+            self->dim_->visible = true;
+    });
+
+    counter_ = std::make_shared<CardCounter>(1, count(), true);
+    LayoutManager::align(*counter_, LayoutManager::LEFT_BOTTOM, 26, -18);
+    const double counterX = counter_->x;
+    const double counterY = counter_->y;
+    counter_->x = -CUTIN_SIZE;
+    counter_->visible = count() > 1;
+    add(counter_);
+
+    flash_ = makeFlash(false);
+    flash_->affect(zokr::ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN_MIDDLE, FLASH_MS, [weak, counterX, counterY] {
+        auto self = weak.lock();
+        if (!self || self->disposed)
+            return;
+        drop(self->flash_, *self);
+        self->flash_.reset();
+        slideTo(*self->counter_, counterX, counterY, COUNTER_SPEED);
+        self->showRobo(0);
+    });
+}
+
+std::shared_ptr<zokr::ZoSprite> EvolutionDialog::makeFlash(bool pressable)
+{
+    ForeDrawingLayer fore;
+    std::shared_ptr<zokr::ZoSprite> flash;
+    if (pressable)
+        flash = std::make_shared<zokr::ZoExtendedSprite>(0, 0);
+    else
+        flash = std::make_shared<zokr::ZoSprite>(0, 0);
+    flash->load(plat::Bitmap(int(Zo::width), int(Zo::height), 0xFFFFFFFF));
+    flash->blend = &zokr::ZoBlendMode::ADD;
+    add(flash);
+    return flash;
+}
+
+void EvolutionDialog::showRobo(int i)
+{
+    ForeDrawingLayer fore;
+    shown_ = i;
+    const auto& robo = news_[size_t(i)];
+    const int rarity = robo->getRarity();
+    if (rarity >= 3) {
+        glow_ = std::make_shared<FlashContainer>();
+        glow_->setup(rarity == 4);
+        glow_->x = -415;
+        glow_->y = Zo::height / 2.0 - FlashContainer::SIZE / 2.0;
+        add(glow_);
+    }
+
+    plat::Bitmap canvas{int(CUTIN_SIZE), int(CUTIN_SIZE)};
+    double pictureWidth = CUTIN_SIZE;
+    if (const auto picture = loads_->get(cutinName(robo->rsrc()))) {
+        pictureWidth = picture->width();
+        // The picture is shown mirrored, so it is stamped mirrored at the canvas's right edge.
+        const plat::Bitmap mirrored = picture->flippedHorizontally();
+        canvas.copyPixels(mirrored, mirrored.rect(), int(CUTIN_SIZE) - mirrored.width(),
+                          (int(CUTIN_SIZE) - mirrored.height()) / 2, true);
+    }
+    cutin_ = std::make_shared<FollowPictureSprite>(-CUTIN_SIZE, 0, canvas);
+    cutin_->setToPosition(pictureWidth - CUTIN_SIZE + (CUTIN_AREA - pictureWidth) / 2, 0);
+    add(cutin_);
+    sliding_ = true;
+    const auto weak = weakSelf();
+    cutin_->follow(SLIDE_SPEED, [weak, i] {
+        Zo::scheduleCallback(PANEL_DELAY_MS, [weak, i] {
+            if (auto self = weak.lock(); self && !self->disposed && self->shown_ == i && !self->panel_)
+                self->showPanel(i);
+        });
+    });
+    if (counter_)
+        moveIndexToEnd(counter_);
+}
+
+void EvolutionDialog::showPanel(int i)
+{
+    ForeDrawingLayer fore;
+    sliding_ = false;
+    nextIdx_ = i + 1;
+    const auto weak = weakSelf();
+    panel_ = std::make_shared<EvolutionInfo>(nextIdx_ < count() ? EvolutionInfo::TYPE_NEXT : EvolutionInfo::TYPE_CLOSE,
+                                             news_[size_t(i)], olds_[size_t(i)], [weak] {
+                                                 if (auto self = weak.lock(); self && !self->disposed)
+                                                     self->panelAction();
+                                             });
+    add(panel_);
+    panel_->setup();
+    LayoutManager::align(*panel_, LayoutManager::RIGHT_BOTTOM, -60, -20);
+    const double panelX = panel_->x;
+    const double panelY = panel_->y;
+
+    banner_ = std::make_shared<GetRoboTitle>();
+    add(banner_);
+    banner_->setup(GetRoboTitle::TYPE_EVOLUTION);
+    const double bannerX = panelX + (panel_->width - banner_->width) / 2;
+    const double bannerY = panelY - 4 - banner_->height;
+
+    panel_->y = -panel_->height;
+    banner_->x = bannerX;
+    banner_->y = panel_->y - 4 - banner_->height;
+    panel_->x = panelX;
+    slideTo(*panel_, panelX, panelY, SLIDE_SPEED);
+    slideTo(*banner_, bannerX, bannerY, SLIDE_SPEED);
+
+    if (glow_)
+        glow_->show();
+    sparkles_ = std::make_shared<BrightContainer>(SPARKLES, SPARKLE_SPEED, SPARKLE_FADE_START, SPARKLE_FADE);
+    sparkles_->x = -380;
+    sparkles_->y = Zo::height / 2.0 - BrightContainer::SIZE / 2.0;
+    add(sparkles_);
+    sparkles_->show();
+
+    CommonUIDesc::playUIVoice("evolution", [weak](const std::shared_ptr<plat::Sound>& sound) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        if (self->voice_ && self->voice_ != sound && self->voice_->isPlaying())
+            self->voice_->stop();
+        self->voice_ = sound;
+    });
+}
+
+void EvolutionDialog::panelAction()
+{
+    if (closed_ || !panel_ || !panel_->isEnabled())
+        return;
+    if (nextIdx_ < count()) {
+        panel_->setEnabled(false);
+        changeFlash(nextIdx_);
+        return;
+    }
+    drop(cutin_, *this);
+    drop(sparkles_, *this);
+    drop(panel_, *this);
+    drop(glow_, *this);
+    cutin_.reset();
+    sparkles_.reset();
+    panel_.reset();
+    glow_.reset();
+    close();
+}
+
+void EvolutionDialog::changeFlash(int j)
+{
+    const int token = ++flashToken_;
+    const auto weak = weakSelf();
+    flash_ = makeFlash(true);
+    auto* pressable = static_cast<zokr::ZoExtendedSprite*>(flash_.get());
+    pressable->mouseReleasedCallback = [weak, j](zokr::ZoExtendedSprite& sprite, double, double) {
+        if (sprite.canceledAfterPressed)
+            return;
+        if (auto self = weak.lock(); self && !self->disposed)
+            self->skipFlash(j);
+    };
+    Zo::scheduleCallback(FLASH_WHITE_MS, [weak, token, j] {
+        auto self = weak.lock();
+        if (!self || self->disposed || self->flashToken_ != token)
+            return;
+        self->clearShown();
+        if (self->counter_)
+            self->counter_->refresh(j + 1);
+    });
+    flash_->affect(zokr::ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN_MIDDLE, FLASH_MS, [weak, token, j] {
+        auto self = weak.lock();
+        if (!self || self->disposed || self->flashToken_ != token)
+            return;
+        ++self->flashToken_;
+        drop(self->flash_, *self);
+        self->flash_.reset();
+        self->showRobo(j);
+    });
+}
+
+void EvolutionDialog::skipFlash(int j)
+{
+    if (!flash_)
+        return;
+    // Both timed steps of the flash now find a newer token and do nothing.
+    ++flashToken_;
+    auto flash = flash_;
+    flash_.reset();
+    drop(flash, *this);
+    clearShown();
+    if (counter_)
+        counter_->refresh(j + 1);
+    showRobo(j);
+}
+
+void EvolutionDialog::clearShown()
+{
+    drop(cutin_, *this);
+    drop(sparkles_, *this);
+    drop(panel_, *this);
+    drop(banner_, *this);
+    drop(glow_, *this);
+    cutin_.reset();
+    sparkles_.reset();
+    panel_.reset();
+    banner_.reset();
+    glow_.reset();
+}
+
+void EvolutionDialog::onBackKey()
+{
+    if (flash_ || sliding_ || !panel_ || !panel_->isEnabled())
+        return;
+    panelAction();
+}
+
+void EvolutionDialog::close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    auto keep = shared_from_this();
+    const Callback callback = callback_;
+    Zo::popState();
+    if (callback)
+        callback();
+}
+
+void EvolutionDialog::dispose()
+{
+    loads_->dispose();
+    for (const auto& warmUp : warmUps_)
+        warmUp->dispose();
+    warmUps_.clear();
+    ZoState::dispose();
+}
+
+} // namespace tav

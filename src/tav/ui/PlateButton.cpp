@@ -1,0 +1,23 @@
+#include "tav/ui/PlateButton.h"
+
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/ScaledBitmap.h"
+
+namespace tav {
+
+std::shared_ptr<ScaledBitmap> PlateButton::plate(const char* name)
+{
+    auto plate = std::make_shared<ScaledBitmap>(CommonUIDesc::builtIn(name)->bitmap);
+    plate->setScale9Grid(plat::PixelRect{15, 14, 2, 2});
+    return plate;
+}
+
+std::shared_ptr<PictureButton> PlateButton::make(const std::shared_ptr<const plat::Bitmap>& caption, int width,
+                                                 int height, const char* plateName)
+{
+    return std::make_shared<PictureButton>(caption ? ButtonPicture(caption) : ButtonPicture(), width, height,
+                                           plate(plateName));
+}
+
+} // namespace tav

@@ -1,0 +1,26 @@
+// The buttons that show a caption picture on a 9-slice button plate: the orange plate of the robo
+// and reward displays and of a dialog's confirming button, the green one of a dialog's cancel.
+#pragma once
+
+#include "platform/bitmap/Bitmap.h"
+
+#include <memory>
+
+namespace tav {
+
+class PictureButton;
+class ScaledBitmap;
+
+class PlateButton {
+public:
+    static constexpr const char* ORANGE = "btn_matorange";
+    static constexpr const char* GREEN = "btn_matgreen3";
+
+    // The built-in plate picture with its 9-slice grid.
+    static std::shared_ptr<ScaledBitmap> plate(const char* name = ORANGE);
+    // Without a caption the plate alone.
+    static std::shared_ptr<PictureButton> make(const std::shared_ptr<const plat::Bitmap>& caption, int width,
+                                               int height, const char* plateName = ORANGE);
+};
+
+} // namespace tav
