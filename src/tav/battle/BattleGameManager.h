@@ -139,8 +139,8 @@ public:
     virtual void releaseCard(RoboCardSprite& card) = 0;
     // A lost-card notice for a card of the recorded opponent: 0 sacrificed, 1 destroyed.
     virtual void pushLostCardId(int32_t type, int32_t roboId) = 0;
-    // The campaign's ground condition; -1 in matches and raids.
-    virtual int32_t getGroundConditionId() = 0;
+    // The campaign stage's ground condition, which the cells set up; -1 outside campaign stages.
+    virtual int32_t getGroundConditionId() { return -1; }
 };
 
 } // namespace tav
