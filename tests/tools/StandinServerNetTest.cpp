@@ -13,6 +13,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <vector>
 #include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
@@ -101,4 +102,78 @@ TEST(StandinServerNet, EachDeviceIsOnePlayerOfTheModelAcrossLogins)
     }
     const auto logins = net.standin().requests("main");
     ASSERT_EQ(logins.size(), 3u);
+}
+
+namespace {
+
+// The codes of the stand-in's answers to the packets of that type, in order.
+std::vector<int> answerCodes(strelltest::NetHarness& net, int32_t type)
+{
+    std::vector<int> codes;
+    for (const auto& request : net.standin().requests("main"))
+        if (request.contains("packet") && request["packet"]["type"] == type)
+            codes.push_back(request.value("code", 0));
+    return codes;
+}
+
+void useStamina(strelltest::NetHarness& net)
+{
+    bool answered = false;
+    net.connector().sendRequest(tav::StrellPacketUtil::create(tav::ServletConstants::PACKET_USE_STAMINA),
+                                [&](const tav::Value&) { answered = true; });
+    net.waitFor([&] { return answered || net.dialog->showing(); });
+}
+
+nlohmann::json staminaScenario(int32_t stamina, const nlohmann::json& battle)
+{
+    nlohmann::json scenario = {{"player", {{"stamina", {{"currentValue", stamina}, {"maxChargeableValue", 30},
+                                                                          {"nextChargeTimeRest", -1}}}}}};
+    if (!battle.is_null())
+        scenario["battle"] = battle;
+    return scenario;
+}
+
+} // namespace
+
+TEST(StandinServerNet, TheEnteredBattlesStaminaIsTakenOnceAndItsChargeStarts)
+{
+    // Zone 2's first campaign costs 3; with the robo-drop boost zone 8's costs 12 instead of 8.
+    struct Case {
+        nlohmann::json battle;
+        int32_t left;
+    };
+    for (const Case& c : {Case{{{"zone", 2}, {"campaign", 0}}, 17}, Case{{{"zone", 8}, {"campaign", 0}, {"boost", true}}, 8},
+                          Case{{{"stamina", 10}}, 10}}) {
+        strelltest::NetHarness net(staminaScenario(20, c.battle));
+        tav::DataStorage::setUiid(std::string(36, 'c'));
+        net.login();
+        useStamina(net);
+        const auto player = loggedIn(net, std::string(36, 'c'));
+        ASSERT_TRUE(player) << c.battle.dump();
+        EXPECT_EQ(player->stamina->currentValue, c.left) << c.battle.dump();
+        EXPECT_EQ(player->stamina->nextChargeTimeRest, 180000) << c.battle.dump();
+        EXPECT_EQ(answerCodes(net, tav::ServletConstants::PACKET_USE_STAMINA),
+                  std::vector<int>{tav::ServletConstants::RESPONSE_ENCRYPTED_WITH_SEQUENCE});
+    }
+}
+
+TEST(StandinServerNet, UseStaminaIsRefusedWhenShortWithoutABattleAndForABattlePaidBefore)
+{
+    struct Case {
+        const char* name;
+        int32_t stamina;
+        nlohmann::json battle;
+        int sends;
+    };
+    for (const Case& c : {Case{"short", 2, {{"zone", 2}, {"campaign", 0}}, 1}, Case{"no battle entered", 20, nullptr, 1},
+                          Case{"paid before", 20, {{"zone", 2}, {"campaign", 0}}, 2}}) {
+        strelltest::NetHarness net(staminaScenario(c.stamina, c.battle));
+        tav::DataStorage::setUiid(std::string(36, 'd'));
+        net.login();
+        for (int i = 0; i < c.sends; ++i)
+            useStamina(net);
+        const auto codes = answerCodes(net, tav::ServletConstants::PACKET_USE_STAMINA);
+        ASSERT_EQ(codes.size(), size_t(c.sends)) << c.name;
+        EXPECT_EQ(codes.back(), tav::ServletConstants::RESPONSE_INVALID_REQUEST) << c.name;
+    }
 }

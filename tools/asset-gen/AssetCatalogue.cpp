@@ -84,33 +84,66 @@ void AssetCatalogue::readSets(const nlohmann::json& sets)
             clips.push_back(clip);
 }
 
+namespace {
+
+nlohmann::json readJsonFile(const std::filesystem::path& file)
+{
+    const auto bytes = plat::FileBytes::read(file);
+    nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!json.is_object())
+        throw std::runtime_error("catalogue: " + file.string() + " is no JSON object");
+    return json;
+}
+
+// The game description as the settings compiler reads it: game.json with the parts under the
+// game/ folder beside it, each a merge patch over it, in name order.
+nlohmann::json readGame(const std::filesystem::path& gameFile)
+{
+    nlohmann::json game = readJsonFile(gameFile);
+    const std::filesystem::path parts = gameFile.parent_path() / "game";
+    if (!std::filesystem::is_directory(parts))
+        return game;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(parts))
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+        game.merge_patch(readJsonFile(file));
+    return game;
+}
+
+} // namespace
+
 void AssetCatalogue::readData(const nlohmann::json& fromData, const std::filesystem::path& gameFile)
 {
-    const auto bytes = plat::FileBytes::read(gameFile);
-    nlohmann::json game = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!game.is_object())
-        throw std::runtime_error("catalogue: " + gameFile.string() + " is no JSON object");
-    // The definitions stand in parts beside it (game/*.json), each a merge patch, in name order,
-    // as the settings compiler reads them.
-    const std::filesystem::path partsFolder = gameFile.parent_path() / gameFile.stem();
-    if (std::filesystem::is_directory(partsFolder)) {
-        std::vector<std::filesystem::path> parts;
-        for (const auto& entry : std::filesystem::directory_iterator(partsFolder))
-            if (entry.path().extension() == ".json")
-                parts.push_back(entry.path());
-        std::sort(parts.begin(), parts.end());
-        for (const auto& part : parts) {
-            const auto partBytes = plat::FileBytes::read(part);
-            game.merge_patch(nlohmann::json::parse(partBytes.begin(), partBytes.end()));
-        }
-    }
+    const nlohmann::json game = readGame(gameFile);
     for (const auto& [name, source] : fromData.items()) {
         const std::string table = member(source, "table").get<std::string>();
         if (!game.contains(table) || !game[table].is_object())
             continue;
         auto& set = sets_[name];
         std::set<std::string> known(set.begin(), set.end());
+        const auto take = [&](std::string value) {
+            if (known.insert(value).second)
+                set.push_back(std::move(value));
+        };
         for (const auto& [key, record] : game[table].items()) {
+            // The ids that fields of each record list (the voices of a robo), in place of its key.
+            if (source.contains("fields")) {
+                for (const auto& field : source["fields"]) {
+                    const std::string f = field.get<std::string>();
+                    if (!record.is_object() || !record.contains(f))
+                        continue;
+                    const nlohmann::json& ids = record[f];
+                    if (ids.is_number_integer())
+                        take(std::to_string(ids.get<int64_t>()));
+                    for (const auto& id : ids.is_array() ? ids : nlohmann::json::array())
+                        if (id.is_number_integer())
+                            take(std::to_string(id.get<int64_t>()));
+                }
+                continue;
+            }
             std::string value = key;
             // A robo shows the art of the robo its rsrc names, as the catalogue's art rule says.
             if (source.value("art", false)) {
@@ -121,8 +154,7 @@ void AssetCatalogue::readData(const nlohmann::json& fromData, const std::filesys
                 def.rsrc = record.value("rsrc", -1);
                 value = std::to_string(tav::RoboArtComposer::roboArt(def).number);
             }
-            if (known.insert(value).second)
-                set.push_back(value);
+            take(std::move(value));
         }
     }
 }

@@ -58,6 +58,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         std::map<int32_t, PacketHandler> all;
         addLoginPackets(all);
         addFirstRunPackets(all);
+        addBattlePackets(all);
         return all;
     }();
     return handlers;

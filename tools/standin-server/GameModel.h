@@ -16,9 +16,21 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace standin {
+
+// The battle a player has entered and not yet finished: the campaign fought (or, for a match or a
+// raid, the stamina it costs) and whether its stamina has been paid.
+struct EnteredBattle {
+    int32_t zoneId = 0;
+    int32_t campaignIndex = 0;
+    bool roboDropBoost = false;
+    // Above 0: the cost itself, where no campaign says it.
+    int32_t stamina = 0;
+    bool staminaPaid = false;
+};
 
 // One player as the server keeps it: the record its login data carries (name, currencies,
 // stamina, robos, decks, clears) is the holdings.
@@ -26,6 +38,7 @@ struct Player {
     int32_t uid = 0;
     std::string uiid;
     std::shared_ptr<tav::UserData> data;
+    std::optional<EnteredBattle> battle;
 };
 
 class GameModel {
@@ -71,5 +84,6 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 // The handlers of one family of packets, each in its own Packets<Family>.cpp.
 void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);
 void addFirstRunPackets(std::map<int32_t, PacketHandler>& handlers);
+void addBattlePackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin

@@ -21,6 +21,20 @@ public:
     virtual ~BattleArranger() = default;
 
     virtual void setup(BattleGameManager* manager) { manager_ = manager; }
+    // Whatever the mode loads before the battle screen may show.
+    virtual bool isLoaded() const { return true; }
+    // Percent bonuses on the player's robos from the reinforced robos of the deck, and on the
+    // recorded opponent's from its own.
+    void setDeckStatusRate(int32_t power, int32_t hp)
+    {
+        deckPowerRate = power;
+        deckHpRate = hp;
+    }
+    void setGhostDeckStatusRate(int32_t power, int32_t hp)
+    {
+        ghostDeckPowerRate = power;
+        ghostDeckHpRate = hp;
+    }
     // Waves spawned so far in a stage battle; 0 in every other mode.
     virtual int32_t getWave() { return 0; }
     virtual bool isGhostBattle();
@@ -59,6 +73,11 @@ public:
     virtual void sacrificeCards(RoboSprite& robo) { }
     virtual void lockSacrificeCard(RoboSprite& robo) { }
     virtual void releaseSacrificeCards(RoboSprite& robo) { }
+
+    int32_t deckPowerRate = 0;
+    int32_t deckHpRate = 0;
+    int32_t ghostDeckPowerRate = 0;
+    int32_t ghostDeckHpRate = 0;
 
     static constexpr int32_t SKILL_START_DELAY_PLAYER = 100;
     static constexpr int32_t SKILL_START_DELAY_ENEMY = 500;

@@ -42,6 +42,11 @@ void HeadlessBattle::roboDisappeared(SectionSprite& cell)
     cell.group->roboDisappeared(cell);
 }
 
+void HeadlessBattle::setRoboImmortal(bool player, bool on, bool withoutSkill)
+{
+    immortal[player ? 1 : 0] = !on ? -1 : withoutSkill ? 1 : 0;
+}
+
 bool HeadlessBattle::isRoboImmortal(bool player, bool skillDamage)
 {
     const int32_t mode = immortal[player ? 1 : 0];

@@ -1,6 +1,7 @@
 // A battle without a battle screen: the field, a battle mode and the few counters of the screen
-// that the field feeds (energy, treasures, the chain shown), driven frame by frame. Tests, replays
-// and benchmarks run whole battles through it.
+// that the field feeds (energy, treasures, the chain shown), driven frame by frame. It holds no
+// hand, HUD or flow: those operations answer nothing. Tests, replays and benchmarks run whole
+// battles through it.
 #pragma once
 
 #include "tav/battle/BattleArranger.h"
@@ -30,19 +31,59 @@ public:
     bool isGhostBattle() override { return ghostBattle; }
     bool isRaidBattle() override { return raidBattle; }
     void updateUI() override { ++uiUpdates; }
+    void unselectAll(bool keepCardPos = false) override { }
+    void showHurryUp() override { }
+    bool canEnterOneRobo() override { return false; }
+    int32_t getSkillIndicator() override { return SKILLINDICATOR_NONE; }
     void requestSort() override { field_.requestSort(); }
+    void processVictoryResult() override { gameResult = 1; }
+    void processDefeatResult() override { gameResult = 0; }
+    int32_t getGameOverTime() override { return -1; }
+    int32_t getGameResult() override { return gameResult; }
+    void setGameResult(int32_t result) override { gameResult = result; }
+    void setGameOver() override { }
     void showSkillChain(int32_t num) override { shownChain = num; }
+    void sendFirstRobo() override { }
+    SectionSprite* getSelectedSection() override { return selectedSection; }
+    void setSelectedSection(SectionSprite* cell) override { selectedSection = cell; }
+    std::shared_ptr<plat::DisplayShape> useBlendAddGraphics() override { return nullptr; }
     SectionGroup& getSectionGroup(bool player) override { return field_.getSectionGroup(player); }
+    Group getSortableSpriteGroup() override { return nullptr; }
+    Group getCardGroup() override { return nullptr; }
+    Group getEffectGroup() override { return nullptr; }
+    Group getCountTimeGroup() override { return nullptr; }
+    Group getIndicatorGroup() override { return nullptr; }
+    Group getGroundConditionGroup() override { return nullptr; }
+    Group getMarkerGroup() override { return nullptr; }
+    Group getAbilityIconGroup() override { return nullptr; }
     void addEnergy(int32_t val, bool noPopup = false) override;
     FieldPoint getEnergyIcon() override { return energyIcon; }
     FieldPoint getTreasureBox() override { return treasureBox; }
     void increaseTreasureBox() override { ++treasures; }
+    int32_t getEnergy() override { return energy; }
+    const Cards& getActiveCards() override { return noCards_; }
     BattleArranger& getArranger() override { return *arranger_; }
     SectionGroup& getEnemyGroup(const SectionGroup& group) override { return field_.getEnemyGroup(group); }
+    void startBattle() override { }
     void roboAppeared(SectionSprite& cell) override;
     void roboDisappeared(SectionSprite& cell) override;
+    void updateWave(int32_t count, int32_t total, bool showLabel = true) override { }
+    void giveup() override { }
+    bool isInFinalWave() override { return false; }
+    TutorialContext* getTutorial() override { return nullptr; }
+    std::shared_ptr<ZoneDef> getZoneDef() override { return nullptr; }
+    void setWaveStartedTime(int32_t ms) override { }
+    uint32_t getElapsedTime() override { return 0; }
+    std::shared_ptr<GhostBattleData> createGhostBattleData(GhostBattleLog& log) override { return nullptr; }
+    void cleanupOnBattleResult() override { }
+    void setRoboImmortal(bool player, bool on, bool withoutSkill) override;
     bool isRoboImmortal(bool player, bool skillDamage) override;
+    void setSkillNeverFull(bool player, bool flag) override { skillNeverFull[player ? 1 : 0] = flag; }
     bool isSkillNeverFull(bool player) override { return skillNeverFull[player ? 1 : 0]; }
+    void setCardSelectDisabled(bool disabled) override { }
+    void releaseCard(RoboCardSprite& card) override { }
+    void pushLostCardId(int32_t type, int32_t roboId) override { }
+    int32_t getGroundConditionId() override { return -1; }
 
     bool ghostBattle = false;
     bool raidBattle = false;
@@ -56,10 +97,13 @@ public:
     // Per side (enemy, player): -1 mortal, 0 immortal, 1 immortal except against skill damage.
     std::array<int32_t, 2> immortal{-1, -1};
     std::array<bool, 2> skillNeverFull{false, false};
+    int32_t gameResult = -1;
+    SectionSprite* selectedSection = nullptr;
 
 private:
     BattleField field_;
     std::shared_ptr<BattleArranger> arranger_;
+    Cards noCards_;
 };
 
 } // namespace tav

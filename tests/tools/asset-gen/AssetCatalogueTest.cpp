@@ -107,6 +107,21 @@ TEST(AssetCatalogue, RobosOfTheGameDescriptionJoinTheOwnList)
     EXPECT_FALSE(withData.find("rsrc/robo/rob501.png")) << "501 shows the art of 500";
 }
 
+TEST(AssetCatalogue, TablesOfTheDescriptionsPartsAndTheVoicesTheirRobosListCount)
+{
+    strelltest::TempDir dir;
+    const std::string game = R"({"version": 1})";
+    const std::string robos = R"({"roboTable": {"700": {"id": 700, "skillReadyVoiceIds": [7001],
+                                                         "skillFireVoiceIds": [7002, 7003], "profileVoiceId": 70}}})";
+    plat::FileBytes::write(dir.path() / "game.json", {game.begin(), game.end()});
+    plat::FileBytes::write(dir.path() / "game" / "robos.json", {robos.begin(), robos.end()});
+    const auto withData = AssetCatalogue::read(std::filesystem::path(STRELL_SOURCE_DIR) / "tools/asset-gen/catalogue.json",
+                                               dir.path() / "game.json");
+    for (const char* path : {"rsrc/robo/rob700.png", "rsrc/robo/_700.png", "rsrc/robo/face700.png",
+                             "rsrc/voice/7001.mp3", "rsrc/voice/7003.mp3", "rsrc/voice/70.mp3"})
+        EXPECT_TRUE(withData.find(path)) << path;
+}
+
 TEST(AssetCatalogue, PicturesOfDifferentPathsAndLocalesAreToldApart)
 {
     const uint32_t ja = PlaceholderArt::fillColor("rsrc/ui/locale/txt_run.png");

@@ -1,0 +1,28 @@
+// What the battle screen's section files share.
+#pragma once
+
+#include "tav/common/RoboArtSource.h"
+#include "tav/data/ScreenArguments.h"
+#include "tav/data/compati/RoboDef.h"
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zokr {
+class ZoState;
+}
+
+namespace tav::battle_internal {
+
+// The art a robo's skeletal sprite is built from.
+RoboArt artOf(const RoboDef& def);
+// The number of a robo's face picture: its rsrc when above 0, else its id.
+int32_t faceOf(const RoboDef& def);
+std::string musicPath(int32_t index);
+// A demo state of the class, made with the arguments; none, with a log line, when no such class is
+// registered or what it makes is no demo.
+std::shared_ptr<zokr::ZoState> makeDemo(const char* className, const std::any& args);
+
+} // namespace tav::battle_internal

@@ -1,0 +1,121 @@
+// The battle screen on the engine with a manual clock and the game's own services: the sample
+// game's settings and the build's placeholder files under rsrc/ (read through the resource
+// pipeline as the client reads them), a player with stamina and battle items, a local record, a
+// loading dialog that writes down what it is asked, and an intro demo that plays for a set time.
+#pragma once
+
+#include "support/TempDir.h"
+#include "support/ZoRig.h"
+
+#include "tav/battle/BattleGameState.h"
+#include "tav/battle/HeadlessBattle.h"
+#include "tav/battle/field/NullFieldView.h"
+#include "tav/common/SwitchDialog.h"
+#include "tav/data/ScreenArguments.h"
+#include "tav/data/BattleDemo.h"
+#include "tav/data/compati/UserData.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace strelltest {
+
+// The shared loading dialog of screen changes: opens, closes and the questions it was asked.
+class RecordingSwitchDialog : public tav::SwitchDialog {
+public:
+    bool isOpened() const override { return opened; }
+    void open(bool, bool) override { opened = true; }
+    void close() override { opened = false; }
+    void showLoadingIcon() override { }
+    void showMessageDialog(int kind, const std::string& message, std::function<void(int)> callback) override;
+
+    bool opened = false;
+    std::vector<int> kinds;
+    std::function<void(int)> answer;
+};
+
+// A battle demo that plays for `playMs` of game time and closes in `closeMs`, writing what it is
+// told into a trace with the game time: "setup@t", "start@t", "played@t", "finish@t", "closed@t".
+class TimedBattleDemo : public zokr::ZoState, public tav::BattleDemo {
+public:
+    explicit TimedBattleDemo(tav::IntroDemoArguments args, std::shared_ptr<std::vector<std::string>> trace);
+
+    void setup() override { note("setup"); }
+    void startDemo(std::function<void()> done) override;
+    void finishDemo(std::function<void()> done) override;
+    void create() override { note("create"); }
+
+    static inline uint32_t playMs = 4000;
+    static inline uint32_t closeMs = 500;
+    // While set, the demo never ends.
+    static inline bool hold = false;
+
+    // The outro's arguments stand in the intro's form, without opponent or raid.
+    tav::IntroDemoArguments args;
+    std::string className;
+
+private:
+    void note(const std::string& what);
+    std::shared_ptr<std::vector<std::string>> trace_;
+};
+
+// A battle manager for the hand and the HUD pieces without a screen: the headless battle with a
+// card group and an indicator group in the engine's current state (so they update each frame), a
+// skill indicator the test sets, and a count of calls to unselectAll. Made after the rig.
+class HudManager : public tav::HeadlessBattle {
+public:
+    HudManager();
+
+    Group getCardGroup() override { return cards; }
+    Group getIndicatorGroup() override { return indicator; }
+    int32_t getSkillIndicator() override { return skillIndicator; }
+    void unselectAll(bool keepCardPos = false) override { ++unselects; }
+
+    Group cards;
+    Group indicator;
+    int32_t skillIndicator = SKILLINDICATOR_NONE;
+    int unselects = 0;
+};
+
+struct BattleScreenRig {
+    BattleScreenRig();
+    ~BattleScreenRig();
+
+    // A dealt deck of owned robos: one owned robo per distinct id (unique keys 1, 2, ... in order
+    // of first sight), a robo listed twice being two deck slots of the same owned robo. The draw
+    // order defaults to the slots in turn, the combine counts to 0.
+    static std::shared_ptr<tav::BattleDeckData> deck(const std::vector<int32_t>& roboIds,
+                                                     std::vector<int32_t> order = {},
+                                                     std::vector<int32_t> combines = {});
+    static tav::BattleArguments campaign(int32_t zoneId, int32_t index, std::shared_ptr<tav::BattleDeckData> deck);
+    static std::shared_ptr<tav::UserProfileData> supporter(int32_t leaderRoboId, int32_t followState);
+
+    // A screen made from the arguments with a fixed seed.
+    static std::shared_ptr<tav::BattleGameState> make(const tav::BattleArguments& args);
+    // Frames until the screen reports loaded or `limit` frames have run; whether it loaded.
+    bool load(tav::BattleGameState& screen, int limit = 400);
+    // Makes the screen current at once, so that create() runs.
+    void show(const std::shared_ptr<tav::BattleGameState>& screen);
+    void frame(uint32_t ms = 16) { engine.frameAfter(ms); }
+    // Frames of `step` ms until ms have passed.
+    void runFor(uint32_t ms, uint32_t step = 16);
+    // Gives the player a campaign's clear.
+    void clear(int32_t zoneId, int32_t campaignIndex);
+    // Makes an upgrade worth the value at every level (1 maximum energy, 4 combine limit, ...).
+    static void setUpgradeValue(int32_t id, double value);
+    // A press and a release at a point of the canvas, each followed by a frame.
+    void tap(double x, double y);
+
+    ZoRig engine;
+    TempDir dataDir;
+    TempDir cacheDir;
+    std::shared_ptr<tav::UserData> player;
+    std::shared_ptr<RecordingSwitchDialog> loading = std::make_shared<RecordingSwitchDialog>();
+    std::shared_ptr<std::vector<std::string>> demoTrace = std::make_shared<std::vector<std::string>>();
+    std::vector<std::shared_ptr<TimedBattleDemo>> demos;
+    std::vector<std::string> resourceDialogs;
+};
+
+} // namespace strelltest
