@@ -88,6 +88,7 @@ std::string RecordingFieldView::nameOf(tav::RoboCue cue)
     case RoboCue::HiddenAtGameOver: return "HiddenAtGameOver";
     case RoboCue::HiddenAtEscape: return "HiddenAtEscape";
     case RoboCue::NoTargetBalloon: return "NoTargetBalloon";
+    case RoboCue::CanNotUseBalloon: return "CanNotUseBalloon";
     case RoboCue::SkillNameBalloonShown: return "SkillNameBalloonShown";
     case RoboCue::SkillNameBalloonHidden: return "SkillNameBalloonHidden";
     case RoboCue::SkillNameBalloonDisposed: return "SkillNameBalloonDisposed";

@@ -35,6 +35,7 @@ enum class RoboCue {
     HiddenAtGameOver,
     HiddenAtEscape,
     NoTargetBalloon,
+    CanNotUseBalloon,         // value: 0 too few unlocked cards, 1 the skill is sealed
     SkillNameBalloonShown,
     SkillNameBalloonHidden,   // value: 1 with its fade
     SkillNameBalloonDisposed,

@@ -215,8 +215,13 @@ void RoboSprite::popupNoTargetBalloon()
 void RoboSprite::showSkillNameBalloon()
 {
     hideSkillReady();
-    if (!checkSacrifice() || model->applyStatusModifier(SkillDef::ABILITY_ATTACKOFF, SkillDef::FLAG_SKILL))
+    const bool lessCard = !checkSacrifice();
+    if (lessCard || model->applyStatusModifier(SkillDef::ABILITY_ATTACKOFF, SkillDef::FLAG_SKILL)) {
+        // Too few cards wins over the seal.
+        if (playerSide() && isStateAlive())
+            view().cue(*this, RoboCue::CanNotUseBalloon, lessCard ? 0 : 1);
         return;
+    }
     if (!section_->getBestSkillTarget()) {
         popupNoTargetBalloon();
         return;

@@ -527,6 +527,9 @@ void RoboView::cue(RoboCue c, double value)
     case RoboCue::NoTargetBalloon:
         showNotice(noTargetBalloon, {});
         break;
+    case RoboCue::CanNotUseBalloon:
+        popupCanNotUseBalloon(value == 0 ? "battle.skill.limit.lesscard" : "battle.skill.limit.seal");
+        break;
     case RoboCue::SkillNameBalloonShown:
         showSkillNameBalloon();
         break;

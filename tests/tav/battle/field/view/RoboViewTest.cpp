@@ -255,4 +255,17 @@ TEST_F(RoboViewTest, TheNoTargetNoticeCalledAgainKeepsItsTimer)
     EXPECT_FALSE(view.noTargetBalloon->exists);
 }
 
+TEST_F(RoboViewTest, ASealedSkillShowsTheSealNoticeAndNoNameBalloon)
+{
+    r.ui.texts->texts["battle.skill.limit.seal"] = "Sealed";
+    tav::RoboSprite* robo = settle(1);
+    robo->model->addStatusModifier(
+        strelltest::ability(tav::SkillDef::ABILITY_ATTACKOFF, 1, tav::SkillDef::FLAG_SKILL));
+    robo->showSkillNameBalloon();
+    RoboView& view = r.viewOf(*robo);
+    ASSERT_TRUE(view.canNotUseBalloon);
+    EXPECT_TRUE(view.canNotUseBalloon->exists);
+    EXPECT_FALSE(view.skillNameBalloon);
+}
+
 } // namespace
