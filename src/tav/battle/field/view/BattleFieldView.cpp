@@ -94,11 +94,16 @@ SectionMarkers* BattleFieldView::markersOf(const SectionSprite* cell) const
 
 RoboView* BattleFieldView::robo(const FieldEntity& who)
 {
-    if (RoboView* known = viewOf(who))
-        return known->disposed() ? nullptr : known;
     const auto* r = dynamic_cast<const RoboSprite*>(&who);
     if (!r)
         return nullptr;
+    if (RoboView* known = viewOf(who)) {
+        // A disposed robo's place may be taken by a new robo at the same address.
+        if (!known->disposed())
+            return known;
+        if (r->disposed)
+            return nullptr;
+    }
     // Made the first time the rules speak of the robo, inside its construction.
     auto made = std::make_unique<RoboView>(*r, layers, blurFilterOff_);
     RoboView* view = made.get();

@@ -109,10 +109,10 @@ RoboView::RoboView(const RoboSprite& r, FieldLayers& layers, bool blurFilterOff)
     const WeaponArt weapon{model.weapondef->muzzle, model.weapondef->impact};
     impactEffectSprite = effectSprite(CommonRoboSprite::getImpactPath(weapon), !player);
     if (impactEffectSprite)
-        layers_.effect->add(impactEffectSprite);
+        layers_.effect->add(impactEffectSprite, false);
     muzzleFlashSprite = effectSprite(CommonRoboSprite::getMuzzlePath(weapon), !player);
     if (muzzleFlashSprite)
-        layers_.sortable->add(muzzleFlashSprite);
+        layers_.sortable->add(muzzleFlashSprite, false);
 
     armature = std::make_shared<Armature>();
     armature->make(-layout.offset.x, -layout.offset.y);
@@ -125,7 +125,7 @@ RoboView::RoboView(const RoboSprite& r, FieldLayers& layers, bool blurFilterOff)
         if (auto live = alive.lock(); live && *live)
             armatureReady();
     };
-    layers_.sortable->add(armature);
+    layers_.sortable->add(armature, false);
     armature->setupByRoboDef(artOf(*(model.rsrcDef ? model.rsrcDef : model.def)),
                              player ? std::nullopt : std::optional<plat::BitmapFilter>(COLORMATRIX_ENEMY));
     if (!model.isAirRobo()) {
@@ -135,7 +135,7 @@ RoboView::RoboView(const RoboSprite& r, FieldLayers& layers, bool blurFilterOff)
             smokeSprite->make(layout.width / 2 + (player ? 15 : -15), layout.height - 40);
             smokeSprite->setParent(body);
             smokeSprite->destroy();
-            layers_.sortable->add(smokeSprite);
+            layers_.sortable->add(smokeSprite, false);
         }
     }
     buildBar();
@@ -169,7 +169,7 @@ void RoboView::buildShadow()
     shadowSprite->make(at.x, at.y);
     shadowSprite->scale = {layout.shadowScale, layout.shadowScale};
     shadowSprite->setParent(body);
-    layers_.marker->add(shadowSprite);
+    layers_.marker->add(shadowSprite, false);
 }
 
 void RoboView::buildBar()
@@ -187,7 +187,7 @@ void RoboView::buildBar()
         hpSpBar->setupEscapeCount(robo.model, escapeFont());
     hpSpBar->setVisible(false);
     hpSpBar->setParent(body);
-    layers_.marker->add(hpSpBar);
+    layers_.marker->add(hpSpBar, false);
 }
 
 void RoboView::buildCombineMark()
@@ -214,7 +214,7 @@ void RoboView::buildCombineMark()
     numCombinesSprite->setAlpha(RoboLayout::COMBINE_MARK_ALPHA);
     numCombinesSprite->visible = false;
     numCombinesSprite->setParent(body);
-    layers_.marker->add(numCombinesSprite);
+    layers_.marker->add(numCombinesSprite, false);
 }
 
 void RoboView::buildIcons()
@@ -226,7 +226,7 @@ void RoboView::buildIcons()
     debuffIconManager->make(player ? far : 0, 0);
     for (const auto& icons : {buffIconManager, debuffIconManager}) {
         icons->setParent(body);
-        layers_.abilityIcon->add(icons);
+        layers_.abilityIcon->add(icons, false);
     }
 }
 
@@ -249,7 +249,7 @@ void RoboView::armatureReady()
         readySprite->setFitInScreen(true);
         readySprite->setParent(body);
         readySprite->destroy();
-        layers_.effect->add(readySprite);
+        layers_.effect->add(readySprite, false);
     }
     if (armature->displayObject)
         armature->displayObject->setFilter(baseFilter);
@@ -295,7 +295,7 @@ void RoboView::popup(const std::string& text, uint32_t color, bool flash, bool f
         if (!label) {
             label = std::make_shared<zokr::ZoText>(0, 0, popupFont(), "", 0, "center");
             label->setParent(body);
-            layers_.indicator->add(label);
+            layers_.indicator->add(label, false);
         }
         label->text(text);
         label->color(color);
@@ -351,7 +351,7 @@ void RoboView::showNotice(std::shared_ptr<zokr::ZoSprite>& balloon, const std::s
         balloon = std::make_shared<zokr::ZoSprite>();
         balloon->drawingLayer = zokr::Zo::DRAWINGLAYER_FORE;
         balloon->setParent(body);
-        layers_.indicator->add(balloon);
+        layers_.indicator->add(balloon, false);
     }
     if (!picture.empty() || !balloon->isLoaded()) {
         const bool cannotUse = &balloon == &canNotUseBalloon;
@@ -415,7 +415,7 @@ void RoboView::showSkillNameBalloon()
                                backpackY - 24 - skillNameBalloon->height);
         skillNameBalloon->setFitInScreen(true);
         skillNameBalloon->setParent(body);
-        layers_.indicator->add(skillNameBalloon);
+        layers_.indicator->add(skillNameBalloon, false);
     }
     skillNameBalloon->revive();
     skillNameBalloon->affect(zokr::ZoModel::AFFECTION_EXPANSION);
@@ -507,7 +507,7 @@ void RoboView::cue(RoboCue c, double value)
             timeStopSprite->setAlpha(0.6);
             timeStopSprite->make(layout.width / 2 - timeStopSprite->width / 2, -18);
             timeStopSprite->setParent(body);
-            layers_.effect->add(timeStopSprite);
+            layers_.effect->add(timeStopSprite, false);
         }
         timeStopSprite->revive();
         timeStopSprite->affect(zokr::ZoModel::AFFECTION_SWING_SHORT, 1200);
