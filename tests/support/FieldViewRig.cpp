@@ -25,8 +25,9 @@ void FieldArmatures::loadArmature(const std::string& path, Callback cb, std::opt
     const std::string robo = "rsrc/robo/_";
     if (path.rfind(robo, 0) == 0) {
         const int32_t id = std::stoi(path.substr(robo.size()));
-        spec.width = 100;
-        spec.height = 90;
+        // Narrower than the robo's box, so that the bar beside the body stays in sight.
+        spec.width = 50;
+        spec.height = 70;
         spec.color = colorOf(id);
         spec.anchor = plat::PlaceholderArmature::Anchor::Feet;
         spec.bones = plat::PlaceholderArmature::roboBones();

@@ -79,6 +79,9 @@ TEST_F(BattleFieldViewRenderTest, NineAgainstNineMidBattleWithBarsMarkersACurveA
         ownMarks.showTargetMarker(&enemy);
         tav::RoboView& flashed = *view.viewOf(*volley.battle.getSectionGroup(false).member(0).getRobo());
         flashed.startDamageFlash(true);
+        // The probed robo's gauge full, so that its left end is in sight.
+        tav::RoboSprite& probed = *volley.battle.getSectionGroup(true).member(8).getRobo();
+        probed.setHp(probed.model->getMaxHp());
         for (int i = 0; i < 3; ++i)
             frame();
         const auto shot = r.shot();
@@ -103,6 +106,7 @@ TEST_F(BattleFieldViewRenderTest, NineAgainstNineMidBattleWithBarsMarkersACurveA
 
         // The HP gauge of a bar: the white gauge picture through the bar's green.
         const tav::HpSpBar& bar = *view.viewOf(player)->hpSpBar;
+        ASSERT_DOUBLE_EQ(bar.hpSprite->scale.x, 1.0 * player.model->hp / player.model->getMaxHp());
         const double gx = bar.hpSprite->globalX() + 1;
         const double gy = bar.hpSprite->globalY() + 1;
         EXPECT_TRUE(r.shows(shot, gx, gy, Rgba{0, 255, 212, 255}, 12));
