@@ -16,7 +16,7 @@ uint32_t FieldArmatures::colorOf(int32_t roboId)
     return colors[size_t(roboId) % std::size(colors)];
 }
 
-void FieldArmatures::loadArmature(const std::string& path, Callback cb, std::optional<plat::BitmapFilter>)
+void FieldArmatures::loadArmature(const std::string& path, Callback cb, std::optional<plat::BitmapFilter> filter)
 {
     requests.push_back(path);
     if (!cb)
@@ -46,6 +46,8 @@ void FieldArmatures::loadArmature(const std::string& path, Callback cb, std::opt
         spec.labels = plat::PlaceholderArmature::effectLabels();
     }
     auto factory = std::make_shared<plat::SkeletonFactory>();
+    // The enemy's colour matrix is the resource pipeline's to apply.
+    factory->setTextureFilter(std::move(filter));
     factory->parse(plat::PlaceholderArmature::write(spec));
     cb(factory);
 }
@@ -53,6 +55,10 @@ void FieldArmatures::loadArmature(const std::string& path, Callback cb, std::opt
 FieldViewRig::FieldViewRig(uint64_t seed)
 {
     ui.startScreen();
+    // The balloon frames at sizes their 9-slice grids fit.
+    ui.assets->sizes["builtin/skillfukidasi"] = {60, 60};
+    ui.assets->sizes["builtin/skillfukidasi2"] = {20, 16};
+    ui.assets->sizes["builtin/mat_condition"] = {90, 44};
     tav::ArmatureSource::install(armatures);
     plat::WorldClock::resetForTests();
     core.battle.reset();

@@ -83,12 +83,6 @@ RoboArt artOf(const RoboDef& def)
     return art;
 }
 
-zokr::ZoPoint within(const zokr::ZoSprite& sprite)
-{
-    return {std::clamp(sprite.globalX(), 0.0, RoboSprite::CANVAS_WIDTH - sprite.width) - sprite.parentOffset.x,
-            std::clamp(sprite.globalY(), 0.0, RoboSprite::CANVAS_HEIGHT - sprite.height) - sprite.parentOffset.y};
-}
-
 } // namespace
 
 RoboView::RoboView(const RoboSprite& r, FieldLayers& layers, bool blurFilterOff)

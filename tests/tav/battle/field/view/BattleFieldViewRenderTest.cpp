@@ -8,6 +8,7 @@
 #include "tav/battle/field/view/RoboView.h"
 #include "tav/battle/field/view/SectionMarkers.h"
 #include "tav/data/GameSetting.h"
+#include "tav/data/compati/RoboDef.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/ports/DisplayListHook.h"
 #include "tav/ports/SkeletonClockHook.h"
@@ -17,6 +18,8 @@
 #include "platform/skeleton/WorldClock.h"
 #include "zokr/Zo.h"
 #include "zokr/ZoHooks.h"
+#include "zokr/ZoModel.h"
+#include "zokr/ZoState.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +56,18 @@ struct BattleFieldViewRenderTest : ::testing::Test {
     {
         return {robo.x - robo.offset.x, robo.y - robo.offset.y - 30};
     }
+    // The colour of the placeholder of the art a robo shows.
+    static uint32_t artColor(const tav::RoboSprite& robo)
+    {
+        const tav::RoboDef& art = *(robo.model->rsrcDef ? robo.model->rsrcDef : robo.model->def);
+        return strelltest::FieldArmatures::colorOf(art.rsrc >= 0 ? art.rsrc : art.id);
+    }
 };
 
 TEST_F(BattleFieldViewRenderTest, NineAgainstNineMidBattleWithBarsMarkersACurveAndAFlash)
 {
+    // The stage's white screen goes under the back layer and the display list.
+    std::static_pointer_cast<zokr::ZoModel>(r.screen->members().front())->drawingLayer = zokr::Zo::DRAWINGLAYER_BACK;
     tav::BattleFieldView view;
     r.screen->add(view.layers.root);
     {
@@ -89,18 +100,18 @@ TEST_F(BattleFieldViewRenderTest, NineAgainstNineMidBattleWithBarsMarkersACurveA
         // A player robo shows its placeholder colour; an enemy one through the enemy's colour matrix.
         const tav::RoboSprite& player = *volley.battle.getSectionGroup(true).member(8).getRobo();
         const tav::FieldPoint p = bodyOf(player);
-        const uint32_t c = strelltest::FieldArmatures::colorOf(player.model->roboId);
+        const uint32_t c = artColor(player);
         const Rgba playerColor{int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF), 255};
         EXPECT_TRUE(r.shows(shot, p.x, p.y, playerColor, 10));
         const tav::RoboSprite& foe = *volley.battle.getSectionGroup(false).member(8).getRobo();
         const tav::FieldPoint e = bodyOf(foe);
-        const uint32_t f = strelltest::FieldArmatures::colorOf(foe.model->roboId);
+        const uint32_t f = artColor(foe);
         const Rgba enemyColor{int((f >> 8) & 0xFF), int(f & 0xFF), int((f >> 16) & 0xFF), 255};
         EXPECT_TRUE(r.shows(shot, e.x, e.y, enemyColor, 10));
         // The flashed robo is not its plain enemy colour.
         const tav::RoboSprite& hit = *volley.battle.getSectionGroup(false).member(0).getRobo();
         const tav::FieldPoint h = bodyOf(hit);
-        const uint32_t hc = strelltest::FieldArmatures::colorOf(hit.model->roboId);
+        const uint32_t hc = artColor(hit);
         const Rgba plainHit{int((hc >> 8) & 0xFF), int(hc & 0xFF), int((hc >> 16) & 0xFF), 255};
         EXPECT_FALSE(r.shows(shot, h.x, h.y, plainHit, 10));
 

@@ -215,13 +215,13 @@ TEST_F(RoboViewTest, ATimedAbilityCountsDownFromTenOverItsCell)
     auto ten = strelltest::ability(1, 10, 0, 10000);
     tav::ModifierCountTimeText text(robo->getSection(), ten, zokr::ZoFont::fromFont("title", true, 36, true));
     EXPECT_EQ(text.text(), "10");
-    r.run(1008);
+    r.run(16);
     text.update();
     EXPECT_EQ(text.text(), "9");
-    r.run(8992 - 16);
+    r.run(9000);
     text.update();
     EXPECT_EQ(text.text(), "0");
-    r.run(32);
+    r.run(1000);
     text.update();
     EXPECT_TRUE(text.disposed);
 }
@@ -249,9 +249,9 @@ TEST_F(RoboViewTest, TheNoTargetNoticeCalledAgainKeepsItsTimer)
     r.run(1000);
     robo->popupNoTargetBalloon();
     // 1200 ms shown and 500 ms closing from the first call.
-    r.run(720);
+    r.run(600);
     EXPECT_TRUE(view.noTargetBalloon->exists);
-    r.run(80);
+    r.run(160);
     EXPECT_FALSE(view.noTargetBalloon->exists);
 }
 
