@@ -10,6 +10,7 @@
 #include "tav/common/ArmatureSource.h"
 #include "tav/common/SkeletonSprite.h"
 #include "tav/common/SoundEffectDesc.h"
+#include "tav/data/compati/AbilityDef.h"
 #include "tav/ui/CommonUIDesc.h"
 
 #include "zokr/text/ZoFont.h"
@@ -163,12 +164,44 @@ void BattleFieldView::cue(const RoboSprite& r, RoboCue c, double value)
     RoboView* view = robo(r);
     if (!view)
         return;
-    if (c == RoboCue::TargetMarker) {
-        if (SectionMarkers* markers = markersOf(&r.getSection()))
+    if (c == RoboCue::TargetMarker || c == RoboCue::SkillTargetMarker) {
+        SectionMarkers* markers = markersOf(&r.getSection());
+        if (!markers)
+            return;
+        if (c == RoboCue::TargetMarker) {
             markers->showTargetMarker(r.getTarget());
+            return;
+        }
+        const SectionSprite* target = nullptr;
+        if (value >= 0 && field_) {
+            const auto index = size_t(value);
+            SectionGroup& grid = field_->getSectionGroup(index >= 9);
+            target = &grid.member(index % 9);
+        }
+        markers->showSkillTargetMarker(target);
+        return;
+    }
+    if (c == RoboCue::CountTime) {
+        auto timed = std::make_shared<AbilityDef>();
+        timed->time = int32_t(value);
+        addModifierCountTime(r.getSection(), std::move(timed));
         return;
     }
     view->cue(c, value);
+}
+
+void BattleFieldView::cellCue(const SectionSprite&, CellCue, double) { }
+
+void BattleFieldView::balloon(const RoboSprite& r, std::string_view textKey)
+{
+    if (RoboView* view = robo(r))
+        view->popupCanNotUseBalloon(std::string(textKey));
+}
+
+void BattleFieldView::muzzle(const RoboSprite& r, std::string_view, int32_t boneIndex)
+{
+    if (RoboView* view = robo(r))
+        view->cue(RoboCue::MuzzleFlash, boneIndex);
 }
 
 void BattleFieldView::affect(const FieldEntity& who, Affection kind, int32_t ms, double work)

@@ -45,6 +45,9 @@ public:
 
     bool playAnime(const FieldEntity& who, std::string_view label, double speed, std::string_view next) override;
     void cue(const RoboSprite& robo, RoboCue cue, double value) override;
+    void cellCue(const SectionSprite& cell, CellCue cue, double value) override;
+    void balloon(const RoboSprite& robo, std::string_view textKey) override;
+    void muzzle(const RoboSprite& robo, std::string_view name, int32_t boneIndex) override;
     void affect(const FieldEntity& who, Affection kind, int32_t ms, double work) override;
     void effect(std::string_view name, FieldPoint at, double scale) override;
     void sound(std::string_view name, double volume, const FieldEntity* source) override;

@@ -281,31 +281,27 @@ void RoboView::setLater(uint32_t ms, std::function<void()> fn)
     });
 }
 
-void RoboView::popup(const std::string& text, uint32_t color, bool flash, bool fatal)
+void RoboView::popup(const std::string& text, uint32_t color)
 {
-    setLater(POPUP_DELAY, [this, text, color, flash, fatal] {
-        auto& label = popups[nextPopup_];
-        nextPopup_ = (nextPopup_ + 1) % POPUPS;
-        if (!label) {
-            label = std::make_shared<zokr::ZoText>(0, 0, popupFont(), "", 0, "center");
-            label->setParent(body);
-            layers_.indicator->add(label, false);
+    auto& label = popups[nextPopup_];
+    nextPopup_ = (nextPopup_ + 1) % POPUPS;
+    if (!label) {
+        label = std::make_shared<zokr::ZoText>(0, 0, popupFont(), "", 0, "center");
+        label->setParent(body);
+        layers_.indicator->add(label, false);
+    }
+    label->text(text);
+    label->color(color);
+    label->make(layout.width / 2, backpackY - 20 - double(RoboSprite::popupOffsets[nextPopup_]));
+    label->revive();
+    label->velocity.y = -40;
+    std::weak_ptr<zokr::ZoText> weak = label;
+    label->clearTimers();
+    label->addTimer(0.45, [weak] {
+        if (auto l = weak.lock()) {
+            l->velocity.y = 0;
+            l->destroy();
         }
-        label->text(text);
-        label->color(color);
-        label->make(layout.width / 2, backpackY - 20 - double(RoboSprite::popupOffsets[nextPopup_]));
-        label->revive();
-        label->velocity.y = -40;
-        std::weak_ptr<zokr::ZoText> weak = label;
-        label->clearTimers();
-        label->addTimer(0.45, [weak] {
-            if (auto l = weak.lock()) {
-                l->velocity.y = 0;
-                l->destroy();
-            }
-        });
-        if (flash)
-            startDamageFlash(fatal);
     });
 }
 
@@ -521,8 +517,20 @@ void RoboView::cue(RoboCue c, double value)
     case RoboCue::NoTargetBalloon:
         showNotice(noTargetBalloon, {});
         break;
-    case RoboCue::CanNotUseBalloon:
-        popupCanNotUseBalloon(value == 0 ? "battle.skill.limit.lesscard" : "battle.skill.limit.seal");
+    case RoboCue::DamageFlash:
+        startDamageFlash(value != 0);
+        break;
+    case RoboCue::BuffIcon:
+        buffIconManager->addIcon(int32_t(value));
+        break;
+    case RoboCue::DebuffIcon:
+        debuffIconManager->addIcon(int32_t(value));
+        break;
+    case RoboCue::GroundTint:
+        addGroundDamageEffect(uint32_t(int64_t(value)) & 0xFFFFFF);
+        break;
+    case RoboCue::GroundTintRemoved:
+        removeGroundDamageEffect();
         break;
     case RoboCue::SkillNameBalloonShown:
         showSkillNameBalloon();
@@ -558,13 +566,13 @@ void RoboView::cue(RoboCue c, double value)
         break;
     case RoboCue::DamagePopup:
     case RoboCue::FatalDamagePopup:
-        popup(std::to_string(int64_t(value)), 0xFFFFFFFF, true, c == RoboCue::FatalDamagePopup);
+        popup(std::to_string(int64_t(value)), 0xFFFFFFFF);
         break;
     case RoboCue::HealPopup:
-        popup("+" + std::to_string(int64_t(value)), 0xFF66FF66, false, false);
+        popup("+" + std::to_string(int64_t(value)), 0xFF66FF66);
         break;
     case RoboCue::AvoidPopup:
-        popup(UiPorts::textSource().getUIText("battle.popup.avoid"), 0xFFFFFFFF, false, false);
+        popup(UiPorts::textSource().getUIText("battle.popup.avoid"), 0xFFFFFFFF);
         break;
     case RoboCue::LooksRestored:
         armature->setAlpha(1);

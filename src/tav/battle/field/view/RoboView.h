@@ -35,7 +35,6 @@ class RoboView {
 public:
     // Red takes green, green takes blue, blue takes red.
     static const plat::ColorMatrixFilter COLORMATRIX_ENEMY;
-    static constexpr uint32_t POPUP_DELAY = 300;
     static constexpr size_t POPUPS = 7;
     static constexpr uint32_t NOTICE_SHOWN_MS = 1200;
     static constexpr uint32_t NOTICE_CLOSING_MS = 500;
@@ -66,7 +65,7 @@ public:
     void popupCanNotUseBalloon(const std::string& key);
     void addGroundDamageEffect(uint32_t rgb);
     void removeGroundDamageEffect();
-    // A hit as the damage rules tell it: kind 0 normal, 1 fatal, 2 ground (no flash).
+    // The hit flash, heavy for a fatal hit.
     void startDamageFlash(bool fatal);
 
     const RoboSprite& robo;
@@ -101,7 +100,7 @@ private:
     void buildCombineMark();
     void buildIcons();
     std::shared_ptr<SkeletonSprite> effectSprite(const std::optional<std::string>& path, bool mirror);
-    void popup(const std::string& text, uint32_t color, bool flash, bool fatal);
+    void popup(const std::string& text, uint32_t color);
     void showNotice(std::shared_ptr<zokr::ZoSprite>& balloon, const std::string& picture);
     void showSkillNameBalloon();
     void hideSkillNameBalloon(bool anime);
