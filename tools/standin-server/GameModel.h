@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -36,14 +37,18 @@ public:
     const tav::GameDef& def();
 
     // The player of a device id, made at first sight: a returning player named "Pilot" with the
-    // members of `overrides` (the scenario's "player") over the defaults.
+    // members of `overrides` (the scenario's "player") over the defaults. A device id this server
+    // handed out itself belongs to a fresh install: that player starts without a name.
     Player& playerOfDevice(const std::string& uiid, const nlohmann::json& overrides);
+    // A device id the "uiid" servlet has handed out.
+    void deviceIssued(const std::string& uiid) { issued_.insert(uiid); }
     Player* player(int32_t uid);
 
 private:
     std::filesystem::path gameDirectory_;
     std::shared_ptr<tav::GameDef> def_;
     std::map<std::string, int32_t> devices_;
+    std::set<std::string> issued_;
     std::map<int32_t, Player> players_;
     int32_t nextUid_ = 1;
 };
@@ -65,5 +70,6 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 
 // The handlers of one family of packets, each in its own Packets<Family>.cpp.
 void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);
+void addFirstRunPackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin
