@@ -1,0 +1,265 @@
+#include "tav/battle/field/view/BattleFieldView.h"
+
+#include "tav/battle/field/BattleField.h"
+#include "tav/battle/field/RoboSprite.h"
+#include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/field/SectionSprite.h"
+#include "tav/battle/field/view/ModifierCountTimeText.h"
+#include "tav/battle/field/view/RoboView.h"
+#include "tav/battle/field/view/SectionMarkers.h"
+#include "tav/common/ArmatureSource.h"
+#include "tav/common/SkeletonSprite.h"
+#include "tav/common/SoundEffectDesc.h"
+#include "tav/data/compati/AbilityDef.h"
+#include "tav/ui/CommonUIDesc.h"
+
+#include "zokr/text/ZoFont.h"
+
+#include <algorithm>
+
+namespace tav {
+
+namespace {
+
+// Effect names come from the settings: only plain names make a path.
+bool plainName(std::string_view name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+std::shared_ptr<zokr::ZoFont> countFont()
+{
+    static std::weak_ptr<zokr::ZoFont> shared;
+    if (auto font = shared.lock(); font && !font->disposed())
+        return font;
+    auto font = zokr::ZoFont::fromFont(CommonUIDesc::TITLE_FONT, true, 36, true);
+    shared = font;
+    return font;
+}
+
+} // namespace
+
+BattleFieldView::BattleFieldView(bool blurFilterOff)
+    : blurFilterOff_(blurFilterOff)
+{
+}
+
+BattleFieldView::~BattleFieldView()
+{
+    for (auto& [cell, markers] : markers_)
+        markers->dispose();
+    robos_.clear();
+    for (const auto& fx : effects_)
+        fx->dispose();
+}
+
+void BattleFieldView::setup(BattleField& field)
+{
+    field_ = &field;
+    auto neighbour = [this](const SectionSprite* cell) { return markersOf(cell); };
+    for (bool player : {true, false}) {
+        SectionGroup& grid = field.getSectionGroup(player);
+        for (size_t i = 0; i < grid.getSize(); ++i) {
+            SectionSprite& cell = grid.member(i);
+            markers_[&cell] = std::make_unique<SectionMarkers>(cell, layers, neighbour);
+        }
+    }
+}
+
+bool BattleFieldView::isLoaded()
+{
+    if (markersBuilt_)
+        return true;
+    for (const auto& [cell, markers] : markers_)
+        if (!markers->isLoaded())
+            return false;
+    for (const auto& [cell, markers] : markers_)
+        markers->init();
+    markersBuilt_ = true;
+    return true;
+}
+
+RoboView* BattleFieldView::viewOf(const FieldEntity& robo) const
+{
+    auto it = robos_.find(&robo);
+    return it == robos_.end() ? nullptr : it->second.get();
+}
+
+SectionMarkers* BattleFieldView::markersOf(const SectionSprite* cell) const
+{
+    auto it = markers_.find(cell);
+    return it == markers_.end() || !markersBuilt_ ? nullptr : it->second.get();
+}
+
+RoboView* BattleFieldView::robo(const FieldEntity& who)
+{
+    const auto* r = dynamic_cast<const RoboSprite*>(&who);
+    if (!r)
+        return nullptr;
+    if (RoboView* known = viewOf(who)) {
+        // A disposed robo's place may be taken by a new robo at the same address.
+        if (!known->disposed())
+            return known;
+        if (r->disposed)
+            return nullptr;
+    }
+    // Made the first time the rules speak of the robo, inside its construction.
+    auto made = std::make_unique<RoboView>(*r, layers, blurFilterOff_);
+    RoboView* view = made.get();
+    robos_[&who] = std::move(made);
+    return view;
+}
+
+void BattleFieldView::sync()
+{
+    layers.clearUsedGraphics();
+    for (auto it = robos_.begin(); it != robos_.end();) {
+        if (it->second->disposed()) {
+            it = robos_.erase(it);
+            continue;
+        }
+        it->second->sync();
+        ++it;
+    }
+    layers.sortable->executeSort();
+    dropFinishedEffects();
+    countdowns_.erase(std::remove_if(countdowns_.begin(), countdowns_.end(),
+                                     [this](const auto& text) {
+                                         if (!text->disposed)
+                                             return false;
+                                         layers.countTime->remove(text);
+                                         return true;
+                                     }),
+                      countdowns_.end());
+    if (!markersBuilt_)
+        return;
+    for (const auto& [cell, markers] : markers_) {
+        markers->updateBingoLine(cell->bingoNumLine);
+        markers->updateBingoColumn(cell->bingoNumColumn);
+        if (cell->enemyNoticeShown && !markers->enemyNoticeActive)
+            markers->showEnemyNotice();
+        else if (!cell->enemyNoticeShown && markers->enemyNoticeActive)
+            markers->hideEnemyNotice();
+    }
+}
+
+void BattleFieldView::addModifierCountTime(const SectionSprite& cell, std::shared_ptr<const AbilityDef> ability)
+{
+    auto text = std::make_shared<ModifierCountTimeText>(cell, std::move(ability), countFont(), "center", 0, -100);
+    layers.countTime->add(text);
+    countdowns_.push_back(text);
+}
+
+bool BattleFieldView::playAnime(const FieldEntity& who, std::string_view label, double speed, std::string_view next)
+{
+    RoboView* view = robo(who);
+    // What is not a robo (the carried drops) has every label.
+    return view ? view->playAnime(label, speed, next) : true;
+}
+
+void BattleFieldView::cue(const RoboSprite& r, RoboCue c, double value)
+{
+    RoboView* view = robo(r);
+    if (!view)
+        return;
+    if (c == RoboCue::TargetMarker || c == RoboCue::SkillTargetMarker) {
+        SectionMarkers* markers = markersOf(&r.getSection());
+        if (!markers)
+            return;
+        if (c == RoboCue::TargetMarker) {
+            markers->showTargetMarker(r.getTarget());
+            return;
+        }
+        const SectionSprite* target = nullptr;
+        if (value >= 0 && field_) {
+            const auto index = size_t(value);
+            SectionGroup& grid = field_->getSectionGroup(index >= 9);
+            target = &grid.member(index % 9);
+        }
+        markers->showSkillTargetMarker(target);
+        return;
+    }
+    if (c == RoboCue::CountTime) {
+        auto timed = std::make_shared<AbilityDef>();
+        timed->time = int32_t(value);
+        addModifierCountTime(r.getSection(), std::move(timed));
+        return;
+    }
+    view->cue(c, value);
+}
+
+void BattleFieldView::cellCue(const SectionSprite&, CellCue, double) { }
+
+void BattleFieldView::balloon(const RoboSprite& r, std::string_view textKey)
+{
+    if (RoboView* view = robo(r))
+        view->popupCanNotUseBalloon(std::string(textKey));
+}
+
+void BattleFieldView::muzzle(const RoboSprite& r, std::string_view, int32_t boneIndex)
+{
+    if (RoboView* view = robo(r))
+        view->cue(RoboCue::MuzzleFlash, boneIndex);
+}
+
+void BattleFieldView::affect(const FieldEntity& who, Affection kind, int32_t ms, double work)
+{
+    if (RoboView* view = robo(who))
+        view->affect(kind, ms, work);
+}
+
+void BattleFieldView::effect(std::string_view name, FieldPoint at, double scale)
+{
+    if (!plainName(name))
+        return;
+    auto fx = std::make_shared<SkeletonSprite>();
+    fx->make(at.x, at.y);
+    fx->scale = {scale, scale};
+    std::weak_ptr<SkeletonSprite> weak = fx;
+    ArmatureSource::request("rsrc/effect/" + std::string(name) + ".png",
+                            [weak](const std::shared_ptr<plat::SkeletonFactory>& factory) {
+                                auto s = weak.lock();
+                                if (s && !s->disposed && factory)
+                                    s->setupByArmature(factory->buildArmature());
+                            });
+    // Played once; gone when it ends, or at once when the armature lacks the label.
+    auto done = [weak] {
+        if (auto s = weak.lock())
+            s->destroy();
+    };
+    layers.effect->add(fx);
+    if (!fx->playAnime("start", -1, done) && fx->armature)
+        fx->destroy();
+    effects_.push_back(fx);
+}
+
+void BattleFieldView::dropFinishedEffects()
+{
+    effects_.erase(std::remove_if(effects_.begin(), effects_.end(),
+                                  [this](const std::shared_ptr<SkeletonSprite>& fx) {
+                                      if (fx->exists)
+                                          return false;
+                                      layers.effect->remove(fx);
+                                      fx->dispose();
+                                      return true;
+                                  }),
+                   effects_.end());
+}
+
+void BattleFieldView::sound(std::string_view name, double volume, const FieldEntity*)
+{
+    if (!name.empty())
+        SoundEffectDesc::play(std::string(name), volume);
+}
+
+void BattleFieldView::voice(const RoboSprite&, int32_t voiceId) { CommonUIDesc::playBattleVoice(voiceId); }
+
+void BattleFieldView::impact(const RoboSprite& shooter, FieldPoint at)
+{
+    if (RoboView* view = robo(shooter))
+        view->impact(at);
+}
+
+} // namespace tav

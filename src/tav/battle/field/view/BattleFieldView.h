@@ -1,0 +1,74 @@
+// The field as the player sees it: the real view behind the rules' cues. It builds a RoboView for
+// each robo the first time the rules speak of it, the markers of all eighteen cells, one-shot
+// effects and sounds, and follows the rules' field once a frame. The rules never wait on it.
+#pragma once
+
+#include "tav/battle/field/FieldView.h"
+#include "tav/battle/field/view/FieldLayers.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tav {
+
+class BattleField;
+class ModifierCountTimeText;
+class RoboView;
+class SectionMarkers;
+class SectionSprite;
+class SkeletonSprite;
+struct AbilityDef;
+
+class BattleFieldView : public FieldView {
+public:
+    // `blurFilterOff` is the graphics option that drops the combine glow.
+    explicit BattleFieldView(bool blurFilterOff = false);
+    ~BattleFieldView() override;
+    BattleFieldView(const BattleFieldView&) = delete;
+    BattleFieldView& operator=(const BattleFieldView&) = delete;
+
+    // The cells' markers start their loads; the field outlives the view's use of it.
+    void setup(BattleField& field);
+    // True once every cell's pictures are in; builds the markers then.
+    bool isLoaded();
+    // Once a frame, after the rules' frame: the robos' places and depth order, bingo frames and
+    // enemy notices as the cells count them, and the additive canvas cleared after its use.
+    void sync();
+
+    RoboView* viewOf(const FieldEntity& robo) const;
+    SectionMarkers* markersOf(const SectionSprite* cell) const;
+    // A timed ability's countdown over the cell's robo.
+    void addModifierCountTime(const SectionSprite& cell, std::shared_ptr<const AbilityDef> ability);
+
+    bool playAnime(const FieldEntity& who, std::string_view label, double speed, std::string_view next) override;
+    void cue(const RoboSprite& robo, RoboCue cue, double value) override;
+    void cellCue(const SectionSprite& cell, CellCue cue, double value) override;
+    void balloon(const RoboSprite& robo, std::string_view textKey) override;
+    void muzzle(const RoboSprite& robo, std::string_view name, int32_t boneIndex) override;
+    void affect(const FieldEntity& who, Affection kind, int32_t ms, double work) override;
+    void effect(std::string_view name, FieldPoint at, double scale) override;
+    void sound(std::string_view name, double volume, const FieldEntity* source) override;
+    void voice(const RoboSprite& robo, int32_t voiceId) override;
+    void impact(const RoboSprite& shooter, FieldPoint at) override;
+
+    FieldLayers layers;
+    // One-shot effects still playing.
+    size_t effectCount() const { return effects_.size(); }
+
+private:
+    RoboView* robo(const FieldEntity& who);
+    void dropFinishedEffects();
+
+    const bool blurFilterOff_;
+    BattleField* field_ = nullptr;
+    std::map<const FieldEntity*, std::unique_ptr<RoboView>> robos_;
+    std::map<const SectionSprite*, std::unique_ptr<SectionMarkers>> markers_;
+    std::vector<std::shared_ptr<SkeletonSprite>> effects_;
+    std::vector<std::shared_ptr<ModifierCountTimeText>> countdowns_;
+    bool markersBuilt_ = false;
+};
+
+} // namespace tav

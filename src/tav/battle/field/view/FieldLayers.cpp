@@ -1,0 +1,39 @@
+#include "tav/battle/field/view/FieldLayers.h"
+
+#include "platform/displaylist/DisplayList.h"
+#include "platform/displaylist/DisplayShape.h"
+
+namespace tav {
+
+FieldLayers::FieldLayers()
+    : blendAdd(std::make_shared<plat::DisplayShape>())
+{
+    // The robos' container of the display list lies under the additive canvas.
+    auto robos = std::make_shared<plat::DisplayContainer>();
+    if (plat::DisplayList* list = plat::DisplayList::current()) {
+        list->stage()->addChild(robos);
+        list->stage()->addChild(blendAdd);
+    }
+    blendAdd->setBlendMode(plat::DisplayBlendMode::Add);
+    sortable = std::make_shared<ZoDisplaySpriteGroup>(robos);
+    for (const std::shared_ptr<zokr::ZoEntity>& layer :
+         std::initializer_list<std::shared_ptr<zokr::ZoEntity>>{ground, marker, sortable, effect, countTime,
+                                                                abilityIcon, indicator})
+        root->add(layer);
+}
+
+plat::DisplayShape& FieldLayers::useBlendAddGraphics()
+{
+    blendAddUsed = true;
+    return *blendAdd;
+}
+
+void FieldLayers::clearUsedGraphics()
+{
+    if (!blendAddUsed)
+        return;
+    blendAddUsed = false;
+    blendAdd->clear();
+}
+
+} // namespace tav

@@ -1,0 +1,271 @@
+#include "support/FieldViewRig.h"
+
+#include "tav/battle/field/RoboModel.h"
+#include "tav/battle/field/RoboSprite.h"
+#include "tav/battle/field/StatusModifier.h"
+#include "tav/battle/field/view/AbilityIconManager.h"
+#include "tav/battle/field/view/AbilityIconSprite.h"
+#include "tav/battle/field/view/DamageFlashEffect.h"
+#include "tav/battle/field/view/EscapeCountTimeText.h"
+#include "tav/battle/field/view/GroundDamageEffect.h"
+#include "tav/battle/field/view/HpSpBar.h"
+#include "tav/battle/field/view/ModifierCountTimeText.h"
+#include "tav/battle/field/view/RoboView.h"
+#include "tav/battle/field/view/SkillNameBalloon.h"
+#include "tav/data/compati/SkillDef.h"
+
+#include "zokr/Zo.h"
+#include "zokr/text/ZoFont.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using strelltest::FieldViewRig;
+using tav::RoboView;
+
+namespace {
+
+struct RoboViewTest : ::testing::Test {
+    FieldViewRig r;
+
+    RoboViewTest()
+    {
+        r.core.addRobo(1);
+        auto& large = r.core.addRobo(2);
+        large.size = 1;
+        large.type = 1;
+    }
+    ~RoboViewTest() override { zokr::Zo::platform = platform_; }
+
+    const int32_t platform_ = zokr::Zo::platform;
+
+    tav::RoboSprite* settle(int32_t id, bool player = true, int32_t ix = 0, int32_t iy = 0)
+    {
+        tav::RoboSprite* robo = r.core.enter(player, id, ix, iy);
+        r.run(3000);
+        return robo;
+    }
+    static void dropModifier(tav::RoboModel& model, int32_t efxId)
+    {
+        std::erase_if(model.modifier, [efxId](const auto& m) { return m->ability->efxId == efxId; });
+    }
+};
+
+TEST_F(RoboViewTest, TheRulesShootLoopsComeFromTheArmatureThatTheViewLoads)
+{
+    r.armatures->shootLoops = {2};
+    tav::RoboSprite* plain = r.core.enter(true, 1, 0, 0);
+    tav::RoboSprite* looping = r.core.enter(true, 2, 0, 2);
+    ASSERT_TRUE(looping);
+    EXPECT_EQ(plain->shootAnimeLength, 1);
+    EXPECT_EQ(looping->shootAnimeLength, 3);
+    // A large air robo: drawn 38 + 12 px lower on its box, its shadow at 0.85.
+    RoboView& large = r.viewOf(*looping);
+    EXPECT_EQ(large.armature->y, 192 - 32 - 38 - 12);
+    EXPECT_DOUBLE_EQ(large.shadowSprite->scale.x, 0.85);
+    EXPECT_EQ(r.viewOf(*plain).armature->y, 96);
+}
+
+TEST_F(RoboViewTest, TheBarReddensAsHpFallsAndShowsAfterTheEntrance)
+{
+    tav::RoboSprite* robo = r.core.enter(true, 1, 0, 0);
+    tav::HpSpBar& bar = *r.viewOf(*robo).hpSpBar;
+    EXPECT_FALSE(bar.visible);
+    r.run(3000);
+    EXPECT_TRUE(bar.visible);
+    robo->setHp(500);
+    EXPECT_DOUBLE_EQ(bar.hpSprite->scale.x, 0.5);
+    EXPECT_DOUBLE_EQ(bar.frameSprite->colorComponent.red, 1);
+    EXPECT_NEAR(bar.frameSprite->colorComponent.green, 0.4, 1e-9);
+    EXPECT_NEAR(bar.frameSprite->colorComponent.blue, 0.4, 1e-9);
+    robo->setHp(1000 / 6);
+    EXPECT_DOUBLE_EQ(bar.frameSprite->colorComponent.green, 0);
+    robo->setSp(250);
+    EXPECT_DOUBLE_EQ(bar.spSprite->scale.x, 0.25);
+}
+
+TEST_F(RoboViewTest, OnlyCombinedRobosCarryACombineMark)
+{
+    tav::RoboSprite* plain = r.core.enter(true, 1, 0, 0);
+    tav::RoboSprite* combined = r.core.enter(true, 1, 1, 0, 2);
+    EXPECT_FALSE(r.viewOf(*plain).numCombinesSprite);
+    RoboView& view = r.viewOf(*combined);
+    ASSERT_TRUE(view.numCombinesSprite);
+    EXPECT_DOUBLE_EQ(view.numCombinesSprite->alpha(), 0.78);
+    EXPECT_EQ(view.numCombinesSprite->x, view.hpSpBar->x + view.hpSpBar->width);
+    EXPECT_EQ(view.numCombinesSprite->y, view.hpSpBar->y - 14);
+    EXPECT_TRUE(view.baseFilter && view.baseFilter->glow());
+}
+
+TEST_F(RoboViewTest, TheIconCyclerShowsIconsInTurnAndDropsThoseThatEnded)
+{
+    tav::RoboSprite* robo = settle(1);
+    tav::RoboModel& model = *robo->model;
+    for (int32_t efx : {11, 12, 13})
+        model.addStatusModifier(strelltest::ability(1, 10, 0, 1000000, 1000, efx));
+    tav::AbilityIconManager& icons = *r.viewOf(*robo).buffIconManager;
+    for (int32_t efx : {11, 12, 13, 12})
+        icons.addIcon(efx);
+    ASSERT_EQ(icons.length(), 3u);
+    auto shown = [&] { return icons.shownIcon() ? icons.shownIcon()->efxId : -1; };
+    EXPECT_EQ(shown(), 11);
+    EXPECT_TRUE(icons.shownIcon()->hasAffection());
+    r.run(1008);
+    EXPECT_EQ(shown(), 12);
+    EXPECT_TRUE(icons.shownIcon()->hasAffection());
+    // Removing the shown one shows the next at once.
+    dropModifier(model, 12);
+    r.run(112);
+    EXPECT_EQ(shown(), 13);
+    EXPECT_EQ(icons.length(), 2u);
+    // Removing an earlier one keeps the shown one.
+    dropModifier(model, 11);
+    r.run(112);
+    EXPECT_EQ(shown(), 13);
+    dropModifier(model, 13);
+    r.run(112);
+    EXPECT_EQ(shown(), -1);
+    EXPECT_EQ(icons.lastDisplayIconEfxId, -1);
+    // The next icon shows at once, and the first switch comes a second after it.
+    model.addStatusModifier(strelltest::ability(1, 10, 0, 1000000, 1000, 14));
+    model.addStatusModifier(strelltest::ability(1, 10, 0, 1000000, 1000, 15));
+    icons.addIcon(14);
+    EXPECT_EQ(icons.switchIconTime, zokr::Zo::now + 1000);
+    icons.addIcon(15);
+    EXPECT_EQ(shown(), 14);
+}
+
+TEST_F(RoboViewTest, AHeavyFlashRunsOutAndALightOneGivesWayToAHeavyOne)
+{
+    RoboView& view = r.viewOf(*settle(1));
+    view.startDamageFlash(true);
+    r.run(160);
+    view.startDamageFlash(false);
+    ASSERT_TRUE(view.damageFlash->fatal);
+    r.run(400);
+    EXPECT_TRUE(view.damageFlash->active) << "the heavy flash keeps its 0.7 s";
+    r.run(300);
+    EXPECT_FALSE(view.damageFlash->active);
+    view.startDamageFlash(false);
+    r.run(100);
+    view.startDamageFlash(true);
+    EXPECT_TRUE(view.damageFlash->fatal);
+    EXPECT_DOUBLE_EQ(view.damageFlash->countdown, 0.7);
+    r.run(800);
+    // Its end gives the robo its own filter back.
+    EXPECT_FALSE(view.armature->displayObject->filter());
+}
+
+TEST_F(RoboViewTest, OnAndroidTheFlashBlinksByBlendModeAndLeavesTheFilter)
+{
+    zokr::Zo::platform = zokr::Zo::PLATFORM_ANDROID;
+    RoboView& view = r.viewOf(*settle(1));
+    view.startDamageFlash(false);
+    bool screen = false;
+    for (int i = 0; i < 8; ++i) {
+        r.frame();
+        screen |= view.armature->displayObject->blendMode() == plat::DisplayBlendMode::Screen;
+        EXPECT_FALSE(view.armature->displayObject->filter());
+    }
+    EXPECT_TRUE(screen);
+    r.run(400);
+    EXPECT_EQ(view.armature->displayObject->blendMode(), plat::DisplayBlendMode::Auto);
+}
+
+TEST_F(RoboViewTest, TheGroundTintKeepsItsFirstColourUntilRemoved)
+{
+    RoboView& view = r.viewOf(*settle(1, true, 0, 0));
+    view.addGroundDamageEffect(0xFF0000);
+    view.addGroundDamageEffect(0x00FF00);
+    r.frame();
+    EXPECT_EQ(view.groundDamage->color, 0xFF0000u);
+    ASSERT_TRUE(view.armature->displayObject->filter());
+    EXPECT_TRUE(view.armature->displayObject->filter()->colorMatrix());
+    view.removeGroundDamageEffect();
+    EXPECT_FALSE(view.armature->displayObject->filter());
+    view.addGroundDamageEffect(0x00FF00);
+    EXPECT_EQ(view.groundDamage->color, 0x00FF00u);
+}
+
+TEST_F(RoboViewTest, SkillsOfOneNameShareOneBalloonPicture)
+{
+    tav::SkillNameBalloon::clearCache();
+    tav::SkillDef a;
+    a.name = "Blast";
+    tav::SkillDef b;
+    b.name = "Blast";
+    auto first = std::make_shared<tav::SkillNameBalloon>();
+    first->setup(a);
+    const auto picture = tav::SkillNameBalloon::cached("Blast");
+    ASSERT_TRUE(picture);
+    auto second = std::make_shared<tav::SkillNameBalloon>();
+    second->setup(b);
+    EXPECT_EQ(tav::SkillNameBalloon::cached("Blast"), picture);
+    // Placed and grown from its bottom centre.
+    EXPECT_EQ(first->origin.y, first->height);
+    EXPECT_EQ(first->origin.x, first->width / 2);
+    tav::SkillNameBalloon::clearCache();
+    EXPECT_FALSE(tav::SkillNameBalloon::cached("Blast"));
+}
+
+TEST_F(RoboViewTest, ATimedAbilityCountsDownFromTenOverItsCell)
+{
+    tav::RoboSprite* robo = settle(1);
+    auto ten = strelltest::ability(1, 10, 0, 10000);
+    tav::ModifierCountTimeText text(robo->getSection(), ten, zokr::ZoFont::fromFont("title", true, 36, true));
+    EXPECT_EQ(text.text(), "10");
+    r.run(16);
+    text.update();
+    EXPECT_EQ(text.text(), "9");
+    r.run(9000);
+    text.update();
+    EXPECT_EQ(text.text(), "0");
+    r.run(1000);
+    text.update();
+    EXPECT_TRUE(text.disposed);
+}
+
+TEST_F(RoboViewTest, TheEscapeSecondsGoWhenTheModelsTimeIsOut)
+{
+    auto model = r.core.model(1, false);
+    model->escapeTime = 30000;
+    tav::EscapeCountTimeText text(model, 0, 0, zokr::ZoFont::fromFont("title", true, 20, true));
+    EXPECT_EQ(text.text(), "30");
+    model->escapeTime = 400;
+    text.update();
+    EXPECT_EQ(text.text(), "0");
+    model->escapeTime = 0;
+    text.update();
+    EXPECT_TRUE(text.disposed);
+}
+
+TEST_F(RoboViewTest, TheNoTargetNoticeCalledAgainKeepsItsTimer)
+{
+    tav::RoboSprite* robo = settle(1);
+    RoboView& view = r.viewOf(*robo);
+    robo->popupNoTargetBalloon();
+    ASSERT_TRUE(view.noTargetBalloon && view.noTargetBalloon->exists);
+    r.run(1000);
+    robo->popupNoTargetBalloon();
+    // 1200 ms shown and 500 ms closing from the first call.
+    r.run(600);
+    EXPECT_TRUE(view.noTargetBalloon->exists);
+    r.run(160);
+    EXPECT_FALSE(view.noTargetBalloon->exists);
+}
+
+TEST_F(RoboViewTest, ASealedSkillShowsTheSealNoticeAndNoNameBalloon)
+{
+    r.ui.texts->texts["battle.skill.limit.seal"] = "Sealed";
+    tav::RoboSprite* robo = settle(1);
+    robo->model->addStatusModifier(
+        strelltest::ability(tav::SkillDef::ABILITY_ATTACKOFF, 1, tav::SkillDef::FLAG_SKILL));
+    robo->showSkillNameBalloon();
+    RoboView& view = r.viewOf(*robo);
+    ASSERT_TRUE(view.canNotUseBalloon);
+    EXPECT_TRUE(view.canNotUseBalloon->exists);
+    EXPECT_FALSE(view.skillNameBalloon);
+}
+
+} // namespace
