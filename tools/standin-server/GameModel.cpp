@@ -55,6 +55,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
     static const std::map<int32_t, PacketHandler> handlers = [] {
         std::map<int32_t, PacketHandler> all;
         addLoginPackets(all);
+        addSocialPackets(all);
         return all;
     }();
     return handlers;

@@ -6,6 +6,7 @@
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/data/compati/UserData.h"
+#include "tav/data/compati/UserProfileData.h"
 #include "tav/data/compati/Value.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -25,6 +27,12 @@ struct Player {
     int32_t uid = 0;
     std::string uiid;
     std::shared_ptr<tav::UserData> data;
+    // The supporter of the battle last finished (none: the battle had none), the players this one
+    // follows, the mails it sent ([destination, text]) and the rescues it asked for ([raid, uid]).
+    std::shared_ptr<tav::UserProfileData> supporter;
+    std::vector<std::shared_ptr<tav::UserProfileData>> follows;
+    std::vector<std::pair<int32_t, std::string>> sentMails;
+    std::vector<std::pair<int32_t, int32_t>> rescueRequests;
 };
 
 class GameModel {
@@ -65,5 +73,6 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 
 // The handlers of one family of packets, each in its own Packets<Family>.cpp.
 void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);
+void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin

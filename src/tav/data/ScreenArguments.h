@@ -2,12 +2,15 @@
 // through the state factory: the argument each such class is made with.
 #pragma once
 
+#include "tav/data/compati/UserProfileData.h"
+
 #include "platform/bitmap/Bitmap.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tav {
 
@@ -32,6 +35,15 @@ struct MetalShopArguments {
     int kind = 0;
     std::function<void()> callback;
     std::function<void()> closeCallback;
+};
+
+// "RaidBattleRescueDialog": the rescue request of a raid's owner, offering the candidates (sorted in
+// place by the dialog); callback runs once the dialog has closed.
+struct RaidRescueArguments {
+    int32_t raidKey = 0;
+    std::vector<std::shared_ptr<UserProfileData>> candidates;
+    std::function<void()> callback;
+    bool isGuildRaid = false;
 };
 
 } // namespace tav
