@@ -74,6 +74,7 @@ TEST_F(RaidRewardDialogRender, TheBarDrainsToItsShareAndTheVeilDimsTheBandAtTheE
     // Half the HP left: 232 px of bar, then the empty track; the veil (0x99 black) over all.
     EXPECT_TRUE(ShowRenderRig::shows(shot, barX + 220, barY, Rgba{102, 0, 0, 255}, 12));
     EXPECT_FALSE(ShowRenderRig::shows(shot, barX + 250, barY, Rgba{102, 0, 0, 255}, 12));
-    EXPECT_TRUE(ShowRenderRig::shows(shot, 1120, 630, Rgba{51, 51, 51, 255}, 10))
-        << "the half black backdrop under the veil over the white screen";
+    // The backdrop lies on the back layer, under the fore layer of the screen below (here the
+    // white one); the veil on the fore layer dims everything.
+    EXPECT_TRUE(ShowRenderRig::shows(shot, 1120, 630, Rgba{102, 102, 102, 255}, 10));
 }
