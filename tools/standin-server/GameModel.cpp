@@ -59,6 +59,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addLoginPackets(all);
         addFirstRunPackets(all);
         addBattlePackets(all);
+        addSocialPackets(all);
         return all;
     }();
     return handlers;

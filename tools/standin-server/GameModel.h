@@ -6,6 +6,7 @@
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/data/compati/UserData.h"
+#include "tav/data/compati/UserProfileData.h"
 #include "tav/data/compati/Value.h"
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -39,6 +41,12 @@ struct Player {
     std::string uiid;
     std::shared_ptr<tav::UserData> data;
     std::optional<EnteredBattle> battle;
+    // The supporter of the battle last finished (none: the battle had none), the players this one
+    // follows, the mails it sent ([destination, text]) and the rescues it asked for ([raid, uid]).
+    std::shared_ptr<tav::UserProfileData> supporter;
+    std::vector<std::shared_ptr<tav::UserProfileData>> follows;
+    std::vector<std::pair<int32_t, std::string>> sentMails;
+    std::vector<std::pair<int32_t, int32_t>> rescueRequests;
 };
 
 class GameModel {
@@ -85,5 +93,6 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);
 void addFirstRunPackets(std::map<int32_t, PacketHandler>& handlers);
 void addBattlePackets(std::map<int32_t, PacketHandler>& handlers);
+void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin

@@ -10,6 +10,7 @@
 #include "tav/data/compati/TalkDef.h"
 #include "tav/data/compati/UserProfileData.h"
 #include "tav/data/compati/ZoneDef.h"
+#include "tav/data/compati/UserProfileData.h"
 
 #include "platform/bitmap/Bitmap.h"
 
@@ -89,5 +90,14 @@ struct BattleArguments {
     std::shared_ptr<RaidBattleInfoWrapper> raidInfoWrapper;
 };
 
+
+// "RaidBattleRescueDialog": the rescue request of a raid's owner, offering the candidates (sorted in
+// place by the dialog); callback runs once the dialog has closed.
+struct RaidRescueArguments {
+    int32_t raidKey = 0;
+    std::vector<std::shared_ptr<UserProfileData>> candidates;
+    std::function<void()> callback;
+    bool isGuildRaid = false;
+};
 
 } // namespace tav

@@ -8,6 +8,7 @@
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/MessageDialog.h"
+#include "tav/ui/RewardCardFace.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
@@ -30,8 +31,6 @@ namespace {
 constexpr const char* CARD_LIGHT = "card_light";
 constexpr const char* CAPTION = "txt_get";
 constexpr const char* SILVER_TICKET = "gachaticket_slv_big";
-
-bool isRobo(const ItemParam& item) { return item.kind == ItemParam::KIND_ROBO; }
 
 } // namespace
 
@@ -188,76 +187,19 @@ void CommonRewardDialog::landed(size_t i)
 
 void CommonRewardDialog::requestPicture(size_t i)
 {
-    const ItemParam& item = *items_[i];
     const auto weak = weakSelf();
-    auto into = [weak, i](const UiAssets::Picture& picture) {
+    RewardCardFace::requestPicture(*items_[i], loads_->get(SILVER_TICKET), [weak, i](const RewardCardFace::Picture& picture) {
         // A picture that arrives after the dialog closed is dropped.
         if (auto self = weak.lock(); self && !self->disposed)
             self->drawCard(i, picture);
-    };
-    auto builtIn = [&](const char* name) { drawCard(i, std::make_shared<plat::Bitmap>(CommonUIDesc::builtIn(name)->bitmap)); };
-    switch (item.kind) {
-    case ItemParam::KIND_ROBO:
-        UiPorts::assetSource().loadCard(item.id, into);
-        break;
-    case ItemParam::KIND_MONEY:
-        builtIn("money_big");
-        break;
-    case ItemParam::KIND_BATTLE:
-        UiPorts::assetSource().loadResultBattleItem(item.id, into);
-        break;
-    case ItemParam::KIND_STAMINA:
-        builtIn("battery_big");
-        break;
-    case ItemParam::KIND_FREE_METAL:
-        builtIn("magicalstone_big");
-        break;
-    case ItemParam::KIND_GACHA_TICKET:
-        if (item.id == ItemParam::GACHA_TICKET_ID_RARE)
-            builtIn("gachaticket_big");
-        else if (item.id == ItemParam::GACHA_TICKET_ID_FREE)
-            drawCard(i, loads_->get(SILVER_TICKET));
-        else
-            UiPorts::assetSource().loadUI("gachaticket_big_" + std::to_string(item.id), into);
-        break;
-    case ItemParam::KIND_BOOST_TICKET:
-        UiPorts::assetSource().loadBoostBig(item.id, into);
-        break;
-    case ItemParam::KIND_CHALLENGE_CUBE:
-        UiPorts::assetSource().loadChallengeCubeBig(item.id, into);
-        break;
-    default:
-        // No picture: the card stays empty and only its light is seen.
-        break;
-    }
+    });
 }
 
 void CommonRewardDialog::drawCard(size_t i, const std::shared_ptr<const plat::Bitmap>& picture)
 {
     if (i >= faces_.size() || faces_[i]->disposed)
         return;
-    const ItemParam& item = *items_[i];
-    plat::Bitmap canvas(CARD_WIDTH, CARD_HEIGHT);
-    if (isRobo(item)) {
-        if (const auto light = loads_->get(CARD_LIGHT))
-            canvas.copyPixels(*light, light->rect(), 0, 0, true);
-        if (picture)
-            canvas.copyPixels(*picture, picture->rect(), 9, 9, true);
-        const auto def = GameSetting::getRoboDef(item.id);
-        auto& label = CommonUIDesc::roboCardSpriteCostLabel;
-        if (def && def->cost > 0 && label) {
-            // The shared label is set, stamped and left as the other users expect it.
-            const uint32_t before = label->format().color;
-            UiTextFields::setColor(*label, 0xFFFFFFFF);
-            UiTextFields::setText(*label, std::to_string(def->cost));
-            label->setPosition(9, 15);
-            label->drawOnto(canvas);
-            UiTextFields::setColor(*label, before);
-        }
-    } else if (picture) {
-        canvas.copyPixels(*picture, picture->rect(), CARD_PICTURE_X, CARD_PICTURE_Y, true);
-    }
-    faces_[i]->overwrite(canvas);
+    faces_[i]->overwrite(RewardCardFace::compose(*items_[i], loads_->get(CARD_LIGHT), picture));
 }
 
 void CommonRewardDialog::startBanner()
@@ -280,18 +222,7 @@ void CommonRewardDialog::startBanner()
 void CommonRewardDialog::showCaption()
 {
     ForeDrawingLayer fore;
-    plat::Bitmap canvas(int(Zo::width), BAND_HEIGHT);
-    if (const auto caption = loads_->get(CAPTION))
-        UiCanvas::stamp(canvas, *caption, LayoutManager::CENTER_BOTTOM, 0, -5);
-    UiTextStyle style;
-    style.width = Zo::width;
-    style.font = CommonUIDesc::gothicFontName;
-    style.size = 30;
-    style.color = 0xFFFFFFFF;
-    style.align = plat::TextAlign::CENTER;
-    style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
-    auto names = UiTextFields::make(style, itemNames());
-    UiCanvas::stamp(canvas, *names, LayoutManager::CENTER_TOP, 0, 5);
+    const plat::Bitmap canvas = RewardCardFace::bandText(loads_->get(CAPTION), itemNames(), int(Zo::width), BAND_HEIGHT);
     const double bandY = Zo::height - BAND_BOTTOM_ABOVE - BAND_HEIGHT;
     caption_ = std::make_shared<zokr::ZoSprite>(0, bandY);
     caption_->load(canvas);

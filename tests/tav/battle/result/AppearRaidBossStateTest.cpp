@@ -1,0 +1,96 @@
+#include "support/ResultRig.h"
+
+#include "tav/battle/result/AppearRaidBossState.h"
+#include "tav/battle/result/WarningSlideSprite.h"
+#include "tav/common/ZoUtil.h"
+
+#include "zokr/Zo.h"
+#include "zokr/ZoSprite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using strelltest::ResultRig;
+using tav::AppearRaidBossState;
+using tav::WarningSlideSprite;
+using zokr::Zo;
+
+namespace {
+
+struct AppearRaidBossStateTest : ::testing::Test {
+    ResultRig rig;
+    int callbacks = 0;
+
+    AppearRaidBossStateTest()
+    {
+        rig.addRobo(400).name = "Titan";
+        tav::RoboDef& decoy = rig.addRobo(401);
+        decoy.name = "Decoy";
+        decoy.rsrc = 77;
+    }
+    std::shared_ptr<AppearRaidBossState> open(int32_t dummy, bool guild, bool callback = true)
+    {
+        AppearRaidBossState::Arguments a;
+        a.roboId = 400;
+        a.level = 45;
+        a.dummyRoboId = dummy;
+        a.isGuildRaidBattle = guild;
+        if (callback)
+            a.callback = [this] { ++callbacks; };
+        EXPECT_TRUE(tav::ZoUtil::pushDialog(AppearRaidBossState::CLASS_NAME, a));
+        return std::dynamic_pointer_cast<AppearRaidBossState>(Zo::state());
+    }
+    static bool loads(const AppearRaidBossState& state, const std::string& name)
+    {
+        return std::count(state.loaded().begin(), state.loaded().end(), name) > 0;
+    }
+};
+
+} // namespace
+
+TEST_F(AppearRaidBossStateTest, TheCallbackComesAboutFourAndAHalfSecondsIn)
+{
+    auto state = open(0, false);
+    EXPECT_EQ(state->panelText(), "Titan Lv45");
+    EXPECT_TRUE(loads(*state, "cutin400"));
+    EXPECT_FALSE(loads(*state, "txt_raidboss_type1"));
+    const int called = rig.until([&] { return callbacks > 0; });
+    EXPECT_NEAR(called, 300 + 307 + 1200 + 253 + 2400, 120);
+    ASSERT_TRUE(state->panel());
+    EXPECT_DOUBLE_EQ(state->panel()->x, (1136 - 888) / 2.0);
+    EXPECT_DOUBLE_EQ(state->panel()->y + 298, 640 - 50);
+    rig.runFor(3000);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(Zo::state(), state) << "it never pops itself";
+}
+
+TEST_F(AppearRaidBossStateTest, ADummyShowsItsOwnPictureAndNameWithTheBossLevel)
+{
+    auto state = open(401, true);
+    EXPECT_EQ(state->panelText(), "Decoy Lv45");
+    EXPECT_TRUE(loads(*state, "cutin77"));
+    EXPECT_TRUE(loads(*state, "txt_raidboss_type1"));
+}
+
+TEST_F(AppearRaidBossStateTest, TheBandsScrollApartAndWithoutACallbackItIdles)
+{
+    auto state = open(0, false, false);
+    ASSERT_GE(rig.until([&] { return state->panel() != nullptr; }), 0);
+    rig.runFor(3000);
+    EXPECT_FALSE(state->called());
+    // The top band runs right, the bottom one left, each jumping back within one period.
+    for (int i = 0; i < 40; ++i) {
+        rig.frame();
+        EXPECT_GE(state->topBand()->mvx(), 0);
+        EXPECT_LE(state->topBand()->mvx(), WarningSlideSprite::MOVE_WIDTH);
+        EXPECT_LE(state->bottomBand()->mvx(), 0);
+        EXPECT_GE(state->bottomBand()->mvx(), -WarningSlideSprite::MOVE_WIDTH);
+    }
+    EXPECT_NE(state->topBand()->mvx(), 0);
+
+    WarningSlideSprite still;
+    still.setMove(true, WarningSlideSprite::TYPE_RIGHT, 0);
+    still.update();
+    EXPECT_DOUBLE_EQ(still.mvx(), 0);
+}
