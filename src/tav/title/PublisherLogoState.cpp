@@ -32,7 +32,6 @@ PublisherLogoState::PublisherLogoState(std::function<void()> callback)
     logo_ = std::make_shared<zokr::ZoSprite>(0, 0);
     if (const auto picture = CommonUIDesc::builtIn("logo_tovanel"))
         logo_->load(picture);
-    add(logo_);
 }
 
 bool PublisherLogoState::searchFont()
@@ -50,6 +49,7 @@ bool PublisherLogoState::isBusy() const { return busy_ && busy_->isOpened(); }
 
 void PublisherLogoState::create()
 {
+    add(logo_);
     if (Zo::getLocale() == KOREAN && DataStorage::isFirstLogin()) {
         showPolicyDialog();
         return;

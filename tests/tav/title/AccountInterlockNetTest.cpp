@@ -133,6 +133,8 @@ TEST(AccountInterlockNet, ALinkHeldByAnotherAccountMovesThisDeviceToItAndANewTit
 {
     TitleRig rig(json{{"accounts", json::array({{{"uiid", OTHER_ACCOUNT}, {"linked", "G-1"}}})}});
     linkDevice(rig, std::string("G-1"), -2);
+    // The title that follows finds its pictures.
+    rig.prepare();
     DataStorage::getLocalData()->currentPlanetId = 4;
     auto dialog = openSwitch(rig);
     ASSERT_TRUE(dialog);

@@ -137,10 +137,11 @@ TEST(CrossPromotionNet, EveryFailureGoesStraightToTheWorldMap)
             setOther("url.tovanel.crosspromotion.ios", base(rig) + "promo/%1_%2.json");
         if (!c.reply.empty())
             rig.serve("promo/ios_empty.json", std::vector<uint8_t>(c.reply.begin(), c.reply.end()));
-        auto promotion = openPromotion(rig);
+        openPromotion(rig);
         ASSERT_TRUE(rig.waitForSeat(TitleGameState::WORLD_STATE)) << c.name;
-        if (c.address)
+        if (c.address) {
             EXPECT_FALSE(rig.staticRequests("promo/ios_empty.json").empty()) << c.name << ": no region stands as \"empty\"";
+        }
         EXPECT_EQ(rig.loadingDialogs(), 0u) << c.name;
     }
 }

@@ -78,6 +78,7 @@ void agreeBoth(TitleRig& rig)
 {
     auto terms = waitFor<tav::TermsDialog>(rig);
     ASSERT_TRUE(terms);
+    rig.runFor(500);
     rig.tap(*terms->checkButton(0));
     rig.tap(*terms->checkButton(1));
     rig.runFor(tav::TermsDialog::CLOSE_DELAY_MS + 50);
@@ -103,16 +104,18 @@ TEST(PublisherEditionNet, TheSplashCompletesAtItsTimeWaitingForTheKoreanFontOnAn
     for (const Case& c : cases) {
         TitleRig rig;
         rig.poseAs(c.platform);
-        TitleRig::setLocale(c.locale);
         rig.returningDevice();
+        // A device id was stored when storage started: not a first login.
+        DataStorage::init([] {});
+        TitleRig::setLocale(c.locale);
         bool done = false;
         auto splash = startSplash(rig, [&] { done = true; });
         ASSERT_TRUE(splash->logo()) << c.locale;
         rig.runFor(c.doneAt - 100);
-        EXPECT_FALSE(done) << c.locale << " " << c.platform;
+        EXPECT_FALSE(done) << c.locale << " " << c.platform << " at " << Zo::now;
         EXPECT_EQ(splash->isBusy(), c.busy) << c.locale << " " << c.platform;
         rig.runFor(200);
-        EXPECT_TRUE(done) << c.locale << " " << c.platform;
+        EXPECT_TRUE(done) << c.locale << " " << c.platform << " checks " << splash->loadingCount();
         EXPECT_FALSE(splash->isBusy());
     }
 }
@@ -136,6 +139,7 @@ TEST(PublisherEditionNet, AFirstKoreanStartStoresTheDeviceIdOnly1700MsAfterBothP
     auto terms = waitFor<tav::TermsDialog>(rig);
     ASSERT_TRUE(terms);
     EXPECT_EQ(Zo::getLocale(), "ko");
+    rig.runFor(500);
 
     // One policy keeps it open, by its box or its button.
     rig.tap(*terms->checkButton(0));
@@ -177,11 +181,11 @@ TEST(PublisherEditionNet, ConsentClosesOnlyWhenBothBoxesStillHoldAndAnswersOnce)
                                 }));
         auto terms = waitFor<tav::TermsDialog>(rig);
         ASSERT_TRUE(terms) << c.name;
+        // Once the dialog has risen into place; the taps together take less than the close's delay.
+        rig.runFor(500);
         for (int panel : c.taps) {
-            rig.pointerDown(terms->checkButton(panel)->x + 20, terms->checkButton(panel)->y + 20);
-            rig.frame(10);
-            rig.pointerUp(terms->checkButton(panel)->x + 20, terms->checkButton(panel)->y + 20);
-            rig.frame(10);
+            rig.tap(*terms->checkButton(panel));
+            rig.frame();
         }
         rig.runFor(1000);
         EXPECT_EQ(answers, c.answers) << c.name;
@@ -197,10 +201,12 @@ TEST(PublisherEditionNet, TheChooserListsTheOfferedLocalesWithTheCurrentOneTicke
     setText("general.title.fixed.country", "Use %1 and %1?");
     setText("word.locale.en", "English");
     std::vector<std::string> chosen;
+    rig.realSeat(TitleGameState::COUNTRY_DIALOG);
     tav::ZoUtil::pushDialog(TitleGameState::COUNTRY_DIALOG,
                             TitleGameState::CountryChosen([&](const std::string& code) { chosen.push_back(code); }));
     auto chooser = waitFor<tav::ChooseByCountryDialog>(rig);
     ASSERT_TRUE(chooser);
+    rig.runFor(500);
     const auto& rows = chooser->listGroup()->checkBoxList();
     ASSERT_EQ(rows.size(), 5u);
     std::vector<std::string> ids;
@@ -214,12 +220,15 @@ TEST(PublisherEditionNet, TheChooserListsTheOfferedLocalesWithTheCurrentOneTicke
 
     // The ticked row ignores a tap; another row takes the tick from it.
     rig.tap(*rows[1].data->checkButton());
+    rig.frame();
     EXPECT_TRUE(rows[1].data->isChecked());
-    rig.tap(*rows[3].data->checkButton());
-    EXPECT_TRUE(rows[3].data->isChecked());
+    rig.tap(*rows[0].data->checkButton());
+    rig.frame();
+    EXPECT_TRUE(rows[0].data->isChecked());
     EXPECT_FALSE(rows[1].data->isChecked());
-    EXPECT_EQ(chooser->checkedCountry(), "th");
+    EXPECT_EQ(chooser->checkedCountry(), "ja");
     rig.tap(*rows[1].data->checkButton());
+    rig.frame();
     EXPECT_EQ(chooser->checkedCountry(), "en");
 
     // OK on the current locale loads nothing and confirms it.
@@ -243,10 +252,12 @@ TEST(PublisherEditionNet, ChoosingKoreanLoadsItsSettingsAndReportsOnlyAfterThePo
     TitleRig::setLocale("en");
     GameSetting::def->rule->localeCode = std::vector<std::string>{"en", "ko"};
     std::vector<std::string> chosen;
+    rig.realSeat(TitleGameState::COUNTRY_DIALOG);
     tav::ZoUtil::pushDialog(TitleGameState::COUNTRY_DIALOG,
                             TitleGameState::CountryChosen([&](const std::string& code) { chosen.push_back(code); }));
     auto chooser = waitFor<tav::ChooseByCountryDialog>(rig);
     ASSERT_TRUE(chooser);
+    rig.runFor(500);
     rig.tap(*chooser->listGroup()->checkBoxList()[1].data->checkButton());
     rig.tap(*chooser->okButton());
     ASSERT_TRUE(rig.waitForMessage(5000));
@@ -283,13 +294,16 @@ TEST(PublisherEditionNet, ThePublisherQuestionAnswersItsButtonsAndOpensTheStoreW
         setOther("url.tovanel.appstore", c.platform == Zo::PLATFORM_IOS ? c.store : "");
         setOther("url.tovanel.googleplay", c.platform == Zo::PLATFORM_ANDROID ? c.store : "");
         std::vector<int> answers;
+        rig.realSeat(TitleGameState::PUBLISHER_MESSAGE_DIALOG);
         tav::ZoUtil::pushDialog(TitleGameState::PUBLISHER_MESSAGE_DIALOG,
                                 TitleGameState::Question{"Quit?", [&](int a) { answers.push_back(a); }});
         auto dialog = waitFor<tav::TovanelMessageDialog>(rig);
         ASSERT_TRUE(dialog) << c.platform;
+        rig.runFor(500);
         EXPECT_EQ(dialog->title(), "?message.title");
         EXPECT_EQ(dialog->okButton()->x > dialog->cancelButton()->x, c.okOnTheRight) << c.platform;
         rig.tap(*dialog->moreGameButton());
+        rig.runFor(300);
         rig.tap(*dialog->moreGameButton());
         rig.runFor(300);
         EXPECT_EQ(browser->urls.size(), c.store.empty() ? 0u : 2u) << c.platform;

@@ -53,11 +53,13 @@ TEST(PublisherNewPlayerE2E, ANewPlayerChoosesKoreanAgreesNamesAndReachesTheWorld
 
     auto chooser = waitFor<tav::ChooseByCountryDialog>(rig);
     ASSERT_TRUE(chooser);
+    rig.runFor(500);
     rig.tap(*chooser->listGroup()->checkBoxList()[1].data->checkButton());
     rig.tap(*chooser->okButton());
     rig.answerMessage(0);
     auto terms = waitFor<tav::TermsDialog>(rig);
     ASSERT_TRUE(terms);
+    rig.runFor(500);
     EXPECT_TRUE(rig.net.standin().requests("entrance").empty()) << "no login before the choice";
     rig.tap(*terms->checkButton(0));
     rig.tap(*terms->agreeButton(1));

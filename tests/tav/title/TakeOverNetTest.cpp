@@ -263,7 +263,9 @@ TEST(TakeOverNet, TheUseDialogEnablesOkOnlyForANineCharacterCodeAndAValidPasswor
 
 TEST(TakeOverNet, ATakeOverMovesTheAccountHereAndLogsInAsItThroughTheFirstRun)
 {
-    TitleRig rig(json{{"accounts", json::array({account(""), })}});
+    TitleRig rig(json{{"accounts", json::array({account("")})}});
+    // A platform that tracks and asks for push permission, so that neither shows by accident.
+    rig.poseAs(Zo::PLATFORM_ANDROID);
     auto use = openUse(rig);
     ASSERT_TRUE(use);
     tav::DataStorage::getLocalData()->currentPlanetId = 5;
@@ -295,8 +297,7 @@ TEST(TakeOverNet, ATakeOverMovesTheAccountHereAndLogsInAsItThroughTheFirstRun)
     rig.answerSeat<TitleGameState::NameAccepted>(TitleGameState::NAME_ENTRY_DIALOG)();
     ASSERT_TRUE(rig.waitForSeat(TitleGameState::TALK_STATE));
     EXPECT_TRUE(tav::DataStorage::getLocalData()->tutorialMode);
-    const auto events = rig.tracked();
-    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(rig.tracked(), (std::vector<std::string>{"TRACK_AGREED_SERVICE", "TRACK_LOGIN", "TRACK_INPUTED_PLAYERNAME"}));
     EXPECT_EQ(rig.pushRegistrations(), 0);
 }
 
