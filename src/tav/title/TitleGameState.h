@@ -72,7 +72,7 @@ public:
 
     // The screens and dialogs the title opens by class name through the state factory, and what
     // each is made with. The web view and the opening talk take their arguments from
-    // tav/data/ScreenArguments.h; the take-over chooser, the world map and the cross-promotion none.
+    // tav/data/ScreenArguments.h; the world map and the cross-promotion none.
     static constexpr const char* WEB_VIEW_DIALOG = "WebViewDialog";
     // A Question.
     static constexpr const char* PUBLISHER_MESSAGE_DIALOG = "TovanelMessageDialog";
