@@ -1,6 +1,5 @@
 #include "tav/InitState.h"
 
-#include "tav/PublisherSplash.h"
 #include "tav/StageOrientationHandler.h"
 #include "tav/ports/DisplayListHook.h"
 #include "tav/common/RsrcManager.h"
@@ -124,7 +123,6 @@ void InitState::storageStep()
         if (!splash_)
             makeSplash();
         if (splash_) {
-            splash_->setCallback(whileAlive(*this, [](InitState& self) { self.loadedPublisherLogo(); }));
             splash_->create();
             return;
         }
@@ -135,11 +133,12 @@ void InitState::storageStep()
 
 void InitState::makeSplash()
 {
-    if (!zokr::ZoStateFactory::isRegistered(PublisherSplash::CLASS_NAME)) {
+    if (!zokr::ZoStateFactory::isRegistered(SPLASH_STATE)) {
         ZoLogger::writeDebugLog("InitState: no publisher splash is registered; going on without it");
         return;
     }
-    splash_ = std::dynamic_pointer_cast<PublisherSplash>(zokr::ZoStateFactory::create(PublisherSplash::CLASS_NAME));
+    splash_ = zokr::ZoStateFactory::create(
+        SPLASH_STATE, SplashDone(whileAlive(*this, [](InitState& self) { self.loadedPublisherLogo(); })));
     if (splash_)
         add(splash_);
 }

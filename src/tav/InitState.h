@@ -12,11 +12,13 @@
 
 namespace tav {
 
-class PublisherSplash;
-
 class InitState : public zokr::ZoState {
 public:
     static constexpr const char* TITLE_STATE = "TitleGameState";
+    // The publisher's splash of the publisher edition, made by class name with the callback it
+    // runs once it is done (a SplashDone), then run as a member of this state and never pushed.
+    static constexpr const char* SPLASH_STATE = "PublisherLogoState";
+    using SplashDone = std::function<void()>;
     static constexpr const char* KOREAN_FONT = "rsrc/font_ko";
     static constexpr int NETWORK_ERROR_DIALOG = 22;
     static constexpr int32_t NETWORK_RETRY_MS = 2500;
@@ -38,7 +40,7 @@ public:
     void dispose() override;
 
     bool setupDone() const { return setupDone_; }
-    const std::shared_ptr<PublisherSplash>& splash() const { return splash_; }
+    const std::shared_ptr<zokr::ZoState>& splash() const { return splash_; }
     // The storage step ran its course (tests and the headless run watch this).
     static bool titleRequested() { return titleRequested_; }
     static void clearTitleRequested() { titleRequested_ = false; }
@@ -53,7 +55,7 @@ private:
     void loadedPublisherLogo();
     void switchToTitle(bool useLoading);
 
-    std::shared_ptr<PublisherSplash> splash_;
+    std::shared_ptr<zokr::ZoState> splash_;
     bool setupDone_ = false;
 
     static inline Ports ports_;

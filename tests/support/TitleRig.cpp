@@ -26,17 +26,28 @@ TitleRig::TitleRig(const json& scenario)
 {
     document = nullptr;
     texts->voices["title"] = {TITLE_VOICE};
-    // The title's own dialogs too stand in their seats; a test that runs them registers them again.
+    // The folder's own dialogs are registered first, so that every seat starts as a stand-in and a
+    // test puts the real dialog in with realSeat().
     tav::TitleRegistry::registerStates();
     fakeSeat<tav::WebViewArguments>(TitleGameState::WEB_VIEW_DIALOG);
     fakeSeat<TitleGameState::Question>(TitleGameState::PUBLISHER_MESSAGE_DIALOG);
-    fakeSeat(TitleGameState::TAKE_OVER_DIALOG);
+    fakeSeat<TitleGameState::TakeOverChoice>(TitleGameState::TAKE_OVER_DIALOG);
+    fakeSeat<TitleGameState::PasswordChosen>(TitleGameState::PASSWORD_INPUT_DIALOG);
+    fakeSeat<TitleGameState::IssuedCode>(TitleGameState::CODE_ISSUE_DIALOG);
+    fakeSeat<TitleGameState::CodeEntered>(TitleGameState::CODE_USE_DIALOG);
+    fakeSeat<TitleGameState::Closed>(TitleGameState::TAKE_OVER_SUCCESS_DIALOG);
     fakeSeat<TitleGameState::AgreementAnswer>(TitleGameState::AGREEMENT_DIALOG);
     fakeSeat<TitleGameState::NameAccepted>(TitleGameState::NAME_ENTRY_DIALOG);
     fakeSeat<TitleGameState::CountryChosen>(TitleGameState::COUNTRY_DIALOG);
     fakeSeat<tav::TalkEventArguments>(TitleGameState::TALK_STATE);
     fakeSeat(TitleGameState::WORLD_STATE);
     fakeSeat(TitleGameState::CROSS_PROMOTION_STATE);
+}
+
+void TitleRig::realSeat(const std::string& className)
+{
+    if (!tav::TitleRegistry::registerState(className))
+        throw std::logic_error("the title folder has no " + className);
 }
 
 TitleRig::~TitleRig() = default;

@@ -33,6 +33,8 @@ struct TitleRig : ScreenRig {
     // Runs the intro and taps, until the buttons show.
     void toButtons(const std::shared_ptr<tav::TitleGameState>& title);
     std::shared_ptr<tav::TitleGameState> topTitle() const;
+    // The folder's real screen or dialog in that seat instead of the stand-in.
+    void realSeat(const std::string& className);
     // The effect skeletons the title has loaded, of those packaged.
     std::vector<std::string> effectPaths() const;
 

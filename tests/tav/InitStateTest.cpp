@@ -3,7 +3,6 @@
 // and the screens that follow registered by class name.
 #include "tav/InitState.h"
 
-#include "tav/PublisherSplash.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
@@ -49,8 +48,11 @@ private:
     std::string file_;
 };
 
-struct Splash : tav::PublisherSplash {
-    void setCallback(std::function<void()> done) override { this->done = std::move(done); }
+struct Splash : zokr::ZoState {
+    explicit Splash(std::function<void()> done)
+        : done(std::move(done))
+    {
+    }
     void create() override { created = true; }
     std::function<void()> done;
     bool created = false;
@@ -73,10 +75,11 @@ protected:
         zokr::ZoHooks::rules = std::make_shared<tav::GameSettingRuleHook>();
         rig.runtime.device().language = language;
         rig.runtime.device().languages = {language};
-        zokr::ZoStateFactory::registerState(tav::PublisherSplash::CLASS_NAME, [this] {
-            splash = std::make_shared<Splash>();
-            return splash;
-        });
+        zokr::ZoStateFactory::registerStateTaking<InitState::SplashDone>(InitState::SPLASH_STATE,
+                                                                          [this](const InitState::SplashDone& done) {
+                                                                              splash = std::make_shared<Splash>(done);
+                                                                              return splash;
+                                                                          });
         zokr::ZoStateFactory::registerState(InitState::TITLE_STATE, [] { return std::make_shared<Title>(); });
         init = std::make_shared<InitState>();
         rig.start(init);

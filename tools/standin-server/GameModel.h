@@ -11,8 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <map>
 #include <set>
@@ -49,8 +51,18 @@ struct Player {
     std::vector<std::pair<int32_t, int32_t>> rescueRequests;
 };
 
+// What a take-over use comes to, with the player the account belongs to on success.
+struct TakeOverUse {
+    int result = 0;
+    Player* player = nullptr;
+};
+
 class GameModel {
 public:
+    using Clock = std::chrono::steady_clock;
+    // How long an issued take-over code can be used.
+    static constexpr int64_t TAKEOVER_CODE_LIFETIME_MS = 7LL * 24 * 3600 * 1000;
+
     // gameDirectory is the sample game's data/ folder; empty for a server without definitions.
     explicit GameModel(std::filesystem::path gameDirectory);
 
@@ -64,14 +76,45 @@ public:
     // A device id the "uiid" servlet has handed out.
     void deviceIssued(const std::string& uiid) { issued_.insert(uiid); }
     Player* player(int32_t uid);
+    // The accounts a scenario names ("accounts": uiid, player, and a code issued with its
+    // password some time ago), made once.
+    void seedAccounts(const nlohmann::json& accounts);
+
+    // ---- take-over ----
+    // A new code protected by the password, replacing the player's earlier one. Only the salted
+    // hash of the password is kept.
+    std::string issueTakeOverCode(Player& player, const std::string& password, int64_t agoMs = 0);
+    // The player's code while it can still be used.
+    std::optional<std::string> takeOverCodeOf(const Player& player, int64_t lifetimeMs) const;
+    // The code used from a device: refused when unknown or with the wrong password (21), issued
+    // from that same device (34) or expired (42); on success the code is spent.
+    TakeOverUse useTakeOverCode(const std::string& code, const std::string& password, const std::string& fromUiid,
+                                int64_t lifetimeMs);
+
+    // ---- platform-account links ----
+    // The player a platform account is linked to; none when it is free.
+    Player* linkedPlayer(const std::string& platformId);
+    void link(const std::string& platformId, int32_t uid);
+    void unlink(const std::string& platformId, int32_t uid);
 
 private:
+    struct IssuedCode {
+        int32_t uid = 0;
+        std::string salt;
+        std::string passwordHash;
+        Clock::time_point issued;
+    };
+    static std::string hashOf(const std::string& salt, const std::string& password);
+
     std::filesystem::path gameDirectory_;
     std::shared_ptr<tav::GameDef> def_;
     std::map<std::string, int32_t> devices_;
     std::set<std::string> issued_;
     std::map<int32_t, Player> players_;
     int32_t nextUid_ = 1;
+    bool seeded_ = false;
+    std::map<std::string, IssuedCode> codes_;
+    std::map<std::string, int32_t> links_;
 };
 
 // One packet as its handler sees it; extras are the extra responses the answer carries.
@@ -94,5 +137,6 @@ void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);
 void addFirstRunPackets(std::map<int32_t, PacketHandler>& handlers);
 void addBattlePackets(std::map<int32_t, PacketHandler>& handlers);
 void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
+void addAccountPackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin

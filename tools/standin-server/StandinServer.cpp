@@ -200,6 +200,8 @@ Outgoing StandinServer::handle(const Incoming& request)
     log["form"] = form;
     Outgoing out;
     try {
+        if (scenario_.contains("accounts"))
+            game_.seedAccounts(scenario_["accounts"]);
         if (request.servlet == "entrance")
             out = entrance(request, log);
         else if (request.servlet == "uiid")
@@ -298,6 +300,16 @@ Outgoing StandinServer::takeover(const Incoming& request, json& log)
                 break;
             }
         }
+    }
+    if (account.empty()) {
+        // The game model's accounts: the code it issued, checked against the password's hash.
+        const auto use = game_.useTakeOverCode(field(request, ServletConstants::REQUEST_PARAM_TAKEOVER),
+                                               field(request, ServletConstants::REQUEST_PARAM_TAKEOVER_PASSWORD),
+                                               field(request, ServletConstants::REQUEST_PARAM_UIID),
+                                               scenario_.value("takeoverLifetimeMs", GameModel::TAKEOVER_CODE_LIFETIME_MS));
+        result = use.result;
+        if (use.player)
+            account = {{"uid", use.player->uid}, {"uiid", use.player->uiid}, {"locale", use.player->data->locale}};
     }
     log["result"] = result;
     out.body = plainCode()

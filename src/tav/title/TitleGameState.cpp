@@ -324,7 +324,7 @@ void TitleGameState::buildButtons()
     place(startButton_, LayoutManager::CENTER_BOTTOM, 0, -bottom);
     takeOverButton_ = std::make_shared<PictureButton>(*loaded_["txt_takeover"], 264, 72, green_);
     place(takeOverButton_, LayoutManager::RIGHT_BOTTOM, -24, -bottom);
-    takeOverButton_->setButtonCallback(guard([] { ZoUtil::pushDialog(TAKE_OVER_DIALOG); }));
+    takeOverButton_->setButtonCallback(guard([this] { openTakeOver(); }));
     infoButton_ = std::make_shared<PictureButton>(*loaded_["txt_info"], 264, 72, green_);
     place(infoButton_, LayoutManager::LEFT_BOTTOM, 24, -22);
     infoButton_->setButtonCallback(guard([this] { openInfo(); }));

@@ -31,6 +31,7 @@ class SkeletonSprite;
 class PictureButton;
 class ScaledBitmap;
 class ZoDisplaySpriteGroup;
+class Value;
 
 class TitleGameState : public zokr::ZoState {
 public:
@@ -71,11 +72,20 @@ public:
 
     // The screens and dialogs the title opens by class name through the state factory, and what
     // each is made with. The web view and the opening talk take their arguments from
-    // tav/data/ScreenArguments.h; the take-over chooser, the world map and the cross-promotion none.
+    // tav/data/ScreenArguments.h; the world map and the cross-promotion none.
     static constexpr const char* WEB_VIEW_DIALOG = "WebViewDialog";
     // A Question.
     static constexpr const char* PUBLISHER_MESSAGE_DIALOG = "TovanelMessageDialog";
+    // A TakeOverChoice.
     static constexpr const char* TAKE_OVER_DIALOG = "TakeOverDialog";
+    // A PasswordChosen.
+    static constexpr const char* PASSWORD_INPUT_DIALOG = "TakeOverPasswordInputDialog";
+    // An IssuedCode.
+    static constexpr const char* CODE_ISSUE_DIALOG = "TakeOverCodeIssueDialog";
+    // A CodeEntered.
+    static constexpr const char* CODE_USE_DIALOG = "TakeOverCodeUseDialog";
+    // A Closed.
+    static constexpr const char* TAKE_OVER_SUCCESS_DIALOG = "TakeOverSuccessDialog";
     // An AgreementAnswer.
     static constexpr const char* AGREEMENT_DIALOG = "AgreementDialog";
     // A NameAccepted.
@@ -85,9 +95,10 @@ public:
     static constexpr const char* TALK_STATE = "TalkEventState";
     static constexpr const char* WORLD_STATE = "WorldGameState";
     static constexpr const char* CROSS_PROMOTION_STATE = "CrossPromotion";
-    static constexpr std::array<const char*, 9> SEATS{WEB_VIEW_DIALOG, PUBLISHER_MESSAGE_DIALOG, TAKE_OVER_DIALOG,
-                                                      AGREEMENT_DIALOG, NAME_ENTRY_DIALOG, COUNTRY_DIALOG,
-                                                      TALK_STATE, WORLD_STATE, CROSS_PROMOTION_STATE};
+    static constexpr std::array<const char*, 13> SEATS{
+        WEB_VIEW_DIALOG,   PUBLISHER_MESSAGE_DIALOG, TAKE_OVER_DIALOG,         PASSWORD_INPUT_DIALOG, CODE_ISSUE_DIALOG,
+        CODE_USE_DIALOG,   TAKE_OVER_SUCCESS_DIALOG, AGREEMENT_DIALOG,         NAME_ENTRY_DIALOG,     COUNTRY_DIALOG,
+        TALK_STATE,        WORLD_STATE,              CROSS_PROMOTION_STATE};
     static constexpr int32_t OPENING_TALK_ID = 1;
 
     // A yes-or-no question and its answer (0 yes, 1 no).
@@ -101,6 +112,22 @@ public:
     using NameAccepted = std::function<void()>;
     // The locale chosen.
     using CountryChosen = std::function<void(const std::string&)>;
+    // 0 issue a code, 1 use one; no call when the chooser is closed.
+    using TakeOverChoice = std::function<void(int)>;
+    // The password the player chose; no call on cancel.
+    using PasswordChosen = std::function<void(const std::string&)>;
+    // The code the server issued; the password is never handed on, so it is never shown again.
+    struct IssuedCode {
+        std::string code;
+    };
+    // The code and password typed; done(result) with a take-over result code closes the dialog on
+    // success and shows that result's error line otherwise.
+    using CodeEntered = std::function<void(const std::string& code, const std::string& password,
+                                           std::function<void(int)> done)>;
+    // Once the dialog has closed.
+    using Closed = std::function<void()>;
+    // What done() is given when the request failed on the way.
+    static constexpr int TAKEOVER_RESPONSE_FAILED = -1;
 
     // Forgets what the title keeps for the process run.
     static void resetForTests();
@@ -182,6 +209,15 @@ private:
     void nameEntry();
     void registerPushToken(std::function<void()> then);
     void handOver(bool firstLogin);
+
+    void openTakeOver();
+    void issueTakeOverCode();
+    void answerTakeOverCheck(const Value& reply);
+    void requestTakeOverCode();
+    void useTakeOverCode();
+    void answerTakeOverUse(const Value& reply, const std::function<void(int)>& done);
+    void showTakeOverSuccessDialog(const std::function<void(int)>& done);
+    void takeOverFirstRun();
 
     int loadCountdown_ = 0;
     std::optional<nlohmann::json> document_;

@@ -1,13 +1,16 @@
-// Puts the screens of the title folder into the screen registry. Main calls registerStates() at
-// start-up.
+// Puts the screens and dialogs of the title folder into the screen registry, each made with the
+// argument the title hands over. Main calls registerStates() at start-up.
 #pragma once
+
+#include <string>
 
 namespace tav {
 
 class TitleRegistry {
 public:
-    // The title screen by its class name.
     static void registerStates();
+    // That class alone (tests put the real one into a seat); false for a class the folder lacks.
+    static bool registerState(const std::string& className);
 };
 
 } // namespace tav
