@@ -53,6 +53,10 @@ public:
         picture("robo/rob" + std::to_string(roboId), std::move(cb));
     }
     void loadCutin(int32_t rsrc, PictureCallback cb) override { picture("cutin/" + std::to_string(rsrc), std::move(cb)); }
+    void loadBattleItem(int32_t itemId, PictureCallback cb) override
+    {
+        picture("battleitem/battleitem" + std::to_string(itemId), std::move(cb));
+    }
     void loadSmallBattleItem(int32_t itemId, PictureCallback cb) override
     {
         picture("battleitem/s_battleitem" + std::to_string(itemId), std::move(cb));

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,8 @@ struct Player {
     int32_t uid = 0;
     std::string uiid;
     std::shared_ptr<tav::UserData> data;
+    // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
+    std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
 };
 
 class GameModel {
@@ -39,6 +42,8 @@ public:
     // members of `overrides` (the scenario's "player") over the defaults.
     Player& playerOfDevice(const std::string& uiid, const nlohmann::json& overrides);
     Player* player(int32_t uid);
+    // Adds the stamina points charged since the last look and sets the time to the next one.
+    void chargeStamina(Player& player);
 
 private:
     std::filesystem::path gameDirectory_;
@@ -65,5 +70,6 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 
 // The handlers of one family of packets, each in its own Packets<Family>.cpp.
 void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);
+void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin

@@ -2,6 +2,12 @@
 // through the state factory: the argument each such class is made with.
 #pragma once
 
+#include "tav/data/compati/BattleDeckData.h"
+#include "tav/data/compati/GhostBattleInfo.h"
+#include "tav/data/compati/UserProfileData.h"
+#include "tav/data/compati/Value.h"
+#include "tav/data/compati/ZoneDef.h"
+
 #include "platform/bitmap/Bitmap.h"
 
 #include <cstdint>
@@ -23,6 +29,74 @@ struct WebViewArguments {
     std::string url;
     std::shared_ptr<plat::Bitmap> extraButton;
     std::string extraUrl;
+};
+
+// "WorldGameState": the rank held before a campaign victory and the premium currency its rank-ups
+// granted; every other caller passes none (or zeros), which skips the rank-up dialog.
+struct WorldArguments {
+    int32_t lastRank = 0;
+    int32_t rewardMetal = 0;
+};
+
+// "BattleGameState" from the world map's stage entry: the zone, the campaign and what the server
+// dealt for it.
+struct BattleArguments {
+    std::shared_ptr<ZoneDef> zoneDef;
+    int32_t campaignIndex = 0;
+    std::shared_ptr<BattleDeckData> battleDeck;
+    std::shared_ptr<UserProfileData> supporter;
+    Value escapeEnemies;
+};
+
+// "MatchBattleState": the settings' match zone and the reply's match information.
+struct MatchBattleArguments {
+    std::shared_ptr<ZoneDef> matchZone;
+    std::shared_ptr<GhostBattleInfo> ghostBattleInfo;
+};
+
+// A screen or dialog given a server reply as it came ("GachaState" the playable gacha list,
+// "PresentListDialog" the present list, "MissionListDialog" the mission lists) and, for the
+// dialogs, what to run with the count they end with.
+struct ReplyArguments {
+    Value reply;
+    std::function<void(int32_t)> then;
+};
+
+// "FriendDialog": the unread mails, what to run when a friend's follow state changed, and what to
+// run with the unread-mail count it ends with.
+struct FriendDialogArguments {
+    int32_t unreadMails = 0;
+    std::function<void(int32_t type, const std::shared_ptr<UserProfileData>& profile)> friendState;
+    std::function<void(int32_t)> mailCount;
+};
+
+// "RaidBattleState": the first four values of the raid list reply and whether a raid ranking runs.
+struct RaidBattleArguments {
+    Value raidInfos;
+    Value raidGroups;
+    Value restTimeTexts;
+    Value appearCountMap;
+    bool rankingRunning = false;
+};
+
+// "LessMoneyDialog": TYPE_MONEY 0, TYPE_STAMINA 1 or TYPE_METAL 2, the UI-text key of the
+// message, and the answer (0 go to the shop, 1 back) once the dialog has closed.
+struct LessMoneyArguments {
+    static constexpr int32_t TYPE_MONEY = 0;
+    static constexpr int32_t TYPE_STAMINA = 1;
+    static constexpr int32_t TYPE_METAL = 2;
+    int32_t type = TYPE_MONEY;
+    std::string messageKey;
+    std::function<void(int)> answer;
+};
+
+// "MetalShopDialog" opened on a page (1 stamina, 2 coins, 3 premium currency): callback after each
+// purchase and when the shop closes, closeCallback after that when it closes.
+// "BoostShopDialog" takes the same, with only the callback when it closes.
+struct ShopArguments {
+    int32_t kind = 0;
+    std::function<void()> callback;
+    std::function<void()> closeCallback;
 };
 
 } // namespace tav
