@@ -40,9 +40,9 @@ WorldRig::WorldRig(const nlohmann::json& scenario)
     fakeSeat<tav::FriendDialogArguments>(WorldGameState::GUILD_DIALOG);
     fakeSeat<tav::ReplyArguments>(WorldGameState::OWN_GUILD_DIALOG);
     fakeSeat<tav::ReplyArguments>(WorldGameState::MISSION_DIALOG);
-    fakeSeat<tav::ShopArguments>(WorldGameState::BOOST_SHOP_DIALOG);
+    fakeSeat<std::function<void()>>(WorldGameState::BOOST_SHOP_DIALOG);
     fakeSeat<tav::LessMoneyArguments>(WorldGameState::LESS_MONEY_DIALOG);
-    fakeSeat<tav::ShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
+    fakeSeat<tav::MetalShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
     fakeSeat<std::function<void()>>(WorldGameState::RANK_UP_DIALOG);
     fakeSeat(WorldGameState::TITLE_STATE);
     // The real world map in the title's seat.

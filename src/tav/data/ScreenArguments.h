@@ -31,6 +31,15 @@ struct WebViewArguments {
     std::string extraUrl;
 };
 
+// "MetalShopDialog": the premium-currency shop of a kind (1 stamina, 2 money for premium currency,
+// 3 premium currency from the store). callback runs after every completed purchase and once more
+// when the shop closes; closeCallback runs on close.
+struct MetalShopArguments {
+    int kind = 0;
+    std::function<void()> callback;
+    std::function<void()> closeCallback;
+};
+
 // "WorldGameState": the rank held before a campaign victory and the premium currency its rank-ups
 // granted; every other caller passes none (or zeros), which skips the rank-up dialog.
 struct WorldArguments {
@@ -88,15 +97,6 @@ struct LessMoneyArguments {
     int32_t type = TYPE_MONEY;
     std::string messageKey;
     std::function<void(int)> answer;
-};
-
-// "MetalShopDialog" opened on a page (1 stamina, 2 coins, 3 premium currency): callback after each
-// purchase and when the shop closes, closeCallback after that when it closes.
-// "BoostShopDialog" takes the same, with only the callback when it closes.
-struct ShopArguments {
-    int32_t kind = 0;
-    std::function<void()> callback;
-    std::function<void()> closeCallback;
 };
 
 } // namespace tav

@@ -4,11 +4,11 @@
 #include "tav/ui/UiLoads.h"
 
 #include "tav/common/ZoUtil.h"
+#include "tav/data/ScreenArguments.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 
 #include "zokr/ZoState.h"
-#include "zokr/ZoStateFactory.h"
 
 namespace tav {
 
@@ -64,7 +64,13 @@ std::function<void()> ConsumptionGroup::shopCallback()
     };
 }
 
-void ConsumptionGroup::openShop(int kind) { UiPorts::shopSource().showMetalShop(kind, shopCallback()); }
+void ConsumptionGroup::openShop(int kind)
+{
+    MetalShopArguments shop;
+    shop.kind = kind;
+    shop.callback = shopCallback();
+    ZoUtil::pushDialog(METAL_SHOP_DIALOG, shop);
+}
 
 void ConsumptionGroup::setup(std::function<void()> callback)
 {
@@ -92,8 +98,7 @@ void ConsumptionGroup::setup(std::function<void()> callback)
             ButtonPicture(loads_->get(MENU_PICTURE)), MENU_WIDTH, MENU_HEIGHT);
         menuButton->make(CANVAS_WIDTH - MENU_WIDTH - offset, 6);
         menuButton->setButtonCallback([] {
-            if (auto menu = zokr::ZoStateFactory::create(MENU_DIALOG))
-                ZoUtil::pushState(std::move(menu));
+            ZoUtil::pushDialog(MENU_DIALOG);
         });
         add(menuButton);
         offset += MENU_WIDTH + 8;

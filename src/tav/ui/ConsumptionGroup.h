@@ -32,6 +32,8 @@ public:
     static constexpr int SHOP_METAL = 3;
     // Opened from the menu button through the screen registry.
     static constexpr const char* MENU_DIALOG = "MenuDialog";
+    // Made with a MetalShopArguments.
+    static constexpr const char* METAL_SHOP_DIALOG = "MetalShopDialog";
 
     // Starts the loads the row's pictures need, so that they are cached when setup builds it.
     explicit ConsumptionGroup(int flags);

@@ -2,7 +2,6 @@
 
 #include "platform/bitmap/PngCodec.h"
 #include "platform/store/PackagedFiles.h"
-#include "zokr/ZoLogger.h"
 
 #include <iostream>
 
@@ -45,14 +44,6 @@ public:
     }
 };
 
-class NoShops : public UiShops {
-public:
-    void showMetalShop(int kind, std::function<void()>) override
-    {
-        zokr::ZoLogger::writeDebugLog("no premium-currency shop to open (kind " + std::to_string(kind) + ")");
-    }
-};
-
 } // namespace
 
 std::optional<plat::Bitmap> UiPorts::readPackagedBuiltIn(const std::string& name)
@@ -73,14 +64,6 @@ const UiTexts& UiPorts::textSource()
     static const NoTexts none;
     if (texts)
         return *texts;
-    return none;
-}
-
-UiShops& UiPorts::shopSource()
-{
-    static NoShops none;
-    if (shops)
-        return *shops;
     return none;
 }
 

@@ -1,9 +1,8 @@
-// What the UI kit asks of the settings service, of the resource pipeline and of the shops: UI texts,
-// the text language and UI voices; pictures by name and by id, voice and music files and the Korean
-// font module; the pictures packaged with the program; and the premium-currency shop. Main installs
-// adapters onto GameSetting and RsrcManager; tests install fakes. With a slot left empty texts
-// answer "?" + key on "ja", every load answers at once with nothing, built-in pictures are read
-// from the packaged files, and no shop opens.
+// What the UI kit asks of the settings service and of the resource pipeline: UI texts, the text
+// language and UI voices; pictures by name and by id, voice and music files and the Korean font
+// module; the pictures packaged with the program. Main installs adapters onto GameSetting and
+// RsrcManager; tests install fakes. With a slot left empty texts answer "?" + key on "ja", every
+// load answers at once with nothing, and built-in pictures are read from the packaged files.
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
@@ -66,25 +65,13 @@ public:
     virtual std::optional<plat::Bitmap> readBuiltIn(const std::string& name) = 0;
 };
 
-// The currency shops that the resource panels open; they belong to a feature above the kit.
-class UiShops {
-public:
-    virtual ~UiShops() = default;
-    // The premium-currency shop of a kind (1 stamina, 2 money, 3 premium currency from the store);
-    // the callback runs after every completed purchase and once more when the shop closes.
-    virtual void showMetalShop(int kind, std::function<void()> callback) = 0;
-};
-
 struct UiPorts {
     static inline std::shared_ptr<UiTexts> texts;
     static inline std::shared_ptr<UiAssets> assets;
-    static inline std::shared_ptr<UiShops> shops;
 
     // The installed ports, or the stand-ins described above.
     static const UiTexts& textSource();
     static UiAssets& assetSource();
-    // Without an installed shop, opening one only logs.
-    static UiShops& shopSource();
     // The packaged file of a built-in picture.
     static std::string builtInPath(const std::string& name) { return "rsrc/embedded/image/" + name + ".png"; }
     // A built-in picture read from the packaged files; none when missing or unreadable.
@@ -94,7 +81,6 @@ struct UiPorts {
     {
         texts.reset();
         assets.reset();
-        shops.reset();
     }
 };
 

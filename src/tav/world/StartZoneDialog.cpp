@@ -428,7 +428,7 @@ void StartZoneDialog::buyBattleItemCallback(int32_t itemId)
                                               guard([this](int answer) {
                                                   if (answer == 0)
                                                       ZoUtil::pushDialog(METAL_SHOP_DIALOG,
-                                                                         ShopArguments{SHOP_MONEY, guard([this] { refresh(); }), {}});
+                                                                         MetalShopArguments{SHOP_MONEY, guard([this] { refresh(); }), {}});
                                               })});
         return;
     }

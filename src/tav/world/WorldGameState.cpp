@@ -215,7 +215,7 @@ void WorldGameState::buildFeatureButtons()
     const auto missions = makeButton(MISSIONS, "btn_mission", 90, 90, 8, 192, true, [this] { openMissions(); });
     setBadge(MISSIONS, user.getNumClearMission());
     makeButton(BOOST_SHOP, "btn_rewardboost", 120, 74, Zo::width - 124, 56, true, [this] {
-        ZoUtil::pushDialog(BOOST_SHOP_DIALOG, ShopArguments{0, guard([this] { consumption_->refresh(); }), {}});
+        ZoUtil::pushDialog(BOOST_SHOP_DIALOG, std::function<void()>(guard([this] { consumption_->refresh(); })));
     });
     const PlanetDefWrapper planet(currentPlanet());
     const bool universeAllowed = !planet.def || !planet.toUniverseDisabled();

@@ -48,7 +48,8 @@ public:
     // types of tav/data/ScreenArguments.h): the battle a BattleArguments, the match lobby a
     // MatchBattleArguments, the raid lobby a RaidBattleArguments, the gacha, the present box and the
     // missions a ReplyArguments, the friends a FriendDialogArguments, the shortage dialog a
-    // LessMoneyArguments, the shops a ShopArguments, the guild menu the friend-state callback; the
+    // LessMoneyArguments, the currency shop a MetalShopArguments, the boost shop the callback run when
+    // it closes, the guild menu a FriendDialogArguments; the
     // garage, the upgrade screen, the cube screen, the own guild and the title none or the reply.
     static constexpr const char* BATTLE_STATE = "BattleGameState";
     static constexpr const char* GARAGE_STATE = "GarageGameState";

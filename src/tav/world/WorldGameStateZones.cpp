@@ -153,7 +153,7 @@ void WorldGameState::startStage(int state, int32_t campaignIndex, StartZoneDialo
                                               guard([refreshDialog](int answer) {
                                                   if (answer == 0)
                                                       ZoUtil::pushDialog(METAL_SHOP_DIALOG,
-                                                                         ShopArguments{SHOP_STAMINA, {}, refreshDialog});
+                                                                         MetalShopArguments{SHOP_STAMINA, {}, refreshDialog});
                                               })});
         return;
     }

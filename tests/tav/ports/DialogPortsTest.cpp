@@ -52,7 +52,7 @@ struct DialogPortsTest : ::testing::Test {
 
 TEST_F(DialogPortsTest, ScreenSwitchWaitsBehindTheLoadingDialogAndAsksAfterThirtySeconds)
 {
-    tav::ZoUtil::install({tav::SwitchLoadingDialog::make, nullptr});
+    tav::ZoUtil::install({tav::SwitchLoadingDialog::make, nullptr, nullptr});
     auto next = std::make_shared<SlowState>();
     tav::ZoUtil::switchState(next);
     auto port = std::dynamic_pointer_cast<tav::SwitchLoadingDialog>(tav::ZoUtil::loadingDialog());

@@ -88,8 +88,9 @@ TEST_F(BrightContainerTest, TheFlashFadesInThenTurnsAndPulses)
         EXPECT_EQ(flash->glow()->affectionType(), ZoModel::AFFECTION_COLOR_RECIPRO_FADEIN);
         rig.runFor(176);
         EXPECT_EQ(flash->glow()->affectionType(), ZoModel::AFFECTION_COLOR_RECIPRO_MORE_HALF);
-        if (c.halo)
+        if (c.halo) {
             EXPECT_EQ(flash->halo()->affectionType(), ZoModel::AFFECTION_ROTATE_SLOW);
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ConsumptionGroup.h"
 
+#include "tav/common/ZoUtil.h"
+#include "tav/data/ScreenArguments.h"
+
 #include "zokr/Zo.h"
 #include "zokr/ZoStateFactory.h"
 
@@ -19,12 +22,8 @@ using tav::MoneyPanel;
 
 namespace {
 
-struct FakeShops : tav::UiShops {
-    void showMetalShop(int kind, std::function<void()> callback) override
-    {
-        kinds.push_back(kind);
-        last = std::move(callback);
-    }
+// The shop's seat: a probe state that keeps the kind and the callback it was opened with.
+struct FakeShops {
     std::vector<int> kinds;
     std::function<void()> last;
 };
@@ -34,7 +33,12 @@ struct ConsumptionGroupTest : ::testing::Test {
     {
         rig.startScreen();
         tav::CommonUIDesc::init();
-        tav::UiPorts::shops = shops;
+        zokr::ZoStateFactory::registerStateTaking<tav::MetalShopArguments>(
+            ConsumptionGroup::METAL_SHOP_DIALOG, [this](const tav::MetalShopArguments& shop) {
+                shops->kinds.push_back(shop.kind);
+                shops->last = shop.callback;
+                return std::make_shared<strelltest::ProbeState>("shop", rig.trace);
+            });
         auto& player = rig.player();
         player.money = 1234567;
         player.freeMetal = 300;
@@ -106,10 +110,18 @@ TEST_F(ConsumptionGroupTest, EachCounterOpensItsShopAndTheRowShowsWhatItBought)
     int reports = 0;
     auto group = row(ConsumptionGroup::FLAG_METAL | ConsumptionGroup::FLAG_CASH | ConsumptionGroup::FLAG_STAMINA,
                      [&] { ++reports; });
+    const auto closeShop = [&] {
+        ASSERT_NE(zokr::Zo::state(), rig.screen) << "the shop opened over the screen";
+        tav::ZoUtil::popState();
+        rig.runFor(1000);
+        ASSERT_EQ(zokr::Zo::state(), rig.screen);
+    };
     rig.tap(*group->cashPanel->plusButton());
     rig.runFor(160);
+    closeShop();
     rig.tap(*group->metalPanel);
     rig.runFor(160);
+    closeShop();
     // A tap on the panel beside its plus button presses the plus button.
     UiRig::pointerDown(group->staminaPanel->x + 30, group->staminaPanel->y + 20);
     rig.frames(2);

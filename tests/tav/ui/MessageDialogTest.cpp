@@ -87,8 +87,9 @@ TEST_F(MessageDialogTest, EveryKindHasItsCaptionsTitleAndWindow)
         rig.assets->requests.clear();
         MessageDialog dialog(c.kind, "text", nullptr, std::nullopt);
         EXPECT_TRUE(requested("locale/" + c.ok)) << c.kind;
-        if (!c.cancel.empty())
+        if (!c.cancel.empty()) {
             EXPECT_TRUE(requested("locale/" + c.cancel)) << c.kind;
+        }
         const auto look = MessageDialog::lookOf(c.kind);
         EXPECT_EQ(look.okCaption, c.ok) << c.kind;
         EXPECT_EQ(look.cancelCaption.value_or(""), c.cancel) << c.kind;

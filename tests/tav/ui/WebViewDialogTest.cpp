@@ -1,6 +1,8 @@
 #include "support/TempDir.h"
 #include "support/UiRig.h"
 
+#include "tav/common/ZoUtil.h"
+#include "tav/data/ScreenArguments.h"
 #include "tav/data/compati/DictDef.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiRegistry.h"
@@ -173,13 +175,25 @@ TEST_F(WebViewDialogTest, ExtraButtonSitsOnTheBarAndIsReplaced)
     EXPECT_EQ(std::count(dialog->members().begin(), dialog->members().end(), second), 0);
 }
 
-TEST_F(WebViewDialogTest, TheRegistryMakesAnEmptyWebViewByClassName)
+TEST_F(WebViewDialogTest, TheRegistryOpensThePageByClassNameWithTheCallersButton)
 {
+    page("rsrc/html/contact.html", "<body><p>Contact</p></body>");
     tav::UiRegistry::registerStates();
-    auto state = zokr::ZoStateFactory::create("WebViewDialog");
-    auto dialog = std::dynamic_pointer_cast<WebViewDialog>(state);
+    tav::WebViewArguments info;
+    info.url = "rsrc/html/maintenance.html";
+    info.extraButton = std::make_shared<plat::Bitmap>(264, 52, 0xFF00FF00);
+    info.extraUrl = "rsrc/html/contact.html";
+    ASSERT_TRUE(tav::ZoUtil::pushDialog(WebViewDialog::CLASS_NAME, info));
+    rig.runFor(500);
+    auto dialog = std::dynamic_pointer_cast<WebViewDialog>(Zo::state());
     ASSERT_NE(dialog, nullptr);
-    Zo::pushState(dialog);
-    dialog->loadURL(*WebViewDialog::addressOf("rsrc/html/maintenance.html"));
     EXPECT_EQ(dialog->shownText(), "Maintenance\nBack & soon.");
+    ASSERT_TRUE(dialog->extraButton());
+    EXPECT_DOUBLE_EQ(dialog->extraButton()->width, 264);
+
+    rig.tap(*dialog->extraButton());
+    rig.runFor(200);
+    EXPECT_EQ(dialog->shownText(), "Contact");
+    EXPECT_EQ(dialog->extraButton(), nullptr) << "the button goes once its page is shown";
+    EXPECT_FALSE(tav::ZoUtil::pushDialog(WebViewDialog::CLASS_NAME)) << "nothing opens without a page";
 }

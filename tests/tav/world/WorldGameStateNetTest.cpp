@@ -173,7 +173,7 @@ TEST(WorldGameStateNet, TheCancelPutsTheResourceRowBackAndRefusalsKeepTheDialog)
     EXPECT_EQ(less.type, tav::LessMoneyArguments::TYPE_STAMINA);
     EXPECT_EQ(less.messageKey, "less.stamina.desc");
     less.answer(0);
-    const auto shop = w.rig.answerSeat<tav::ShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
+    const auto shop = w.rig.answerSeat<tav::MetalShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
     EXPECT_EQ(shop.kind, WorldGameState::SHOP_STAMINA);
     ASSERT_TRUE(shop.closeCallback);
     shop.closeCallback();
@@ -215,7 +215,7 @@ TEST(WorldGameStateNet, BattleItemsAreBoughtForMoneyOrLeadToTheShortageDialog)
     EXPECT_EQ(less.type, tav::LessMoneyArguments::TYPE_MONEY);
     EXPECT_EQ(less.messageKey, "less.money.desc.battleitem");
     less.answer(0);
-    const auto shop = w.rig.answerSeat<tav::ShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
+    const auto shop = w.rig.answerSeat<tav::MetalShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
     EXPECT_EQ(shop.kind, 2);
     ASSERT_TRUE(shop.callback);
     tav::UserDataWrapper::data->money = 5000;
@@ -237,7 +237,7 @@ TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
     w.rig.runFor(300);
     EXPECT_EQ(w.rig.openings(WorldGameState::MISSION_DIALOG), 0u) << "a null list opens nothing";
     w.rig.tap(*world->featureButton(WorldGameState::BOOST_SHOP));
-    w.rig.answerSeat<tav::ShopArguments>(WorldGameState::BOOST_SHOP_DIALOG);
+    w.rig.answerSeat<std::function<void()>>(WorldGameState::BOOST_SHOP_DIALOG)();
     w.rig.tap(*world->featureButton(WorldGameState::FRIENDS));
     const auto friends = w.rig.answerSeat<tav::FriendDialogArguments>(WorldGameState::FRIEND_DIALOG);
     EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_GET_NUM_FOLLOWERS).size(), 1u);
