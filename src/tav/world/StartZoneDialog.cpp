@@ -197,6 +197,7 @@ void StartZoneDialog::create()
     modeList_->y = PANEL_Y + 54;
     content_->add(modeList_);
     modeList_->initScrollBar(content_);
+    modeList_->setupScrollBar();
     rewardList_->x = PANEL_X + 40;
     rewardList_->y = PANEL_Y + PANEL_HEIGHT - 80;
     content_->add(rewardList_);

@@ -94,6 +94,8 @@ bool WorldGameState::isLoaded() const
 void WorldGameState::create()
 {
     persistentUpdate = true;
+    if (!CommonUIDesc::isInitialized())
+        CommonUIDesc::init();
     preloadZone_->dispose();
     CommonUIDesc::playMenuMusic();
     {
@@ -354,7 +356,8 @@ bool WorldGameState::consumptionOnScreen() const
 void WorldGameState::dispose()
 {
     loads_->dispose();
-    if (consumption_ && !consumption_->disposed)
+    // Taken out of the scene tree while the stage-start dialog is open.
+    if (consumption_ && !consumption_->disposed && !consumptionOnScreen())
         consumption_->dispose();
     if (backKeyButton_ && !backKeyButton_->disposed)
         backKeyButton_->dispose();
