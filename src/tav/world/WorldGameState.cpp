@@ -22,6 +22,10 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/world/ChallengeCubeButton.h"
+#include "tav/world/ExtraDescSprite.h"
+#include "tav/world/NoticeBadge.h"
+#include "tav/world/RaidBattleButton.h"
 #include "tav/world/ZoneSprite.h"
 
 #include "zokr/Zo.h"
@@ -35,9 +39,9 @@ using zokr::Zo;
 
 namespace {
 
-constexpr const char* LOCALE_IMAGES[] = {"btn_zoneselect", "btn_unit",   "btn_gacha",       "btn_upgrade", "btn_battle",
-                                         "ico_new",        "new_2",      "btn_rewardboost", "txt_update2", "btn_raid",
-                                         "btn_cube",       "btn_present", "btn_friend",     "btn_guild",   "btn_mission"};
+constexpr const char* LOCALE_IMAGES[] = {"btn_zoneselect", "btn_unit",    "btn_gacha",       "btn_upgrade", "btn_battle",
+                                         "ico_new",        "new_2",       "btn_rewardboost", "txt_update2", "btn_present",
+                                         "btn_friend",     "btn_guild",   "btn_mission"};
 
 const RuleDef* rule() { return GameSetting::def ? GameSetting::def->rule.get() : nullptr; }
 
@@ -75,6 +79,9 @@ WorldGameState::WorldGameState(int32_t lastRank, int32_t rewardMetal)
     consumption_ = std::make_shared<ConsumptionGroup>(ConsumptionGroup::FLAG_METAL | ConsumptionGroup::FLAG_CASH
                                                       | ConsumptionGroup::FLAG_STAMINA | ConsumptionGroup::FLAG_MENU);
     boostGroup_ = std::make_shared<BoostGroup>();
+    raidButton_ = std::make_shared<RaidBattleButton>();
+    cubeButton_ = std::make_shared<ChallengeCubeButton>();
+    rulePanel_ = std::make_shared<ExtraDescSprite>();
 }
 
 WorldGameState::~WorldGameState() = default;
@@ -88,7 +95,8 @@ void WorldGameState::endLoad() { --loadCountdown_; }
 bool WorldGameState::isLoaded() const
 {
     return loadCountdown_ == 0 && loads_->done() && rankPanel_->isLoaded() && preloadZone_->isLoaded()
-        && consumption_->isLoaded() && boostGroup_->isLoaded() && ZoState::isLoaded();
+        && consumption_->isLoaded() && boostGroup_->isLoaded() && raidButton_->isLoaded() && cubeButton_->isLoaded()
+        && rulePanel_->isLoaded() && ZoState::isLoaded();
 }
 
 void WorldGameState::create()
@@ -118,6 +126,14 @@ void WorldGameState::create()
     add(friendMarkerGroup_);
 
     ForeDrawingLayer fore;
+    const PlanetDefWrapper planet(currentPlanet());
+    rulePanel_->setup(planet);
+    const bool universeAllowed = !planet.def || !planet.toUniverseDisabled();
+    rulePanel_->setBasePosition(Zo::width - ExtraDescSprite::WIDTH - (universeAllowed ? 120 : 0),
+                                Zo::height - ExtraDescSprite::HEIGHT);
+    rulePanel_->x = rulePanel_->baseX;
+    rulePanel_->y = Zo::height + 100;
+    add(rulePanel_);
     buildFeatureButtons();
     placeTutorialBalloon(clearedZones);
 
@@ -170,6 +186,13 @@ std::shared_ptr<PictureButton> WorldGameState::makeButton(const std::string& nam
                                                           std::function<void()> action)
 {
     auto button = std::make_shared<PictureButton>(ButtonPicture(loads_->get(image)), width, height);
+    place(name, button, x, y, enabled, std::move(action));
+    return button;
+}
+
+void WorldGameState::place(const std::string& name, const std::shared_ptr<ButtonBase>& button, double x, double y,
+                           bool enabled, std::function<void()> action)
+{
     button->x = x;
     button->y = y;
     button->setBasePosition(x, y);
@@ -180,7 +203,6 @@ std::shared_ptr<PictureButton> WorldGameState::makeButton(const std::string& nam
         button->disable();
     add(button);
     buttons_.emplace_back(name, button);
-    return button;
 }
 
 void WorldGameState::buildFeatureButtons()
@@ -200,14 +222,17 @@ void WorldGameState::buildFeatureButtons()
                                     UserDataWrapper::data && user.getPlayerRank() >= UPGRADE_RANK,
                                     [] { ZoUtil::switchScreen(UPGRADE_STATE); });
     if (cubes) {
-        const auto cube = makeButton(CUBE, "btn_cube", 130, 134, 8 + 4 * pitch, rowY - 18,
-                                     r && cleared(r->challengeCubeEnabledZoneId), [this] { enterChallengeCube(); });
-        setBadge(CUBE, user.getUnlockedChallengeCubeNum());
-        addMark("ico_new", cube, cube->mouseAccessible() && user.getNoticeFlag(12) == 1);
+        cubeButton_->setup(user.getUnlockedChallengeCubeNum());
+        place(CUBE, cubeButton_, 8 + 4 * pitch, rowY - 18, r && cleared(r->challengeCubeEnabledZoneId),
+              [this] { enterChallengeCube(); });
+        addMark("ico_new", cubeButton_, cubeButton_->mouseAccessible() && user.getNoticeFlag(12) == 1);
+    } else {
+        cubeButton_->dispose();
     }
     if (ruleFlag(RuleDef::RULEFLAG_RAID_BATTLE))
-        makeButton(RAID, "btn_raid", 138, 111, 8, rowY - 115, r && cleared(r->raidBattleEnabledZoneId),
-                   [this] { enterRaid(); });
+        place(RAID, raidButton_, 8, rowY - 115, r && cleared(r->raidBattleEnabledZoneId), [this] { enterRaid(); });
+    else
+        raidButton_->dispose();
     makeButton(PRESENTS, "btn_present", 90, 90, 8, 96, r && cleared(r->presentMailEnabledZoneId), [this] { openPresents(); });
     setBadge(PRESENTS, user.getNumPresents());
     makeButton(FRIENDS, "btn_friend", 90, 90, 104, 96, true, [this] { openFriends(); });
@@ -232,7 +257,7 @@ void WorldGameState::buildFeatureButtons()
     addMark("ico_new", upgrade, local_ && local_->existsNewUpgrade);
 }
 
-void WorldGameState::addMark(const std::string& image, const std::shared_ptr<PictureButton>& on, bool shown)
+void WorldGameState::addMark(const std::string& image, const std::shared_ptr<ButtonBase>& on, bool shown)
 {
     if (!shown)
         return;
@@ -246,7 +271,7 @@ void WorldGameState::addMark(const std::string& image, const std::shared_ptr<Pic
 
 bool WorldGameState::markShown(const std::string& name) const { return marks_.count(name) > 0; }
 
-std::shared_ptr<PictureButton> WorldGameState::featureButton(const std::string& name) const
+std::shared_ptr<ButtonBase> WorldGameState::featureButton(const std::string& name) const
 {
     for (const auto& [key, button] : buttons_)
         if (key == name)
@@ -268,19 +293,7 @@ void WorldGameState::setBadge(const std::string& name, int32_t n)
     sprite->visible = n > 0;
     if (n <= 0)
         return;
-    UiTextStyle style;
-    style.width = 40;
-    style.font = CommonUIDesc::titleFontName;
-    style.size = 24;
-    style.align = plat::TextAlign::CENTER;
-    style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
-    auto text = UiTextFields::make(style, std::to_string(std::min(99, n)));
-    plat::Bitmap badge(40, 36, 0);
-    if (const auto notice = CommonUIDesc::builtIn("mat_notice"))
-        badge.copyPixels(notice->bitmap, notice->bitmap.rect(), 0, 0, true);
-    text->setPosition(0, (36 - text->height()) / 2);
-    text->drawOnto(badge);
-    sprite->overwrite(badge);
+    sprite->overwrite(NoticeBadge::picture(std::min(99, n)));
 }
 
 int32_t WorldGameState::badge(const std::string& name) const
@@ -334,6 +347,9 @@ void WorldGameState::placeTutorialBalloon(int32_t clearedZones)
 void WorldGameState::update()
 {
     ZoState::update();
+    // The rule panel slides up into place in the planet view.
+    if (movingY_ == 0 && rulePanel_ && rulePanel_->y > rulePanel_->baseY)
+        rulePanel_->y = std::max<double>(rulePanel_->baseY, rulePanel_->y - RULE_PANEL_SPEED * Zo::dt);
     if (UserDataWrapper::data)
         UserDataWrapper::wrapper.updateRaidBattleInfo();
 }

@@ -23,11 +23,15 @@ class ZoSprite;
 namespace tav {
 
 class BoostGroup;
+class ButtonBase;
+class ChallengeCubeButton;
 class ConsumptionGroup;
+class ExtraDescSprite;
 class LocalData;
 class MessageBalloon;
 class PictureButton;
 class PlayerRankPanel;
+class RaidBattleButton;
 class StartZoneDialog;
 class UiLoads;
 class ZoneDefWrapper;
@@ -43,6 +47,7 @@ public:
     static constexpr int32_t UPGRADE_RANK = 2;
     static constexpr int RANKUP_DELAY_MS = 500;
     static constexpr uint32_t STAGE_CURTAIN = 0x66000000;
+    static constexpr double RULE_PANEL_SPEED = 750;
 
     // The screens and dialogs the world map opens by class name, with what each is made with (the
     // types of tav/data/ScreenArguments.h): the battle a BattleArguments, the match lobby a
@@ -109,8 +114,11 @@ public:
     int32_t currentPlanet() const;
     double movingY() const { return movingY_; }
     // What tests look at and press.
-    std::shared_ptr<PictureButton> featureButton(const std::string& name) const;
-    const std::vector<std::pair<std::string, std::shared_ptr<PictureButton>>>& featureButtons() const { return buttons_; }
+    std::shared_ptr<ButtonBase> featureButton(const std::string& name) const;
+    const std::vector<std::pair<std::string, std::shared_ptr<ButtonBase>>>& featureButtons() const { return buttons_; }
+    const std::shared_ptr<RaidBattleButton>& raidButton() const { return raidButton_; }
+    const std::shared_ptr<ChallengeCubeButton>& cubeButton() const { return cubeButton_; }
+    const std::shared_ptr<ExtraDescSprite>& rulePanel() const { return rulePanel_; }
     const std::vector<std::shared_ptr<ZoneSprite>>& zones() const { return zones_; }
     std::shared_ptr<ZoneSprite> zoneSprite(int32_t zoneId) const;
     const std::shared_ptr<MessageBalloon>& tutorialBalloon() const { return tutorialBalloon_; }
@@ -130,8 +138,10 @@ private:
     void buildFeatureButtons();
     std::shared_ptr<PictureButton> makeButton(const std::string& name, const std::string& image, int width, int height,
                                               double x, double y, bool enabled, std::function<void()> action);
+    void place(const std::string& name, const std::shared_ptr<ButtonBase>& button, double x, double y, bool enabled,
+               std::function<void()> action);
     void setBadge(const std::string& name, int32_t n);
-    void addMark(const std::string& image, const std::shared_ptr<PictureButton>& on, bool shown);
+    void addMark(const std::string& image, const std::shared_ptr<ButtonBase>& on, bool shown);
     void placeTutorialBalloon(int32_t clearedZones);
     void onBackKey();
     void showStartDialog(const Value& reply);
@@ -167,7 +177,10 @@ private:
     std::shared_ptr<PlayerRankPanel> rankPanel_;
     std::shared_ptr<ConsumptionGroup> consumption_;
     std::shared_ptr<BoostGroup> boostGroup_;
-    std::vector<std::pair<std::string, std::shared_ptr<PictureButton>>> buttons_;
+    std::shared_ptr<RaidBattleButton> raidButton_;
+    std::shared_ptr<ChallengeCubeButton> cubeButton_;
+    std::shared_ptr<ExtraDescSprite> rulePanel_;
+    std::vector<std::pair<std::string, std::shared_ptr<ButtonBase>>> buttons_;
     std::map<std::string, int32_t> badges_;
     std::map<std::string, std::shared_ptr<zokr::ZoSprite>> badgeSprites_;
     std::map<std::string, std::shared_ptr<zokr::ZoSprite>> marks_;
