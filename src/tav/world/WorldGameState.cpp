@@ -10,6 +10,7 @@
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/NoticeFlagData.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/ui/BoostGroup.h"
 #include "tav/ui/CommonUIDesc.h"
@@ -143,6 +144,7 @@ void WorldGameState::create()
     add(boostGroup_);
     rankPanel_->setup();
     add(rankPanel_);
+    placeNoticeBalloons();
 
     NativeExtensions::showAd();
 
@@ -342,6 +344,36 @@ void WorldGameState::placeTutorialBalloon(int32_t clearedZones)
     tutorialBalloon_ = std::make_shared<MessageBalloon>(int(px), int(py - lift + movingY_), shape, 0x3F3F3F, tutorialText_, 0);
     tutorialBalloon_->affect(zokr::ZoModel::AFFECTION_SWING);
     add(tutorialBalloon_);
+}
+
+void WorldGameState::placeNoticeBalloons()
+{
+    auto& user = UserDataWrapper::wrapper;
+    const auto& texts = UiPorts::textSource();
+    const auto balloon = [&](const std::string& key, int shape, const std::shared_ptr<ButtonBase>& at, double below) {
+        if (!at)
+            return;
+        const std::string text = texts.getUIText(key);
+        auto made = std::make_shared<MessageBalloon>(int(at->x + at->width / 2), int(at->y + below), shape, 0x3F3F3F, text, 0);
+        made->affect(zokr::ZoModel::AFFECTION_SWING);
+        add(made);
+        noticeBalloons_.emplace_back(text, made);
+    };
+    // The gacha and garage screens consume these notices, the rise to the universe the last one.
+    if (user.checkNotice(NoticeFlagData::TYPE_GACHA) >= 0)
+        balloon("tutorial.world.checkgacha", MessageBalloon::TYPE_BALOON_TOP_RIGHT, featureButton(GACHA), 0);
+    else if (user.checkNotice(NoticeFlagData::TYPE_GARAGE) >= 0)
+        balloon("tutorial.world.checkgarage", MessageBalloon::TYPE_BALOON_TOP_RIGHT, featureButton(GARAGE), 0);
+    if (user.checkNotice(NoticeFlagData::TYPE_WORLD) >= 0)
+        balloon("tutorial.world.toUniverse", MessageBalloon::TYPE_BALOON_TOP_LEFT, featureButton(TO_UNIVERSE), 40);
+}
+
+std::vector<std::string> WorldGameState::noticeBalloons() const
+{
+    std::vector<std::string> shown;
+    for (const auto& [text, balloon] : noticeBalloons_)
+        shown.push_back(text);
+    return shown;
 }
 
 void WorldGameState::update()

@@ -123,6 +123,8 @@ public:
     std::shared_ptr<ZoneSprite> zoneSprite(int32_t zoneId) const;
     const std::shared_ptr<MessageBalloon>& tutorialBalloon() const { return tutorialBalloon_; }
     const std::string& tutorialText() const { return tutorialText_; }
+    // The texts of the notice balloons shown, in order.
+    std::vector<std::string> noticeBalloons() const;
     // The numbers shown on the badges of the presents, friends and missions buttons.
     int32_t badge(const std::string& name) const;
     // The marks shown, by picture name ("ico_new" of the upgrade button, "new_2", "txt_update2").
@@ -143,6 +145,7 @@ private:
     void setBadge(const std::string& name, int32_t n);
     void addMark(const std::string& image, const std::shared_ptr<ButtonBase>& on, bool shown);
     void placeTutorialBalloon(int32_t clearedZones);
+    void placeNoticeBalloons();
     void onBackKey();
     void showStartDialog(const Value& reply);
     void startStage(int state, int32_t campaignIndex, StartZoneDialog& dialog, bool boost,
@@ -186,6 +189,7 @@ private:
     std::map<std::string, std::shared_ptr<zokr::ZoSprite>> marks_;
     std::shared_ptr<MessageBalloon> tutorialBalloon_;
     std::string tutorialText_;
+    std::vector<std::pair<std::string, std::shared_ptr<MessageBalloon>>> noticeBalloons_;
     std::shared_ptr<PictureButton> backKeyButton_;
     bool loginPresentChecked_ = false;
 };

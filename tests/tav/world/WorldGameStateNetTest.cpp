@@ -6,6 +6,7 @@
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleDeckData.h"
+#include "tav/data/compati/NoticeFlagData.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
@@ -111,7 +112,13 @@ TEST(WorldGameStateNet, ProgressOpensTheFeaturesAndTheZonesShowTheirClears)
 {
     // Zones 1 to 10 cleared; zone 1 only in its second campaign.
     World w(playerWith({2, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"rankPoint", 200}}));
+    auto& user = tav::UserDataWrapper::wrapper;
+    user.setNoticeFlag(3, tav::NoticeFlagData::TYPE_GARAGE, 1);
+    user.setNoticeFlag(4, tav::NoticeFlagData::TYPE_GACHA, 1);
+    user.setNoticeFlag(5, tav::NoticeFlagData::TYPE_WORLD, 1);
     auto world = w.rig.showWorld();
+    // The gacha's notice wins over the garage's.
+    EXPECT_EQ(world->noticeBalloons(), (std::vector<std::string>{"?tutorial.world.checkgacha", "?tutorial.world.toUniverse"}));
     for (const char* on : {WorldGameState::GARAGE, WorldGameState::MATCH, WorldGameState::GACHA, WorldGameState::UPGRADE,
                            WorldGameState::PRESENTS, WorldGameState::RAID, WorldGameState::CUBE, WorldGameState::GUILD})
         EXPECT_TRUE(enabled(*world, on)) << on;
