@@ -296,6 +296,10 @@ void StartZoneDialog::setupRewards()
 
 void StartZoneDialog::modeChanged()
 {
+    // Another mode always starts without the boost.
+    staminaBoost_ = false;
+    if (boostCheck_)
+        boostCheck_->check(false);
     refreshStartButton();
     setupRewards();
     const int32_t index = selectedCampaign();

@@ -179,6 +179,7 @@ TEST_F(StartZoneDialogTest, TheBoostIsOfferedOnlyForAClearedCampaignWithRoboDrop
     rig.runFor(400);
     EXPECT_TRUE(dialog->boostShown());
     EXPECT_TRUE(dialog->boostCheck()->visible);
+    EXPECT_TRUE(dialog->boostCheck()->exists) << "the fade-out's end does not take it away";
 }
 
 TEST_F(StartZoneDialogTest, OpensOnTheRememberedCampaignAndFallsBackWhenItIsGone)
