@@ -132,6 +132,9 @@ struct UiRig : ZoRig {
     // A press and a release in the middle of the entity, each followed by a frame, as a finger
     // does it; a button's action comes after its delay.
     void tap(const zokr::ZoEntity& target);
+    // A press held for two frames before its release: a swipe list takes a press in the first
+    // frame and hands it to the entry under it in the second.
+    void hold(const zokr::ZoEntity& target);
 
     // The pointer as a finger moves it, in canvas pixels; the next frame takes each.
     static void pointerDown(double x, double y);

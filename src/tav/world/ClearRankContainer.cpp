@@ -112,10 +112,10 @@ void ClearRankContainer::setup(const CampaignDef& campaign, int32_t rankId, int3
         block.bonus = bonusLines(*rank, addRateUp);
         blocks_.push_back(std::move(block));
     }
-    draw();
+    compose();
 }
 
-void ClearRankContainer::draw()
+void ClearRankContainer::compose()
 {
     double total = TITLE_HEIGHT;
     for (const Block& block : blocks_)

@@ -59,7 +59,7 @@ public:
     double panelHeight() const { return panelHeight_; }
 
 private:
-    void draw();
+    void compose();
 
     std::shared_ptr<UiLoads> loads_;
     std::vector<Block> blocks_;

@@ -61,10 +61,10 @@ void RaidBattleButton::update()
     restTime = seconds;
     raidRequiredRescue = user.getRaidRequiredRescue();
     access = accessible;
-    draw();
+    compose();
 }
 
-void RaidBattleButton::draw()
+void RaidBattleButton::compose()
 {
     ++redraws_;
     plat::Bitmap face(WIDTH, HEIGHT, 0);

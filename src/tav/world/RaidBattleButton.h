@@ -43,7 +43,7 @@ public:
     bool shownRescue() const { return shownRescue_; }
 
 private:
-    void draw();
+    void compose();
 
     std::shared_ptr<UiLoads> loads_;
     bool drawnOnce_ = false;

@@ -125,7 +125,7 @@ void StartZoneDialog::create()
     ForeDrawingLayer fore;
     if (!CommonUIDesc::isInitialized())
         CommonUIDesc::init();
-    content_ = std::make_shared<zokr::ZoGroup>(0, -Zo::height);
+    content_ = std::make_shared<zokr::ZoGroup>(0, -double(Zo::height));
     add(content_);
 
     // The still parts drawn once into one picture.

@@ -76,8 +76,8 @@ int32_t WorldGameState::setupZone(int32_t planetId)
         double px = 0;
         double py = 0;
         if (def->symbolPosition && def->symbolPosition->size() >= 2) {
-            px = (*def->symbolPosition)[0] - 568 + Zo::width / 2;
-            py = (*def->symbolPosition)[1] - 320 + Zo::height / 2;
+            px = (*def->symbolPosition)[0] - 568 + double(Zo::width) / 2;
+            py = (*def->symbolPosition)[1] - 320 + double(Zo::height) / 2;
         }
         const bool enterable = m == 0 || user.isZoneCleared((*ids)[m - 1]) || def->freeAccess;
         auto zone = std::make_shared<ZoneSprite>();

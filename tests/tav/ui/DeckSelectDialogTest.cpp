@@ -44,7 +44,8 @@ struct DeckSelectDialogTest : ::testing::Test {
         rig.frame();
         EXPECT_TRUE(dialog->isLoaded());
         zokr::Zo::pushState(dialog);
-        rig.frame();
+        // Past the entry animation, which moves every part.
+        rig.runFor(300);
         return dialog;
     }
     static void backKey()
@@ -69,7 +70,7 @@ TEST_F(DeckSelectDialogTest, PreviewsTheSelectedDecksRobosAndEmptyPlaces)
     rig.frames(3);
     EXPECT_TRUE(dialog->previewIcons()[0] && dialog->previewIcons()[1]);
     EXPECT_FALSE(dialog->previewIcons()[2]);
-    rig.tap(*dialog->deckButtons()[1]);
+    rig.hold(*dialog->deckButtons()[1]);
     EXPECT_EQ(dialog->selectedIndex(), 1);
     EXPECT_EQ(dialog->previewRoboIds(), (std::array<int32_t, 8>{0, 0, 0, 20, 0, 0, 0, 0}));
     EXPECT_EQ(dialog->deckButtons()[0]->color(), DeckSelectDialog::UNSELECTED_COLOR);

@@ -92,13 +92,13 @@ TEST_F(ModeListGroupTest, ATapSelectsAndRemembersOnlyANewTappableMode)
     auto group = list();
     const auto& items = group->items();
     EXPECT_FALSE(items[1]->tappable()) << "campaign 0 not cleared yet";
-    rig.tap(*items[1]);
+    rig.hold(*items[1]);
     EXPECT_EQ(group->getSelectIndex(), 0);
     rig.audio->clearCalls();
-    rig.tap(*items[0]);
+    rig.hold(*items[0]);
     EXPECT_EQ(changes, 0) << "the selected row";
     EXPECT_EQ(rig.plays().size(), 1u) << "but the push sound plays";
-    rig.tap(*items[2]);
+    rig.hold(*items[2]);
     EXPECT_EQ(group->getSelectIndex(), 2);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(items[2]->selected());

@@ -206,7 +206,7 @@ TEST_F(StartZoneDialogTest, OpensOnTheRememberedCampaignAndFallsBackWhenItIsGone
 TEST_F(StartZoneDialogTest, TheBackButtonClosesTheDialogThenCallsTheCancel)
 {
     auto dialog = open();
-    rig.tap(*dialog->backButton());
+    rig.hold(*dialog->backButton());
     rig.runFor(200);
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(dialog->disposed || zokr::Zo::states().back() != dialog);

@@ -108,7 +108,7 @@ TEST(WorldGameStateNet, ANewPlayerHasOnlyTheFirstZoneFriendsMissionsAndTheBoostS
 TEST(WorldGameStateNet, ProgressOpensTheFeaturesAndTheZonesShowTheirClears)
 {
     // Zones 1 to 10 cleared; zone 1 only in its second campaign.
-    World w(playerWith({2, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"rankPoint", 200}}));
+    World w(playerWith({2, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"rankPoint", 1000}}));
     auto& user = tav::UserDataWrapper::wrapper;
     user.setNoticeFlag(3, tav::NoticeFlagData::TYPE_GARAGE, 1);
     user.setNoticeFlag(4, tav::NoticeFlagData::TYPE_GACHA, 1);
@@ -142,7 +142,7 @@ TEST(WorldGameStateNet, AZoneLeadsThroughTheStageStartDialogIntoItsBattle)
     EXPECT_EQ(intsOf(w.rig.packets(ServletConstants::PACKET_GET_ZONE).at(0)), std::vector<int32_t>{2});
     EXPECT_FALSE(world->consumptionOnScreen()) << "the dialog shows its own row";
     EXPECT_EQ(dialog->startButton()->shownText(), "3");
-    w.rig.tap(*dialog->startButton());
+    w.rig.hold(*dialog->startButton());
     const auto battle = w.rig.answerSeat<tav::BattleArguments>(WorldGameState::BATTLE_STATE);
     EXPECT_EQ(intsOf(w.rig.packets(ServletConstants::PACKET_ENTER_ZONE).at(0)), (std::vector<int32_t>{2, 0, 0, 0}));
     ASSERT_TRUE(battle.zoneDef && battle.battleDeck);
@@ -163,7 +163,7 @@ TEST(WorldGameStateNet, TheCancelPutsTheResourceRowBackAndRefusalsKeepTheDialog)
     auto world = w.rig.showWorld();
     auto dialog = w.rig.openZone(2);
     ASSERT_TRUE(dialog);
-    w.rig.tap(*dialog->backButton());
+    w.rig.hold(*dialog->backButton());
     w.rig.runFor(300);
     EXPECT_TRUE(world->consumptionOnScreen());
 
@@ -172,7 +172,7 @@ TEST(WorldGameStateNet, TheCancelPutsTheResourceRowBackAndRefusalsKeepTheDialog)
     auto& player = *tav::UserDataWrapper::data;
     // Too little stamina: the shortage dialog, then the stamina shop, after which the dialog refreshes.
     player.stamina->currentValue = 2;
-    w.rig.tap(*dialog->startButton());
+    w.rig.hold(*dialog->startButton());
     const auto less = w.rig.answerSeat<tav::LessMoneyArguments>(WorldGameState::LESS_MONEY_DIALOG);
     EXPECT_EQ(less.type, tav::LessMoneyArguments::TYPE_STAMINA);
     EXPECT_EQ(less.messageKey, "less.stamina.desc");
@@ -186,12 +186,12 @@ TEST(WorldGameStateNet, TheCancelPutsTheResourceRowBackAndRefusalsKeepTheDialog)
     // A full robo box and a deck without leader: a message, and the dialog stays.
     player.stamina->currentValue = 30;
     player.maxRobos = 1;
-    w.rig.tap(*dialog->startButton());
+    w.rig.hold(*dialog->startButton());
     ASSERT_TRUE(w.rig.waitForMessage());
     EXPECT_EQ(w.rig.openMessage()->message(), "?zone.start.error.3");
     w.rig.answerMessage(0);
     (*(*player.decks)[0]->robos)[0] = 0;
-    w.rig.tap(*dialog->startButton());
+    w.rig.hold(*dialog->startButton());
     ASSERT_TRUE(w.rig.waitForMessage());
     EXPECT_EQ(w.rig.openMessage()->message(), "?zone.start.error.1");
     w.rig.answerMessage(0);
@@ -234,7 +234,7 @@ TEST(WorldGameStateNet, BattleItemsAreBoughtForMoneyOrLeadToTheShortageDialog)
 
 TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
 {
-    World w(playerWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"rankPoint", 200}}));
+    World w(playerWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"rankPoint", 1000}}));
     auto world = w.rig.showWorld();
     w.rig.tap(*world->featureButton(WorldGameState::MISSIONS));
     ASSERT_TRUE(w.rig.frameUntil([&] { return !w.rig.packets(ServletConstants::PACKET_MISSION_LIST).empty(); }));
@@ -254,7 +254,7 @@ TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
 
 TEST(WorldGameStateNet, TheBackKeyAsksBeforeTheTitleAndARankUpOpensItsDialogFirst)
 {
-    World w(playerWith({1}, {{"rankPoint", 200}}));
+    World w(playerWith({1}, {{"rankPoint", 1000}}));
     auto world = w.rig.showWorld(1, 5);
     EXPECT_FALSE(world->loginPresentChecked());
     const auto then = w.rig.answerSeat<std::function<void()>>(WorldGameState::RANK_UP_DIALOG);

@@ -48,22 +48,22 @@ TEST(WorldMapE2E, AReturningPlayerLogsInEntersAStageAndComesBackWithTheZoneClear
     const auto& rows = dialog->modeList()->items();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_FALSE(rows[1]->tappable()) << "the hard mode needs the normal one cleared";
-    rig.tap(*rows[0]);
+    rig.hold(*rows[0]);
     EXPECT_EQ(dialog->selectedCampaign(), 0);
 
-    rig.tap(*dialog->deckButton());
+    rig.hold(*dialog->deckButton());
     std::shared_ptr<tav::DeckSelectDialog> decks;
     ASSERT_TRUE(rig.frameUntil([&] {
         decks = std::dynamic_pointer_cast<tav::DeckSelectDialog>(zokr::Zo::states().back());
         return decks != nullptr;
     }));
     rig.runFor(300);
-    rig.tap(*decks->deckButtons()[0]);
-    rig.tap(*decks->okButton());
+    rig.hold(*decks->deckButtons()[0]);
+    rig.hold(*decks->okButton());
     ASSERT_TRUE(rig.frameUntil([&] { return zokr::Zo::states().back() == dialog; }));
     EXPECT_EQ(dialog->deckButton()->letter(), "A");
 
-    rig.tap(*dialog->startButton());
+    rig.hold(*dialog->startButton());
     const auto battle = rig.answerSeat<tav::BattleArguments>(WorldGameState::BATTLE_STATE);
     EXPECT_EQ(rig.packets(ServletConstants::PACKET_ENTER_ZONE).at(0)["ints"], (std::vector<int32_t>{1, 0, 0, 0}));
     ASSERT_TRUE(battle.battleDeck && battle.battleDeck->robos);
