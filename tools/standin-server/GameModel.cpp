@@ -30,6 +30,7 @@ void giveStartingHoldings(tav::UserData& data, const nlohmann::json& overrides)
         data.stamina = std::make_shared<tav::StaminaData>();
         data.stamina->currentValue = 30;
         data.stamina->maxChargeableValue = 30;
+        data.stamina->nextChargeTimeRest = 180000;
     }
     if (!given("currentMatchDeckIndex"))
         data.currentMatchDeckIndex = -1;
@@ -109,9 +110,10 @@ void GameModel::chargeStamina(Player& player)
         return;
     const int32_t chargeMs = def().rule ? def().rule->staminaChargeTime : 0;
     const auto now = std::chrono::steady_clock::now();
+    // A full stamina waits a whole interval for its next point once some is spent.
     if (chargeMs <= 0 || stamina->currentValue >= stamina->maxChargeableValue) {
         player.staminaSince = now;
-        stamina->nextChargeTimeRest = 0;
+        stamina->nextChargeTimeRest = std::max(0, chargeMs);
         return;
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - player.staminaSince).count();
@@ -121,7 +123,7 @@ void GameModel::chargeStamina(Player& player)
     player.staminaSince += std::chrono::milliseconds(points * chargeMs);
     if (charged >= stamina->maxChargeableValue) {
         player.staminaSince = now;
-        stamina->nextChargeTimeRest = 0;
+        stamina->nextChargeTimeRest = chargeMs;
         return;
     }
     stamina->nextChargeTimeRest = int32_t(chargeMs - (elapsed - points * chargeMs));

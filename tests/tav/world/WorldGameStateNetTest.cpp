@@ -108,7 +108,7 @@ TEST(WorldGameStateNet, ANewPlayerHasOnlyTheFirstZoneFriendsMissionsAndTheBoostS
 TEST(WorldGameStateNet, ProgressOpensTheFeaturesAndTheZonesShowTheirClears)
 {
     // Zones 1 to 10 cleared; zone 1 only in its second campaign.
-    World w(playerWith({2, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"rankPoint", 1000}}));
+    World w(playerWith({2, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"playerRank", 3}}));
     auto& user = tav::UserDataWrapper::wrapper;
     user.setNoticeFlag(3, tav::NoticeFlagData::TYPE_GARAGE, 1);
     user.setNoticeFlag(4, tav::NoticeFlagData::TYPE_GACHA, 1);
@@ -234,7 +234,7 @@ TEST(WorldGameStateNet, BattleItemsAreBoughtForMoneyOrLeadToTheShortageDialog)
 
 TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
 {
-    World w(playerWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"rankPoint", 1000}}));
+    World w(playerWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"playerRank", 3}}));
     auto world = w.rig.showWorld();
     w.rig.tap(*world->featureButton(WorldGameState::MISSIONS));
     ASSERT_TRUE(w.rig.frameUntil([&] { return !w.rig.packets(ServletConstants::PACKET_MISSION_LIST).empty(); }));
@@ -254,7 +254,7 @@ TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
 
 TEST(WorldGameStateNet, TheBackKeyAsksBeforeTheTitleAndARankUpOpensItsDialogFirst)
 {
-    World w(playerWith({1}, {{"rankPoint", 1000}}));
+    World w(playerWith({1}, {{"playerRank", 3}}));
     auto world = w.rig.showWorld(1, 5);
     EXPECT_FALSE(world->loginPresentChecked());
     const auto then = w.rig.answerSeat<std::function<void()>>(WorldGameState::RANK_UP_DIALOG);
