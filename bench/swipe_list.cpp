@@ -33,6 +33,7 @@ struct SolidPictures : tav::UiAssets {
     void loadCard(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadRoboIcon(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadCutin(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadSmallBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadResultBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadBoost(int32_t, PictureCallback cb) override { cb(nullptr); }

@@ -171,6 +171,17 @@ void UiRig::tap(const zokr::ZoEntity& target)
     frame();
 }
 
+void UiRig::hold(const zokr::ZoEntity& target)
+{
+    const float x = float(target.globalX() + target.width / 2);
+    const float y = float(target.globalY() + target.height / 2);
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerDown, x, y));
+    frame();
+    frame();
+    zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerUp, x, y));
+    frame();
+}
+
 ModelBuilder& UiRig::model()
 {
     if (!model_)

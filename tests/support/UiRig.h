@@ -53,6 +53,10 @@ public:
         picture("robo/rob" + std::to_string(roboId), std::move(cb));
     }
     void loadCutin(int32_t rsrc, PictureCallback cb) override { picture("cutin/" + std::to_string(rsrc), std::move(cb)); }
+    void loadBattleItem(int32_t itemId, PictureCallback cb) override
+    {
+        picture("battleitem/battleitem" + std::to_string(itemId), std::move(cb));
+    }
     void loadSmallBattleItem(int32_t itemId, PictureCallback cb) override
     {
         picture("battleitem/s_battleitem" + std::to_string(itemId), std::move(cb));
@@ -128,6 +132,9 @@ struct UiRig : ZoRig {
     // A press and a release in the middle of the entity, each followed by a frame, as a finger
     // does it; a button's action comes after its delay.
     void tap(const zokr::ZoEntity& target);
+    // A press held for two frames before its release: a swipe list takes a press in the first
+    // frame and hands it to the entry under it in the second.
+    void hold(const zokr::ZoEntity& target);
 
     // The pointer as a finger moves it, in canvas pixels; the next frame takes each.
     static void pointerDown(double x, double y);

@@ -4,8 +4,13 @@
 #include "support/TempDir.h"
 
 #include "tav/data/DataStorage.h"
+#include "tav/data/compati/BattleDeckData.h"
+#include "tav/data/compati/ItemParam.h"
+#include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UserData.h"
+#include "tav/data/compati/ZoneDef.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
 
@@ -13,6 +18,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 #include <cstdlib>
 #include <fstream>
@@ -176,4 +182,63 @@ TEST(StandinServerNet, UseStaminaIsRefusedWhenShortWithoutABattleAndForABattlePa
         ASSERT_EQ(codes.size(), size_t(c.sends)) << c.name;
         EXPECT_EQ(codes.back(), tav::ServletConstants::RESPONSE_INVALID_REQUEST) << c.name;
     }
+}
+
+namespace {
+
+// The reply to one packet of the logged-in player.
+std::optional<tav::Value> ask(strelltest::NetHarness& net, int32_t packet, std::vector<int32_t> ints)
+{
+    std::optional<tav::Value> reply;
+    net.connector().sendRequest(tav::StrellPacketUtil::createWithInt(packet, std::move(ints)),
+                                [&](const tav::Value& value) { reply = value; });
+    net.waitFor([&] { return reply.has_value(); }, 5000);
+    return reply;
+}
+
+} // namespace
+
+TEST(StandinServerNet, TheWorldMapsPacketsAreDecidedFromThePlayersHoldings)
+{
+    using tav::ServletConstants;
+    strelltest::NetHarness net;
+    const auto player = loggedIn(net, std::string(36, 'w'));
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->stamina->currentValue, 30);
+    EXPECT_EQ(player->money, 3000);
+    EXPECT_EQ(player->roboMap.size(), 4u);
+
+    const auto zone = ask(net, ServletConstants::PACKET_GET_ZONE, {1});
+    ASSERT_TRUE(zone && zone->recordAs<tav::ZoneDef>());
+    EXPECT_EQ(zone->recordAs<tav::ZoneDef>()->campaigns->size(), 2u);
+
+    const auto entered = ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0});
+    ASSERT_TRUE(entered && entered->isList());
+    const auto deck = entered->asList().at(0).recordAs<tav::BattleDeckData>();
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(deck->robos->size(), 4u);
+    EXPECT_EQ(deck->robos->at(0)->uniqueKey, 1) << "the leader first";
+    EXPECT_EQ(deck->roboIndices->size(), 8u) << "each robo as often as it appears";
+    EXPECT_TRUE(entered->asList().at(1).isNull()) << "no friends, no supporter";
+
+    const auto bought = ask(net, ServletConstants::PACKET_BUY_BATTLEITEM, {1});
+    ASSERT_TRUE(bought && bought->isList());
+    const auto item = bought->asList().at(0).asList().at(0).recordAs<tav::ItemParam>();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->kind, tav::ItemParam::KIND_BATTLE);
+    EXPECT_EQ(item->num, 1);
+    const auto after = loggedIn(net, std::string(36, 'w'));
+    EXPECT_EQ(after->money, 2500);
+    EXPECT_EQ(after->battleItems->at(1), 1);
+
+    // A zone whose predecessor is not cleared is refused.
+    std::optional<tav::Value> refused;
+    net.connector().sendRequest(tav::StrellPacketUtil::createWithInt(ServletConstants::PACKET_ENTER_ZONE, std::vector<int32_t>{2, 0, 0, 0}),
+                                [&](const tav::Value& value) { refused = value; });
+    ASSERT_TRUE(net.waitFor([&] {
+        const auto log = net.standin().requests("main");
+        return !log.empty() && log.back().contains("error");
+    }, 5000));
+    EXPECT_EQ(net.standin().requests("main").back()["error"], "zone 2 is locked");
+    EXPECT_FALSE(refused);
 }

@@ -49,6 +49,8 @@ struct Player {
     std::vector<std::shared_ptr<tav::UserProfileData>> follows;
     std::vector<std::pair<int32_t, std::string>> sentMails;
     std::vector<std::pair<int32_t, int32_t>> rescueRequests;
+    // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
+    std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
 };
 
 // What a take-over use comes to, with the player the account belongs to on success.
@@ -96,6 +98,8 @@ public:
     Player* linkedPlayer(const std::string& platformId);
     void link(const std::string& platformId, int32_t uid);
     void unlink(const std::string& platformId, int32_t uid);
+    // Adds the stamina points charged since the last look and sets the time to the next one.
+    void chargeStamina(Player& player);
 
 private:
     struct IssuedCode {
@@ -138,5 +142,6 @@ void addFirstRunPackets(std::map<int32_t, PacketHandler>& handlers);
 void addBattlePackets(std::map<int32_t, PacketHandler>& handlers);
 void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
 void addAccountPackets(std::map<int32_t, PacketHandler>& handlers);
+void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin

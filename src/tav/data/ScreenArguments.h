@@ -7,10 +7,11 @@
 #include "tav/data/compati/CampaignDef.h"
 #include "tav/data/compati/CampaignEscapeEnemyParam.h"
 #include "tav/data/compati/GhostBattleData.h"
+#include "tav/data/compati/GhostBattleInfo.h"
 #include "tav/data/compati/TalkDef.h"
 #include "tav/data/compati/UserProfileData.h"
+#include "tav/data/compati/Value.h"
 #include "tav/data/compati/ZoneDef.h"
-#include "tav/data/compati/UserProfileData.h"
 
 #include "platform/bitmap/Bitmap.h"
 
@@ -90,7 +91,6 @@ struct BattleArguments {
     std::shared_ptr<RaidBattleInfoWrapper> raidInfoWrapper;
 };
 
-
 // "RaidBattleRescueDialog": the rescue request of a raid's owner, offering the candidates (sorted in
 // place by the dialog); callback runs once the dialog has closed.
 struct RaidRescueArguments {
@@ -98,6 +98,55 @@ struct RaidRescueArguments {
     std::vector<std::shared_ptr<UserProfileData>> candidates;
     std::function<void()> callback;
     bool isGuildRaid = false;
+};
+
+// "WorldGameState": the rank held before a campaign victory and the premium currency its rank-ups
+// granted; every other caller passes none (or zeros), which skips the rank-up dialog.
+struct WorldArguments {
+    int32_t lastRank = 0;
+    int32_t rewardMetal = 0;
+};
+
+// "MatchBattleState": the settings' match zone and the reply's match information.
+struct MatchBattleArguments {
+    std::shared_ptr<ZoneDef> matchZone;
+    std::shared_ptr<GhostBattleInfo> ghostBattleInfo;
+};
+
+// A screen or dialog given a server reply as it came ("GachaState" the playable gacha list,
+// "PresentListDialog" the present list, "MissionListDialog" the mission lists) and, for the
+// dialogs, what to run with the count they end with.
+struct ReplyArguments {
+    Value reply;
+    std::function<void(int32_t)> then;
+};
+
+// "FriendDialog": the unread mails, what to run when a friend's follow state changed, and what to
+// run with the unread-mail count it ends with.
+struct FriendDialogArguments {
+    int32_t unreadMails = 0;
+    std::function<void(int32_t type, const std::shared_ptr<UserProfileData>& profile)> friendState;
+    std::function<void(int32_t)> mailCount;
+};
+
+// "RaidBattleState": the first four values of the raid list reply and whether a raid ranking runs.
+struct RaidBattleArguments {
+    Value raidInfos;
+    Value raidGroups;
+    Value restTimeTexts;
+    Value appearCountMap;
+    bool rankingRunning = false;
+};
+
+// "LessMoneyDialog": TYPE_MONEY 0, TYPE_STAMINA 1 or TYPE_METAL 2, the UI-text key of the
+// message, and the answer (0 go to the shop, 1 back) once the dialog has closed.
+struct LessMoneyArguments {
+    static constexpr int32_t TYPE_MONEY = 0;
+    static constexpr int32_t TYPE_STAMINA = 1;
+    static constexpr int32_t TYPE_METAL = 2;
+    int32_t type = TYPE_MONEY;
+    std::string messageKey;
+    std::function<void(int)> answer;
 };
 
 } // namespace tav

@@ -50,6 +50,11 @@ void RsrcUiAssets::loadRoboIcon(int32_t roboId, PictureCallback cb)
 
 void RsrcUiAssets::loadCutin(int32_t rsrc, PictureCallback cb) { RsrcManager::loadCutin(rsrc, std::move(cb)); }
 
+void RsrcUiAssets::loadBattleItem(int32_t itemId, PictureCallback cb)
+{
+    RsrcManager::loadBattleItem(itemId, std::move(cb));
+}
+
 void RsrcUiAssets::loadSmallBattleItem(int32_t itemId, PictureCallback cb)
 {
     RsrcManager::loadSmallBattleItem(itemId, std::move(cb));

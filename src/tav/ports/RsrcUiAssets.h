@@ -15,6 +15,7 @@ public:
     void loadCard(int32_t roboId, PictureCallback cb) override;
     void loadRoboIcon(int32_t roboId, PictureCallback cb) override;
     void loadCutin(int32_t rsrc, PictureCallback cb) override;
+    void loadBattleItem(int32_t itemId, PictureCallback cb) override;
     void loadSmallBattleItem(int32_t itemId, PictureCallback cb) override;
     void loadResultBattleItem(int32_t itemId, PictureCallback cb) override;
     void loadBoost(int32_t boostId, PictureCallback cb) override;

@@ -26,6 +26,7 @@ public:
     void loadCard(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadRoboIcon(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadCutin(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadSmallBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadResultBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadBoost(int32_t, PictureCallback cb) override { cb(nullptr); }

@@ -48,6 +48,7 @@ public:
     virtual void loadCard(int32_t roboId, PictureCallback cb) = 0;
     virtual void loadRoboIcon(int32_t roboId, PictureCallback cb) = 0;
     virtual void loadCutin(int32_t rsrc, PictureCallback cb) = 0;
+    virtual void loadBattleItem(int32_t itemId, PictureCallback cb) = 0;
     virtual void loadSmallBattleItem(int32_t itemId, PictureCallback cb) = 0;
     virtual void loadResultBattleItem(int32_t itemId, PictureCallback cb) = 0;
     virtual void loadBoost(int32_t boostId, PictureCallback cb) = 0;

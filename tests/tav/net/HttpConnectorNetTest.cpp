@@ -21,7 +21,8 @@ using tav::Value;
 
 namespace {
 
-constexpr int ZONE = ServletConstants::PACKET_ENTER_ZONE;
+// A packet the stand-in answers with its default null: the tests are about the connection, not the packet.
+constexpr int ZONE = ServletConstants::PACKET_NOTICE_SET;
 constexpr int GARAGE = ServletConstants::PACKET_ENTER_GARAGE;
 
 // Sends a two-way packet and records what reaches its callback.

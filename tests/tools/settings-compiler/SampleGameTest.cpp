@@ -219,7 +219,7 @@ TEST(SampleGame, WorldOfTwoPlanetsWithCampaignsWavesEscapesAndRanks)
     const GameDef& def = home();
     EXPECT_EQ(keysOf(def.planetTable), (std::set<int32_t>{1, 2, 3}));
     EXPECT_EQ(keysOf(def.zoneTable),
-              (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 1001, 2000, 2001}));
+              (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 1001, 2000, 2001}));
     const PlanetDef& terra = **def.planetTable.find(1);
     EXPECT_EQ(terra.title, "テラノヴァ");
     EXPECT_EQ(terra.extraPlanet->id, 101);

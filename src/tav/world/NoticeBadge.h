@@ -1,0 +1,18 @@
+// The round count badge the world map's buttons carry at their top right.
+#pragma once
+
+#include "platform/bitmap/Bitmap.h"
+
+#include <cstdint>
+
+namespace tav {
+
+class NoticeBadge {
+public:
+    static constexpr int WIDTH = 40;
+    static constexpr int HEIGHT = 36;
+    // The count in the title font, 24 px, white with a black glow, on the notice picture.
+    static plat::Bitmap picture(int32_t count);
+};
+
+} // namespace tav

@@ -1,0 +1,415 @@
+#include "tav/world/WorldGameState.h"
+
+#include "tav/common/NativeExtensions.h"
+#include "tav/common/RsrcManager.h"
+#include "tav/common/ZoUtil.h"
+#include "tav/data/DataStorage.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/LocalData.h"
+#include "tav/data/PlanetDefWrapper.h"
+#include "tav/data/ScreenArguments.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/NoticeFlagData.h"
+#include "tav/data/compati/RuleDef.h"
+#include "tav/ui/BoostGroup.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/ConsumptionGroup.h"
+#include "tav/ui/ForeDrawingLayer.h"
+#include "tav/ui/MessageBalloon.h"
+#include "tav/ui/MessageDialog.h"
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/PlayerRankPanel.h"
+#include "tav/ui/UiLoads.h"
+#include "tav/ui/UiPorts.h"
+#include "tav/ui/UiTextFields.h"
+#include "tav/world/ChallengeCubeButton.h"
+#include "tav/world/ExtraDescSprite.h"
+#include "tav/world/NoticeBadge.h"
+#include "tav/world/RaidBattleButton.h"
+#include "tav/world/ZoneSprite.h"
+
+#include "zokr/Zo.h"
+#include "zokr/ZoSprite.h"
+
+#include <algorithm>
+
+namespace tav {
+
+using zokr::Zo;
+
+namespace {
+
+constexpr const char* LOCALE_IMAGES[] = {"btn_zoneselect", "btn_unit",    "btn_gacha",       "btn_upgrade", "btn_battle",
+                                         "ico_new",        "new_2",       "btn_rewardboost", "txt_update2", "btn_present",
+                                         "btn_friend",     "btn_guild",   "btn_mission"};
+
+const RuleDef* rule() { return GameSetting::def ? GameSetting::def->rule.get() : nullptr; }
+
+bool cleared(int32_t zoneId) { return zoneId > 0 && UserDataWrapper::wrapper.isZoneCleared(zoneId); }
+
+bool ruleFlag(int32_t flag) { return GameSetting::getRuleFlagValue(flag) != 0; }
+
+} // namespace
+
+WorldGameState::WorldGameState(int32_t lastRank, int32_t rewardMetal)
+    : lastRank_(lastRank)
+    , rewardMetal_(rewardMetal)
+    , loads_(std::make_shared<UiLoads>())
+{
+    Zo::updateFramerate(FRAME_RATE);
+    RsrcManager::getInstance().finishLoading();
+    local_ = DataStorage::getLocalData();
+    NativeExtensions::prepareAndroidBilling();
+    if (local_) {
+        const PlanetDefWrapper planet(local_->getCurrentPlanetId());
+        if (!planet.def || !planet.isPlayableDay())
+            local_->setCurrentPlanetId(1);
+    }
+    ForeDrawingLayer fore;
+    auto& assets = UiPorts::assetSource();
+    assets.loadUI("spacecraft", loads_->into("spacecraft"));
+    for (const char* name : LOCALE_IMAGES)
+        assets.loadLocaleUI(name, loads_->into(name));
+    assets.loadUI("planetback", loads_->into("planetback", guard([this](const UiLoads::Picture&) {
+        movingY_ = local_ && local_->isInUniverse() ? UNIVERSE_HEIGHT : 0;
+    })));
+    setupStage(currentPlanet());
+    rankPanel_ = std::make_shared<PlayerRankPanel>();
+    preloadZone_ = std::make_shared<ZoneSprite>();
+    consumption_ = std::make_shared<ConsumptionGroup>(ConsumptionGroup::FLAG_METAL | ConsumptionGroup::FLAG_CASH
+                                                      | ConsumptionGroup::FLAG_STAMINA | ConsumptionGroup::FLAG_MENU);
+    boostGroup_ = std::make_shared<BoostGroup>();
+    raidButton_ = std::make_shared<RaidBattleButton>();
+    cubeButton_ = std::make_shared<ChallengeCubeButton>();
+    rulePanel_ = std::make_shared<ExtraDescSprite>();
+}
+
+WorldGameState::~WorldGameState() = default;
+
+int32_t WorldGameState::currentPlanet() const { return local_ ? local_->getCurrentPlanetId() : 1; }
+
+void WorldGameState::startLoad() { ++loadCountdown_; }
+
+void WorldGameState::endLoad() { --loadCountdown_; }
+
+bool WorldGameState::isLoaded() const
+{
+    return loadCountdown_ == 0 && loads_->done() && rankPanel_->isLoaded() && preloadZone_->isLoaded()
+        && consumption_->isLoaded() && boostGroup_->isLoaded() && raidButton_->isLoaded() && cubeButton_->isLoaded()
+        && rulePanel_->isLoaded() && ZoState::isLoaded();
+}
+
+void WorldGameState::create()
+{
+    persistentUpdate = true;
+    if (!CommonUIDesc::isInitialized())
+        CommonUIDesc::init();
+    preloadZone_->dispose();
+    CommonUIDesc::playMenuMusic();
+    {
+        ForeDrawingLayer fore;
+        universe_ = std::make_shared<zokr::ZoSprite>();
+        if (const auto back = loads_->get("planetback"); back && !back->empty())
+            universe_->overwrite(back->scaled(int(UNIVERSE_HEIGHT), int(UNIVERSE_HEIGHT)));
+        universe_->x = (Zo::width - UNIVERSE_HEIGHT) / 2;
+        universe_->y = movingY_ > 0 ? 0 : -UNIVERSE_HEIGHT;
+    }
+    add(universe_);
+    if (stage_)
+        add(stage_);
+    zoneGroup_ = std::make_shared<zokr::ZoGroup>();
+    indicatorGroup_ = std::make_shared<zokr::ZoGroup>();
+    friendMarkerGroup_ = std::make_shared<zokr::ZoGroup>();
+    const int32_t clearedZones = setupZone(currentPlanet());
+    add(zoneGroup_);
+    add(indicatorGroup_);
+    add(friendMarkerGroup_);
+
+    ForeDrawingLayer fore;
+    const PlanetDefWrapper planet(currentPlanet());
+    rulePanel_->setup(planet);
+    const bool universeAllowed = !planet.def || !planet.toUniverseDisabled();
+    rulePanel_->setBasePosition(Zo::width - ExtraDescSprite::WIDTH - (universeAllowed ? 120 : 0),
+                                Zo::height - ExtraDescSprite::HEIGHT);
+    rulePanel_->x = rulePanel_->baseX;
+    rulePanel_->y = Zo::height + 100;
+    add(rulePanel_);
+    buildFeatureButtons();
+    placeTutorialBalloon(clearedZones);
+
+    consumption_->setup(guard([] {}));
+    add(consumption_);
+    boostGroup_->setup();
+    add(boostGroup_);
+    rankPanel_->setup();
+    add(rankPanel_);
+    placeNoticeBalloons();
+
+    NativeExtensions::showAd();
+
+    const int32_t rank = UserDataWrapper::data ? UserDataWrapper::wrapper.getPlayerRank() : 0;
+    if (lastRank_ > 0 && rank > lastRank_) {
+        Zo::setMouseDownDisabled(true);
+        Zo::scheduleCallback(RANKUP_DELAY_MS, guard([this] {
+            Zo::setMouseDownDisabled(false);
+            const bool opened = ZoUtil::pushDialog(RANK_UP_DIALOG, std::function<void()>(guard([this] { checkLoginPresent(); })));
+            if (!opened)
+                checkLoginPresent();
+        }));
+    } else {
+        checkLoginPresent();
+    }
+
+    spacecraft_ = std::make_shared<zokr::ZoSprite>();
+    if (const auto craft = loads_->get("spacecraft"); craft && !craft->empty()) {
+        spacecraft_->overwrite(*craft);
+        spacecraft_->x = Zo::width - craft->width();
+        spacecraft_->y = Zo::height - craft->height();
+    }
+    spacecraft_->visible = false;
+    add(spacecraft_);
+
+    backKeyButton_ = std::make_shared<PictureButton>(ButtonPicture(), 1, 1);
+    backKeyButton_->setButtonCallback(guard([this] { onBackKey(); }));
+    setHardwareBackKeyButton(backKeyButton_);
+
+    NativeExtensions::unlockAchievement("login_01");
+}
+
+void WorldGameState::checkLoginPresent()
+{
+    // The arrival chain goes on from here with the daily present.
+    loginPresentChecked_ = true;
+}
+
+std::shared_ptr<PictureButton> WorldGameState::makeButton(const std::string& name, const std::string& image, int width,
+                                                          int height, double x, double y, bool enabled,
+                                                          std::function<void()> action)
+{
+    auto button = std::make_shared<PictureButton>(ButtonPicture(loads_->get(image)), width, height);
+    place(name, button, x, y, enabled, std::move(action));
+    return button;
+}
+
+void WorldGameState::place(const std::string& name, const std::shared_ptr<ButtonBase>& button, double x, double y,
+                           bool enabled, std::function<void()> action)
+{
+    button->x = x;
+    button->y = y;
+    button->setBasePosition(x, y);
+    button->setButtonCallback(guard(std::move(action)));
+    if (enabled)
+        button->enable();
+    else
+        button->disable();
+    add(button);
+    buttons_.emplace_back(name, button);
+}
+
+void WorldGameState::buildFeatureButtons()
+{
+    const RuleDef* r = rule();
+    const bool cubes = ruleFlag(RuleDef::RULEFLAG_CHALLENGE_CUBE);
+    const double rowY = Zo::height - 116 - 8;
+    // With the cube button at its right end the row packs tighter.
+    const double pitch = cubes ? 118 : 128;
+    auto& user = UserDataWrapper::wrapper;
+    makeButton(GARAGE, "btn_unit", 112, 116, 8, rowY, cleared(GARAGE_ZONE), [this] { enterGarage(); });
+    makeButton(MATCH, "btn_battle", 112, 116, 8 + pitch, rowY, r && cleared(r->matchBattleEnabledZoneId),
+               [this] { enterMatch(); });
+    const auto gacha = makeButton(GACHA, "btn_gacha", 112, 116, 8 + 2 * pitch, rowY, r && cleared(r->gachaTicketZoneId),
+                                  [this] { enterGacha(); });
+    const auto upgrade = makeButton(UPGRADE, "btn_upgrade", 112, 116, 8 + 3 * pitch, rowY,
+                                    UserDataWrapper::data && user.getPlayerRank() >= UPGRADE_RANK,
+                                    [] { ZoUtil::switchScreen(UPGRADE_STATE); });
+    if (cubes) {
+        cubeButton_->setup(user.getUnlockedChallengeCubeNum());
+        place(CUBE, cubeButton_, 8 + 4 * pitch, rowY - 18, r && cleared(r->challengeCubeEnabledZoneId),
+              [this] { enterChallengeCube(); });
+        addMark("ico_new", cubeButton_, cubeButton_->mouseAccessible() && user.getNoticeFlag(12) == 1);
+    } else {
+        cubeButton_->dispose();
+    }
+    if (ruleFlag(RuleDef::RULEFLAG_RAID_BATTLE))
+        place(RAID, raidButton_, 8, rowY - 115, r && cleared(r->raidBattleEnabledZoneId), [this] { enterRaid(); });
+    else
+        raidButton_->dispose();
+    makeButton(PRESENTS, "btn_present", 90, 90, 8, 96, r && cleared(r->presentMailEnabledZoneId), [this] { openPresents(); });
+    setBadge(PRESENTS, user.getNumPresents());
+    makeButton(FRIENDS, "btn_friend", 90, 90, 104, 96, true, [this] { openFriends(); });
+    setBadge(FRIENDS, user.getNumMails());
+    if (ruleFlag(RuleDef::RULEFLAG_GUILD))
+        makeButton(GUILD, "btn_guild", 90, 90, 200, 96, r && cleared(r->guildZoneId), [this] { openGuild(); });
+    const auto missions = makeButton(MISSIONS, "btn_mission", 90, 90, 8, 192, true, [this] { openMissions(); });
+    setBadge(MISSIONS, user.getNumClearMission());
+    makeButton(BOOST_SHOP, "btn_rewardboost", 120, 74, Zo::width - 124, 56, true, [this] {
+        ZoUtil::pushDialog(BOOST_SHOP_DIALOG, std::function<void()>(guard([this] { consumption_->refresh(); })));
+    });
+    const PlanetDefWrapper planet(currentPlanet());
+    const bool universeAllowed = !planet.def || !planet.toUniverseDisabled();
+    const auto toUniverse = makeButton(TO_UNIVERSE, "btn_zoneselect", 120, 162, Zo::width - 120,
+                                       Zo::height - 162 + (movingY_ > 0 ? 200 : 0), universeAllowed && cleared(UNIVERSE_ZONE),
+                                       [] {});
+    toUniverse->visible = universeAllowed && cleared(UNIVERSE_ZONE);
+
+    addMark("new_2", missions, user.isNewMission());
+    const bool newGacha = r && r->tagNewGachaLimitEpocDate != -1 && user.getTimeZoneTimeInMillis() < r->tagNewGachaLimitEpocDate;
+    addMark("txt_update2", gacha, newGacha && cleared(r->gachaTicketZoneId));
+    addMark("ico_new", upgrade, local_ && local_->existsNewUpgrade);
+}
+
+void WorldGameState::addMark(const std::string& image, const std::shared_ptr<ButtonBase>& on, bool shown)
+{
+    if (!shown)
+        return;
+    auto mark = std::make_shared<zokr::ZoSprite>(on->x + on->width - 30, on->y - 10);
+    if (const auto picture = loads_->get(image); picture && !picture->empty())
+        mark->overwrite(*picture);
+    mark->affect(zokr::ZoModel::AFFECTION_SWING);
+    add(mark);
+    marks_[image + (on == featureButton(UPGRADE) ? ":upgrade" : on == featureButton(CUBE) ? ":cube" : "")] = mark;
+}
+
+bool WorldGameState::markShown(const std::string& name) const { return marks_.count(name) > 0; }
+
+std::shared_ptr<ButtonBase> WorldGameState::featureButton(const std::string& name) const
+{
+    for (const auto& [key, button] : buttons_)
+        if (key == name)
+            return button;
+    return nullptr;
+}
+
+void WorldGameState::setBadge(const std::string& name, int32_t n)
+{
+    badges_[name] = n;
+    const auto button = featureButton(name);
+    if (!button)
+        return;
+    auto& sprite = badgeSprites_[name];
+    if (!sprite) {
+        sprite = std::make_shared<zokr::ZoSprite>(button->x + button->width - 28, button->y - 6);
+        add(sprite);
+    }
+    sprite->visible = n > 0;
+    if (n <= 0)
+        return;
+    sprite->overwrite(NoticeBadge::picture(std::min(99, n)));
+}
+
+int32_t WorldGameState::badge(const std::string& name) const
+{
+    const auto found = badges_.find(name);
+    return found == badges_.end() ? 0 : found->second;
+}
+
+void WorldGameState::callPresentNum(int32_t n) { setBadge(PRESENTS, n); }
+
+void WorldGameState::placeTutorialBalloon(int32_t clearedZones)
+{
+    const RuleDef* r = rule();
+    const auto& texts = UiPorts::textSource();
+    const PlanetDefWrapper planet(currentPlanet());
+    const auto& zoneIds = planet.getZones();
+    auto& user = UserDataWrapper::wrapper;
+    std::shared_ptr<ZoneSprite> target;
+    int shape = MessageBalloon::TYPE_BALOON_SUB;
+    double lift = 0;
+    double px = 128;
+    double py = 204;
+    if (user.getZoneClearedNum(1, 0) == 0) {
+        tutorialText_ = texts.getUIText("tutorial.world.starthere");
+        if (zoneIds && size_t(clearedZones) < zoneIds->size())
+            target = zoneSprite((*zoneIds)[size_t(clearedZones)]);
+        if (Zo::isLocaleTovanel()) {
+            shape = MessageBalloon::TYPE_BALOON_SUB_TOP_RIGHT;
+            lift = 120;
+        }
+    } else if (r && user.getZoneClearedNum(r->gachaTicketZoneId, 0) == 0
+               && !texts.getUIText("tutorial.world.gachaticket").empty()) {
+        if (!zoneIds || r->gachaTicketZoneId < 1 || size_t(r->gachaTicketZoneId) > zoneIds->size())
+            return;
+        tutorialText_ = texts.getUIText("tutorial.world.gachaticket");
+        target = zoneSprite((*zoneIds)[size_t(r->gachaTicketZoneId - 1)]);
+        if (!target)
+            return;
+    } else {
+        return;
+    }
+    if (target) {
+        px = target->baseX + target->width / 2;
+        py = target->baseY + target->height;
+    }
+    tutorialBalloon_ = std::make_shared<MessageBalloon>(int(px), int(py - lift + movingY_), shape, 0x3F3F3F, tutorialText_, 0);
+    tutorialBalloon_->affect(zokr::ZoModel::AFFECTION_SWING);
+    add(tutorialBalloon_);
+}
+
+void WorldGameState::placeNoticeBalloons()
+{
+    auto& user = UserDataWrapper::wrapper;
+    const auto& texts = UiPorts::textSource();
+    const auto balloon = [&](const std::string& key, int shape, const std::shared_ptr<ButtonBase>& at, double below) {
+        if (!at)
+            return;
+        const std::string text = texts.getUIText(key);
+        auto made = std::make_shared<MessageBalloon>(int(at->x + at->width / 2), int(at->y + below), shape, 0x3F3F3F, text, 0);
+        made->affect(zokr::ZoModel::AFFECTION_SWING);
+        add(made);
+        noticeBalloons_.emplace_back(text, made);
+    };
+    // The gacha and garage screens consume these notices, the rise to the universe the last one.
+    if (user.checkNotice(NoticeFlagData::TYPE_GACHA) >= 0)
+        balloon("tutorial.world.checkgacha", MessageBalloon::TYPE_BALOON_TOP_RIGHT, featureButton(GACHA), 0);
+    else if (user.checkNotice(NoticeFlagData::TYPE_GARAGE) >= 0)
+        balloon("tutorial.world.checkgarage", MessageBalloon::TYPE_BALOON_TOP_RIGHT, featureButton(GARAGE), 0);
+    if (user.checkNotice(NoticeFlagData::TYPE_WORLD) >= 0)
+        balloon("tutorial.world.toUniverse", MessageBalloon::TYPE_BALOON_TOP_LEFT, featureButton(TO_UNIVERSE), 40);
+}
+
+std::vector<std::string> WorldGameState::noticeBalloons() const
+{
+    std::vector<std::string> shown;
+    for (const auto& [text, balloon] : noticeBalloons_)
+        shown.push_back(text);
+    return shown;
+}
+
+void WorldGameState::update()
+{
+    ZoState::update();
+    // The rule panel slides up into place in the planet view.
+    if (movingY_ == 0 && rulePanel_ && rulePanel_->y > rulePanel_->baseY)
+        rulePanel_->y = std::max<double>(rulePanel_->baseY, rulePanel_->y - RULE_PANEL_SPEED * Zo::dt);
+    if (UserDataWrapper::data)
+        UserDataWrapper::wrapper.updateRaidBattleInfo();
+}
+
+void WorldGameState::onBackKey()
+{
+    MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM, UiPorts::textSource().getUIText("general.totitle.confirm"),
+                        guard([](int answer) {
+                            if (answer == 0)
+                                ZoUtil::switchScreen(TITLE_STATE);
+                        }));
+}
+
+bool WorldGameState::consumptionOnScreen() const
+{
+    const auto& all = members();
+    return std::find(all.begin(), all.end(), consumption_) != all.end();
+}
+
+void WorldGameState::dispose()
+{
+    loads_->dispose();
+    // Taken out of the scene tree while the stage-start dialog is open.
+    if (consumption_ && !consumption_->disposed && !consumptionOnScreen())
+        consumption_->dispose();
+    if (backKeyButton_ && !backKeyButton_->disposed)
+        backKeyButton_->dispose();
+    ZoState::dispose();
+}
+
+} // namespace tav

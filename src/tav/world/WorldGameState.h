@@ -1,0 +1,197 @@
+// The hub screen: the current planet's stage with its zones, the player's resources and rank, and a
+// button for every other feature. A tapped zone leads through the stage-start dialog into a battle.
+#pragma once
+
+#include "tav/world/WorldGameManager.h"
+
+#include "zokr/ZoState.h"
+
+#include "tav/data/compati/Value.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zokr {
+class ZoSprite;
+}
+
+namespace tav {
+
+class BoostGroup;
+class ButtonBase;
+class ChallengeCubeButton;
+class ConsumptionGroup;
+class ExtraDescSprite;
+class LocalData;
+class MessageBalloon;
+class PictureButton;
+class PlayerRankPanel;
+class RaidBattleButton;
+class StartZoneDialog;
+class UiLoads;
+class ZoneDefWrapper;
+class ZoneSprite;
+
+class WorldGameState : public zokr::ZoState, public WorldGameManager {
+public:
+    static constexpr const char* CLASS_NAME = "WorldGameState";
+    static constexpr unsigned FRAME_RATE = 45;
+    static constexpr double UNIVERSE_HEIGHT = 1200;
+    static constexpr int32_t GARAGE_ZONE = 3;
+    static constexpr int32_t UNIVERSE_ZONE = 10;
+    static constexpr int32_t UPGRADE_RANK = 2;
+    static constexpr int RANKUP_DELAY_MS = 500;
+    static constexpr uint32_t STAGE_CURTAIN = 0x66000000;
+    static constexpr double RULE_PANEL_SPEED = 750;
+
+    // The screens and dialogs the world map opens by class name, with what each is made with (the
+    // types of tav/data/ScreenArguments.h): the battle a BattleArguments, the match lobby a
+    // MatchBattleArguments, the raid lobby a RaidBattleArguments, the gacha, the present box and the
+    // missions a ReplyArguments, the friends a FriendDialogArguments, the shortage dialog a
+    // LessMoneyArguments, the currency shop a MetalShopArguments, the boost shop the callback run when
+    // it closes, the guild menu a FriendDialogArguments; the
+    // garage, the upgrade screen, the cube screen, the own guild and the title none or the reply.
+    static constexpr const char* BATTLE_STATE = "BattleGameState";
+    static constexpr const char* GARAGE_STATE = "GarageGameState";
+    static constexpr const char* MATCH_STATE = "MatchBattleState";
+    static constexpr const char* GACHA_STATE = "GachaState";
+    static constexpr const char* UPGRADE_STATE = "UpgradeState";
+    static constexpr const char* RAID_STATE = "RaidBattleState";
+    static constexpr const char* CUBE_STATE = "ChallengeCubeState";
+    static constexpr const char* PRESENT_DIALOG = "PresentListDialog";
+    static constexpr const char* FRIEND_DIALOG = "FriendDialog";
+    static constexpr const char* GUILD_DIALOG = "GuildDialog";
+    static constexpr const char* OWN_GUILD_DIALOG = "GuildAffiliationDialog";
+    static constexpr const char* MISSION_DIALOG = "MissionListDialog";
+    static constexpr const char* BOOST_SHOP_DIALOG = "BoostShopDialog";
+    static constexpr const char* LESS_MONEY_DIALOG = "LessMoneyDialog";
+    static constexpr const char* METAL_SHOP_DIALOG = "MetalShopDialog";
+    static constexpr const char* RANK_UP_DIALOG = "PlayerRankUpDialog";
+    static constexpr const char* TITLE_STATE = "TitleGameState";
+    static constexpr int SHOP_STAMINA = 1;
+
+    // The feature buttons by name.
+    static constexpr const char* GARAGE = "garage";
+    static constexpr const char* MATCH = "match";
+    static constexpr const char* GACHA = "gacha";
+    static constexpr const char* UPGRADE = "upgrade";
+    static constexpr const char* CUBE = "cube";
+    static constexpr const char* RAID = "raid";
+    static constexpr const char* PRESENTS = "presents";
+    static constexpr const char* FRIENDS = "friends";
+    static constexpr const char* GUILD = "guild";
+    static constexpr const char* MISSIONS = "missions";
+    static constexpr const char* BOOST_SHOP = "boostShop";
+    static constexpr const char* TO_UNIVERSE = "toUniverse";
+
+    WorldGameState(int32_t lastRank = 0, int32_t rewardMetal = 0);
+    ~WorldGameState() override;
+
+    bool isLoaded() const override;
+    void create() override;
+    void update() override;
+    void dispose() override;
+
+    // The zone symbols' manager.
+    void selectZone(const std::shared_ptr<ZoneSprite>& zone) override;
+    std::shared_ptr<zokr::ZoGroup> getIndicatorGroup() override { return indicatorGroup_; }
+
+    // The stage image of a planet, then the callback.
+    void setupStage(int32_t planetId, std::function<void()> callback = {});
+    // The zones of a planet; answers how many of them are cleared.
+    int32_t setupZone(int32_t planetId);
+    void callPresentNum(int32_t n = 0);
+    // The arrival chain's first step after the rank-up dialog.
+    void checkLoginPresent();
+
+    int32_t lastRank() const { return lastRank_; }
+    int32_t rewardMetal() const { return rewardMetal_; }
+    int32_t currentPlanet() const;
+    double movingY() const { return movingY_; }
+    // What tests look at and press.
+    std::shared_ptr<ButtonBase> featureButton(const std::string& name) const;
+    const std::vector<std::pair<std::string, std::shared_ptr<ButtonBase>>>& featureButtons() const { return buttons_; }
+    const std::shared_ptr<RaidBattleButton>& raidButton() const { return raidButton_; }
+    const std::shared_ptr<ChallengeCubeButton>& cubeButton() const { return cubeButton_; }
+    const std::shared_ptr<ExtraDescSprite>& rulePanel() const { return rulePanel_; }
+    const std::vector<std::shared_ptr<ZoneSprite>>& zones() const { return zones_; }
+    std::shared_ptr<ZoneSprite> zoneSprite(int32_t zoneId) const;
+    const std::shared_ptr<MessageBalloon>& tutorialBalloon() const { return tutorialBalloon_; }
+    const std::string& tutorialText() const { return tutorialText_; }
+    // The texts of the notice balloons shown, in order.
+    std::vector<std::string> noticeBalloons() const;
+    // The numbers shown on the badges of the presents, friends and missions buttons.
+    int32_t badge(const std::string& name) const;
+    // The marks shown, by picture name ("ico_new" of the upgrade button, "new_2", "txt_update2").
+    bool markShown(const std::string& name) const;
+    const std::shared_ptr<zokr::ZoSprite>& stage() const { return stage_; }
+    const std::shared_ptr<ConsumptionGroup>& consumption() const { return consumption_; }
+    bool consumptionOnScreen() const;
+    bool loginPresentChecked() const { return loginPresentChecked_; }
+
+private:
+    void startLoad();
+    void endLoad();
+    void buildFeatureButtons();
+    std::shared_ptr<PictureButton> makeButton(const std::string& name, const std::string& image, int width, int height,
+                                              double x, double y, bool enabled, std::function<void()> action);
+    void place(const std::string& name, const std::shared_ptr<ButtonBase>& button, double x, double y, bool enabled,
+               std::function<void()> action);
+    void setBadge(const std::string& name, int32_t n);
+    void addMark(const std::string& image, const std::shared_ptr<ButtonBase>& on, bool shown);
+    void placeTutorialBalloon(int32_t clearedZones);
+    void placeNoticeBalloons();
+    void onBackKey();
+    void showStartDialog(const Value& reply);
+    void startStage(int state, int32_t campaignIndex, StartZoneDialog& dialog, bool boost,
+                    const std::shared_ptr<ZoneDefWrapper>& zone);
+
+    // Taps of the feature buttons.
+    void enterGarage();
+    void enterMatch();
+    void enterGacha();
+    void enterRaid();
+    void enterChallengeCube();
+    void openPresents();
+    void openFriends();
+    void openGuild();
+    void openMissions();
+
+    int32_t lastRank_;
+    int32_t rewardMetal_;
+    std::shared_ptr<LocalData> local_;
+    int loadCountdown_ = 0;
+    double movingY_ = 0;
+    uint32_t stageStartTime_ = 0;
+    std::shared_ptr<UiLoads> loads_;
+    std::shared_ptr<zokr::ZoSprite> universe_;
+    std::shared_ptr<zokr::ZoSprite> stage_;
+    std::shared_ptr<zokr::ZoSprite> spacecraft_;
+    std::shared_ptr<zokr::ZoGroup> zoneGroup_;
+    std::shared_ptr<zokr::ZoGroup> indicatorGroup_;
+    std::shared_ptr<zokr::ZoGroup> friendMarkerGroup_;
+    std::vector<std::shared_ptr<ZoneSprite>> zones_;
+    std::shared_ptr<ZoneSprite> preloadZone_;
+    std::shared_ptr<PlayerRankPanel> rankPanel_;
+    std::shared_ptr<ConsumptionGroup> consumption_;
+    std::shared_ptr<BoostGroup> boostGroup_;
+    std::shared_ptr<RaidBattleButton> raidButton_;
+    std::shared_ptr<ChallengeCubeButton> cubeButton_;
+    std::shared_ptr<ExtraDescSprite> rulePanel_;
+    std::vector<std::pair<std::string, std::shared_ptr<ButtonBase>>> buttons_;
+    std::map<std::string, int32_t> badges_;
+    std::map<std::string, std::shared_ptr<zokr::ZoSprite>> badgeSprites_;
+    std::map<std::string, std::shared_ptr<zokr::ZoSprite>> marks_;
+    std::shared_ptr<MessageBalloon> tutorialBalloon_;
+    std::string tutorialText_;
+    std::vector<std::pair<std::string, std::shared_ptr<MessageBalloon>>> noticeBalloons_;
+    std::shared_ptr<PictureButton> backKeyButton_;
+    bool loginPresentChecked_ = false;
+};
+
+} // namespace tav

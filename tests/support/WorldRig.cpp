@@ -1,0 +1,128 @@
+#include "support/WorldRig.h"
+
+#include "tav/common/RsrcManager.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/ScreenArguments.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/ByteBuffer.h"
+#include "tav/data/compati/CompatibleDataIO.h"
+#include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/net/StrellPacketUtil.h"
+#include "tav/world/StartZoneDialog.h"
+#include "tav/world/WorldRegistry.h"
+#include "tav/world/ZoneSprite.h"
+
+#include "platform/store/FileBytes.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace strelltest {
+
+using tav::WorldGameState;
+
+WorldRig::WorldRig(const nlohmann::json& scenario)
+    : TitleRig(scenario)
+{
+    fakeSeat<tav::BattleArguments>(WorldGameState::BATTLE_STATE);
+    fakeSeat(WorldGameState::GARAGE_STATE);
+    fakeSeat<tav::MatchBattleArguments>(WorldGameState::MATCH_STATE);
+    fakeSeat<tav::ReplyArguments>(WorldGameState::GACHA_STATE);
+    fakeSeat(WorldGameState::UPGRADE_STATE);
+    fakeSeat<tav::RaidBattleArguments>(WorldGameState::RAID_STATE);
+    fakeSeat(WorldGameState::CUBE_STATE);
+    fakeSeat<tav::ReplyArguments>(WorldGameState::PRESENT_DIALOG);
+    fakeSeat<tav::FriendDialogArguments>(WorldGameState::FRIEND_DIALOG);
+    fakeSeat<tav::FriendDialogArguments>(WorldGameState::GUILD_DIALOG);
+    fakeSeat<tav::ReplyArguments>(WorldGameState::OWN_GUILD_DIALOG);
+    fakeSeat<tav::ReplyArguments>(WorldGameState::MISSION_DIALOG);
+    fakeSeat<std::function<void()>>(WorldGameState::BOOST_SHOP_DIALOG);
+    fakeSeat<tav::LessMoneyArguments>(WorldGameState::LESS_MONEY_DIALOG);
+    fakeSeat<tav::MetalShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
+    fakeSeat<std::function<void()>>(WorldGameState::RANK_UP_DIALOG);
+    fakeSeat(WorldGameState::TITLE_STATE);
+    // The real world map in the title's seat.
+    tav::WorldRegistry::registerStates();
+}
+
+WorldRig::~WorldRig() = default;
+
+void WorldRig::useSampleGame()
+{
+    tav::ByteBuffer buffer(plat::FileBytes::read(std::filesystem::path(STRELL_RSRC_DIR) / "setting" / "0.dat"));
+    auto def = tav::CompatibleDataIO::read(buffer).recordAs<tav::GameDef>();
+    if (!def)
+        throw std::runtime_error("the compiled sample settings hold no game definition");
+    def->version = INSTALLED_VERSION;
+    tav::GameSetting::def = def;
+}
+
+void WorldRig::loginPlayer()
+{
+    returningDevice();
+    net.login();
+    std::optional<tav::Value> reply;
+    tav::HttpConnector::main().sendRequest(
+        tav::StrellPacketUtil::create(tav::ServletConstants::PACKET_INIT_AT_LOGIN),
+        [&](const tav::Value& value) { reply = value; });
+    if (!frameUntil([&] { return reply.has_value(); }))
+        throw std::runtime_error("the stand-in did not answer the login data");
+    tav::UserDataWrapper::applyLoginData(*reply);
+}
+
+void WorldRig::prepareWorld()
+{
+    for (int32_t planet = 1; planet <= 3; ++planet)
+        packagedPicture("rsrc/stage/stage" + std::to_string(planet) + ".png", 1136, 640, 0xFF203040);
+    packagedPicture(tav::RsrcManager::DUMMY_PICTURE, 100, 100);
+    // Strips of the animated symbols and star, with every frame.
+    assets->sizes["ui/stagesymbol_battle"] = {780, 124};
+    assets->sizes["ui/stagesymbol_boss"] = {624, 122};
+    assets->sizes["ui/stageclear_star1"] = {210, 33};
+    assets->sizes["ui/stagesymbol_clear"] = {130, 124};
+    assets->sizes["ui/stagesymbol_disabled"] = {130, 124};
+    assets->sizes["ui/stagesymbol_boss_clear"] = {156, 122};
+    assets->sizes["ui/stagesymbol_boss_disabled"] = {156, 122};
+    assets->sizes["ui/stageclear_star0"] = {35, 33};
+}
+
+std::shared_ptr<WorldGameState> WorldRig::showWorld(int32_t lastRank, int32_t rewardMetal)
+{
+    prepareWorld();
+    auto world = std::make_shared<WorldGameState>(lastRank, rewardMetal);
+    frameUntil([&] { return world->isLoaded(); }, 5000);
+    zokr::Zo::switchState(world);
+    step();
+    return world;
+}
+
+std::shared_ptr<WorldGameState> WorldRig::topWorld() const
+{
+    for (auto it = zokr::Zo::states().rbegin(); it != zokr::Zo::states().rend(); ++it)
+        if (auto world = std::dynamic_pointer_cast<WorldGameState>(*it))
+            return world;
+    return nullptr;
+}
+
+std::shared_ptr<tav::StartZoneDialog> WorldRig::openZone(int32_t zoneId)
+{
+    const auto world = topWorld();
+    const auto zone = world ? world->zoneSprite(zoneId) : nullptr;
+    if (!zone)
+        return nullptr;
+    tap(*zone);
+    std::shared_ptr<tav::StartZoneDialog> dialog;
+    frameUntil([&] {
+        dialog = std::dynamic_pointer_cast<tav::StartZoneDialog>(zokr::Zo::states().back());
+        return dialog != nullptr;
+    });
+    if (dialog)
+        runFor(600);
+    return dialog;
+}
+
+} // namespace strelltest

@@ -1,0 +1,268 @@
+// The world map against the stand-in: what a new and an advanced player may press, the zones of the
+// planet, the road from a zone to its battle, the refusals on the way, the battle items and where
+// the feature buttons hand over.
+#include "support/WorldRig.h"
+
+#include "tav/data/ScreenArguments.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/BattleDeckData.h"
+#include "tav/data/compati/NoticeFlagData.h"
+#include "tav/data/compati/RoboData.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/StaminaData.h"
+#include "tav/data/compati/UserData.h"
+#include "tav/data/compati/ZoneDef.h"
+#include "tav/ui/BattleItemPurchaseContainer.h"
+#include "tav/ui/ConsumptionGroup.h"
+#include "tav/ui/MessageBalloon.h"
+#include "tav/ui/MessageDialog.h"
+#include "tav/ui/MoneyButton.h"
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/StartZoneButton.h"
+#include "tav/world/StartZoneDialog.h"
+#include "tav/world/ZoneSprite.h"
+
+#include "platform/app/AppEvent.h"
+#include "zokr/Zo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using nlohmann::json;
+using strelltest::WorldRig;
+using tav::ServletConstants;
+using tav::StartZoneDialog;
+using tav::WorldGameState;
+using tav::ZoneSprite;
+
+namespace {
+
+// A returning player of the stand-in's model, with these zones cleared (campaign 0 of each).
+json playerWith(std::vector<int> clearFlags, json more = json::object())
+{
+    json player = {{"mainZoneClearFlags", clearFlags}};
+    player.update(more);
+    return {{"version", WorldRig::INSTALLED_VERSION}, {"player", player}};
+}
+
+struct World {
+    explicit World(const json& scenario)
+        : rig(scenario)
+    {
+        rig.useSampleGame();
+        rig.loginPlayer();
+    }
+    WorldRig rig;
+};
+
+bool enabled(const WorldGameState& world, const std::string& name)
+{
+    const auto button = world.featureButton(name);
+    return button && button->mouseAccessible();
+}
+
+std::vector<int32_t> intsOf(const json& packet) { return packet["ints"].get<std::vector<int32_t>>(); }
+
+} // namespace
+
+TEST(WorldGameStateNet, ANewPlayerHasOnlyTheFirstZoneFriendsMissionsAndTheBoostShop)
+{
+    World w(playerWith({}));
+    auto world = w.rig.showWorld();
+    EXPECT_EQ(zokr::Zo::requestedFramerate, WorldGameState::FRAME_RATE);
+    for (const char* off : {WorldGameState::GARAGE, WorldGameState::MATCH, WorldGameState::GACHA, WorldGameState::UPGRADE,
+                            WorldGameState::PRESENTS, WorldGameState::RAID, WorldGameState::CUBE, WorldGameState::GUILD})
+        EXPECT_FALSE(enabled(*world, off)) << off;
+    for (const char* on : {WorldGameState::FRIENDS, WorldGameState::MISSIONS, WorldGameState::BOOST_SHOP})
+        EXPECT_TRUE(enabled(*world, on)) << on;
+    EXPECT_FALSE(world->featureButton(WorldGameState::TO_UNIVERSE)->visible);
+    EXPECT_EQ(world->tutorialText(), "?tutorial.world.starthere");
+    ASSERT_TRUE(world->tutorialBalloon());
+    ASSERT_EQ(world->zones().size(), 10u);
+    struct Case {
+        int32_t zone;
+        int state;
+        const char* symbol;
+        const char* label;
+    };
+    const Case cases[] = {
+        {1, ZoneSprite::STATE_OPEN, "stagesymbol_battle", "1-1"},
+        {2, ZoneSprite::STATE_LOCKED, "stagesymbol_disabled", "1-2"},
+        {10, ZoneSprite::STATE_LOCKED, "stagesymbol_boss_disabled", "1-10"},
+    };
+    for (const Case& c : cases) {
+        const auto zone = world->zoneSprite(c.zone);
+        ASSERT_TRUE(zone && zone->built()) << c.zone;
+        EXPECT_EQ(zone->state(), c.state) << c.zone;
+        EXPECT_EQ(zone->symbol(), c.symbol) << c.zone;
+        EXPECT_EQ(zone->label(), c.label) << c.zone;
+    }
+    // A locked zone ignores taps.
+    w.rig.tap(*world->zoneSprite(2));
+    w.rig.runFor(300);
+    EXPECT_TRUE(w.rig.packets(ServletConstants::PACKET_GET_ZONE).empty());
+    EXPECT_TRUE(world->loginPresentChecked());
+}
+
+TEST(WorldGameStateNet, ProgressOpensTheFeaturesAndTheZonesShowTheirClears)
+{
+    // Zones 1 to 10 cleared; zone 1 only in its second campaign.
+    World w(playerWith({2, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"playerRank", 3}}));
+    auto& user = tav::UserDataWrapper::wrapper;
+    user.setNoticeFlag(3, tav::NoticeFlagData::TYPE_GARAGE, 1);
+    user.setNoticeFlag(4, tav::NoticeFlagData::TYPE_GACHA, 1);
+    user.setNoticeFlag(5, tav::NoticeFlagData::TYPE_WORLD, 1);
+    auto world = w.rig.showWorld();
+    // The gacha's notice wins over the garage's.
+    EXPECT_EQ(world->noticeBalloons(), (std::vector<std::string>{"?tutorial.world.checkgacha", "?tutorial.world.toUniverse"}));
+    for (const char* on : {WorldGameState::GARAGE, WorldGameState::MATCH, WorldGameState::GACHA, WorldGameState::UPGRADE,
+                           WorldGameState::PRESENTS, WorldGameState::RAID, WorldGameState::CUBE, WorldGameState::GUILD})
+        EXPECT_TRUE(enabled(*world, on)) << on;
+    EXPECT_TRUE(world->featureButton(WorldGameState::TO_UNIVERSE)->visible);
+    EXPECT_EQ(world->zoneSprite(10)->symbol(), "stagesymbol_boss_clear");
+    EXPECT_EQ(world->zoneSprite(3)->symbol(), "stagesymbol_clear");
+    // Two campaigns, only the second cleared: an empty star left, an animated one right.
+    const auto one = world->zoneSprite(1);
+    ASSERT_EQ(one->stars().size(), 2u);
+    EXPECT_FALSE(one->stars()[0]);
+    EXPECT_TRUE(one->stars()[1]);
+    EXPECT_EQ(one->emptyStars(), 1);
+    // Campaign 0 of zone 1 was never cleared: the first balloon still stands.
+    EXPECT_EQ(world->tutorialText(), "?tutorial.world.starthere");
+}
+
+TEST(WorldGameStateNet, AZoneLeadsThroughTheStageStartDialogIntoItsBattle)
+{
+    World w(playerWith({1}));
+    auto world = w.rig.showWorld();
+    ASSERT_EQ(world->zoneSprite(2)->state(), ZoneSprite::STATE_OPEN);
+    auto dialog = w.rig.openZone(2);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(intsOf(w.rig.packets(ServletConstants::PACKET_GET_ZONE).at(0)), std::vector<int32_t>{2});
+    EXPECT_FALSE(world->consumptionOnScreen()) << "the dialog shows its own row";
+    EXPECT_EQ(dialog->startButton()->shownText(), "3");
+    w.rig.hold(*dialog->startButton());
+    const auto battle = w.rig.answerSeat<tav::BattleArguments>(WorldGameState::BATTLE_STATE);
+    EXPECT_EQ(intsOf(w.rig.packets(ServletConstants::PACKET_ENTER_ZONE).at(0)), (std::vector<int32_t>{2, 0, 0, 0}));
+    ASSERT_TRUE(battle.zonedef && battle.deckData);
+    EXPECT_EQ(battle.zonedef->id, 2);
+    EXPECT_EQ(battle.index, 0u);
+    ASSERT_TRUE(battle.deckData->robos);
+    std::vector<int32_t> keys;
+    for (const auto& robo : *battle.deckData->robos)
+        keys.push_back(robo->uniqueKey);
+    EXPECT_EQ(keys, (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_FALSE(battle.supporter);
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getStaminaData()->currentValue, 27);
+}
+
+TEST(WorldGameStateNet, TheCancelPutsTheResourceRowBackAndRefusalsKeepTheDialog)
+{
+    World w(playerWith({1}));
+    auto world = w.rig.showWorld();
+    auto dialog = w.rig.openZone(2);
+    ASSERT_TRUE(dialog);
+    w.rig.hold(*dialog->backButton());
+    w.rig.runFor(300);
+    EXPECT_TRUE(world->consumptionOnScreen());
+
+    dialog = w.rig.openZone(2);
+    ASSERT_TRUE(dialog);
+    auto& player = *tav::UserDataWrapper::data;
+    // Too little stamina: the shortage dialog, then the stamina shop, after which the dialog refreshes.
+    player.stamina->currentValue = 2;
+    w.rig.hold(*dialog->startButton());
+    const auto less = w.rig.answerSeat<tav::LessMoneyArguments>(WorldGameState::LESS_MONEY_DIALOG);
+    EXPECT_EQ(less.type, tav::LessMoneyArguments::TYPE_STAMINA);
+    EXPECT_EQ(less.messageKey, "less.stamina.desc");
+    less.answer(0);
+    const auto shop = w.rig.answerSeat<tav::MetalShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
+    EXPECT_EQ(shop.kind, WorldGameState::SHOP_STAMINA);
+    ASSERT_TRUE(shop.closeCallback);
+    shop.closeCallback();
+    EXPECT_EQ(zokr::Zo::states().back(), dialog);
+
+    // A full robo box and a deck without leader: a message, and the dialog stays.
+    player.stamina->currentValue = 30;
+    player.maxRobos = 1;
+    w.rig.hold(*dialog->startButton());
+    ASSERT_TRUE(w.rig.waitForMessage());
+    EXPECT_EQ(w.rig.openMessage()->message(), "?zone.start.error.3");
+    w.rig.answerMessage(0);
+    (*(*player.decks)[0]->robos)[0] = 0;
+    w.rig.hold(*dialog->startButton());
+    ASSERT_TRUE(w.rig.waitForMessage());
+    EXPECT_EQ(w.rig.openMessage()->message(), "?zone.start.error.1");
+    w.rig.answerMessage(0);
+    EXPECT_EQ(zokr::Zo::states().back(), dialog);
+    EXPECT_TRUE(w.rig.packets(ServletConstants::PACKET_ENTER_ZONE).empty());
+}
+
+TEST(WorldGameStateNet, BattleItemsAreBoughtForMoneyOrLeadToTheShortageDialog)
+{
+    World w(playerWith({1}, {{"money", 800}}));
+    w.rig.showWorld();
+    auto dialog = w.rig.openZone(2);
+    ASSERT_TRUE(dialog);
+    auto& user = tav::UserDataWrapper::wrapper;
+    w.rig.audio->clearCalls();
+    dialog->buyBattleItemCallback(1);
+    ASSERT_TRUE(w.rig.frameUntil([&] { return user.getBattleItemNum(1) == 1; }));
+    EXPECT_EQ(intsOf(w.rig.packets(ServletConstants::PACKET_BUY_BATTLEITEM).at(0)), std::vector<int32_t>{1});
+    EXPECT_EQ(user.getMoney(), 300) << "the price is taken by the client";
+    EXPECT_EQ(dialog->itemPanel()->rowOf(1).shownCount, 1);
+
+    // 300 left, 500 asked: no request, the shortage dialog; its shop does not resume the purchase.
+    dialog->buyBattleItemCallback(1);
+    const auto less = w.rig.answerSeat<tav::LessMoneyArguments>(WorldGameState::LESS_MONEY_DIALOG);
+    EXPECT_EQ(less.type, tav::LessMoneyArguments::TYPE_MONEY);
+    EXPECT_EQ(less.messageKey, "less.money.desc.battleitem");
+    less.answer(0);
+    const auto shop = w.rig.answerSeat<tav::MetalShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
+    EXPECT_EQ(shop.kind, 2);
+    ASSERT_TRUE(shop.callback);
+    tav::UserDataWrapper::data->money = 5000;
+    shop.callback();
+    EXPECT_EQ(user.getBattleItemNum(1), 1);
+    EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_BUY_BATTLEITEM).size(), 1u);
+    // An item priced in premium currency does nothing.
+    dialog->buyBattleItemCallback(3);
+    w.rig.runFor(300);
+    EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_BUY_BATTLEITEM).size(), 1u);
+}
+
+TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
+{
+    World w(playerWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"playerRank", 3}}));
+    auto world = w.rig.showWorld();
+    w.rig.tap(*world->featureButton(WorldGameState::MISSIONS));
+    ASSERT_TRUE(w.rig.frameUntil([&] { return !w.rig.packets(ServletConstants::PACKET_MISSION_LIST).empty(); }));
+    w.rig.runFor(300);
+    EXPECT_EQ(w.rig.openings(WorldGameState::MISSION_DIALOG), 0u) << "a null list opens nothing";
+    w.rig.tap(*world->featureButton(WorldGameState::BOOST_SHOP));
+    w.rig.answerSeat<std::function<void()>>(WorldGameState::BOOST_SHOP_DIALOG)();
+    w.rig.tap(*world->featureButton(WorldGameState::FRIENDS));
+    const auto friends = w.rig.answerSeat<tav::FriendDialogArguments>(WorldGameState::FRIEND_DIALOG);
+    friends.mailCount(4);
+    EXPECT_EQ(world->badge(WorldGameState::FRIENDS), 4);
+
+    w.rig.tap(*world->featureButton(WorldGameState::GARAGE));
+    w.rig.waitForSeat(WorldGameState::GARAGE_STATE);
+    EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_ENTER_GARAGE).size(), 1u);
+}
+
+TEST(WorldGameStateNet, TheBackKeyAsksBeforeTheTitleAndARankUpOpensItsDialogFirst)
+{
+    World w(playerWith({1}, {{"playerRank", 3}}));
+    auto world = w.rig.showWorld(1, 5);
+    EXPECT_FALSE(world->loginPresentChecked());
+    const auto then = w.rig.answerSeat<std::function<void()>>(WorldGameState::RANK_UP_DIALOG);
+    then();
+    EXPECT_TRUE(world->loginPresentChecked());
+    zokr::Zo::handleEvent(plat::AppEvent::key(plat::AppEventType::KeyDown, plat::AppEvent::KEY_BACK));
+    ASSERT_TRUE(w.rig.waitForMessage());
+    EXPECT_EQ(w.rig.openMessage()->message(), "?general.totitle.confirm");
+    w.rig.answerMessage(0);
+    w.rig.waitForSeat(WorldGameState::TITLE_STATE);
+}
