@@ -26,25 +26,7 @@ constexpr int ENTRIES = 500;
 constexpr double ROW = 60;
 
 // Solid pictures for the bar, so that the benchmark needs no packaged files.
-struct SolidPictures : tav::UiAssets {
-    void loadUI(const std::string&, PictureCallback cb) override { cb(nullptr); }
-    void loadLocaleUI(const std::string&, PictureCallback cb) override { cb(nullptr); }
-    void loadDialogPicture(const std::string&, PictureCallback cb) override { cb(nullptr); }
-    void loadCard(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadRoboIcon(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadCutin(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadSmallBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadResultBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadBoost(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadBoostBig(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadChallengeCube(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadChallengeCubeBig(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadLocaleImage(const std::string&, PictureCallback cb) override { cb(nullptr); }
-    void loadVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
-    void loadBattoleVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
-    void loadMP3(const std::string&, UrlCallback cb) override { cb(std::nullopt); }
-    void loadFont(const std::string&, FontCallback) override { }
+struct SolidPictures : tav::PackagedUiAssets {
     std::optional<plat::Bitmap> readBuiltIn(const std::string&) override { return plat::Bitmap(20, 24, 0xFF808080); }
 };
 

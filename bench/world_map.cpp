@@ -36,7 +36,7 @@
 namespace {
 
 // Pictures of the sizes the world map's art has, so that the benchmark needs no packaged UI art.
-struct SizedPictures : tav::UiAssets {
+struct SizedPictures : tav::PackagedUiAssets {
     static Picture of(int w, int h) { return std::make_shared<plat::Bitmap>(w, h, 0xFF507090); }
     void loadUI(const std::string& name, PictureCallback cb) override
     {
@@ -50,22 +50,6 @@ struct SizedPictures : tav::UiAssets {
             cb(of(130, 124));
     }
     void loadLocaleUI(const std::string&, PictureCallback cb) override { cb(of(112, 116)); }
-    void loadDialogPicture(const std::string&, PictureCallback cb) override { cb(nullptr); }
-    void loadCard(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadRoboIcon(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadCutin(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadSmallBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadResultBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadBoost(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadBoostBig(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadChallengeCube(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadChallengeCubeBig(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadLocaleImage(const std::string&, PictureCallback cb) override { cb(nullptr); }
-    void loadVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
-    void loadBattoleVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
-    void loadMP3(const std::string&, UrlCallback cb) override { cb(std::nullopt); }
-    void loadFont(const std::string&, FontCallback) override { }
     std::optional<plat::Bitmap> readBuiltIn(const std::string&) override { return plat::Bitmap(40, 36, 0xFF808080); }
 };
 

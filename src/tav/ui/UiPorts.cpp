@@ -18,33 +18,13 @@ public:
     std::optional<std::vector<int32_t>> getUIVoice(const std::string&) const override { return std::nullopt; }
 };
 
-class PackagedOnly : public UiAssets {
-public:
-    void loadUI(const std::string&, PictureCallback cb) override { cb(nullptr); }
-    void loadLocaleUI(const std::string&, PictureCallback cb) override { cb(nullptr); }
-    void loadDialogPicture(const std::string&, PictureCallback cb) override { cb(nullptr); }
-    void loadCard(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadRoboIcon(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadCutin(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadSmallBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadResultBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadBoost(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadBoostBig(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadChallengeCube(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadChallengeCubeBig(int32_t, PictureCallback cb) override { cb(nullptr); }
-    void loadLocaleImage(const std::string&, PictureCallback cb) override { cb(nullptr); }
-    void loadVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
-    void loadBattoleVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
-    void loadMP3(const std::string&, UrlCallback cb) override { cb(std::nullopt); }
-    void loadFont(const std::string&, FontCallback) override { }
-    std::optional<plat::Bitmap> readBuiltIn(const std::string& name) override
-    {
-        return UiPorts::readPackagedBuiltIn(name);
-    }
-};
 
 } // namespace
+
+std::optional<plat::Bitmap> PackagedUiAssets::readBuiltIn(const std::string& name)
+{
+    return UiPorts::readPackagedBuiltIn(name);
+}
 
 std::optional<plat::Bitmap> UiPorts::readPackagedBuiltIn(const std::string& name)
 {
@@ -69,7 +49,7 @@ const UiTexts& UiPorts::textSource()
 
 UiAssets& UiPorts::assetSource()
 {
-    static PackagedOnly packaged;
+    static PackagedUiAssets packaged;
     if (assets)
         return *assets;
     return packaged;

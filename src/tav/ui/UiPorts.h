@@ -65,6 +65,31 @@ public:
     virtual std::optional<plat::Bitmap> readBuiltIn(const std::string& name) = 0;
 };
 
+// The stand-in for an empty asset slot: every load answers at once with nothing; built-in pictures
+// are read from the packaged files. A fake that supplies only some kinds derives from it.
+class PackagedUiAssets : public UiAssets {
+public:
+    void loadUI(const std::string&, PictureCallback cb) override { cb(nullptr); }
+    void loadLocaleUI(const std::string&, PictureCallback cb) override { cb(nullptr); }
+    void loadDialogPicture(const std::string&, PictureCallback cb) override { cb(nullptr); }
+    void loadCard(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadRoboIcon(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadCutin(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadSmallBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadResultBattleItem(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadBoost(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadBoostBig(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadChallengeCube(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadChallengeCubeBig(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadLocaleImage(const std::string&, PictureCallback cb) override { cb(nullptr); }
+    void loadVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
+    void loadBattoleVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
+    void loadMP3(const std::string&, UrlCallback cb) override { cb(std::nullopt); }
+    void loadFont(const std::string&, FontCallback) override { }
+    std::optional<plat::Bitmap> readBuiltIn(const std::string& name) override;
+};
+
 struct UiPorts {
     static inline std::shared_ptr<UiTexts> texts;
     static inline std::shared_ptr<UiAssets> assets;
