@@ -138,6 +138,14 @@ void walkHome(RoboSprite& robo, int64_t delay)
     robo.changeState(RoboSprite::STATE_WALKHOMING, delay);
 }
 
+SectionSprite* targetOrHome(RoboSprite& robo)
+{
+    SectionSprite* target = robo.getSkillTarget();
+    if (!target)
+        robo.homingReturn();
+    return target;
+}
+
 bool abilityHitRequired()
 {
     return GameSetting::hasRuleFlag(RuleDef::RULEFLAG_AMEND_ABILITY_HIT);

@@ -55,6 +55,8 @@ void hitCheck(RoboSprite& robo);
 // The hit on a cell's robo with its impact effect; the robo is held, since the hit may move it.
 void hitWithImpact(RoboSprite& robo, SectionSprite& cell, int32_t phase = -1);
 void walkHome(RoboSprite& robo, int64_t delay = 0);
+// The skill target of a move that runs at it; without one the robo goes home and none is answered.
+SectionSprite* targetOrHome(RoboSprite& robo);
 bool abilityHitRequired();
 
 // Up to two more robos of the target's lane, behind it first, as the cells they stand on. With

@@ -140,11 +140,9 @@ void SkillMoves::stateSkillShootLaserMove(RoboSprite& robo, int32_t, int32_t las
     if (lastTime != 0)
         return;
     robo.playAnime("forward_start");
-    SectionSprite* target = robo.getSkillTarget();
-    if (!target) {
-        robo.homingReturn();
+    SectionSprite* target = targetOrHome(robo);
+    if (!target)
         return;
-    }
     SectionGroup& grid = *target->group;
     const SectionSprite& front = *grid.getSection(0, int32_t(target->iy));
     const SectionSprite& middle = *grid.getSection(1, int32_t(target->iy));

@@ -166,11 +166,9 @@ void SkillMoves::stateSkillRepair(RoboSprite& robo, int32_t, int32_t lastTime)
 
 void SkillMoves::processSkillSlashSummon(RoboSprite& robo)
 {
-    SectionSprite* target = robo.getSkillTarget();
-    if (!target) {
-        robo.homingReturn();
+    SectionSprite* target = targetOrHome(robo);
+    if (!target)
         return;
-    }
     const SkillDef& s = skill(robo);
     const int32_t hits = s.typeParam && s.typeParam->size() >= 2 ? std::max(1, (*s.typeParam)[1]) : 1;
     robo.playAnime("extra_loop");
@@ -374,11 +372,9 @@ void SkillMoves::stateSkillBlowUp(RoboSprite& robo, int32_t, int32_t lastTime)
 {
     if (lastTime != 0)
         return;
-    SectionSprite* target = robo.getSkillTarget();
-    if (!target) {
-        robo.homingReturn();
+    SectionSprite* target = targetOrHome(robo);
+    if (!target)
         return;
-    }
     startRun(robo);
     const FieldPoint at = targetCentre(*target);
     const double o = -backward(robo) * (target->isLargeRobo() ? 40 : 20);

@@ -94,11 +94,9 @@ void SkillMoves::stateSkillBombardment(RoboSprite& robo, int32_t currentTime, in
 {
     if (!RoboSprite::isPassed(200, currentTime, lastTime))
         return;
-    SectionSprite* target = robo.getSkillTarget();
-    if (!target) {
-        robo.homingReturn();
+    SectionSprite* target = targetOrHome(robo);
+    if (!target)
         return;
-    }
     const FieldPoint at = targetCentre(*target);
     const int64_t pathTime = bombingRun(robo, {at.x + bombingOffset(robo, *target), at.y - 30}, 880);
     bombingApproach(robo, pathTime, false, [&robo, target] {
@@ -131,11 +129,9 @@ void SkillMoves::stateSkillStealthBombardment(RoboSprite& robo, int32_t currentT
 {
     if (!RoboSprite::isPassed(200, currentTime, lastTime))
         return;
-    SectionSprite* target = robo.getSkillTarget();
-    if (!target) {
-        robo.homingReturn();
+    SectionSprite* target = targetOrHome(robo);
+    if (!target)
         return;
-    }
     robo.view().cue(robo, RoboCue::BarHidden);
     const RoboSprite* victim = target->getRobo();
     const double vx = victim ? victim->x : target->x;
@@ -186,11 +182,9 @@ void SkillMoves::stateSkillShootLaserMoveSingle(RoboSprite& robo, int32_t, int32
 {
     if (lastTime != 0)
         return;
-    SectionSprite* target = robo.getSkillTarget();
-    if (!target) {
-        robo.homingReturn();
+    SectionSprite* target = targetOrHome(robo);
+    if (!target)
         return;
-    }
     const SectionSprite& front = *target->getMostFront();
     startRun(robo);
     const double x = robo.playerSide() ? front.x + front.width + robo.width / 2 : front.x - robo.width / 2;
