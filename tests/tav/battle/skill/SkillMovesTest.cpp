@@ -88,6 +88,25 @@ const std::map<int32_t, std::string> DISPATCH = {
 
 // The moves built so far, by the functions they run.
 const std::map<int32_t, SkillMoves::Move> BUILT = {
+    {S::TYPE_SLASH, &SkillMoves::stateSkillSlash},
+    {S::TYPE_SLASH_WIDE, &SkillMoves::stateSkillSlashLine},
+    {S::TYPE_SLASH_PENETRATION, &SkillMoves::stateSkillSlashPenetration},
+    {S::TYPE_SLASH_ENTANGLE, &SkillMoves::stateSkillSlashEntangle},
+    {S::TYPE_SLASH_ABILITY, &SkillMoves::stateSkillSlashAbility},
+    {S::TYPE_SLASH_TARGETABLE_ABILITY, &SkillMoves::stateSkillSlashTargetableAbility},
+    {S::TYPE_SLASH_SHOOT, &SkillMoves::stateSkillSlashShoot},
+    {S::TYPE_SLASH_STEALTH, &SkillMoves::stateSkillSlashStealth},
+    {S::TYPE_SLASH_TARGETABLE_ABILITY_MOVE, &SkillMoves::stateSkillSlashTargetableAbilityMove},
+    {S::TYPE_SLASH_SLANT, &SkillMoves::stateSkillSlashSlant},
+    {S::TYPE_SLASH_ATTRACT, &SkillMoves::stateSkillSlashAttract},
+    {S::TYPE_SLASH_WIDE_SAMETIME, &SkillMoves::stateSkillSlashWideSametime},
+    {S::TYPE_SLASH_WIDE_DELAY, &SkillMoves::stateSkillSlashWideDelay},
+    {S::TYPE_SHOOT, &SkillMoves::stateSkillShoot},
+    {S::TYPE_SHOOT_PENETRATION, &SkillMoves::stateSkillShootPenetration},
+    {S::TYPE_SHOOT_EACH_FRONT, &SkillMoves::stateSkillShootEachFront},
+    {S::TYPE_SHOOT_POSITIONS, &SkillMoves::stateSkillPositionShoot},
+    {S::TYPE_SHOOT_RANDOM, &SkillMoves::stateSkillShootRandom},
+    {S::TYPE_SHOOT_RANDOM_AND_ABILITY, &SkillMoves::stateSkillShootRandomAndAbility},
     {S::TYPE_CONCENTRATE_TARGET, &SkillMoves::stateSkillConcentrateTarget},
     {S::TYPE_DAMAGE_ON_TIME_TARGET, &SkillMoves::stateSkillDamageOnTimeTarget},
     {S::TYPE_PROVOKE, &SkillMoves::stateSkillProvoke},
@@ -95,8 +114,7 @@ const std::map<int32_t, SkillMoves::Move> BUILT = {
 
 // The types whose moves are not built yet: a robo using one reports it and dashes home.
 const std::set<int32_t> NOT_BUILT_YET = {
-    0, 2, 3, 4, 5, 6, 7, 8, 9, 170, 171, 173, 175,          // slashes
-    10, 11, 19, 51, 50, 54, 12, 16, 17, 18, 52, 53,          // shots, lasers, multiple shells
+    12, 16, 17, 18, 52, 53,                                  // lasers, multiple shells
     22, 55, 82, 13, 15, 20, 21, 45, 41, 42,                  // volleys, bombardments, swaps, disturbance
     30, 31, 32, 34, 35, 36, 37, 38, 91, 121, 122, 174,       // support
     33, 60, 61, 70, 71, 72, 80, 81, 160, 165, 166, 172,      // restore, summons, terrain, area
@@ -161,7 +179,7 @@ struct Duel {
 
 TEST(SkillMovesTest, ATypeWithoutAMoveDashesHomeAndKeepsItsGaugeSpent)
 {
-    for (int32_t type : {S::TYPE_SHOOT_WIDE, S::TYPE_ATTACKOFF_TARGET, S::TYPE_SLASH}) {
+    for (int32_t type : {S::TYPE_SHOOT_WIDE, S::TYPE_ATTACKOFF_TARGET}) {
         Duel d(type);
         d.user->model->sp = 1000;
         ASSERT_EQ(d.order(), 0);
