@@ -138,6 +138,33 @@ TEST(SkillMovesSlashTest, TheLineSlashStrikesEachRoboOfTheLineNTimesAtItsInterva
     EXPECT_NEAR(m.leftAt - m.hits[6].time, 700, CHAIN);
 }
 
+TEST(SkillMovesSlashTest, AFlyingLineSlashStrikesOnlyItsTargetAndReturns)
+{
+    SkillMoveRig m(S::TYPE_SLASH_WIDE);
+    m.skill.typeParam = std::vector<int32_t>{3, 100};
+    m.userDef.type = RoboDef::TYPE_AIR;
+    m.placeUser(0, 1);
+    RoboSprite* target = m.place(false, 0, 0);
+    m.place(false, 0, 1);
+    m.use(target->getSection());
+    EXPECT_EQ(m.hitCells(), std::vector<int32_t>{0});
+    EXPECT_EQ(m.leftFor, R::STATE_JUMPHOMING);
+}
+
+TEST(SkillMovesSlashTest, ALongBeginOffsetLeavesTheLaneSlashNoSlide)
+{
+    SkillMoveRig m(S::TYPE_SLASH_TARGETABLE_ABILITY_MOVE);
+    m.userDef.slashBeginOffset = 900;
+    m.placeUser(0, 1);
+    RoboSprite* target = m.place(false, 0, 1);
+    const SectionSprite& front = m.rig.cell(false, 0, 1);
+    const FieldPoint stand{front.x + front.width + m.user->width / 2, front.y + front.height / 2 + 1};
+    const int32_t t = arrival(centre(*m.user), stand, 760);
+    m.use(target->getSection());
+    // Done with the run 100 ms early, it strikes at the computed arrival.
+    expectTimes(m.hitTimes(), {t});
+}
+
 TEST(SkillMovesSlashTest, ALineSlashOnTheLastLaneHasNoFurtherTargets)
 {
     SkillMoveRig m(S::TYPE_SLASH_WIDE);
@@ -250,6 +277,7 @@ TEST(SkillMovesSlashTest, StealthThreeHitsOfAThirdHalfASecondApart)
     EXPECT_NEAR(m.hits[1].time - m.hits[0].time, 500, 1);
     EXPECT_NEAR(m.hits[2].time - m.hits[0].time, 1000, 1);
     EXPECT_EQ(target->model->modifier.size(), 1u) << "only the last hit gives the abilities";
+    EXPECT_EQ(&target->getSection(), &m.rig.cell(false, 1, 1)) << "and only the last knocks back";
     EXPECT_FALSE(m.timesOf("sound arrow 0.3").empty());
     // From behind: it goes home by its own way and walks the rest.
     EXPECT_NE(m.leftFor, R::STATE_JUMPHOMING);
