@@ -3,6 +3,7 @@
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionSprite.h"
+#include "tav/battle/skill/ShellSprite.h"
 
 #include "zokr/util/ZoNumber.h"
 
@@ -131,6 +132,10 @@ std::string RecordingFieldView::nameOf(tav::RoboCue cue)
     case RoboCue::ProvokeEffectShown: return "ProvokeEffectShown";
     case RoboCue::ProvokeEffectFinished: return "ProvokeEffectFinished";
     case RoboCue::LooksRestored: return "LooksRestored";
+    case RoboCue::OverlaysHidden: return "OverlaysHidden";
+    case RoboCue::OverlaysShown: return "OverlaysShown";
+    case RoboCue::TurnedRound: return "TurnedRound";
+    case RoboCue::Angle: return "Angle";
     case RoboCue::Disposed: return "Disposed";
     }
     return "?";
@@ -168,6 +173,17 @@ size_t RecordingFieldView::count(const std::string& fragment) const
         if (line.find(fragment) != std::string::npos)
             ++n;
     return n;
+}
+
+void RecordingFieldView::shellLaunched(const tav::ShellSprite& shell)
+{
+    events.push_back("shell " + shell.name + " " + std::to_string(shell.duration) + " to " + number(shell.toPos.x) + " "
+                     + number(shell.toPos.y));
+}
+
+void RecordingFieldView::shellExploded(const tav::ShellSprite& shell)
+{
+    events.push_back("shell " + shell.name + " exploded" + (shell.mirrored ? " mirrored" : ""));
 }
 
 } // namespace strelltest

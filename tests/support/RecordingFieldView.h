@@ -1,7 +1,8 @@
 // A field view that writes down what the rules tell it, as lines such as "7 anime shoot_loop1 1.9"
-// or "7 cue SmokeShown 0" (the robo's sequence number first) and "cell E4 cue PoisonShown 0" (E or
-// P for the grid, then the cell's index), for tests to look for. Labels listed in `missingLabels`
-// are reported as absent from every armature.
+// or "7 cue SmokeShown 0" (the robo's sequence number first), "cell E4 cue PoisonShown 0" (E or
+// P for the grid, then the cell's index) and "shell bullet 370 to 512 300" (the flight's ms and
+// end point), for tests to look for. Labels listed in `missingLabels` are reported as absent from
+// every armature.
 #pragma once
 
 #include "tav/battle/field/FieldView.h"
@@ -25,6 +26,8 @@ public:
     void sound(std::string_view name, double volume, const tav::FieldEntity* source) override;
     void voice(const tav::RoboSprite& robo, int32_t voiceId) override;
     void impact(const tav::RoboSprite& shooter, tav::FieldPoint at) override;
+    void shellLaunched(const tav::ShellSprite& shell) override;
+    void shellExploded(const tav::ShellSprite& shell) override;
 
     static std::string nameOf(tav::RoboCue cue);
     static std::string nameOf(tav::CellCue cue);

@@ -1,82 +1,67 @@
-// A field for the tests of skill moves: a player robo that uses skill 2 of a given type, enemy
-// robos to stand where a test puts them (ground 20, air 21, each with 100000 HP and no fire
-// power), and the clock of the move: `at(t)` runs 1 ms frames until t ms of the move have passed.
+// A skill move on the test field, watched millisecond by millisecond: a player robo (id 10, no
+// volley power) with skill 2 of the type under test, enemies (id 20) where a test places them, and
+// the move's timeline counted from its first call: every HP loss with its cell, the state the user
+// left its skill for with that state's start delay, and every view line.
 #pragma once
 
 #include "support/BattleFieldRig.h"
 
-#include "tav/battle/field/RoboModel.h"
-#include "tav/battle/field/RoboSprite.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace strelltest {
 
 class SkillMoveRig {
 public:
-    static constexpr int32_t HP = 100000;
-    static constexpr int32_t USER = 10;
-    static constexpr int32_t GROUND = 20;
-    static constexpr int32_t AIR = 21;
+    struct Hit {
+        int32_t time;
+        // The struck robo's cell as it stood before the hit: its index, plus 9 on the player's grid.
+        int32_t cell;
+        int32_t damage;
+    };
 
-    explicit SkillMoveRig(int32_t type, int32_t target = tav::SkillDef::TARGET_ENEMY_ALL,
-                          std::shared_ptr<tav::BattleArranger> mode = nullptr)
-        : rig(1, std::move(mode))
-    {
-        skill = &rig.addSkill(2, target, 1000, type);
-        skill->power = 1000;
-        userDef = &rig.addRobo(USER, HP, 0, 1, 2);
-        rig.addRobo(GROUND, HP);
-        rig.addRobo(AIR, HP).type = tav::RoboDef::TYPE_AIR;
-    }
+    explicit SkillMoveRig(int32_t type, uint64_t seed = 1);
 
-    tav::RoboSprite* place(bool player, int32_t id, int32_t ix, int32_t iy) { return rig.settle(player, id, ix, iy); }
-    tav::RoboSprite* foe(int32_t ix, int32_t iy, int32_t id = GROUND) { return place(false, id, ix, iy); }
-    tav::RoboSprite* useAt(int32_t ix, int32_t iy)
-    {
-        user = place(true, USER, ix, iy);
-        return user;
-    }
-    // Orders the skill on the cell; the move's clock starts when the skill state does.
-    void order(tav::SectionSprite& target)
-    {
-        ASSERT_EQ(user->getSection().useSkill(target), 0);
-        origin = user->stateTime;
-    }
-    void order(tav::RoboSprite& target) { order(target.getSection()); }
-    int32_t elapsed() const { return int32_t(rig.now() - origin); }
-    void at(int32_t t)
-    {
-        for (int i = 0; i < 100000 && elapsed() < t; ++i)
-            rig.frame(1);
-    }
-    // Runs until the user has left its skill; the move time at which it did, or -1.
-    int32_t untilHome(int32_t limit = 10000)
-    {
-        for (int i = 0; i < limit && user->state == tav::RoboSprite::STATE_SKILL; ++i)
-            rig.frame(1);
-        return user->state == tav::RoboSprite::STATE_SKILL ? -1 : elapsed();
-    }
-    // Runs until a recorded line has the fragment; the move time then, or -1.
-    int32_t until(const std::string& fragment, int32_t limit = 10000)
-    {
-        for (int i = 0; i < limit && !rig.view.has(fragment); ++i)
-            rig.frame(1);
-        return rig.view.has(fragment) ? elapsed() : -1;
-    }
-    static int32_t lost(const tav::RoboSprite* robo) { return HP - robo->model->hp; }
-    std::string me() const { return std::to_string(user->model->seqNo) + " "; }
+    tav::RoboSprite* placeUser(int32_t ix, int32_t iy, bool player = true);
+    tav::RoboSprite* place(bool player, int32_t ix, int32_t iy, int32_t roboId = 20);
+    // Orders the skill at the cell and follows the move until the user has left its skill state and
+    // `after` ms more have passed (at most `limit` ms in all).
+    void use(tav::SectionSprite& target, uint32_t after = 0, uint32_t limit = 20000);
+    void use(int32_t ix, int32_t iy, uint32_t after = 0) { use(rig.cell(false, ix, iy), after); }
+
+    // Orders the skill at the cell and runs 1 ms frames until the move has begun; false when it
+    // did not within `limit` ms.
+    bool startMove(tav::SectionSprite& target, uint32_t limit = 3000);
+
+    static int32_t cellOf(const tav::SectionSprite& cell);
+    std::vector<int32_t> hitTimes() const;
+    std::vector<int32_t> hitCells() const;
+    // When view lines with the fragment were told, in the move's time.
+    std::vector<int32_t> timesOf(const std::string& fragment) const;
 
     BattleFieldRig rig;
-    tav::SkillDef* skill = nullptr;
-    tav::RoboDef* userDef = nullptr;
+    tav::SkillDef& skill;
+    tav::RoboDef& userDef;
+    tav::RoboDef& enemyDef;
     tav::RoboSprite* user = nullptr;
-    uint32_t origin = 0;
+    // Game time at which the move's clock stood at 0.
+    int64_t start = -1;
+    std::vector<Hit> hits;
+    // The move's time at which the user left its skill state, the state it went to, and that
+    // state's start delay.
+    int32_t leftAt = -1;
+    uint32_t leftFor = 0;
+    int32_t leftDelay = 0;
+    std::vector<std::pair<int32_t, std::string>> lines;
+    // The user's centre at every ms of the move.
+    std::vector<tav::FieldPoint> track;
+    // How close the user's centre came to the point.
+    double closestTo(tav::FieldPoint at) const;
 };
 
 } // namespace strelltest

@@ -93,7 +93,7 @@ Value readJsonValue(const std::filesystem::path& path)
 TEST(SampleGame, RobosCoverRangesSizesRaritiesAirAndMaterials)
 {
     const GameDef& def = home();
-    EXPECT_EQ(def.roboTable.size(), 24u);
+    EXPECT_EQ(def.roboTable.size(), 38u);
     EXPECT_EQ(def.weaponTable.size(), 9u);
     std::set<int32_t> rarities, ranges, deckable;
     int materials = 0, large = 0, air = 0;
@@ -296,6 +296,20 @@ TEST(SampleGame, ShopsPrizesAndFeatureTables)
     EXPECT_EQ(def.challengeCubeTable.size(), 3u);
     ASSERT_NE(def.guildSettingDef, nullptr);
     EXPECT_EQ(def.guildSettingDef->guildFlagIconCap->size(), 3u);
+}
+
+TEST(SampleGame, EverySlashAndShotTypeHasADeckableRoboToShowIt)
+{
+    const GameDef& def = home();
+    std::set<int32_t> shown;
+    for (const auto& [id, robo] : def.roboTable) {
+        if (robo->organizeDisabled)
+            continue;
+        for (int32_t skill : robo->skills.value_or(std::vector<int32_t>{}))
+            shown.insert((*def.skillTable.find(skill))->type);
+    }
+    for (int32_t type : {0, 2, 3, 4, 5, 6, 7, 8, 9, 170, 171, 173, 175, 10, 11, 19, 51, 50, 54})
+        EXPECT_TRUE(shown.count(type)) << "skill type " << type;
 }
 
 TEST(SampleGame, TextsTheDefinitionsNameExistInBothLocales)

@@ -13,6 +13,7 @@ namespace tav {
 
 class RoboSprite;
 class SectionSprite;
+class ShellSprite;
 
 // The overlays, balloons and one-shot effects of a robo. `value` carries the number a cue names.
 enum class RoboCue {
@@ -66,6 +67,13 @@ enum class RoboCue {
     ProvokeEffectShown,
     ProvokeEffectFinished,
     LooksRestored,            // mirroring, angle, alpha and overlays as at construction
+    // The skill moves' looks: the HP/SP bar, icon cyclers and combine mark hidden or shown
+    // (value: 1 the damage numbers with them); the robo turned round (value: 1) or back (0); its
+    // angle in degrees.
+    OverlaysHidden,
+    OverlaysShown,
+    TurnedRound,
+    Angle,
     Disposed,
 };
 
@@ -118,6 +126,10 @@ public:
     virtual void voice(const RoboSprite& robo, int32_t voiceId) = 0;
     // The shooter's impact effect over the robo it hit.
     virtual void impact(const RoboSprite& shooter, FieldPoint at) = 0;
+    // A skill shell took off; the view draws it where it stands and as it turns until it explodes.
+    virtual void shellLaunched(const ShellSprite&) { }
+    // It arrived: the view plays its explosion, mirrored when `mirrored` is set, and lets it go.
+    virtual void shellExploded(const ShellSprite&) { }
 };
 
 } // namespace tav

@@ -258,6 +258,12 @@ struct SkillDef {
     static constexpr int32_t SHELLMOTION_PARABOLA = 0;
     static constexpr int32_t SHELLMOTION_WAIT_LINEAR = 1;
     static constexpr int32_t SHELLMOTION_LINEAR = 2;
+    // Where the stealth slash strikes from (typeParam[2]) and whom the each-front shot adds
+    // (typeParam[0]).
+    static constexpr int32_t TYPE_POSITION_REAR = 0;
+    static constexpr int32_t TYPE_POSITION_FRONT = 1;
+    static constexpr int32_t TYPE_EACH_FRONT = 0;
+    static constexpr int32_t TYPE_TARGET_AND_ANOTHER = 1;
 
     // Ability kinds (AbilityDef.id).
     static constexpr int32_t ABILITY_POWERUP = 0;

@@ -92,6 +92,25 @@ const std::map<int32_t, std::string> DISPATCH = {
 
 // The moves built so far, by the functions they run.
 const std::map<int32_t, SkillMoves::Move> BUILT = {
+    {S::TYPE_SLASH, &SkillMoves::stateSkillSlash},
+    {S::TYPE_SLASH_WIDE, &SkillMoves::stateSkillSlashLine},
+    {S::TYPE_SLASH_PENETRATION, &SkillMoves::stateSkillSlashPenetration},
+    {S::TYPE_SLASH_ENTANGLE, &SkillMoves::stateSkillSlashEntangle},
+    {S::TYPE_SLASH_ABILITY, &SkillMoves::stateSkillSlashAbility},
+    {S::TYPE_SLASH_TARGETABLE_ABILITY, &SkillMoves::stateSkillSlashTargetableAbility},
+    {S::TYPE_SLASH_SHOOT, &SkillMoves::stateSkillSlashShoot},
+    {S::TYPE_SLASH_STEALTH, &SkillMoves::stateSkillSlashStealth},
+    {S::TYPE_SLASH_TARGETABLE_ABILITY_MOVE, &SkillMoves::stateSkillSlashTargetableAbilityMove},
+    {S::TYPE_SLASH_SLANT, &SkillMoves::stateSkillSlashSlant},
+    {S::TYPE_SLASH_ATTRACT, &SkillMoves::stateSkillSlashAttract},
+    {S::TYPE_SLASH_WIDE_SAMETIME, &SkillMoves::stateSkillSlashWideSametime},
+    {S::TYPE_SLASH_WIDE_DELAY, &SkillMoves::stateSkillSlashWideDelay},
+    {S::TYPE_SHOOT, &SkillMoves::stateSkillShoot},
+    {S::TYPE_SHOOT_PENETRATION, &SkillMoves::stateSkillShootPenetration},
+    {S::TYPE_SHOOT_EACH_FRONT, &SkillMoves::stateSkillShootEachFront},
+    {S::TYPE_SHOOT_POSITIONS, &SkillMoves::stateSkillPositionShoot},
+    {S::TYPE_SHOOT_RANDOM, &SkillMoves::stateSkillShootRandom},
+    {S::TYPE_SHOOT_RANDOM_AND_ABILITY, &SkillMoves::stateSkillShootRandomAndAbility},
     {S::TYPE_CONCENTRATE_TARGET, &SkillMoves::stateSkillConcentrateTarget},
     {S::TYPE_DAMAGE_ON_TIME_TARGET, &SkillMoves::stateSkillDamageOnTimeTarget},
     {S::TYPE_PROVOKE, &SkillMoves::stateSkillProvoke},
@@ -137,25 +156,17 @@ const std::map<int32_t, SkillMoves::Move> BUILT = {
     {S::TYPE_ATTRACT, &SkillMoves::stateSkillAttract},
 };
 
-// The types whose moves are not built yet: a robo using one reports it and dashes home.
-const std::set<int32_t> NOT_BUILT_YET = {
-    0, 2, 3, 4, 5, 6, 7, 8, 9, 170, 171, 173, 175, // slashes
-    10, 11, 19, 51, 50, 54,                         // shots
-};
-
-TEST(SkillMovesTest, EveryTypeWithAMoveIsDispatchedToItOrListedAsNotBuiltYet)
+TEST(SkillMovesTest, EveryTypeWithAMoveIsDispatchedToIt)
 {
     BattleFieldRig rig; // its battle defines the moves
     EXPECT_EQ(DISPATCH.size(), 62u);
     std::set<int32_t> covered;
     for (const auto& [type, move] : BUILT)
         EXPECT_TRUE(covered.insert(type).second);
-    for (int32_t type : NOT_BUILT_YET)
-        EXPECT_TRUE(covered.insert(type).second) << type << " is both built and not built";
     std::set<int32_t> dispatched;
     for (const auto& [type, move] : DISPATCH)
         dispatched.insert(type);
-    EXPECT_EQ(covered, dispatched) << "the two lists together cover the dispatch table exactly";
+    EXPECT_EQ(covered, dispatched) << "every type of the dispatch table has its move";
 
     EXPECT_EQ(SkillMoves::entries().size(), DISPATCH.size());
     for (const SkillMoves::Entry& entry : SkillMoves::entries()) {
@@ -169,9 +180,6 @@ TEST(SkillMovesTest, EveryTypeWithAMoveIsDispatchedToItOrListedAsNotBuiltYet)
             ASSERT_NE(defined->target<SkillMoves::Move>(), nullptr) << type;
             EXPECT_EQ(*defined->target<SkillMoves::Move>(), built->second) << type;
             EXPECT_EQ(SkillMoves::find(type)->run, built->second) << type;
-        } else {
-            EXPECT_EQ(defined, nullptr) << type << " runs a move the list calls not built";
-            EXPECT_EQ(SkillMoves::find(type)->run, nullptr) << type;
         }
     }
     for (int32_t type : {S::TYPE_SHOOT_WIDE, S::TYPE_ATTACKOFF_TARGET, 1, 99, -1}) {
@@ -180,7 +188,7 @@ TEST(SkillMovesTest, EveryTypeWithAMoveIsDispatchedToItOrListedAsNotBuiltYet)
     }
 }
 
-TEST(SkillMovesTest, EverySkillTypeOfTheSampleGameHasAMoveOrIsListedAsNotBuiltYet)
+TEST(SkillMovesTest, EverySkillTypeOfTheSampleGameHasABuiltMove)
 {
     strelltest::VolleyBattle::loadSampleSettings(STRELL_RSRC_DIR);
     const GameDef& game = *GameSetting::def;
@@ -198,7 +206,7 @@ TEST(SkillMovesTest, EverySkillTypeOfTheSampleGameHasAMoveOrIsListedAsNotBuiltYe
     for (int32_t type : types) {
         const SkillMoves::Entry* entry = SkillMoves::find(type);
         ASSERT_NE(entry, nullptr) << "skill type " << type << " has no move at all";
-        EXPECT_TRUE(entry->run || NOT_BUILT_YET.count(type)) << type;
+        EXPECT_TRUE(entry->run) << type;
     }
     // The sample's re-aiming skills are handed to robos by the battle scenes that use them.
     const std::set<int32_t> handedOut = {S::TYPE_CONCENTRATE_TARGET, S::TYPE_DAMAGE_ON_TIME_TARGET};
@@ -230,7 +238,7 @@ struct Duel {
 
 TEST(SkillMovesTest, ATypeWithoutAMoveDashesHomeAndKeepsItsGaugeSpent)
 {
-    for (int32_t type : {S::TYPE_SHOOT_WIDE, S::TYPE_ATTACKOFF_TARGET, S::TYPE_SLASH}) {
+    for (int32_t type : {S::TYPE_SHOOT_WIDE, S::TYPE_ATTACKOFF_TARGET}) {
         Duel d(type);
         d.user->model->sp = 1000;
         ASSERT_EQ(d.order(), 0);

@@ -1,4 +1,4 @@
-#include "support/SkillMoveRig.h"
+#include "support/SkillFieldRig.h"
 
 #include "tav/battle/HeadlessBattle.h"
 #include "tav/battle/field/SectionGroup.h"
@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace tav;
-using strelltest::SkillMoveRig;
+using strelltest::SkillFieldRig;
 
 namespace {
 
@@ -23,7 +23,7 @@ struct CardCount : BattleArranger {
 };
 
 // The move times at which each robo's HP fell, until the user leaves its skill.
-std::vector<std::vector<int32_t>> hitTimes(SkillMoveRig& m, const std::vector<RoboSprite*>& robos, int limit = 8000)
+std::vector<std::vector<int32_t>> hitTimes(SkillFieldRig& m, const std::vector<RoboSprite*>& robos, int limit = 8000)
 {
     std::vector<std::vector<int32_t>> times(robos.size());
     for (int i = 0; i < limit && m.user->state == RoboSprite::STATE_SKILL; ++i) {
@@ -51,7 +51,7 @@ TEST(SkillMovesVolleyTest, TheBombingRunHitsAt100300And500AfterTheDrop)
         {2, {0, 1}, {100, -1, -1}}, // nothing behind the rear row
     };
     for (const Case& c : cases) {
-        SkillMoveRig m(S::TYPE_BOMBARDMENT);
+        SkillFieldRig m(S::TYPE_BOMBARDMENT);
         m.skill->shell = "bomb";
         m.useAt(1, 1);
         std::vector<RoboSprite*> robos{m.foe(c.targetDepth, 1)};
@@ -89,7 +89,7 @@ TEST(SkillMovesVolleyTest, TheSecondShellTakesTheFirstNeighbourFarNearRearFront)
         {{{2, 2}}, {1, 1}}, // a diagonal robo is no neighbour: both shells at the target
     };
     for (const Case& c : cases) {
-        SkillMoveRig m(S::TYPE_SHOOT_TWICE);
+        SkillFieldRig m(S::TYPE_SHOOT_TWICE);
         m.skill->shell = "twin";
         m.useAt(0, 1);
         RoboSprite* target = m.foe(1, 1);
@@ -101,8 +101,8 @@ TEST(SkillMovesVolleyTest, TheSecondShellTakesTheFirstNeighbourFarNearRearFront)
         }
         m.order(*target);
         m.untilHome();
-        EXPECT_EQ(SkillMoveRig::lost(target), second == target ? 2000 : 1000) << c.second[0] << c.second[1];
-        EXPECT_EQ(SkillMoveRig::lost(second), second == target ? 2000 : 1000);
+        EXPECT_EQ(SkillFieldRig::lost(target), second == target ? 2000 : 1000) << c.second[0] << c.second[1];
+        EXPECT_EQ(SkillFieldRig::lost(second), second == target ? 2000 : 1000);
         EXPECT_EQ(m.user->state, RoboSprite::STATE_WALKHOMING);
     }
 }
@@ -110,7 +110,7 @@ TEST(SkillMovesVolleyTest, TheSecondShellTakesTheFirstNeighbourFarNearRearFront)
 TEST(SkillMovesVolleyTest, ShellsAtAWholeGridDestroyCardsOnceAfterTheLastShell)
 {
     auto mode = std::make_shared<CardCount>();
-    SkillMoveRig m(S::TYPE_SHOOT_ALL, S::TARGET_ENEMY_ALL, mode);
+    SkillFieldRig m(S::TYPE_SHOOT_ALL, S::TARGET_ENEMY_ALL, mode);
     m.skill->shell = "all";
     m.skill->destroyNum = 1;
     m.useAt(0, 1);
@@ -118,13 +118,13 @@ TEST(SkillMovesVolleyTest, ShellsAtAWholeGridDestroyCardsOnceAfterTheLastShell)
     m.order(*robos[1]);
     m.untilHome();
     for (RoboSprite* robo : robos)
-        EXPECT_EQ(SkillMoveRig::lost(robo), 1000);
+        EXPECT_EQ(SkillFieldRig::lost(robo), 1000);
     EXPECT_EQ(mode->calls, 1);
 }
 
 TEST(SkillMovesVolleyTest, TheLineExplosionHitsEachRoboTwiceAndKnocksBackOnTheSecondHit)
 {
-    SkillMoveRig m(S::TYPE_EXPLODE_LINE);
+    SkillFieldRig m(S::TYPE_EXPLODE_LINE);
     m.skill->knockbackType = S::KNOCKBACK_REAR;
     m.skill->shell = "line";
     m.userDef->extraDelay = 200;
@@ -151,7 +151,7 @@ TEST(SkillMovesVolleyTest, TheLineExplosionHitsEachRoboTwiceAndKnocksBackOnTheSe
         ASSERT_EQ(times[k].size(), 2u) << k;
         EXPECT_NEAR(times[k][0], first[k], 2) << k;
         EXPECT_NEAR(times[k][1] - times[k][0], k == 2 ? 140 : 130, 2) << k;
-        EXPECT_EQ(SkillMoveRig::lost(line[k]), 1000) << "50 % twice";
+        EXPECT_EQ(SkillFieldRig::lost(line[k]), 1000) << "50 % twice";
         EXPECT_EQ(depthAfterFirst[k], 0u) << "no knockback on the first hit";
         EXPECT_EQ(line[k]->getSection().ix, 1u) << "knocked back on the second";
     }
@@ -160,7 +160,7 @@ TEST(SkillMovesVolleyTest, TheLineExplosionHitsEachRoboTwiceAndKnocksBackOnTheSe
 
 TEST(SkillMovesVolleyTest, TheAbilityThenShellMoveGivesUpAfter4000Ms)
 {
-    SkillMoveRig m(S::TYPE_ABILITY_AND_SHOOT);
+    SkillFieldRig m(S::TYPE_ABILITY_AND_SHOOT);
     m.skill->shell = "slow";
     m.skill->abilities = std::vector<std::shared_ptr<AbilityDef>>{strelltest::skillAbility(1, 0, S::ABILITY_AVOID, 5, 100, -1, 0)};
     m.userDef->buffDuration = 3000;
@@ -169,23 +169,23 @@ TEST(SkillMovesVolleyTest, TheAbilityThenShellMoveGivesUpAfter4000Ms)
     m.order(*target);
     EXPECT_NEAR(m.untilHome(), 4001, 2);
     EXPECT_EQ(m.user->state, RoboSprite::STATE_WALKHOMING);
-    EXPECT_EQ(SkillMoveRig::lost(target), 0) << "the hit still pending is dropped";
+    EXPECT_EQ(SkillFieldRig::lost(target), 0) << "the hit still pending is dropped";
     EXPECT_EQ(m.user->model->modifier.size(), 1u) << "the abilities before the shot were given";
 
     // Without the long pose the shell lands and the move ends on its own.
-    SkillMoveRig quick(S::TYPE_ABILITY_AND_SHOOT);
+    SkillFieldRig quick(S::TYPE_ABILITY_AND_SHOOT);
     quick.skill->shell = "quick";
     quick.useAt(0, 1);
     RoboSprite* struck = quick.foe(2, 1);
     quick.order(*struck);
     EXPECT_LT(quick.untilHome(), 4000);
-    EXPECT_EQ(SkillMoveRig::lost(struck), 1000);
+    EXPECT_EQ(SkillFieldRig::lost(struck), 1000);
 }
 
 TEST(SkillMovesVolleyTest, ABossDisturbanceOverTheWholeGridSendsEveryRoboInAgain)
 {
     for (bool boss : {true, false}) {
-        SkillMoveRig m(S::TYPE_DISTURB_PUSH);
+        SkillFieldRig m(S::TYPE_DISTURB_PUSH);
         m.skill->extent = S::EXTENT_ALL;
         if (boss)
             m.userDef->type = RoboDef::TYPE_BOSS;
@@ -207,10 +207,10 @@ TEST(SkillMovesVolleyTest, ABossDisturbanceOverTheWholeGridSendsEveryRoboInAgain
 TEST(SkillMovesVolleyTest, AReplacementOfTheOthersEndsTheMoveAllTheSame)
 {
     for (int32_t extent : {S::EXTENT_ONE, S::EXTENT_LINE}) {
-        SkillMoveRig m(S::TYPE_REPLACEMENT, S::TARGET_FRIEND_ALL);
+        SkillFieldRig m(S::TYPE_REPLACEMENT, S::TARGET_FRIEND_ALL);
         m.useAt(1, 1);
-        RoboSprite* mate = m.place(true, SkillMoveRig::GROUND, 0, 1);
-        m.place(true, SkillMoveRig::GROUND, 1, 0);
+        RoboSprite* mate = m.place(true, SkillFieldRig::GROUND, 0, 1);
+        m.place(true, SkillFieldRig::GROUND, 1, 0);
         m.skill->extent = int16_t(extent);
         m.order(m.rig.cell(true, 1, 0));
         m.untilHome();

@@ -8,6 +8,7 @@
 #include "tav/battle/field/view/ModifierCountTimeText.h"
 #include "tav/battle/field/view/RoboView.h"
 #include "tav/battle/field/view/SectionMarkers.h"
+#include "tav/battle/skill/ShellSprite.h"
 #include "tav/common/ArmatureSource.h"
 #include "tav/common/SkeletonSprite.h"
 #include "tav/common/SoundEffectDesc.h"
@@ -135,6 +136,10 @@ void BattleFieldView::sync()
     }
     syncDrops();
     layers.sortable->executeSort();
+    for (const auto& [shell, sprite] : shells_) {
+        sprite->make(shell->x, shell->y);
+        sprite->angle = shell->rotation;
+    }
     dropFinishedEffects();
     countdowns_.erase(std::remove_if(countdowns_.begin(), countdowns_.end(),
                                      [this](const auto& text) {
@@ -310,6 +315,47 @@ void BattleFieldView::effect(std::string_view name, FieldPoint at, double scale)
     if (!fx->playAnime("start", -1, done) && fx->armature)
         fx->destroy();
     effects_.push_back(fx);
+}
+
+void BattleFieldView::shellLaunched(const ShellSprite& shell)
+{
+    if (!plainName(shell.name))
+        return;
+    auto sprite = std::make_shared<SkeletonSprite>();
+    sprite->make(shell.x, shell.y);
+    sprite->angle = shell.rotation;
+    std::weak_ptr<SkeletonSprite> weak = sprite;
+    ArmatureSource::request("rsrc/effect/shell_" + shell.name + ".png",
+                            [weak](const std::shared_ptr<plat::SkeletonFactory>& factory) {
+                                auto s = weak.lock();
+                                if (s && !s->disposed && factory)
+                                    s->setupByArmature(factory->buildArmature());
+                            });
+    sprite->playAnime("start");
+    layers.effect->add(sprite);
+    shells_.emplace_back(std::static_pointer_cast<const ShellSprite>(shell.shared_from_this()), sprite);
+}
+
+void BattleFieldView::shellExploded(const ShellSprite& shell)
+{
+    const auto found = std::find_if(shells_.begin(), shells_.end(),
+                                    [&shell](const auto& flying) { return flying.first.get() == &shell; });
+    if (found == shells_.end())
+        return;
+    const std::shared_ptr<SkeletonSprite> sprite = found->second;
+    shells_.erase(found);
+    sprite->make(shell.x, shell.y);
+    sprite->angle = 0;
+    if (shell.mirrored)
+        sprite->scale.x = -sprite->scale.x;
+    std::weak_ptr<SkeletonSprite> weak = sprite;
+    // Gone when the explosion ends, or at once when the armature has none.
+    if (!sprite->playAnime("exp", -1, [weak] {
+            if (auto s = weak.lock())
+                s->destroy();
+        }) && sprite->armature)
+        sprite->destroy();
+    effects_.push_back(sprite);
 }
 
 void BattleFieldView::dropFinishedEffects()

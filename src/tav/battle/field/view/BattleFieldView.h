@@ -53,6 +53,8 @@ public:
     void sound(std::string_view name, double volume, const FieldEntity* source) override;
     void voice(const RoboSprite& robo, int32_t voiceId) override;
     void impact(const RoboSprite& shooter, FieldPoint at) override;
+    void shellLaunched(const ShellSprite& shell) override;
+    void shellExploded(const ShellSprite& shell) override;
 
     FieldLayers layers;
     // One-shot effects still playing.
@@ -79,6 +81,8 @@ private:
     std::map<const SectionSprite*, std::unique_ptr<SectionMarkers>> markers_;
     std::vector<std::shared_ptr<SkeletonSprite>> effects_;
     std::map<const FieldEntity*, DropView> drops_;
+    // The shells in flight and their pictures, which follow them until they explode.
+    std::vector<std::pair<std::shared_ptr<const ShellSprite>, std::shared_ptr<SkeletonSprite>>> shells_;
     std::vector<std::shared_ptr<ModifierCountTimeText>> countdowns_;
     bool markersBuilt_ = false;
 };

@@ -581,6 +581,23 @@ void RoboView::cue(RoboCue c, double value)
         armature->setAlpha(1);
         armature->angle = 0;
         break;
+    case RoboCue::OverlaysHidden:
+    case RoboCue::OverlaysShown: {
+        const bool shown = c == RoboCue::OverlaysShown;
+        for (zokr::ZoEntity* overlay : {static_cast<zokr::ZoEntity*>(hpSpBar.get()),
+                                        static_cast<zokr::ZoEntity*>(numCombinesSprite.get()),
+                                        static_cast<zokr::ZoEntity*>(buffIconManager.get()),
+                                        static_cast<zokr::ZoEntity*>(debuffIconManager.get())})
+            if (overlay)
+                overlay->visible = shown;
+        break;
+    }
+    case RoboCue::TurnedRound:
+        armature->scale.x = std::fabs(armature->scale.x) * ((value != 0) == player ? 1 : -1);
+        break;
+    case RoboCue::Angle:
+        armature->angle = value;
+        break;
     case RoboCue::Disposed:
         dispose();
         break;
