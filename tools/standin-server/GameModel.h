@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/LoginPresentDef.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/data/compati/Value.h"
@@ -25,6 +26,10 @@ struct Player {
     int32_t uid = 0;
     std::string uiid;
     std::shared_ptr<tav::UserData> data;
+    // The login-present days collected so far, and whether today's was given since the login.
+    int32_t presentDays = 0;
+    bool presentGiven = false;
+    int32_t nextUniqueKey = 900000;
 };
 
 class GameModel {
@@ -34,6 +39,8 @@ public:
 
     // The home edition's definitions, read on first use; fails when the server has none.
     const tav::GameDef& def();
+    // The login-present calendar the server hands out (data/server/login-presents.json).
+    std::shared_ptr<tav::LoginPresentDef> loginPresents();
 
     // The player of a device id, made at first sight: a returning player named "Pilot" with the
     // members of `overrides` (the scenario's "player") over the defaults.
@@ -43,6 +50,7 @@ public:
 private:
     std::filesystem::path gameDirectory_;
     std::shared_ptr<tav::GameDef> def_;
+    std::shared_ptr<tav::LoginPresentDef> loginPresents_;
     std::map<std::string, int32_t> devices_;
     std::map<int32_t, Player> players_;
     int32_t nextUid_ = 1;
@@ -65,5 +73,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 
 // The handlers of one family of packets, each in its own Packets<Family>.cpp.
 void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);
+void addArrivalPackets(std::map<int32_t, PacketHandler>& handlers);
+void addCubePackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin

@@ -11,6 +11,8 @@
 
 namespace tav {
 
+struct ReceivedSystemMailData;
+
 // "TalkEventState": the stand-alone talk screen plays the talk and runs then() when it ends.
 struct TalkEventArguments {
     int32_t talkId = 0;
@@ -32,6 +34,22 @@ struct MetalShopArguments {
     int kind = 0;
     std::function<void()> callback;
     std::function<void()> closeCallback;
+};
+
+// "LessMoneyDialog": the not-enough-currency question of a type (0 coins, 1 stamina, 2 premium
+// currency) with the UI text of messageKey; callback gets 0 for "go to the shop", 1 for back, once
+// the dialog has closed.
+struct LessMoneyArguments {
+    int type = 0;
+    std::string messageKey;
+    std::function<void(int)> callback;
+};
+
+// "SystemMailDialog": one dialog-type system mail taken off the player's queue; then() runs once
+// the player has dealt with it, so that the next one can follow.
+struct SystemMailDialogArguments {
+    std::shared_ptr<ReceivedSystemMailData> mail;
+    std::function<void()> then;
 };
 
 } // namespace tav
