@@ -12,6 +12,7 @@
 #include "tav/data/compati/PlanetDef.h"
 #include "tav/data/compati/ReceivedSystemMailData.h"
 #include "tav/data/compati/ReinforcedRoboDef.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/world/ArrivalChain.h"
 #include "tav/world/LoginPresentDialog.h"
@@ -116,7 +117,7 @@ TEST(ArrivalChain, DialogsComeInTheirOrderAndOnlyWhereTheyApply)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldRig rig({{"loginPresent", c.present ? json::object() : json(false)}});
+        WorldRig rig(json{{"loginPresent", c.present ? json::object() : json(false)}});
         prepare(rig);
         rig.player().playerRank = 2;
         auto local = DataStorage::getLocalData();
@@ -158,7 +159,7 @@ TEST(ArrivalChain, ThePresentIsGrantedBeforeItsDialogAndASecondArrivalGetsNone)
 
 TEST(ArrivalChain, ANewRoboInThePresentIsMarkedOnceForItsKind)
 {
-    WorldRig rig({{"loginPresent", {{"day", 6}}}});
+    WorldRig rig(json{{"loginPresent", {{"day", 6}}}});
     prepare(rig);
     rig.addRobo(30, 2);
     DataStorage::getLocalData()->seenReinforceInfo = true;

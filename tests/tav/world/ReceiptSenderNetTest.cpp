@@ -66,7 +66,7 @@ TEST(ReceiptSender, AnswersDecideWhatStaysQueuedAndWhetherThePassGoesOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldRig rig({{"receipts", c.receipts}});
+        WorldRig rig(json{{"receipts", c.receipts}});
         queue({"r1", "r2", "r3"});
         const int32_t metal = UserDataWrapper::wrapper.getMetal();
         EXPECT_EQ(send(rig), c.result);
@@ -81,7 +81,7 @@ TEST(ReceiptSender, AnswersDecideWhatStaysQueuedAndWhetherThePassGoesOn)
 
 TEST(ReceiptSender, AnAcceptedReceiptWithoutCurrencyLeavesTheQueueAndGoesOn)
 {
-    WorldRig rig({{"receipts", {{"r1", {{"metal", 0}}}}}});
+    WorldRig rig(json{{"receipts", {{"r1", {{"metal", 0}}}}}});
     queue({"r1", "r2"});
     const int32_t metal = UserDataWrapper::wrapper.getMetal();
     EXPECT_EQ(send(rig), 0);
