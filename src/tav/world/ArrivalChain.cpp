@@ -45,13 +45,6 @@ LoginPresentDialog::Robos robosAt(const Value::List& reply, size_t index)
     return robos;
 }
 
-std::string replaceFirst(std::string text, const std::string& placeholder, const std::string& value)
-{
-    if (const size_t at = text.find(placeholder); at != std::string::npos)
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
-
 } // namespace
 
 ArrivalChain::ArrivalChain(const zokr::ZoState& owner, int32_t lastRank, int32_t rewardMetal, Hooks hooks)
@@ -200,7 +193,7 @@ void ArrivalChain::phaseEndedEventPlanetInfoDialog()
         return;
     const std::string name = GameSetting::getUIText("planet.name." + std::to_string(planetId));
     MessageDialog::show(MessageDialog::TYPE_MESSAGE_CHECK,
-                        replaceFirst(GameSetting::getUIText("message.eventplanet.timeout"), "%1", name),
+                        GameSetting::replaceFirst(GameSetting::getUIText("message.eventplanet.timeout"), "%1", name),
                         step([](ArrivalChain& self, int) {
                             if (self.hooks_.riseToUniverse)
                                 self.hooks_.riseToUniverse();

@@ -52,13 +52,6 @@ using zokr::Zo;
 
 namespace {
 
-std::string replaceFirst(std::string text, const std::string& value)
-{
-    if (const size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
-
 const Value::List& listOf(const Value& reply, size_t size, const char* what)
 {
     if (!reply.isList() || reply.asList().size() < size)
@@ -255,7 +248,7 @@ void ChallengeCubeState::onRelease(ChallengeCubeSprite& slot, double x, double y
     const int32_t key = slot.uniqueKey;
     const int32_t deviceId = device->deviceId();
     MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM,
-                        replaceFirst(GameSetting::getUIText("challenge.cube.confirm.set"), slot.getChallengeCubeName()),
+                        GameSetting::replaceFirst(GameSetting::getUIText("challenge.cube.confirm.set"), "%1", slot.getChallengeCubeName()),
                         guard([this, key, deviceId, done](int choice) {
                             if (choice == 0)
                                 send(ServletConstants::PACKET_CHALLENGE_CUBE_SET, {key, deviceId},
@@ -284,7 +277,7 @@ void ChallengeCubeState::onClick(ChallengeCubeSprite& slot)
     const bool rare = def && def->isRare;
     SoundEffectDesc::play("button");
     MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM,
-                        replaceFirst(GameSetting::getUIText("challenge.cube.confirm.destroy"), slot.getChallengeCubeName()),
+                        GameSetting::replaceFirst(GameSetting::getUIText("challenge.cube.confirm.destroy"), "%1", slot.getChallengeCubeName()),
                         guard([this, key, rare](int choice) {
                             if (choice != 0)
                                 return;

@@ -32,13 +32,6 @@ std::shared_ptr<ChallengeCubeUnlockingDeviceData> deviceOf(int32_t id)
     return UserDataWrapper::wrapper.getChallengeCubeUnlockingDevice(id);
 }
 
-std::string replaceFirst(std::string text, const std::string& value)
-{
-    if (const size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
-
 UiTextStyle gothic(double size, plat::TextAlign align = plat::TextAlign::CENTER, double width = 246)
 {
     UiTextStyle style;
@@ -114,12 +107,12 @@ void ChallengeCubeUnlockingDeviceSprite::refresh()
             const plat::Bitmap bar = fill->bitmap.scaled(gaugeWidth_, GAUGE_HEIGHT);
             canvas.copyPixels(bar, bar.rect(), WIDTH - GAUGE_WIDTH - 4, HEIGHT - GAUGE_HEIGHT - 4, true);
         }
-        usesText_ = std::to_string(spent_) + replaceFirst(GameSetting::getUIText("challenge.cube.require.stamina.num"),
+        usesText_ = std::to_string(spent_) + GameSetting::replaceFirst(GameSetting::getUIText("challenge.cube.require.stamina.num"), "%1",
                                                           std::to_string(required));
         auto number = UiTextFields::make(gothic(25, plat::TextAlign::RIGHT, 120), std::to_string(spent_));
         UiCanvas::stamp(canvas, *number, LayoutManager::LEFT_BOTTOM, 0, -18);
         auto rest = UiTextFields::make(gothic(21, plat::TextAlign::LEFT, 120),
-                                       replaceFirst(GameSetting::getUIText("challenge.cube.require.stamina.num"),
+                                       GameSetting::replaceFirst(GameSetting::getUIText("challenge.cube.require.stamina.num"), "%1",
                                                     std::to_string(required)));
         UiCanvas::stamp(canvas, *rest, LayoutManager::RIGHT_BOTTOM, 0, -18);
     } else if (uses < 0) {

@@ -25,17 +25,6 @@ namespace tav {
 
 using zokr::Zo;
 
-namespace {
-
-std::string replaceFirst(std::string text, const std::string& value)
-{
-    if (const size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
-
-} // namespace
-
 ChargeUnlockingDeviceConfirmDialog::ChargeUnlockingDeviceConfirmDialog(int32_t deviceId, Callback callback)
     : deviceId_(deviceId)
     , callback_(std::move(callback))
@@ -105,7 +94,7 @@ void ChargeUnlockingDeviceConfirmDialog::create()
     UiCanvas::stamp(window, *text(CommonUIDesc::getNumStringCommas(price_), CommonUIDesc::numberFontName, 30, 0xFFFFFFFF),
                     LayoutManager::CENTER_TOP, 14, 178);
     UiCanvas::stamp(window,
-                    *text(replaceFirst(GameSetting::getUIText("confirm.has.metal"),
+                    *text(GameSetting::replaceFirst(GameSetting::getUIText("confirm.has.metal"), "%1",
                                        CommonUIDesc::getNumStringCommas(UserDataWrapper::wrapper.getMetal())),
                           CommonUIDesc::gothicFontName, 20, 0xFFFFFFFF),
                     LayoutManager::CENTER_TOP, 0, 232);

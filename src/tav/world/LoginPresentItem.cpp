@@ -26,13 +26,6 @@ constexpr int PANEL_WIDTH = 140;
 constexpr int PANEL_HEIGHT = 184;
 constexpr double PICTURE_TOP = 69;
 
-std::string replaceFirst(std::string text, const std::string& value)
-{
-    if (const size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
-
 } // namespace
 
 LoginPresentItem::LoginPresentItem(int32_t idx, std::shared_ptr<ItemParam> item, bool acquired)
@@ -161,7 +154,7 @@ void LoginPresentItem::loadPicture()
     }
     case ItemParam::KIND_MONEY:
         drawPicture(CommonUIDesc::builtIn("money_big")->bitmap, 100, 100);
-        valueText_ = replaceFirst(GameSetting::getUIText("loginpresent.value.label.money"),
+        valueText_ = GameSetting::replaceFirst(GameSetting::getUIText("loginpresent.value.label.money"), "%1",
                                   CommonUIDesc::getNumStringCommas(item_->id));
         break;
     case ItemParam::KIND_BATTLE:
@@ -191,7 +184,7 @@ void LoginPresentItem::loadPicture()
         break;
     case ItemParam::KIND_BOOST_TICKET:
         assets.loadBoostBig(item_->id, draw(100, 100));
-        valueText_ = replaceFirst(GameSetting::getUIText("loginpresent.value.label.boost"), std::to_string(item_->num));
+        valueText_ = GameSetting::replaceFirst(GameSetting::getUIText("loginpresent.value.label.boost"), "%1", std::to_string(item_->num));
         break;
     case ItemParam::KIND_CHALLENGE_CUBE:
         assets.loadChallengeCubeBig(item_->id, draw(100, 100));

@@ -75,10 +75,9 @@ void PlanetListGroup::tapped(PlanetButton& button)
 {
     const auto& planet = *button.wrapper;
     if (planet.isEventOnly() && !planet.enableEventPlanet()) {
-        std::string text = GameSetting::getUIText("message.eventplanet.timeout");
-        const std::string name = GameSetting::getUIText("planet.name." + std::to_string(planet.getId()));
-        if (const size_t at = text.find("%1"); at != std::string::npos)
-            text.replace(at, 2, name);
+        const std::string text
+            = GameSetting::replaceFirst(GameSetting::getUIText("message.eventplanet.timeout"), "%1",
+                                        GameSetting::getUIText("planet.name." + std::to_string(planet.getId())));
         const std::weak_ptr<PlanetButton> weak = std::static_pointer_cast<PlanetButton>(button.shared_from_this());
         MessageDialog::show(MessageDialog::TYPE_MESSAGE_CHECK, text, [weak](int) {
             if (auto self = weak.lock(); self && !self->disposed) {

@@ -90,7 +90,7 @@ std::string message(int kind, const std::string& key)
 TEST(ArrivalChain, DialogsComeInTheirOrderAndOnlyWhereTheyApply)
 {
     const std::string pending = message(0, "receipt.pending");
-    const std::string missions = message(17, "");
+    const std::string missions = "MessageDialog 17 ";
     const std::string reinforce = "ReinforceInfoDialog";
     const std::string present = LoginPresentDialog::CLASS_NAME;
     const std::string mail = ArrivalChain::SYSTEM_MAIL_DIALOG;

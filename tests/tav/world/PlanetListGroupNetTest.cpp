@@ -32,6 +32,7 @@ struct UniverseRig : ScreenRig {
         extra->id = 101;
         extra->playableDays = 127;
         extra->upperMessage = "depths";
+        extra->prerequisiteZones = std::vector<std::vector<int32_t>>{{8}};
         home.extraPlanet = extra;
         auto& locked = model().addPlanet(2, {11});
         locked.position = std::vector<int32_t>{760, 300};
