@@ -135,8 +135,9 @@ TEST(ArrivalChain, DialogsComeInTheirOrderAndOnlyWhereTheyApply)
         EXPECT_EQ(arrival.rises, c.onEndedEventPlanet ? 1 : 0);
         EXPECT_EQ(rig.packets(tav::ServletConstants::PACKET_DAILY_PRESENT).size(), 1u);
         EXPECT_FALSE(UserDataWrapper::wrapper.getNewDailyMission().has_value() && c.present);
-        if (c.receipts)
+        if (c.receipts) {
             EXPECT_EQ(rig.sentReceipts(), std::vector<std::string>{"paid"});
+        }
     }
 }
 
