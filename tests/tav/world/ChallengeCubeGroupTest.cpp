@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using strelltest::UiRig;
 using tav::ChallengeCubeGroup;
 using tav::ChallengeCubeSprite;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using strelltest::ScreenRig;
 using tav::PlanetListGroup;
 

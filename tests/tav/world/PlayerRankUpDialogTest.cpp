@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using strelltest::UiRig;
 using strelltest::linear;
 using tav::PlayerRankUpDialog;
