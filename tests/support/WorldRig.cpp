@@ -33,16 +33,18 @@ std::vector<std::string> WorldRig::sentReceipts()
 std::vector<std::string> WorldRig::walkDialogs(int maxDialogs, const std::function<bool(const std::string&)>& answer)
 {
     std::vector<std::string> seen;
+    // Only what a player answers counts: the kit's messages (once their buttons are in), the
+    // reinforcement notice and the stand-ins in the seats; loading and busy dialogs do not.
     auto topDialog = [&]() -> std::shared_ptr<zokr::ZoState> {
         const auto& states = zokr::Zo::states();
         if (states.empty() || states.back() == screen)
             return nullptr;
         const auto& top = states.back();
-        if (top->className() == "LoadingDialog")
-            return nullptr;
-        if (auto message = std::dynamic_pointer_cast<tav::MessageDialog>(top); message && !message->okButton())
-            return nullptr;
-        return top;
+        if (auto message = std::dynamic_pointer_cast<tav::MessageDialog>(top))
+            return message->okButton() ? top : nullptr;
+        if (std::dynamic_pointer_cast<tav::ReinforceInfoDialog>(top) || std::dynamic_pointer_cast<SeatState>(top))
+            return top;
+        return nullptr;
     };
     for (int i = 0; i < maxDialogs; ++i) {
         if (!frameUntil([&] { return topDialog() != nullptr; }, 2500))
@@ -51,6 +53,8 @@ std::vector<std::string> WorldRig::walkDialogs(int maxDialogs, const std::functi
         std::string name = topName();
         if (auto message = std::dynamic_pointer_cast<tav::MessageDialog>(top))
             name = "MessageDialog " + std::to_string(message->kind()) + " " + message->message();
+        else if (std::dynamic_pointer_cast<tav::ReinforceInfoDialog>(top))
+            name = "ReinforceInfoDialog";
         seen.push_back(name);
         if (answer && answer(name))
             continue;
