@@ -1,12 +1,13 @@
 #include "tav/world/ChallengeCubeSprite.h"
 
+#include "tav/world/WorldFrame.h"
+
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ChallengeCubeData.h"
 #include "tav/data/compati/ChallengeCubeDef.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LayoutManager.h"
-#include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
@@ -112,7 +113,7 @@ void ChallengeCubeSprite::refresh()
     loadCube();
     plat::Bitmap canvas(WIDTH, HEIGHT);
     if (existsCube()) {
-        plat::Bitmap frame = ScaledBitmap::createScale9GridBitmapData("mat_unit", 15, 15, 2, 2, WIDTH, HEIGHT);
+        plat::Bitmap frame = WorldFrame::make("mat_unit", 15, 15, 2, 2, WIDTH, HEIGHT);
         if (!frame.empty())
             canvas.copyPixels(frame, frame.rect(), 0, 0, true);
         canvas.copyPixels(plat::Bitmap(WIDTH, 63, 0x26000000), plat::PixelRect{0, 0, WIDTH, 63}, 0, HEIGHT - 63, true);
@@ -145,7 +146,7 @@ void ChallengeCubeSprite::refresh()
                 UiCanvas::stamp(canvas, *set, LayoutManager::CENTER_MIDDLE, 0, -23);
         }
     } else {
-        plat::Bitmap frame = ScaledBitmap::createScale9GridBitmapData("mat_cardslot", 15, 15, 2, 2, WIDTH, HEIGHT);
+        plat::Bitmap frame = WorldFrame::make("mat_cardslot", 15, 15, 2, 2, WIDTH, HEIGHT);
         if (!frame.empty())
             canvas.copyPixels(frame, frame.rect(), 0, 0, true);
     }

@@ -26,7 +26,6 @@ ChallengeCubeUnlockingDeviceGroup::ChallengeCubeUnlockingDeviceGroup(zokr::ZoSta
             device->y = height - ChallengeCubeUnlockingDeviceSprite::HEIGHT;
         }
         devices_.push_back(device);
-        add(device);
     }
 }
 
@@ -37,8 +36,10 @@ bool ChallengeCubeUnlockingDeviceGroup::isLoaded() const
 
 void ChallengeCubeUnlockingDeviceGroup::setup(std::function<void(int32_t)> callback)
 {
-    for (const auto& device : devices_)
+    for (const auto& device : devices_) {
+        add(device);
         device->setup(callback);
+    }
 }
 
 void ChallengeCubeUnlockingDeviceGroup::refresh()

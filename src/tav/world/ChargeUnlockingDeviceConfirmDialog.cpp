@@ -1,5 +1,7 @@
 #include "tav/world/ChargeUnlockingDeviceConfirmDialog.h"
 
+#include "tav/world/WorldFrame.h"
+
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
@@ -12,7 +14,6 @@
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
-#include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
@@ -61,7 +62,7 @@ void ChargeUnlockingDeviceConfirmDialog::create()
     veilSprite->load(veil);
     add(veilSprite);
 
-    plat::Bitmap window = ScaledBitmap::createScale9GridBitmapData("mat_unit", 15, 15, 2, 2, WINDOW_WIDTH, WINDOW_HEIGHT);
+    plat::Bitmap window = WorldFrame::make("mat_unit", 15, 15, 2, 2, WINDOW_WIDTH, WINDOW_HEIGHT);
     if (window.empty())
         window = plat::Bitmap(WINDOW_WIDTH, WINDOW_HEIGHT, 0xFF303030);
     auto text = [](const std::string& content, const std::string& font, double size, uint32_t color) {

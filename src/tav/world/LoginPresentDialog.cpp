@@ -1,5 +1,7 @@
 #include "tav/world/LoginPresentDialog.h"
 
+#include "tav/world/WorldFrame.h"
+
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
@@ -15,7 +17,6 @@
 #include "tav/ui/MessageWindowSprite.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
-#include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/world/LoginPresentItem.h"
@@ -76,7 +77,7 @@ void LoginPresentDialog::create()
     body_->add(dim);
     const double frameX = (Zo::width - FRAME_WIDTH) / 2;
     const double frameY = (Zo::height - FRAME_HEIGHT) / 2;
-    plat::Bitmap frame = ScaledBitmap::createScale9GridBitmapData("mat_unit", 15, 15, 2, 2, FRAME_WIDTH, FRAME_HEIGHT);
+    plat::Bitmap frame = WorldFrame::make("mat_unit", 15, 15, 2, 2, FRAME_WIDTH, FRAME_HEIGHT);
     if (frame.empty())
         frame = plat::Bitmap(FRAME_WIDTH, FRAME_HEIGHT, 0xFF303030);
     const int bandTop = FRAME_HEIGHT / 2 - 21 - 116;
@@ -108,7 +109,7 @@ void LoginPresentDialog::create()
     }
 
     const auto own = data_ ? data_->getMessage() : std::nullopt;
-    messageText_ = own && !own->empty() ? *own : GameSetting::getUIText("loginpresent.message");
+    messageText_ = own && !own->empty() ? *own : UiPorts::textSource().getUIText("loginpresent.message");
     message_ = std::make_shared<MessageWindowSprite>(MessageWindowSprite::RIGHT_TOP, 662, messageText_, 200,
                                                      guard([this] { closeButton_->enable(); }));
     message_->x = (Zo::width - 662) / 2 + 4;
@@ -179,7 +180,7 @@ void LoginPresentDialog::phaseSentMailMessage()
         phaseMessage();
         return;
     }
-    MessageDialog::show(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText("loginpresent.message.mail"),
+    MessageDialog::show(MessageDialog::TYPE_MESSAGE, UiPorts::textSource().getUIText("loginpresent.message.mail"),
                         guard([this](int) { phaseMessage(); }));
 }
 

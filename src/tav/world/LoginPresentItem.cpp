@@ -1,12 +1,13 @@
 #include "tav/world/LoginPresentItem.h"
 
+#include "tav/world/WorldFrame.h"
+
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LayoutManager.h"
-#include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
@@ -44,7 +45,7 @@ void LoginPresentItem::setup()
 {
     const double middleX = WIDTH / 2.0;
     const double middleY = HEIGHT / 2.0;
-    plat::Bitmap frame = ScaledBitmap::createScale9GridBitmapData("mat_white", 7, 7, 2, 2, 146, 190);
+    plat::Bitmap frame = WorldFrame::make("mat_white", 7, 7, 2, 2, 146, 190);
     if (frame.empty())
         frame = plat::Bitmap(146, 190, 0xFFFFFFFF);
     select_ = std::make_shared<zokr::ZoSprite>(middleX - 73, middleY - 95);
@@ -53,7 +54,7 @@ void LoginPresentItem::setup()
     select_->visible = false;
     add(select_);
 
-    plat::Bitmap panel = ScaledBitmap::createScale9GridBitmapData(acquired_ ? "mat_dailybonus2" : "mat_dailybonus1", 8,
+    plat::Bitmap panel = WorldFrame::make(acquired_ ? "mat_dailybonus2" : "mat_dailybonus1", 8,
                                                                   35, 2, 2, PANEL_WIDTH, PANEL_HEIGHT);
     if (panel.empty())
         panel = plat::Bitmap(PANEL_WIDTH, PANEL_HEIGHT, acquired_ ? 0xFF606060 : 0xFF3080C0);
@@ -127,7 +128,7 @@ void LoginPresentItem::loadPicture()
             self->drawPicture(*picture, width, height);
         };
     };
-    const std::string metal = GameSetting::getUIText("loginpresent.value.label.metal");
+    const std::string metal = UiPorts::textSource().getUIText("loginpresent.value.label.metal");
     hasPicture_ = true;
     switch (item_->kind) {
     case ItemParam::KIND_ROBO: {
@@ -154,7 +155,7 @@ void LoginPresentItem::loadPicture()
     }
     case ItemParam::KIND_MONEY:
         drawPicture(CommonUIDesc::builtIn("money_big")->bitmap, 100, 100);
-        valueText_ = GameSetting::replaceFirst(GameSetting::getUIText("loginpresent.value.label.money"), "%1",
+        valueText_ = GameSetting::replaceFirst(UiPorts::textSource().getUIText("loginpresent.value.label.money"), "%1",
                                   CommonUIDesc::getNumStringCommas(item_->id));
         break;
     case ItemParam::KIND_BATTLE:
@@ -184,7 +185,7 @@ void LoginPresentItem::loadPicture()
         break;
     case ItemParam::KIND_BOOST_TICKET:
         assets.loadBoostBig(item_->id, draw(100, 100));
-        valueText_ = GameSetting::replaceFirst(GameSetting::getUIText("loginpresent.value.label.boost"), "%1", std::to_string(item_->num));
+        valueText_ = GameSetting::replaceFirst(UiPorts::textSource().getUIText("loginpresent.value.label.boost"), "%1", std::to_string(item_->num));
         break;
     case ItemParam::KIND_CHALLENGE_CUBE:
         assets.loadChallengeCubeBig(item_->id, draw(100, 100));

@@ -1,5 +1,7 @@
 #include "tav/world/PlayerRankUpDialog.h"
 
+#include "tav/world/WorldFrame.h"
+
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
@@ -10,7 +12,6 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/LayoutManager.h"
-#include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
@@ -70,18 +71,18 @@ bool PlayerRankUpDialog::isLoaded() const { return loads_->done() && ZoState::is
 void PlayerRankUpDialog::buildLines()
 {
     const int32_t lastRank = arguments_.lastRank;
-    const std::string metal1 = GameSetting::getUIText("rankup.desc.metal.1");
+    const std::string metal1 = UiPorts::textSource().getUIText("rankup.desc.metal.1");
     const double metalAt = LINE_X + textWidth(metal1, 25);
     lines_.push_back({metal1, 0xFFFFFFFF, LINE_X, 70});
     lines_.push_back({std::to_string(arguments_.rewardMetal), METAL_COLOR, metalAt, 73});
-    lines_.push_back({GameSetting::getUIText("rankup.desc.metal.2"), 0xFFFFFFFF, metalAt + NUMBER_BOX, 70});
+    lines_.push_back({UiPorts::textSource().getUIText("rankup.desc.metal.2"), 0xFFFFFFFF, metalAt + NUMBER_BOX, 70});
 
     const int32_t charge = GameSetting::def && GameSetting::def->rule ? GameSetting::def->rule->rankupStaminaCharge : 0;
-    const std::string battery1 = GameSetting::getUIText("rankup.desc.battery.1");
+    const std::string battery1 = UiPorts::textSource().getUIText("rankup.desc.battery.1");
     const double batteryAt = LINE_X + textWidth(battery1, 25);
     lines_.push_back({battery1, 0xFFFFFFFF, LINE_X, 106});
     lines_.push_back({std::to_string((newRank_ - lastRank) * charge), STAMINA_COLOR, batteryAt, 109});
-    lines_.push_back({GameSetting::getUIText("rankup.desc.battery.2"), 0xFFFFFFFF, batteryAt + NUMBER_BOX, 106});
+    lines_.push_back({UiPorts::textSource().getUIText("rankup.desc.battery.2"), 0xFFFFFFFF, batteryAt + NUMBER_BOX, 106});
 
     // A missing upgrade definition is skipped: there is no cap to compare.
     bool anyRaised = false;
@@ -90,7 +91,7 @@ void PlayerRankUpDialog::buildLines()
             anyRaised = anyRaised || upgrade->getMaxLevel(newRank_) > upgrade->getMaxLevel(lastRank);
     if (!anyRaised)
         return;
-    lines_.push_back({GameSetting::getUIText("rankup.desc.upgrade"), 0xFFFFFFFF, LINE_X, 142});
+    lines_.push_back({UiPorts::textSource().getUIText("rankup.desc.upgrade"), 0xFFFFFFFF, LINE_X, 142});
     int n = 0;
     for (int32_t id = FIRST_UPGRADE; id <= LAST_UPGRADE; ++id) {
         const auto upgrade = UpgradeDefWrapper::getUpgradeData(id);
@@ -126,7 +127,7 @@ void PlayerRankUpDialog::create()
     halo_->visible = false;
     add(halo_);
 
-    plat::Bitmap window = ScaledBitmap::createScale9GridBitmapData("mat_unit", 15, 15, 2, 2, WINDOW_WIDTH, WINDOW_HEIGHT);
+    plat::Bitmap window = WorldFrame::make("mat_unit", 15, 15, 2, 2, WINDOW_WIDTH, WINDOW_HEIGHT);
     if (window.empty())
         window = plat::Bitmap(WINDOW_WIDTH, WINDOW_HEIGHT, 0xFF303030);
     window.copyPixels(plat::Bitmap(620, 304, 0x26000000), plat::PixelRect{0, 0, 620, 304}, 3, 46, true);

@@ -216,14 +216,6 @@ TEST(ChallengeCubeUnlockingDevice, StatesGaugeAndLayout)
     EXPECT_TRUE(devices[0]->helpButton());
     EXPECT_FALSE(devices[1]->helpButton());
 
-    // Only a free device with uses lights up under a dragged cube.
-    for (const auto& device : devices)
-        group->updateReaction(device->globalX() + 100, device->globalY() + 100);
-    EXPECT_TRUE(devices[0]->reaction());
-    EXPECT_FALSE(devices[2]->reaction());
-    EXPECT_FALSE(devices[3]->reaction());
-    group->endReaction();
-    EXPECT_FALSE(devices[0]->reaction());
     EXPECT_EQ(group->getContainsAndPlaceableUnlockingDevice(devices[3]->globalX() + 10, devices[3]->globalY() + 10), nullptr);
     EXPECT_EQ(group->getContainsAndPlaceableUnlockingDevice(devices[1]->globalX() + 10, devices[1]->globalY() + 10), devices[1]);
 

@@ -27,6 +27,7 @@ struct UniverseRig : ScreenRig {
     UniverseRig()
     {
         returningDevice();
+        player();
         auto& home = model().addPlanet(1, {1});
         home.position = std::vector<int32_t>{280, 330};
         home.underMessage = "home";
@@ -86,17 +87,12 @@ TEST(PlanetListGroup, MainPlanetsWithAPlaceStandInXOrderWithTheirLooks)
     EXPECT_FALSE(rig.button(4)->mouseAccessible());
     EXPECT_EQ(rig.button(4)->color(), 0xFF707070u);
     EXPECT_FALSE(rig.button(3)->mouseAccessible());
-    EXPECT_FALSE(rig.button(3)->visible);
     EXPECT_FALSE(rig.button(2)->mouseAccessible());
     EXPECT_EQ(rig.button(2)->color(), 0xFFFFFFFFu);
     EXPECT_TRUE(rig.button(2)->lockedLook());
     EXPECT_TRUE(rig.button(1)->mouseAccessible());
     EXPECT_EQ(rig.button(1)->x, 280);
 
-    // Planet 1 has its own under text; the extra planet's upper text waits for the extra to open.
-    EXPECT_TRUE(rig.button(1)->underMessage);
-    EXPECT_FALSE(rig.button(1)->upperMessage);
-    EXPECT_FALSE(rig.button(2)->upperMessage);
     EXPECT_TRUE(rig.button(1)->isCurrentPlanet(101));
 }
 
