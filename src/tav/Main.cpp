@@ -63,6 +63,8 @@
 #include "zokr/ZoStateFactory.h"
 #include "zokr/util/ZoNumber.h"
 
+#include "platform/app/TextInput.h"
+
 #include "platform/audio/SoundManager.h"
 #include "platform/audio/sdl/SdlAudio.h"
 #include "platform/http/Http.h"
@@ -225,6 +227,8 @@ void Main::start(plat::AppRuntime& runtime, std::shared_ptr<plat::AudioBackend> 
     using zokr::ZoLogger;
     try {
         runtime_ = &runtime;
+        if (auto input = runtime.textInput())
+            plat::TextInput::install(std::move(input));
         ZoLogger::writeDebugLog(std::string("version ") + APPLICATION_VERSION + " - " + APPLICATION_ID);
         installServices(std::move(audio));
         registerScreens();

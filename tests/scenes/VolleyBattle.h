@@ -35,11 +35,20 @@ public:
         tav::GameSetting::def = tav::GameSetting::parse(plat::FileBytes::read(rsrcDir + "/setting/0.dat"));
     }
 
-    VolleyBattle(tav::FieldView& view, uint64_t seed, bool mortal = true)
+    // A ground condition above 0 lies on both grids as a campaign stage's does.
+    VolleyBattle(tav::FieldView& view, uint64_t seed, bool mortal = true, int32_t groundConditionId = 0)
         : battle(view, seed)
     {
         if (!mortal)
             battle.immortal = {0, 0};
+        if (groundConditionId > 0)
+            for (bool player : {true, false}) {
+                tav::SectionGroup& grid = battle.getSectionGroup(player);
+                for (size_t i = 0; i < grid.getSize(); ++i) {
+                    grid.member(i).setupGroundCondtionSprite(groundConditionId);
+                    grid.member(i).initGroundCondtion();
+                }
+            }
         auto dodge = std::make_shared<tav::AbilityDef>();
         dodge->id = tav::SkillDef::ABILITY_AVOID;
         dodge->val = 30;

@@ -32,6 +32,26 @@ std::shared_ptr<tav::AbilityDef> ability(int32_t id, int32_t val, int32_t flag, 
     return a;
 }
 
+std::shared_ptr<tav::AbilityDef> skillAbility(int32_t target, int32_t extent, int32_t id, int32_t val, int32_t rate,
+                                              int32_t group, int32_t phase)
+{
+    auto a = ability(id, val);
+    a->target = int8_t(target);
+    a->extent = int8_t(extent);
+    a->rate = rate;
+    a->group = int8_t(group);
+    a->phase = int8_t(phase);
+    return a;
+}
+
+std::vector<std::vector<int32_t>> groundMatrix(int32_t fill, std::initializer_list<std::array<int32_t, 3>> cells)
+{
+    std::vector<std::vector<int32_t>> m(3, std::vector<int32_t>(3, fill));
+    for (const auto& [depth, lane, value] : cells)
+        m[size_t(depth)][size_t(lane)] = value;
+    return m;
+}
+
 BattleFieldRig::BattleFieldRig(uint64_t seed, std::shared_ptr<tav::BattleArranger> arranger)
 {
     resetFacades();
@@ -113,6 +133,25 @@ tav::RoboDef& BattleFieldRig::addRobo(int32_t id, int32_t hp, int32_t power, int
     return *settings_->roboTable.set(id, robo);
 }
 
+tav::GroundConditionDef& BattleFieldRig::addGroundCondition(int32_t id)
+{
+    auto ground = std::make_shared<tav::GroundConditionDef>();
+    ground->id = id;
+    ground->groundPlayerDamageRate = 1;
+    ground->groundEnemyDamageRate = 1;
+    return *settings_->groundConditionTable.set(id, ground);
+}
+
+void BattleFieldRig::setGroundCondition(int32_t id)
+{
+    for (bool player : {true, false})
+        for (size_t i = 0; i < grid(player).getSize(); ++i) {
+            tav::SectionSprite& cell = grid(player).member(i);
+            cell.setupGroundCondtionSprite(id);
+            cell.initGroundCondtion();
+        }
+}
+
 std::shared_ptr<tav::RoboModel> BattleFieldRig::model(int32_t roboId, bool player, int32_t combines)
 {
     auto m = battle->makeModel();
@@ -158,6 +197,20 @@ void BattleFieldRig::kill(tav::RoboSprite& robo)
     robo.model->hp = 0;
     runUntilState(robo, tav::RoboSprite::STATE_CRASH);
     frame();
+}
+
+std::vector<int32_t> BattleFieldRig::timesOf(const std::string& fragment, uint32_t ms, uint32_t from)
+{
+    std::vector<int32_t> times;
+    if (from == 0)
+        from = now();
+    for (uint32_t t = 0; t < ms; ++t) {
+        view.clear();
+        frame(1);
+        for (size_t n = view.count(fragment); n > 0; --n)
+            times.push_back(int32_t(now() - from));
+    }
+    return times;
 }
 
 bool BattleFieldRig::runUntilState(const tav::RoboSprite& robo, uint32_t state, uint32_t limitMs, uint32_t step)

@@ -13,14 +13,26 @@
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/data/compati/AbilityDef.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/GroundConditionDef.h"
 
+#include <array>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace strelltest {
 
 // An ability of a status-modifier kind that outlasts any test unless a time is given.
 std::shared_ptr<tav::AbilityDef> ability(int32_t id, int32_t val, int32_t flag = 0, int32_t time = 1000000,
                                          int32_t interval = 1000, int32_t efxId = -1);
+
+// An ability of a skill: who receives it (target 0 the cells struck, 1 around the user, 2 around
+// each cell struck) and how far it reaches, with its chance, group and phase.
+std::shared_ptr<tav::AbilityDef> skillAbility(int32_t target, int32_t extent, int32_t id, int32_t val = 10,
+                                              int32_t rate = 100, int32_t group = -1, int32_t phase = -1);
+
+// A 3×3 ground matrix with one value everywhere but the listed cells (depth, lane, value).
+std::vector<std::vector<int32_t>> groundMatrix(int32_t fill, std::initializer_list<std::array<int32_t, 3>> cells = {});
 
 // A battle mode that has reached hurry-up.
 class HurryUpArranger : public tav::BattleArranger {
@@ -44,6 +56,9 @@ public:
     tav::SkillDef& addSkill(int32_t id, int32_t target = 0x40000000, int32_t sp = 1000, int32_t type = 0);
     // Without a power the robo's volleys deal nothing, so robos can stand side by side in a test.
     tav::RoboDef& addRobo(int32_t id, int32_t hp = 1000, int32_t power = 0, int32_t weaponId = 1, int32_t skillId = 1);
+    tav::GroundConditionDef& addGroundCondition(int32_t id);
+    // Every cell of both grids sets the condition up as a campaign stage's.
+    void setGroundCondition(int32_t id);
 
     // A model of the battle's mode, set up for that robo (not entered).
     std::shared_ptr<tav::RoboModel> model(int32_t roboId, bool player = false, int32_t combines = 0);
@@ -57,6 +72,9 @@ public:
     void frame(uint32_t ms = 16) { battle->frame(ms); }
     // Frames of `step` ms until `ms` have passed.
     void run(uint32_t ms, uint32_t step = 16);
+    // Runs 1 ms frames for `ms`, answering when each recorded line with the fragment appeared,
+    // counted from `from` (the start when 0).
+    std::vector<int32_t> timesOf(const std::string& fragment, uint32_t ms, uint32_t from = 0);
     // Frames of `step` ms until the robo is in the state; false when `limitMs` passed first.
     bool runUntilState(const tav::RoboSprite& robo, uint32_t state, uint32_t limitMs = 20000, uint32_t step = 16);
     uint32_t now() const { return battle->now(); }

@@ -38,6 +38,7 @@
 #include "zokr/render/ZoCache.h"
 #include "zokr/util/ZoMath.h"
 
+#include "platform/app/TextInput.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/bitmap/FontLibrary.h"
 #include "platform/bitmap/freetype/LineBreaks.h"
@@ -115,6 +116,7 @@ void ProcessScope::resetAll()
     zokr::ZoLogger::setDebugLogSink(nullptr);
 
     plat::SoundManager::resetForTests();
+    plat::TextInput::resetForTests();
     plat::FontLibrary::resetForTests();
     plat::LineBreaks::resetForTests();
     plat::DisplayList::resetForTests();

@@ -2,6 +2,7 @@
 
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
+#include "tav/battle/field/SectionSprite.h"
 
 #include "zokr/util/ZoNumber.h"
 
@@ -36,6 +37,21 @@ bool RecordingFieldView::playAnime(const tav::FieldEntity& entity, std::string_v
 void RecordingFieldView::cue(const tav::RoboSprite& robo, tav::RoboCue cue, double value)
 {
     events.push_back(who(robo) + " cue " + nameOf(cue) + " " + number(value));
+}
+
+void RecordingFieldView::cellCue(const tav::SectionSprite& cell, tav::CellCue cue, double value)
+{
+    events.push_back("cell " + nameOf(cell) + " cue " + nameOf(cue) + " " + number(value));
+}
+
+void RecordingFieldView::balloon(const tav::RoboSprite& robo, std::string_view textKey)
+{
+    events.push_back(who(robo) + " balloon " + std::string(textKey));
+}
+
+void RecordingFieldView::muzzle(const tav::RoboSprite& robo, std::string_view name, int32_t boneIndex)
+{
+    events.push_back(who(robo) + " muzzle " + std::string(name) + " " + std::to_string(boneIndex));
 }
 
 void RecordingFieldView::affect(const tav::FieldEntity& entity, tav::Affection kind, int32_t ms, double work)
@@ -99,12 +115,49 @@ std::string RecordingFieldView::nameOf(tav::RoboCue cue)
     case RoboCue::FatalDamagePopup: return "FatalDamagePopup";
     case RoboCue::HealPopup: return "HealPopup";
     case RoboCue::AvoidPopup: return "AvoidPopup";
+    case RoboCue::DamageFlash: return "DamageFlash";
     case RoboCue::GuardEffect: return "GuardEffect";
+    case RoboCue::HealEffect: return "HealEffect";
     case RoboCue::TargetMarker: return "TargetMarker";
+    case RoboCue::SkillTargetMarker: return "SkillTargetMarker";
+    case RoboCue::BuffIcon: return "BuffIcon";
+    case RoboCue::DebuffIcon: return "DebuffIcon";
+    case RoboCue::CountTime: return "CountTime";
+    case RoboCue::GroundTint: return "GroundTint";
+    case RoboCue::GroundTintRemoved: return "GroundTintRemoved";
+    case RoboCue::ConcentrateEffectShown: return "ConcentrateEffectShown";
+    case RoboCue::ConcentrateEffectFinished: return "ConcentrateEffectFinished";
+    case RoboCue::ProvokeEffectShown: return "ProvokeEffectShown";
+    case RoboCue::ProvokeEffectFinished: return "ProvokeEffectFinished";
     case RoboCue::LooksRestored: return "LooksRestored";
     case RoboCue::Disposed: return "Disposed";
     }
     return "?";
+}
+
+std::string RecordingFieldView::nameOf(tav::CellCue cue)
+{
+    using tav::CellCue;
+    switch (cue) {
+    case CellCue::PoisonShown: return "PoisonShown";
+    case CellCue::PoisonHidden: return "PoisonHidden";
+    case CellCue::BurningShown: return "BurningShown";
+    case CellCue::BurningHidden: return "BurningHidden";
+    case CellCue::AlertFrameShown: return "AlertFrameShown";
+    case CellCue::AlertFrameHidden: return "AlertFrameHidden";
+    case CellCue::AlertFrameColor: return "AlertFrameColor";
+    case CellCue::AlertFrameAlpha: return "AlertFrameAlpha";
+    case CellCue::DestroyedShown: return "DestroyedShown";
+    case CellCue::DestroyedHidden: return "DestroyedHidden";
+    case CellCue::SkillRateShown: return "SkillRateShown";
+    case CellCue::BestSkillTargetShown: return "BestSkillTargetShown";
+    }
+    return "?";
+}
+
+std::string RecordingFieldView::nameOf(const tav::SectionSprite& cell)
+{
+    return (cell.playerSide() ? "P" : "E") + std::to_string(cell.getIndex());
 }
 
 size_t RecordingFieldView::count(const std::string& fragment) const

@@ -1,6 +1,7 @@
 // A field view that writes down what the rules tell it, as lines such as "7 anime shoot_loop1 1.9"
-// or "7 cue SmokeShown 0" (the robo's sequence number first), for tests to look for. Labels listed
-// in `missingLabels` are reported as absent from every armature.
+// or "7 cue SmokeShown 0" (the robo's sequence number first) and "cell E4 cue PoisonShown 0" (E or
+// P for the grid, then the cell's index), for tests to look for. Labels listed in `missingLabels`
+// are reported as absent from every armature.
 #pragma once
 
 #include "tav/battle/field/FieldView.h"
@@ -16,13 +17,19 @@ public:
     bool playAnime(const tav::FieldEntity& who, std::string_view label, double speed,
                    std::string_view next) override;
     void cue(const tav::RoboSprite& robo, tav::RoboCue cue, double value) override;
+    void cellCue(const tav::SectionSprite& cell, tav::CellCue cue, double value) override;
+    void balloon(const tav::RoboSprite& robo, std::string_view textKey) override;
     void affect(const tav::FieldEntity& who, tav::Affection kind, int32_t ms, double work) override;
     void effect(std::string_view name, tav::FieldPoint at, double scale) override;
+    void muzzle(const tav::RoboSprite& robo, std::string_view name, int32_t boneIndex) override;
     void sound(std::string_view name, double volume, const tav::FieldEntity* source) override;
     void voice(const tav::RoboSprite& robo, int32_t voiceId) override;
     void impact(const tav::RoboSprite& shooter, tav::FieldPoint at) override;
 
     static std::string nameOf(tav::RoboCue cue);
+    static std::string nameOf(tav::CellCue cue);
+    // "E4" or "P0": the grid and the index of a cell, as cell cues name it.
+    static std::string nameOf(const tav::SectionSprite& cell);
     // How many recorded lines contain the fragment.
     size_t count(const std::string& fragment) const;
     bool has(const std::string& fragment) const { return count(fragment) > 0; }

@@ -26,6 +26,8 @@ TitleRig::TitleRig(const json& scenario)
 {
     document = nullptr;
     texts->voices["title"] = {TITLE_VOICE};
+    // The title's own dialogs too stand in their seats; a test that runs them registers them again.
+    tav::TitleRegistry::registerStates();
     fakeSeat<tav::WebViewArguments>(TitleGameState::WEB_VIEW_DIALOG);
     fakeSeat<TitleGameState::Question>(TitleGameState::PUBLISHER_MESSAGE_DIALOG);
     fakeSeat(TitleGameState::TAKE_OVER_DIALOG);
@@ -35,7 +37,6 @@ TitleRig::TitleRig(const json& scenario)
     fakeSeat<tav::TalkEventArguments>(TitleGameState::TALK_STATE);
     fakeSeat(TitleGameState::WORLD_STATE);
     fakeSeat(TitleGameState::CROSS_PROMOTION_STATE);
-    tav::TitleRegistry::registerStates();
 }
 
 TitleRig::~TitleRig() = default;

@@ -11,6 +11,7 @@
 #include "platform/store/FileBytes.h"
 #include "platform/store/SafePath.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -86,9 +87,23 @@ void AssetCatalogue::readSets(const nlohmann::json& sets)
 void AssetCatalogue::readData(const nlohmann::json& fromData, const std::filesystem::path& gameFile)
 {
     const auto bytes = plat::FileBytes::read(gameFile);
-    const nlohmann::json game = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    nlohmann::json game = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!game.is_object())
         throw std::runtime_error("catalogue: " + gameFile.string() + " is no JSON object");
+    // The definitions stand in parts beside it (game/*.json), each a merge patch, in name order,
+    // as the settings compiler reads them.
+    const std::filesystem::path partsFolder = gameFile.parent_path() / gameFile.stem();
+    if (std::filesystem::is_directory(partsFolder)) {
+        std::vector<std::filesystem::path> parts;
+        for (const auto& entry : std::filesystem::directory_iterator(partsFolder))
+            if (entry.path().extension() == ".json")
+                parts.push_back(entry.path());
+        std::sort(parts.begin(), parts.end());
+        for (const auto& part : parts) {
+            const auto partBytes = plat::FileBytes::read(part);
+            game.merge_patch(nlohmann::json::parse(partBytes.begin(), partBytes.end()));
+        }
+    }
     for (const auto& [name, source] : fromData.items()) {
         const std::string table = member(source, "table").get<std::string>();
         if (!game.contains(table) || !game[table].is_object())

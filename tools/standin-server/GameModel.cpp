@@ -47,7 +47,9 @@ Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json&
     Player player;
     player.uid = nextUid_++;
     player.uiid = uiid;
-    nlohmann::json record = {{"uid", player.uid}, {"encodedUid", 1000 + player.uid}, {"playerName", "Pilot"}, {"locale", "ja"}};
+    const bool fresh = issued_.count(uiid) > 0;
+    nlohmann::json record = {{"uid", player.uid}, {"encodedUid", 1000 + player.uid}, {"playerName", fresh ? "" : "Pilot"},
+                             {"locale", "ja"}};
     if (overrides.is_object())
         record.update(overrides);
     const tav::Value value = tav::RecordCodec::valueFromJson(tav::Json(nlohmann::json{{"UserData", record}}), "player");
@@ -69,6 +71,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addLoginPackets(all);
         addArrivalPackets(all);
         addCubePackets(all);
+        addFirstRunPackets(all);
         return all;
     }();
     return handlers;

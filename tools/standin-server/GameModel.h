@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -43,8 +44,11 @@ public:
     std::shared_ptr<tav::LoginPresentDef> loginPresents();
 
     // The player of a device id, made at first sight: a returning player named "Pilot" with the
-    // members of `overrides` (the scenario's "player") over the defaults.
+    // members of `overrides` (the scenario's "player") over the defaults. A device id this server
+    // handed out itself belongs to a fresh install: that player starts without a name.
     Player& playerOfDevice(const std::string& uiid, const nlohmann::json& overrides);
+    // A device id the "uiid" servlet has handed out.
+    void deviceIssued(const std::string& uiid) { issued_.insert(uiid); }
     Player* player(int32_t uid);
 
 private:
@@ -52,6 +56,7 @@ private:
     std::shared_ptr<tav::GameDef> def_;
     std::shared_ptr<tav::LoginPresentDef> loginPresents_;
     std::map<std::string, int32_t> devices_;
+    std::set<std::string> issued_;
     std::map<int32_t, Player> players_;
     int32_t nextUid_ = 1;
 };
@@ -75,5 +80,6 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);
 void addArrivalPackets(std::map<int32_t, PacketHandler>& handlers);
 void addCubePackets(std::map<int32_t, PacketHandler>& handlers);
+void addFirstRunPackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin

@@ -271,10 +271,13 @@ Outgoing StandinServer::uiid(const Incoming& request, json& log)
 {
     Outgoing out;
     const auto rule = takeRule("uiid", request);
-    if (rule && rule->contains("reply"))
+    if (rule && rule->contains("reply")) {
         out.body = plainReply((*rule)["reply"]);
-    else
-        out.body = plainCode() + encodeValues(Value::text(rule ? rule->value("value", randomUuid()) : randomUuid()), nullptr);
+    } else {
+        const std::string issued = rule ? rule->value("value", randomUuid()) : randomUuid();
+        game_.deviceIssued(issued);
+        out.body = plainCode() + encodeValues(Value::text(issued), nullptr);
+    }
     (void)log;
     if (auto broken = fault(request, out.body, nullptr))
         return *broken;

@@ -5,10 +5,13 @@
 #include "platform/app/AppEvent.h"
 #include "platform/app/DeviceFacts.h"
 
+#include <memory>
+
 namespace plat {
 
 class Clock;
 class GpuContext;
+class TextInput;
 
 struct ScreenSize {
     // The window (stage) and the whole screen, in device pixels.
@@ -35,6 +38,8 @@ public:
     virtual GpuContext* gpu() = 0;
 
     virtual void requestExit() = 0;
+    // The keyboard and input method that type into text fields; none where the runtime has none.
+    virtual std::shared_ptr<TextInput> textInput() { return nullptr; }
 };
 
 } // namespace plat

@@ -5,6 +5,8 @@
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
 
 #include "zokr/util/ZoNumber.h"
@@ -71,6 +73,33 @@ bool BattleArranger::useRoboSkill(RoboSprite& robo, SectionSprite& target)
 void BattleArranger::processReplace(SectionSprite& from, SectionSprite& to)
 {
     from.replaceRobo(to);
+}
+
+bool BattleArranger::summonForSkillTarget(RoboSprite& robo, SectionSprite* cell, int32_t seq)
+{
+    SectionSprite* into = cell ? cell : robo.getSkillTarget();
+    if (!into || into->isRoboAvailable())
+        return false;
+    const SkillDef& skill = *robo.model->skilldef;
+    int32_t roboId = 0;
+    int32_t combines = 0;
+    if (robo.model->def->type == RoboDef::TYPE_BOSS) {
+        // A boss draws which of its skill's robos answers.
+        const size_t n = skill.typeParam ? skill.typeParam->size() : 0;
+        if (n == 0)
+            return false;
+        const size_t pick = std::min(n - 1, size_t(std::floor(robo.field().rules.next() * double(n))));
+        roboId = (*skill.typeParam)[pick];
+    } else {
+        roboId = skill.param(0, 0);
+        combines = robo.model->combineNum;
+    }
+    // An id the settings do not know summons nothing instead of failing the robo's move.
+    if (!GameSetting::getRoboDef(roboId))
+        return false;
+    auto model = std::make_shared<RoboModel>(this, 0);
+    model->setup(roboId, combines, 100, 0, seq, 0, 0, 0, 0, 0, 0, -1, 0, robo.model->player);
+    return into->enterRobo(std::move(model), true);
 }
 
 SectionGroup& BattleArranger::getEnemyGroup(const SectionGroup& group)

@@ -37,6 +37,14 @@ public:
     // True when the order is accepted: started after a delay, or reserved for a player robo.
     virtual bool useRoboSkill(RoboSprite& robo, SectionSprite& target);
     virtual void processReplace(SectionSprite& from, SectionSprite& to);
+    // A summon skill of the robo brings a new robo into the cell (the robo's skill target when
+    // null) with that sequence number (a fresh one when below 0); false when the cell is taken.
+    virtual bool summonForSkillTarget(RoboSprite& robo, SectionSprite* cell, int32_t seq);
+    // A disturbing skill cancels the player's cell selection, which the battle screen's modes hold.
+    virtual void processDisturbSkill(RoboSprite& robo, SectionSprite* cell) { }
+    // The opposing side loses hand cards (or recorded robos) to a skill; the modes with a hand
+    // override it.
+    virtual void destroyCards(int32_t type, int32_t num, bool playerSide) { }
     virtual SectionGroup& getEnemyGroup(const SectionGroup& group);
     virtual bool isTimeStopped(int32_t seq);
     virtual void escape(int32_t seq);

@@ -43,6 +43,8 @@ public:
     virtual bool isRoboImmortal(bool player, bool skillDamage) = 0;
     // Per side: skill gauges stop one point short of full (the tutorial's switch).
     virtual bool isSkillNeverFull(bool player) = 0;
+    // The campaign stage's ground condition, which the cells set up; -1 outside campaign stages.
+    virtual int32_t getGroundConditionId() { return -1; }
 };
 
 } // namespace tav

@@ -12,6 +12,11 @@
 namespace tav {
 
 struct ReceivedSystemMailData;
+struct CampaignDef;
+struct GhostBattleData;
+class RaidBattleInfoWrapper;
+struct TalkDef;
+struct ZoneDef;
 
 // "TalkEventState": the stand-alone talk screen plays the talk and runs then() when it ends.
 struct TalkEventArguments {
@@ -25,6 +30,30 @@ struct WebViewArguments {
     std::string url;
     std::shared_ptr<plat::Bitmap> extraButton;
     std::string extraUrl;
+};
+
+// "IntroPanel", the cut-scene that opens every battle (a BattleDemo). A stage battle gives its
+// campaign and, unless it is firstClearOnly for a campaign cleared before, the campaign's intro
+// talk; a match gives the opponent's recorded deck (with a zone id below 0); a raid gives the raid
+// as it stood when the battle began.
+struct IntroDemoArguments {
+    std::shared_ptr<ZoneDef> zone;
+    std::shared_ptr<CampaignDef> campaign;
+    std::shared_ptr<TalkDef> talk;
+    // The leader of the player's battle deck.
+    int32_t leaderRoboId = -1;
+    std::shared_ptr<GhostBattleData> oppGhostData;
+    std::shared_ptr<RaidBattleInfoWrapper> raidInfoWrapper;
+};
+
+// "OutroPanel" (a BattleDemo), made with the battle screen (so that its loads count in the
+// battle's) for a stage whose campaign has an outro talk that is not firstClearOnly for a campaign
+// cleared before; shown only after a victory, otherwise disposed unshown with the battle screen.
+struct OutroDemoArguments {
+    std::shared_ptr<ZoneDef> zone;
+    std::shared_ptr<CampaignDef> campaign;
+    std::shared_ptr<TalkDef> talk;
+    int32_t leaderRoboId = -1;
 };
 
 // "MetalShopDialog": the premium-currency shop of a kind (1 stamina, 2 money for premium currency,

@@ -1,5 +1,7 @@
 #include "tav/title/TitleRegistry.h"
 
+#include "tav/title/AgreementDialog.h"
+#include "tav/title/FirstLoginDialog.h"
 #include "tav/title/TitleGameState.h"
 
 #include "zokr/ZoStateFactory.h"
@@ -8,7 +10,14 @@ namespace tav {
 
 void TitleRegistry::registerStates()
 {
-    zokr::ZoStateFactory::registerState(TitleGameState::CLASS_NAME, [] { return std::make_shared<TitleGameState>(); });
+    using zokr::ZoStateFactory;
+    ZoStateFactory::registerState(TitleGameState::CLASS_NAME, [] { return std::make_shared<TitleGameState>(); });
+    ZoStateFactory::registerStateTaking<TitleGameState::AgreementAnswer>(
+        TitleGameState::AGREEMENT_DIALOG,
+        [](const TitleGameState::AgreementAnswer& answer) { return std::make_shared<AgreementDialog>(answer); });
+    ZoStateFactory::registerStateTaking<TitleGameState::NameAccepted>(
+        TitleGameState::NAME_ENTRY_DIALOG,
+        [](const TitleGameState::NameAccepted& accepted) { return std::make_shared<FirstLoginDialog>(accepted); });
 }
 
 } // namespace tav

@@ -50,6 +50,7 @@ SdlAppRuntime::SdlAppRuntime(const Options& options)
     surface.drawableSize = [window](int& w, int& h) { SDL_GL_GetDrawableSize(window, &w, &h); };
     surface.swap = [window] { SDL_GL_SwapWindow(window); };
     gpu_ = std::make_unique<GlesContext>(surface);
+    textInput_ = std::make_shared<SdlTextInput>();
 
     SDL_DisplayMode mode;
     if (!options.headless && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
@@ -206,6 +207,8 @@ AppEvent SdlAppRuntime::waitEvent()
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             AppEvent out;
+            if (textInput_->handle(&event))
+                continue;
             if (translate(&event, out))
                 return out;
         }
@@ -219,6 +222,8 @@ AppEvent SdlAppRuntime::waitEvent()
         }
         if (SDL_WaitEventTimeout(&event, wait)) {
             AppEvent out;
+            if (textInput_->handle(&event))
+                continue;
             if (translate(&event, out))
                 return out;
         }

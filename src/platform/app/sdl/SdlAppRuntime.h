@@ -2,6 +2,7 @@
 
 #include "platform/app/AppRuntime.h"
 #include "platform/app/SwipeDetector.h"
+#include "platform/app/sdl/SdlTextInput.h"
 #include "platform/clock/system/SystemClock.h"
 
 #include <deque>
@@ -38,6 +39,7 @@ public:
     Clock& clock() override { return clock_; }
     GpuContext* gpu() override;
     void requestExit() override { exitRequested_ = true; }
+    std::shared_ptr<TextInput> textInput() override { return textInput_; }
 
     // Maps an SDL key to the common virtual-key code; 0 for keys without one.
     static uint32_t virtualKeyCode(int sdlKeycode);
@@ -56,6 +58,7 @@ private:
     bool headless_ = false;
     SwipeDetector swipes_;
     std::deque<AppEvent> pending_;
+    std::shared_ptr<SdlTextInput> textInput_;
 };
 
 } // namespace plat

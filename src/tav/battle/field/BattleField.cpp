@@ -5,6 +5,7 @@
 #include "tav/battle/field/FieldEntity.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
+#include "tav/battle/skill/SkillMoves.h"
 
 #include <algorithm>
 #include <bit>
@@ -40,6 +41,8 @@ BattleField::BattleField(FieldView& view, uint64_t ruleSeed, uint64_t looksSeed)
 void BattleField::setup(BattleGameManager& manager, SectionSprite::PressCallback press)
 {
     manager_ = &manager;
+    // The robos look their moves up as they enter.
+    SkillMoves::defineAll();
     player_.init(&manager, true, press);
     enemy_.init(&manager, false, press);
     player_.setup();
@@ -114,6 +117,7 @@ uint64_t BattleField::checksum() const
     for (const SectionGroup* group : {&player_, &enemy_})
         for (size_t i = 0; i < group->getSize(); ++i) {
             const SectionSprite& cell = group->member(i);
+            mix(hash, uint64_t(uint32_t(cell.groundHP)) << 1 | (cell.destroyed ? 1 : 0));
             const RoboSprite* robo = cell.getRobo();
             if (!robo)
                 continue;
@@ -121,6 +125,7 @@ uint64_t BattleField::checksum() const
             mix(hash, uint64_t(uint32_t(robo->model->hp)));
             mix(hash, std::bit_cast<uint64_t>(robo->model->sp));
             mix(hash, robo->state);
+            mix(hash, robo->model->modifier.size());
         }
     return hash;
 }

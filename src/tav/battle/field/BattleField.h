@@ -50,7 +50,8 @@ public:
     void requestSort() { sortRequested_ = true; }
     const std::vector<std::shared_ptr<FieldEntity>>& sortables() const { return sortables_; }
     void report(const std::string& text, const std::string& message);
-    // A hash of every robo on the grids: its cell, HP, SP and state.
+    // A hash of every cell's ground and every robo on the grids: its cell, HP, SP, state and the
+    // number of its status modifiers.
     uint64_t checksum() const;
 
     FieldView& view;

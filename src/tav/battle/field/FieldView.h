@@ -12,6 +12,7 @@
 namespace tav {
 
 class RoboSprite;
+class SectionSprite;
 
 // The overlays, balloons and one-shot effects of a robo. `value` carries the number a cue names.
 enum class RoboCue {
@@ -42,14 +43,45 @@ enum class RoboCue {
     ShadowFadeOut,            // value: ms
     ShadowFadeIn,             // value: ms
     MuzzleFlash,              // value: shoot-loop index
-    DamagePopup,              // value: the damage taken; shown 300 ms later
+    // The rising numbers, told when they show (their delays and pacing are the rules'); value:
+    // the number.
+    DamagePopup,
     FatalDamagePopup,
     HealPopup,
     AvoidPopup,
+    DamageFlash,              // value: 1 for a heavy hit
     GuardEffect,
+    HealEffect,
     TargetMarker,             // value: 1 forced
+    // value: the target cell, its index plus 9 on the player's grid; -1 the best skill target.
+    SkillTargetMarker,
+    BuffIcon,                 // value: the ability's effect id
+    DebuffIcon,
+    CountTime,                // value: the ability's time in ms, counted down over the robo's cell
+    GroundTint,               // value: the ARGB colour of the robo's one ground tint
+    GroundTintRemoved,
+    ConcentrateEffectShown,   // looping on the robo while its concentrate holds
+    ConcentrateEffectFinished,
+    ProvokeEffectShown,
+    ProvokeEffectFinished,
     LooksRestored,            // mirroring, angle, alpha and overlays as at construction
     Disposed,
+};
+
+// The pictures of a cell's ground and its skill-target marks.
+enum class CellCue {
+    PoisonShown,
+    PoisonHidden,
+    BurningShown,             // the burning effect starts its animation
+    BurningHidden,
+    AlertFrameShown,
+    AlertFrameHidden,
+    AlertFrameColor,          // value: ARGB, which also sets the alpha
+    AlertFrameAlpha,          // value: 0 to 1
+    DestroyedShown,
+    DestroyedHidden,
+    SkillRateShown,           // value: the cell's skill target rate for the selected robo
+    BestSkillTargetShown,
 };
 
 // The engine affections that these rules name; their shapes are the view's.
@@ -71,9 +103,15 @@ public:
     virtual bool playAnime(const FieldEntity& who, std::string_view label, double speed = -1,
                            std::string_view next = {}) = 0;
     virtual void cue(const RoboSprite& robo, RoboCue cue, double value = 0) = 0;
+    virtual void cellCue(const SectionSprite& cell, CellCue cue, double value = 0) = 0;
+    // A notice over the robo with the UI text of the key ("cannot use" notices).
+    virtual void balloon(const RoboSprite& robo, std::string_view textKey) = 0;
     virtual void affect(const FieldEntity& who, Affection kind, int32_t ms, double work = 0) = 0;
-    // A one-shot field effect armature by name at a point of the canvas.
+    // A one-shot field effect armature by name at a point of the canvas; a negative scale mirrors
+    // it horizontally.
     virtual void effect(std::string_view name, FieldPoint at, double scale = 1) = 0;
+    // A skill's muzzle flash on the robo's muzzle bone of that index.
+    virtual void muzzle(const RoboSprite& robo, std::string_view name, int32_t boneIndex) = 0;
     // A sound effect; positional at `source` when one is given.
     virtual void sound(std::string_view name, double volume = 1, const FieldEntity* source = nullptr) = 0;
     virtual void voice(const RoboSprite& robo, int32_t voiceId) = 0;

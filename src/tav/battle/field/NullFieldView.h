@@ -10,8 +10,11 @@ class NullFieldView : public FieldView {
 public:
     bool playAnime(const FieldEntity&, std::string_view, double, std::string_view) override { return true; }
     void cue(const RoboSprite&, RoboCue, double) override { }
+    void cellCue(const SectionSprite&, CellCue, double) override { }
+    void balloon(const RoboSprite&, std::string_view) override { }
     void affect(const FieldEntity&, Affection, int32_t, double) override { }
     void effect(std::string_view, FieldPoint, double) override { }
+    void muzzle(const RoboSprite&, std::string_view, int32_t) override { }
     void sound(std::string_view, double, const FieldEntity*) override { }
     void voice(const RoboSprite&, int32_t) override { }
     void impact(const RoboSprite&, FieldPoint) override { }

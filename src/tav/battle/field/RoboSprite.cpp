@@ -48,6 +48,7 @@ RoboSprite::RoboSprite(std::shared_ptr<RoboModel> m, SectionSprite& section, Bat
     , manager_(&manager)
 {
     model->clock = &clock_;
+    lastDamagePopupTime = clock_.now - uint32_t(POPUP_SPACING);
     stateCallbackList_.reserve(STATE_CALLBACK_RESERVE);
     skillTargets.reserve(SKILL_TARGET_RESERVE);
     y = CANVAS_HEIGHT * 2;
@@ -330,6 +331,7 @@ void RoboSprite::changeState(uint32_t next, int64_t interval, int32_t param)
 
     if (state == STATE_SKILL) {
         clearSkillTargets();
+        clearChoosenAbilities();
         alpha = 1;
         view().cue(*this, RoboCue::LooksRestored);
         const bool rotated = model->skillFinished();

@@ -6,12 +6,14 @@
 
 #include "tav/battle/field/FieldEntity.h"
 #include "tav/battle/field/FieldView.h"
+#include "tav/battle/field/SectionList.h"
 #include "tav/battle/field/SkillMoveTable.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +28,7 @@ class RoboDropSprite;
 class RoboModel;
 class SectionGroup;
 class SectionSprite;
+struct AbilityDef;
 struct SacrificeCardSet;
 
 class RoboSprite : public FieldEntity {
@@ -85,6 +88,17 @@ public:
     static constexpr int32_t RESERVATION_LIMIT = 5000;
     static constexpr int32_t PERIOD = 2000;
     static constexpr int32_t CRASH_WATCHDOG = 10000;
+    // Damage and heal numbers show this long after the hit, at least POPUP_SPACING apart, and a
+    // plain one is dropped when the last one accepted is due more than POPUP_BACKLOG from now; a
+    // heavy hit's number waits at most POPUP_FATAL_WAIT.
+    static constexpr int32_t POPUP_DELAY = 300;
+    static constexpr int32_t POPUP_SPACING = 200;
+    static constexpr int32_t POPUP_BACKLOG = 800;
+    static constexpr int32_t POPUP_FATAL_WAIT = 160;
+    // A notice balloon grows, stays 1200 ms, then shrinks for 500 ms.
+    static constexpr int32_t NOTICE_SHOWN_MS = 1700;
+    // homingReturn: how far from its cell's centre a robo counts as standing at home.
+    static constexpr double HOMING_LIMIT = 20;
     // Shoot-loop variants probed on the armature beyond "shoot_loop" itself.
     static constexpr size_t MAX_SHOOT_LOOPS = 9;
 
@@ -168,11 +182,91 @@ public:
     // The cell of a robo with cover in front of `cell` in its lane; the frontmost wins.
     SectionSprite* getCoveringRobo(SectionSprite& cell);
 
-    // ---- damage, healing, gauge: the entry points the combat rules build on ----
+    // ---- damage, healing, gauge ----
 
     void damaged(double value, int32_t effect = DAMAGED_EFFECT_NONE, bool isSkill = false);
     bool repair(uint32_t value, int32_t effect = 0);
     void addSp(double value, bool charge = false);
+    // One skill hit on a cell (the skill target when null): the damage dealt. A power of 0 or more
+    // is used as given; otherwise the skill's power at the cell's rate, times rate / 100 when a
+    // rate of 0 or more is given.
+    int32_t applyDamageForSkillTarget(SectionSprite* target = nullptr, int32_t power = -1, bool neverRemove = false,
+                                      int32_t rate = -1, bool kbDisabled = false);
+    void processKnockback(RoboSprite& victim, SectionSprite& target);
+    // The exploding skill on its target, with its splash.
+    void damageForSkillTarget();
+    void damageFor(SectionSprite* skillTarget);
+    // Heals the robo of a cell with the heal effect; the cell leaves this robo's skill targets.
+    void repaired(SectionSprite* target, uint32_t value);
+    // A gauge gift from the charge skill of the robo on `skillUser`.
+    void charged(SectionSprite& skillUser, uint32_t value);
+    void popupDamage(uint32_t value, bool fatal, bool repair = false, bool avoid = false);
+    void generateGuardEffect();
+    // The energy-supply skill: a supply flies to the energy panel and pays the skill's power there.
+    void supplyEnergy();
+
+    // ---- abilities ----
+
+    // Gives the current skill's abilities to the robos of the cells, by target, phase, chance,
+    // group and extent.
+    void applyAbilities(SectionSprite& cell, int32_t phase = -1);
+    void applyAbilities(std::span<SectionSprite* const> cells, int32_t phase = -1);
+    bool hasAbilityPhase(int32_t phase) const;
+    void addModifierEffect(const AbilityDef& ability);
+    void addModifierCountTime(const AbilityDef& ability);
+    void addGroundDamageEffect(int32_t color);
+    void removeGroundDamageEffect();
+    // The abilities on a cell or cells as given; without one, on the cells the skill's extent
+    // spans around the skill target.
+    void applyAbilitiesForSkillTarget(SectionSprite* target = nullptr, bool usePosition = false, int32_t phase = -1);
+    void applyAbilitiesForSkillTarget(std::span<SectionSprite* const> targets, int32_t phase = -1);
+    // The same around a cell the caller kept, after the skill-target list has let go of it.
+    void applyAbilitiesAround(SectionSprite* target, bool usePosition = false);
+    void setGroupAbility(const std::shared_ptr<const AbilityDef>& ability);
+    void clearGroupAbility();
+    // One ability drawn per group; with the skill's `useSameGroupAbility` the first draw of a
+    // phase holds for the rest of the skill use.
+    const std::vector<std::shared_ptr<const AbilityDef>>& chooseGroupAbilities(int32_t phase);
+    void saveChoosenAbilities(int32_t phase, const std::vector<std::shared_ptr<const AbilityDef>>& list);
+    bool existsChoosenAbilities(int32_t phase) const;
+    void loadChoosenAbilities(int32_t phase, std::vector<std::shared_ptr<const AbilityDef>>& list) const;
+    void clearChoosenAbilities();
+
+    // ---- skill effects on target cells ----
+
+    // The living robos of the own grid at or below the skill's HP percent, in index order.
+    SectionList getRestorableRobos();
+    void repairForSkillTarget();
+    void chargeForSkillTarget();
+    bool summonForSkillTarget(SectionSprite* target = nullptr);
+    void replaceBoth(SectionSprite& me, SectionSprite& opp, bool force, bool isSkill = false);
+    void replaceForSkillTarget();
+    void disturbForSkillTarget();
+    void playSkillSound();
+    void playSkillExtendedSound();
+    void playChargeSound();
+
+    // ---- the steps the skill moves share ----
+
+    void affectPlayer();
+    void destroyCards();
+    void generateSkillImpactSprite(RoboSprite& target);
+    void generateSkillMuzzleSprite(std::string_view muzzle, int32_t muzzleBoneIndex = 2);
+    // Home by a jump, a dash or a walk, as the robo stands to its cell, `interval` ms from now.
+    void homingReturn(int64_t interval = 0);
+    void playFireVoice();
+    void sort();
+    // The target and the cells an entangling strike of that extent reaches around it.
+    SectionList getEntangleSkillTargets(int32_t extent, SectionSprite& target);
+    static uint32_t getBitFlagFromSections(const SectionList& cells);
+    void setConcentratedSections(uint32_t f) { concentratedSections = f; }
+    void removeConcentratedSections(uint32_t f);
+    void finishConcentratedEffect();
+    void showConcentratedEffect();
+    void setProvokeOpponentSections(uint32_t f) { provokeOpponentSections = f; }
+    void removeProvokeOpponentSections(uint32_t f);
+    void finishProvokeEffect();
+    void showProvokeEffect();
 
     // ---- overlays and balloons ----
 
@@ -183,9 +277,13 @@ public:
     void hideAtGameOver();
     void hideAtEscape();
     void popupNoTargetBalloon();
+    // A "cannot use" notice with the UI text of the key.
+    void popupCanNotUseBalloon(std::string_view message);
     void showSkillNameBalloon();
     void hideSkillNameBalloon(bool anime = false);
     void showTargetMarker(bool force);
+    // The marker from this robo to the cell, or to its best skill target without one.
+    void showSkillTargetMarker(SectionSprite* skillTarget);
 
     // ---- what the states and skill moves are built from ----
 
@@ -250,6 +348,10 @@ public:
     uint32_t provokeOpponentSections = 0;
     bool animeSuspended = false;
     bool skillNameBalloonShown = false;
+    // The sequence number a summoned robo takes; -1 gives a fresh one.
+    int32_t summonRoboSeq = -1;
+    // Game time at which the last damage or heal number was due to show.
+    uint32_t lastDamagePopupTime = 0;
     std::shared_ptr<RoboDropSprite> dropEnergySprite;
     std::shared_ptr<RoboDropSprite> dropRewardSprite;
 
@@ -270,6 +372,16 @@ private:
     SectionSprite* getCandidateSection();
     bool isChoosableSection(SectionSprite& cell) const;
     void damageForTarget();
+    void showPopup(uint32_t value, bool fatal, bool repair, bool avoid);
+    void giveAbility(RoboSprite& receiver, const std::shared_ptr<const AbilityDef>& ability);
+    void applyTargetableAbilities(std::span<SectionSprite* const> cells, int32_t phase);
+    void applyToAll(const std::shared_ptr<const AbilityDef>& ability, std::span<SectionSprite* const> cells,
+                    bool roll);
+    bool passesChance(const AbilityDef& ability);
+    // The heal and charge amount: the skill's power at the skill target's rate, 0 for a rate below 0.
+    uint32_t supportAmount(SectionSprite& skillTarget);
+    bool knockbackTo(RoboSprite& victim, SectionSprite& from, SectionSprite* to, uint32_t state, int32_t param = 0);
+    void playRobosSound(std::string& made, const std::string& name);
     void hitScheduled();
     void stateShootNext();
     double shootingSpeedRate() const;
@@ -320,6 +432,27 @@ private:
     std::vector<StateCallback> stateCallbackList_;
     // Bumped by every clear, so a pass notices that a callback changed the state.
     uint32_t callbackGeneration_ = 0;
+    // The abilities of each group collected for one application, by group number; the lists keep
+    // their room between applications.
+    std::vector<std::pair<int32_t, std::vector<std::shared_ptr<const AbilityDef>>>> groupAbilityMap_;
+    std::vector<std::shared_ptr<const AbilityDef>> choosenGroupAbilities_;
+    // Per phase, the choice made under `useSameGroupAbility`, by group number.
+    struct SavedChoice {
+        int32_t phase;
+        std::vector<std::pair<int32_t, std::shared_ptr<const AbilityDef>>> chosen;
+    };
+    std::vector<SavedChoice> savedChoosenAbilities_;
+    // The robo's skill sounds are made once, from the first skill that has one.
+    std::string skillSound_;
+    std::string skillExtendedSound_;
+    bool hasGroundDamageEffect_ = false;
+    bool concentratedEffectShown_ = false;
+    bool provokeEffectShown_ = false;
+    // Game times until which a notice balloon is on screen.
+    uint32_t noTargetBalloonUntil_ = 0;
+    uint32_t canNotUseBalloonUntil_ = 0;
+    bool noTargetBalloonShown_ = false;
+    bool canNotUseBalloonShown_ = false;
 };
 
 } // namespace tav

@@ -1,6 +1,6 @@
 // What a robo does to others and takes from them: where it enters from, which cell its volleys
-// aim at and who covers it, the damage of a shot, taking damage, healing and filling the gauge.
-// These are the entry points on which the full damage, avoidance and skill-hit rules build.
+// aim at and who covers it, the damage of a shot, taking damage, healing, filling the gauge and
+// the numbers that rise over the robo.
 #include "tav/battle/field/RoboSprite.h"
 
 #include "tav/battle/BattleArranger.h"
@@ -129,7 +129,7 @@ void RoboSprite::damageForTarget()
     const int32_t avoid = std::max(0, victim.model->sumPolesStatusModifier(SkillDef::ABILITY_AVOID));
     const int32_t roll = int32_t(std::floor(100 * field().rules.next()));
     if (roll < avoid) {
-        victim.view().cue(victim, RoboCue::AvoidPopup);
+        victim.popupDamage(0, false, false, true);
         return;
     }
     victim.damaged(d, DAMAGED_EFFECT_NORMAL);
@@ -145,7 +145,7 @@ void RoboSprite::damaged(double value, int32_t effect, bool isSkill)
     const bool fatal = effect == DAMAGED_EFFECT_FATAL;
     if (isGuarded()) {
         value = 0;
-        view().cue(*this, RoboCue::GuardEffect);
+        generateGuardEffect();
     }
     double v = value;
     const RoboDef& def = *model->def;
@@ -167,10 +167,20 @@ void RoboSprite::damaged(double value, int32_t effect, bool isSkill)
         addSp(740 * value / maxHp);
     if (effect == DAMAGED_EFFECT_NONE)
         return;
-    view().cue(*this, fatal ? RoboCue::FatalDamagePopup : RoboCue::DamagePopup, real);
+    const uint32_t shown = ZoNumber::toUint32(real);
+    const bool flash = effect == DAMAGED_EFFECT_NORMAL || effect == DAMAGED_EFFECT_FATAL;
+    clock_.scheduleCallback(
+        POPUP_DELAY,
+        [this, shown, fatal, flash] {
+            popupDamage(shown, fatal);
+            if (flash)
+                view().cue(*this, RoboCue::DamageFlash, fatal ? 1 : 0);
+        },
+        this);
     if (knockedDamageTime < 0
         || (knockedDamageTime > 0 && !BattleClock::isBefore(clock_.now, uint32_t(knockedDamageTime))))
         knockedDamageTime = 0;
+    section_->groundDamage(-ZoNumber::toInt32(real));
 }
 
 bool RoboSprite::repair(uint32_t value, int32_t effect)
@@ -180,8 +190,10 @@ bool RoboSprite::repair(uint32_t value, int32_t effect)
     const int64_t amount = std::min<int64_t>(int64_t(model->getMaxHp()) - model->hp, value);
     if (amount != 0)
         setHp(ZoNumber::toInt32(double(model->hp) + double(amount)));
-    if (effect != DAMAGED_EFFECT_NONE)
-        view().cue(*this, RoboCue::HealPopup, double(amount));
+    if (effect != DAMAGED_EFFECT_NONE) {
+        const uint32_t shown = uint32_t(std::max<int64_t>(0, amount));
+        clock_.scheduleCallback(POPUP_DELAY, [this, shown] { popupDamage(shown, false, true); }, this);
+    }
     return true;
 }
 
@@ -199,6 +211,44 @@ void RoboSprite::addSp(double value, bool)
     setSp(std::min(model->sp + value * rate / 100, cap));
     if (model->sp >= full)
         skillReady = SKILLREADY_JUST_FULL;
+}
+
+// ---- the numbers over the robo ----
+
+void RoboSprite::popupDamage(uint32_t value, bool fatal, bool repair, bool avoid)
+{
+    const uint32_t now = clock_.now;
+    const int32_t since = BattleClock::span(lastDamagePopupTime, now);
+    if (!fatal && -since > POPUP_BACKLOG)
+        return;
+    int32_t delay = std::max(0, POPUP_SPACING - since);
+    lastDamagePopupTime = now + uint32_t(delay);
+    // The stored time keeps the full spacing; only the heavy hit's own number comes sooner.
+    if (fatal)
+        delay = std::min(POPUP_FATAL_WAIT, delay);
+    if (delay <= 0) {
+        showPopup(value, fatal, repair, avoid);
+        return;
+    }
+    clock_.scheduleCallback(
+        delay, [this, value, fatal, repair, avoid] { showPopup(value, fatal, repair, avoid); }, this);
+}
+
+void RoboSprite::showPopup(uint32_t value, bool fatal, bool repair, bool avoid)
+{
+    if (!exists)
+        return;
+    const RoboCue kind = avoid    ? RoboCue::AvoidPopup
+                         : repair ? RoboCue::HealPopup
+                         : fatal  ? RoboCue::FatalDamagePopup
+                                  : RoboCue::DamagePopup;
+    view().cue(*this, kind, value);
+}
+
+void RoboSprite::generateGuardEffect()
+{
+    view().cue(*this, RoboCue::GuardEffect);
+    manager_->requestSort();
 }
 
 } // namespace tav

@@ -292,6 +292,8 @@ void RoboSprite::processStateCrash(std::string_view animeLabel, std::string_view
             if (drop)
                 drop->fly();
         changeState(STATE_NONE);
+        section_->checkGroundDestory();
+        removeGroundDamageEffect();
         arranger().removeRobo(*section_);
     });
 }

@@ -208,21 +208,54 @@ void RoboSprite::dashHomeWithoutMove(const std::string& reason)
 
 void RoboSprite::popupNoTargetBalloon()
 {
-    if (playerSide() && isStateAlive())
-        view().cue(*this, RoboCue::NoTargetBalloon);
+    if (!playerSide() || !isStateAlive())
+        return;
+    // A notice on screen keeps its own timer.
+    const uint32_t now = clock_.now;
+    if (noTargetBalloonShown_ && BattleClock::isBefore(now, noTargetBalloonUntil_))
+        return;
+    noTargetBalloonShown_ = true;
+    noTargetBalloonUntil_ = now + uint32_t(NOTICE_SHOWN_MS);
+    view().cue(*this, RoboCue::NoTargetBalloon);
+}
+
+void RoboSprite::popupCanNotUseBalloon(std::string_view message)
+{
+    if (!playerSide() || !isStateAlive())
+        return;
+    const uint32_t now = clock_.now;
+    if (canNotUseBalloonShown_ && BattleClock::isBefore(now, canNotUseBalloonUntil_))
+        return;
+    canNotUseBalloonShown_ = true;
+    canNotUseBalloonUntil_ = now + uint32_t(NOTICE_SHOWN_MS);
+    view().balloon(*this, message);
 }
 
 void RoboSprite::showSkillNameBalloon()
 {
     hideSkillReady();
-    if (!checkSacrifice() || model->applyStatusModifier(SkillDef::ABILITY_ATTACKOFF, SkillDef::FLAG_SKILL))
+    if (!checkSacrifice()) {
+        popupCanNotUseBalloon("battle.skill.limit.lesscard");
         return;
+    }
+    if (model->applyStatusModifier(SkillDef::ABILITY_ATTACKOFF, SkillDef::FLAG_SKILL)) {
+        popupCanNotUseBalloon("battle.skill.limit.seal");
+        return;
+    }
     if (!section_->getBestSkillTarget()) {
         popupNoTargetBalloon();
         return;
     }
+    // The balloon takes the place of a no-target notice on screen.
+    noTargetBalloonShown_ = false;
     skillNameBalloonShown = true;
     view().cue(*this, RoboCue::SkillNameBalloonShown);
+}
+
+void RoboSprite::showSkillTargetMarker(SectionSprite* skillTarget)
+{
+    const double cell = skillTarget ? skillTarget->getIndex() + (skillTarget->playerSide() ? 9 : 0) : -1;
+    view().cue(*this, RoboCue::SkillTargetMarker, cell);
 }
 
 void RoboSprite::hideSkillNameBalloon(bool anime)

@@ -103,7 +103,7 @@ void RoboSprite::stateSkillReady(int32_t, int32_t lastTime)
             return;
         view().cue(*this, RoboCue::AuraShown);
         manager_->requestSort();
-        view().sound(playerSide() ? "charge" : "charge_enemy", 1, this);
+        playChargeSound();
     });
     addStateCallback(800, [this] { skillReady = SKILLREADY_ALREADY; });
     addStateCallback(1100, [this] { playAnime("psych_finish"); });

@@ -348,14 +348,14 @@ void SectionGroup::removeConcentratedSections(uint32_t mask)
 {
     for (SectionSprite& cell : cells_)
         if (cell.isRoboAlive())
-            cell.getRobo()->concentratedSections &= ~mask;
+            cell.getRobo()->removeConcentratedSections(mask);
 }
 
 void SectionGroup::removeProvokeOpponentSections(uint32_t mask)
 {
     for (SectionSprite& cell : cells_)
         if (cell.isRoboAlive())
-            cell.getRobo()->provokeOpponentSections &= ~mask;
+            cell.getRobo()->removeProvokeOpponentSections(mask);
 }
 
 SectionSprite* SectionGroup::findEnterable(int32_t k, uint32_t size)
@@ -437,22 +437,35 @@ int32_t SectionGroup::checkChainMatch(int32_t n)
     return chainNum;
 }
 
-SectionSprite* SectionGroup::getBestSkillTarget(SectionSprite& attacker, bool)
+// ---- ground conditions ----
+
+void SectionGroup::setGroundConditon(int32_t groundConditionId)
 {
-    // The plain choice until the skill targeting rules take over: the highest rate above 0, the
-    // first cell in member order on a tie, never a guarded robo.
-    SectionSprite* best = nullptr;
-    int32_t bestRate = 0;
     for (SectionSprite& cell : cells_) {
-        const int32_t rate = cell.getSkillTargetRate(attacker);
-        if (rate <= bestRate)
-            continue;
-        if (const RoboSprite* robo = cell.getRobo(); robo && robo->isGuarded(&attacker))
-            continue;
-        best = &cell;
-        bestRate = rate;
+        cell.setupGroundCondtionSprite(groundConditionId, true);
+        cell.initGroundCondtion();
     }
-    return best;
+}
+
+void SectionGroup::initGroundCondtion()
+{
+    // A retry starts from the terrain of the battle's start: ground worn through in the attempt
+    // before would otherwise stay broken and could never be destroyed.
+    for (SectionSprite& cell : cells_) {
+        cell.groundHP = cell.groundMaxHP;
+        cell.initGroundCondtion();
+    }
+}
+
+void SectionGroup::removeAllGroundCondition(bool gameSet)
+{
+    for (SectionSprite& cell : cells_)
+        cell.removeGroundCondition(-1, gameSet);
+}
+
+bool SectionGroup::checkGroundAllBreak() const
+{
+    return std::all_of(cells_.begin(), cells_.end(), [](const SectionSprite& cell) { return cell.destroyed; });
 }
 
 } // namespace tav

@@ -111,6 +111,18 @@ public:
     SectionSprite* getEmptySectionForDestroyRegion(SectionSprite&) { return nullptr; }
     // The best cell of this grid for the attacker's skill; `friendly` when this is its own grid.
     SectionSprite* getBestSkillTarget(SectionSprite& attacker, bool friendly);
+    // Every cell shows its rate for the attacker's skill, the best target marked; the highest
+    // rate, -1 when no cell allows the skill.
+    int32_t showSkillTarget(SectionSprite& attacker);
+
+    // ---- ground conditions ----
+
+    // A skill's condition on every cell, hidden until a hit arms it.
+    void setGroundConditon(int32_t groundConditionId);
+    // A retry: every cell's ground as at the start of the battle.
+    void initGroundCondtion();
+    void removeAllGroundCondition(bool gameSet = true);
+    bool checkGroundAllBreak() const;
 
     BattleGameManager* manager = nullptr;
     bool playerSide = false;
@@ -130,6 +142,8 @@ private:
     RoboSprite* neighbourRobo(const SectionSprite& s, bool twice, Step step);
     SectionSprite* farthestPlaceable(const RoboSprite& robo, SectionSprite& s, Step step);
     SectionSprite* mostFrontDiagonal(SectionSprite& s, Step side);
+    // The target an auto-target rule finds on the opposite grid, or none.
+    SectionSprite* autoSkillTarget(SectionSprite& attacker, int32_t rule);
 
     BattleField& field_;
     std::array<SectionSprite, 9> cells_;

@@ -78,6 +78,10 @@ void SectionSprite::setup(BattleGameManager* mgr, SectionGroup* grid, uint32_t d
     const double enemyX = SectionGroup::ENEMY_COLUMN_X[depth];
     x = playerSide() ? RoboSprite::CANVAS_WIDTH - enemyX - width : enemyX;
     y = offsetY + HEIGHT * (2 - lane) + SectionGroup::ROW_SLANT_Y[depth];
+    if (manager) {
+        setupGroundCondtionSprite(manager->getGroundConditionId());
+        initGroundCondtion();
+    }
 }
 
 bool SectionSprite::playerSide() const
@@ -93,6 +97,7 @@ void SectionSprite::press(double px, double py)
 
 void SectionSprite::update()
 {
+    updateGround();
     if (!concentratedTarget)
         return;
     const uint32_t now = group->field().clock.now;
@@ -124,6 +129,8 @@ bool SectionSprite::enterRobo(std::shared_ptr<RoboModel> model, bool bySummon)
     skillPossessor.reset();
     manager->roboAppeared(*this);
     manager->updateUI();
+    removeGroundTrap();
+    addGroundTrap();
     return true;
 }
 
@@ -133,16 +140,24 @@ void SectionSprite::releaseRobo()
         return;
     const std::shared_ptr<RoboSprite> leaving = std::move(robo);
     leaving->dispose();
+    poisonDamage = 0;
+    burningDamage = 0;
     manager->roboDisappeared(*this);
 }
 
 void SectionSprite::replaceRobo(SectionSprite& dst)
 {
     std::swap(robo, dst.robo);
-    if (dst.robo)
+    if (dst.robo) {
         dst.robo->setSection(dst);
-    if (robo)
+        dst.removeGroundTrap();
+        dst.addGroundTrap();
+    }
+    if (robo) {
         robo->setSection(*this);
+        removeGroundTrap();
+        addGroundTrap();
+    }
     group->updateBingo();
 }
 

@@ -1,6 +1,7 @@
 // One cell of a side's 3×3 grid: the robo standing on it, whether a robo of a size may be placed
 // there, the tests on its robo, its neighbours, the skill user that claimed it, the target it is
-// made to shoot at, and how well an attacker's skill reaches it and a weapon fires from it.
+// made to shoot at, how well an attacker's skill reaches it and a weapon fires from it, and its
+// ground: breakable terrain with the traps and zones of a ground condition.
 #pragma once
 
 #include "tav/battle/field/SectionList.h"
@@ -15,6 +16,9 @@ class BattleGameManager;
 class RoboModel;
 class RoboSprite;
 class SectionGroup;
+enum class CellCue;
+struct AbilityDef;
+struct GroundConditionDef;
 
 class SectionSprite {
 public:
@@ -34,7 +38,8 @@ public:
     void init() { }
     // Places the cell; ix is the depth (0 front), iy the lane.
     void setup(BattleGameManager* manager, SectionGroup* group, uint32_t ix, uint32_t iy);
-    // Per frame: the end of a concentration.
+    // Per frame: the end of a concentration, the timer of a skill-armed ground condition and the
+    // traps and zones given again to the robo.
     void update();
     // A press on the cell goes to the battle screen's handler.
     void press(double px, double py);
@@ -117,6 +122,26 @@ public:
     // Hides the markers; at game over also the robo's overlays, and freezes the bingo counts.
     void hideAll(bool gameover);
 
+    // ---- ground ----
+
+    void setupGroundCondtionSprite(int32_t groundConditionID, bool byRoboSkill = false);
+    void initGroundCondtion();
+    // The traps and zones the ground gives the robo here, once it has settled.
+    void addGroundTrap();
+    void addGroundTrapBySkill();
+    void removeGroundTrap();
+    void removeAllGroundTrap();
+    void removeGroundCondition(int32_t type = -1, bool gameSetNow = false);
+    // The damage a robo here takes wears the ground down; `damage` is negative.
+    void groundDamage(int32_t damage);
+    void checkGroudDamage();
+    void checkGroundCondition();
+    void checkGroundDestory();
+    void setDestroyed(bool destroy);
+    // The terrain skills' steps on a cell, which change nothing on it.
+    void poisonTerrain(int32_t, int32_t) { }
+    void regenTerrain(int32_t, int32_t) { }
+
     uint32_t ix = 0;
     uint32_t iy = 0;
     SectionGroup* group = nullptr;
@@ -135,8 +160,58 @@ public:
     double height = HEIGHT;
     PressCallback mousePressedCallback;
 
+    std::shared_ptr<const GroundConditionDef> groundCondition;
+    int32_t groundMaxHP = -1;
+    int32_t groundHP = -1;
+    double groundDamageRate = 1;
+    int32_t poisonindex = -1;
+    int32_t burningindex = -1;
+    int32_t healingindex = -1;
+    int32_t attackUpindex = -1;
+    int32_t defenseUpindex = -1;
+    std::shared_ptr<const AbilityDef> poisonAbility;
+    std::shared_ptr<const AbilityDef> burningAbilitiy;
+    std::shared_ptr<const AbilityDef> healingAbilitiy;
+    std::shared_ptr<const AbilityDef> attackUpAbilitiy;
+    std::shared_ptr<const AbilityDef> defenseUpAbilitiy;
+    int32_t poisonDamage = 0;
+    int32_t burningDamage = 0;
+    int32_t healingVal = 0;
+    int32_t attackUpVal = 0;
+    int32_t defenseUpVal = 0;
+    bool hasGroundEffect = false;
+    bool canDestroy = false;
+    bool gameSet = false;
+    bool groundConditionSetupBySkill = false;
+    int32_t defGroundConditionTimer = -1;
+    // Game time at which a skill-armed condition ends; -1 none.
+    int64_t groundConditionTimer = -1;
+    // Which ground pictures show: the rules give a trap only while its picture shows.
+    bool poisonShown = false;
+    bool burningShown = false;
+    bool alertFrameShown = false;
+    bool destroyedShown = false;
+    uint32_t alertFrameColor = 0;
+    double alertFrameAlpha = 1;
+
 private:
     SectionSprite* lastEmptyAlongLane(SectionSprite* (SectionSprite::*step)() const) const;
+    // The robo here is alive in a state in which ground effects take hold (not mid-volley, not in
+    // the long rear knockback).
+    bool isRoboSettled() const;
+    void updateGround();
+    // Tries the step again 30 ms later, one try pending at a time, until the robo here has
+    // settled or left.
+    void retryWhenSettled(void (SectionSprite::*step)(), bool& pending);
+    void applyGround(const std::shared_ptr<const AbilityDef>& ability);
+    void reapplyGround(const std::shared_ptr<const AbilityDef>& ability);
+    void tintAlertFrame(const AbilityDef& ability);
+    void setAlertFrameAlpha(double alpha);
+    void showGroundPicture(bool& shown, bool show, CellCue shownCue, CellCue hiddenCue);
+
+    bool trapRetryPending_ = false;
+    bool skillTrapRetryPending_ = false;
+    bool alertFrameTinted_ = false;
 };
 
 } // namespace tav

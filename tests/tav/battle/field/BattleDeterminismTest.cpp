@@ -1,4 +1,5 @@
 #include "support/RecordingFieldView.h"
+#include "scenes/SkillBattle.h"
 #include "scenes/VolleyBattle.h"
 
 #include "tav/battle/field/NullFieldView.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <vector>
 
+using strelltest::SkillBattle;
 using strelltest::VolleyBattle;
 
 namespace {
@@ -24,16 +26,16 @@ struct Outcome {
     int32_t crashes = 0;
 };
 
-Outcome play(tav::FieldView& view, uint64_t seed, int frames)
+template <class Scene>
+Outcome play(Scene& scene, tav::HeadlessBattle& battle, int frames)
 {
-    VolleyBattle volley(view, seed);
     Outcome run;
     for (int i = 0; i < frames; ++i) {
-        volley.frame(FRAME_TIMES[size_t(i) % FRAME_TIMES.size()]);
-        run.checksums.push_back(volley.checksum());
+        scene.frame(FRAME_TIMES[size_t(i) % FRAME_TIMES.size()]);
+        run.checksums.push_back(scene.checksum());
     }
     for (bool player : {true, false}) {
-        tav::SectionGroup& grid = volley.battle.getSectionGroup(player);
+        tav::SectionGroup& grid = battle.getSectionGroup(player);
         for (size_t i = 0; i < grid.getSize(); ++i)
             if (const tav::RoboSprite* robo = grid.member(i).getRobo())
                 run.damage += robo->model->getMaxHp() - robo->model->hp;
@@ -41,6 +43,25 @@ Outcome play(tav::FieldView& view, uint64_t seed, int frames)
                 ++run.crashes;
     }
     return run;
+}
+
+Outcome play(tav::FieldView& view, uint64_t seed, int frames)
+{
+    VolleyBattle volley(view, seed);
+    return play(volley, volley.battle, frames);
+}
+
+Outcome playSkills(tav::FieldView& view, uint64_t seed, int frames)
+{
+    SkillBattle skills(view, seed, true, 2000);
+    return play(skills, skills.battle(), frames);
+}
+
+void expectSameRuns(const Outcome& first, const Outcome& again)
+{
+    ASSERT_EQ(again.checksums.size(), first.checksums.size());
+    for (size_t i = 0; i < first.checksums.size(); ++i)
+        ASSERT_EQ(again.checksums[i], first.checksums[i]) << "frame " << i;
 }
 
 class BattleDeterminismTest : public ::testing::Test {
@@ -61,13 +82,35 @@ TEST_F(BattleDeterminismTest, ABattleReplaysFrameByFrameFromItsSeed)
     const Outcome first = play(quiet, 7, FRAMES);
     EXPECT_GT(first.damage, 0);
     EXPECT_GT(first.crashes, 0) << "the battle should see robos die";
-    for (tav::FieldView* view : std::initializer_list<tav::FieldView*>{&quiet, &recorded}) {
-        const Outcome again = play(*view, 7, FRAMES);
-        ASSERT_EQ(again.checksums.size(), first.checksums.size());
-        for (size_t i = 0; i < first.checksums.size(); ++i)
-            ASSERT_EQ(again.checksums[i], first.checksums[i]) << "frame " << i;
-    }
+    for (tav::FieldView* view : std::initializer_list<tav::FieldView*>{&quiet, &recorded})
+        expectSameRuns(first, play(*view, 7, FRAMES));
     const Outcome other = play(quiet, 8, FRAMES);
+    EXPECT_NE(other.checksums.back(), first.checksums.back());
+}
+
+TEST_F(BattleDeterminismTest, ABattleOfSkillsAbilitiesAndGroundReplaysFromItsSeed)
+{
+    constexpr int FRAMES = 2400;
+    SkillBattle::rotateSkills();
+    tav::NullFieldView quiet;
+    strelltest::RecordingFieldView recorded;
+    const Outcome first = playSkills(quiet, 11, FRAMES);
+    EXPECT_GT(first.damage, 0);
+    EXPECT_GT(first.crashes, 0);
+    for (tav::FieldView* view : std::initializer_list<tav::FieldView*>{&quiet, &recorded})
+        expectSameRuns(first, playSkills(*view, 11, FRAMES));
+    // The recorded run went through every part the checksum is meant to cover.
+    EXPECT_GT(recorded.count("cue SkillStartEffect"), 20u);
+    EXPECT_GT(recorded.count("cue ConcentrateEffectShown"), 0u);
+    EXPECT_GT(recorded.count("cue ProvokeEffectShown"), 0u);
+    EXPECT_GT(recorded.count("anime fight_start"), 0u) << "bites";
+    EXPECT_GT(recorded.count("cue BuffIcon"), 0u);
+    EXPECT_GT(recorded.count("cue DebuffIcon"), 0u);
+    EXPECT_GT(recorded.count("cue CountTime"), 0u);
+    EXPECT_GT(recorded.count("cue PoisonShown"), 0u) << "broken ground";
+    EXPECT_GT(recorded.count("cue GroundTint"), 0u);
+    EXPECT_GT(recorded.count("anime knocked_start"), 0u);
+    const Outcome other = playSkills(quiet, 12, FRAMES);
     EXPECT_NE(other.checksums.back(), first.checksums.back());
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace tav;
 using strelltest::ability;
 using strelltest::BattleFieldRig;
@@ -63,6 +66,50 @@ TEST(RoboSpriteCombatTest, CoverDrawsTheFireOfTheRobosBehind)
     EXPECT_EQ(shooter->chooseTarget(), &front->getSection()) << "the frontmost cover wins";
     EXPECT_EQ(shooter->getCoveringRobo(middle->getSection()), &front->getSection());
     EXPECT_EQ(shooter->getCoveringRobo(front->getSection()), nullptr);
+}
+
+TEST(RoboSpriteCombatTest, ATappedRoboTellsWhyItsSkillCannotGo)
+{
+    BattleFieldRig rig;
+    SkillDef& skill = rig.addSkill(2);
+    rig.addRobo(10, 1000, 0, 1, 2);
+    rig.addRobo(20);
+    RoboSprite* robo = rig.settle(true, 10, 0, 1);
+    RoboSprite* enemy = rig.settle(false, 20, 0, 1);
+    const std::string me = std::to_string(robo->model->seqNo) + " ";
+
+    robo->model->addStatusModifier(ability(SkillDef::ABILITY_ATTACKOFF, 0, SkillDef::FLAG_SKILL));
+    robo->showSkillNameBalloon();
+    EXPECT_TRUE(rig.view.has(me + "balloon battle.skill.limit.seal"));
+    EXPECT_FALSE(rig.view.has("SkillNameBalloonShown"));
+    // Too few unlocked cards (the plain mode has none) is told before the seal.
+    rig.run(2000);
+    rig.view.clear();
+    skill.sacrificeNum = 1;
+    robo->showSkillNameBalloon();
+    EXPECT_TRUE(rig.view.has(me + "balloon battle.skill.limit.lesscard"));
+    EXPECT_FALSE(rig.view.has("limit.seal"));
+
+    // Without a target: the no-target notice, which keeps its own time while on screen.
+    skill.sacrificeNum = 0;
+    robo->model->modifier.clear();
+    // Enemy robos show no notices.
+    rig.view.clear();
+    enemy->popupNoTargetBalloon();
+    enemy->popupCanNotUseBalloon("battle.skill.limit.seal");
+    EXPECT_EQ(rig.view.count("balloon"), 0u);
+    EXPECT_EQ(rig.view.count("NoTargetBalloon"), 0u);
+    rig.kill(*enemy);
+    rig.run(2000);
+    rig.view.clear();
+    robo->showSkillNameBalloon();
+    rig.run(1000);
+    robo->showSkillNameBalloon();
+    EXPECT_EQ(rig.view.count(me + "cue NoTargetBalloon"), 1u);
+    EXPECT_FALSE(rig.view.has("SkillNameBalloonShown"));
+    rig.run(800);
+    robo->showSkillNameBalloon();
+    EXPECT_EQ(rig.view.count(me + "cue NoTargetBalloon"), 2u) << "shown again once the first has gone";
 }
 
 TEST(RoboSpriteCombatTest, TakingDamage)
@@ -128,6 +175,7 @@ TEST(RoboSpriteCombatTest, HealingStopsAtTheMaximum)
     EXPECT_TRUE(robo->repair(50));
     EXPECT_EQ(robo->model->hp, 1000);
     EXPECT_TRUE(robo->repair(50));
+    rig.run(700);
     EXPECT_TRUE(rig.view.has("cue HealPopup 0")) << "a heal of nothing still shows";
 }
 
@@ -208,6 +256,77 @@ TEST(RoboSpriteCombatTest, DamageTakenAndAnnulOnShots)
         const int32_t hp = target->model->hp;
         rig.run(700, 1);
         EXPECT_EQ(hp - target->model->hp, c.lost) << c.id << " " << c.val << " " << c.flag;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RoboSpriteCombatTest, PopupsArePacedAndAHeavyHitsNumberIsNeverDropped)
+{
+    BattleFieldRig rig;
+    rig.addRobo(10, 100000);
+    RoboSprite* robo = rig.settle(true, 10, 1, 1);
+    rig.run(1000);
+    for (int i = 0; i < 7; ++i)
+        robo->popupDamage(10 + i, false);
+    // The first shows at once, inside the call.
+    EXPECT_EQ(rig.view.count("cue DamagePopup 10"), 1u);
+    EXPECT_EQ(rig.timesOf("cue DamagePopup", 1200), (std::vector<int32_t>{200, 400, 600, 800, 1000}));
+    EXPECT_FALSE(rig.view.has("cue DamagePopup 16")) << "the seventh is dropped";
+
+    rig.run(2000);
+    for (int i = 0; i < 6; ++i)
+        robo->popupDamage(1, false);
+    robo->popupDamage(99, true);
+    const std::vector<int32_t> fatal = rig.timesOf("cue FatalDamagePopup 99", 300);
+    ASSERT_EQ(fatal.size(), 1u) << "never dropped";
+    EXPECT_LE(fatal[0], 160);
+
+    // Damage and heals show their numbers 300 ms after the fact.
+    rig.run(2000);
+    robo->damaged(40, RoboSprite::DAMAGED_EFFECT_NORMAL);
+    robo->repair(5);
+    EXPECT_EQ(rig.timesOf("cue DamagePopup 40", 400), (std::vector<int32_t>{300}));
+    rig.run(2000);
+    robo->repair(5);
+    EXPECT_EQ(rig.timesOf("cue HealPopup 5", 400), (std::vector<int32_t>{300}));
+    rig.view.clear();
+    robo->damaged(40, RoboSprite::DAMAGED_EFFECT_NONE);
+    robo->damaged(40, RoboSprite::DAMAGED_EFFECT_GROUND);
+    rig.run(400, 1);
+    EXPECT_EQ(rig.view.count("cue DamagePopup 40"), 1u) << "no number for damage without an effect";
+    EXPECT_FALSE(rig.view.has("cue DamageFlash")) << "ground damage flashes nothing";
+    robo->damaged(40, RoboSprite::DAMAGED_EFFECT_FATAL, true);
+    rig.run(400, 1);
+    EXPECT_TRUE(rig.view.has("cue DamageFlash 1"));
+}
+
+TEST(RoboSpriteCombatTest, TheDodgeChanceIsThePolesOfTheAvoidance)
+{
+    struct Case {
+        std::vector<int32_t> avoid;
+        double share;
+    };
+    const Case cases[] = {{{30, 50}, 0.5}, {{50, -20}, 0.3}, {{20, 20, 20}, 0.2}};
+    for (const Case& c : cases) {
+        BattleFieldRig rig;
+        rig.addWeapon(2, WeaponDef::RANGE_SHORT, 0, 10, 30, 100);
+        rig.addRobo(10, 1000, 100, 2);
+        // One HP per landed shot counts the hits.
+        rig.addRobo(20, 100000000).countDamageEnabled = true;
+        RoboSprite* target = rig.settle(false, 20, 0, 1);
+        for (int32_t v : c.avoid)
+            target->model->addStatusModifier(ability(SkillDef::ABILITY_AVOID, v));
+        RoboSprite* shooter = rig.settle(true, 10, 0, 1);
+        rig.view.clear();
+        const int32_t hp = target->model->hp;
+        rig.run(20000);
+        const double shots = double(rig.view.count(std::to_string(shooter->model->seqNo) + " cue MuzzleFlash"));
+        const double hits = double(hp - target->model->hp);
+        ASSERT_GT(shots, 500);
+        EXPECT_NEAR(1 - hits / shots, c.share, 0.06) << c.avoid.size();
     }
 }
 

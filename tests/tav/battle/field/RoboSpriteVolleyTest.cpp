@@ -47,14 +47,7 @@ struct Range {
     // Runs 1 ms frames for `ms`, answering when each line with the fragment appeared, from `from`.
     std::vector<int32_t> timesOf(const std::string& fragment, uint32_t ms, uint32_t from)
     {
-        std::vector<int32_t> times;
-        for (uint32_t t = 0; t < ms; ++t) {
-            rig.view.clear();
-            rig.frame(1);
-            for (size_t n = rig.view.count(fragment); n > 0; --n)
-                times.push_back(int32_t(rig.now() - from));
-        }
-        return times;
+        return rig.timesOf(fragment, ms, from);
     }
     std::string me() const { return std::to_string(shooter->model->seqNo) + " "; }
 

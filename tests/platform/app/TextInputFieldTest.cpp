@@ -1,0 +1,130 @@
+#include "platform/app/TextInputField.h"
+#include "platform/app/scripted/ScriptedTextInput.h"
+#include "platform/app/sdl/SdlTextInput.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+using plat::TextInputField;
+using plat::TextInputOptions;
+
+namespace {
+
+TextInputOptions limited(int maxChars, const std::string& restrict = "")
+{
+    TextInputOptions options;
+    options.maxChars = maxChars;
+    options.restrict = restrict;
+    return options;
+}
+
+} // namespace
+
+TEST(TextInputField, TypingKeepsToTheLimitInUtf16UnitsAndToTheAllowedCharacters)
+{
+    struct Case {
+        const char* name;
+        TextInputOptions options;
+        std::string typed;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"ten letters of eleven", limited(10), "abcdefghijk", "abcdefghij"},
+        {"kana count one unit each", limited(10), "あいうえおかきくけこさ", "あいうえおかきくけこ"},
+        // A character outside the basic plane is two units, as the server counts it.
+        {"a pair that no longer fits", limited(10), "abcdefghi\xF0\x9F\x98\x80", "abcdefghi"},
+        {"a pair that fits", limited(10), "abcdefgh\xF0\x9F\x98\x80", "abcdefgh\xF0\x9F\x98\x80"},
+        {"only letters and digits", limited(12, "a-zA-Z0-9"), "ab-C d9_Z", "abCd9Z"},
+        {"no limit", limited(0), std::string(40, 'x'), std::string(40, 'x')},
+        {"control characters are no text", limited(10), "a\tb\nc", "abc"},
+    };
+    for (const Case& c : cases) {
+        plat::ScriptedTextInput input;
+        auto field = input.createField(c.options);
+        input.type(c.typed);
+        EXPECT_EQ(field->text(), c.kept) << c.name;
+        EXPECT_LE(TextInputField::utf16Length(field->text()), size_t(c.options.maxChars ? c.options.maxChars : 1000))
+            << c.name;
+    }
+}
+
+TEST(TextInputField, AComposingInputMethodChangesTheTextOnlyWhenItCommits)
+{
+    plat::ScriptedTextInput input;
+    auto field = input.createField(limited(10));
+    int changes = 0;
+    field->setOnChange([&] { ++changes; });
+    input.type("ab");
+    EXPECT_EQ(changes, 2);
+    input.compose("か");
+    input.compose("かん");
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(field->composition(), "かん");
+    EXPECT_EQ(changes, 2);
+    input.commit("漢");
+    EXPECT_EQ(field->text(), "ab漢");
+    EXPECT_EQ(field->composition(), "");
+    EXPECT_EQ(changes, 3);
+    // Backspace takes one character, whatever its length in bytes.
+    input.backspace();
+    EXPECT_EQ(field->text(), "ab");
+    // A text set by the program is cut the same way and reports no change.
+    field->setText("0123456789abc");
+    EXPECT_EQ(field->text(), "0123456789");
+    EXPECT_EQ(changes, 4);
+}
+
+TEST(TextInputField, AHiddenOrDisposedFieldHasNoKeyboard)
+{
+    plat::ScriptedTextInput input;
+    auto field = input.createField(limited(10));
+    field->focus();
+    EXPECT_TRUE(field->focused());
+    field->setVisible(false);
+    EXPECT_FALSE(field->focused());
+    field->focus();
+    EXPECT_FALSE(field->focused());
+    field->setVisible(true);
+    field->dispose();
+    input.type("abc");
+    EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(input.target());
+}
+
+TEST(SdlTextInput, TheFocusedFieldTakesCompositionCommitsBackspaceAndReturn)
+{
+    plat::SdlTextInput input;
+    auto field = input.createField(limited(10));
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strcpy(event.text.text, "a");
+    // Without the keyboard the field takes nothing and the runtime keeps the event.
+    EXPECT_FALSE(input.handle(&event));
+    EXPECT_EQ(field->text(), "");
+
+    field->focus();
+    EXPECT_TRUE(input.handle(&event));
+    SDL_Event editing{};
+    editing.type = SDL_TEXTEDITING;
+    std::strcpy(editing.edit.text, "にほ");
+    EXPECT_TRUE(input.handle(&editing));
+    EXPECT_EQ(field->composition(), "にほ");
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    // While composing, backspace belongs to the input method.
+    EXPECT_FALSE(input.handle(&key));
+    std::strcpy(event.text.text, "日本");
+    EXPECT_TRUE(input.handle(&event));
+    EXPECT_EQ(field->text(), "a日本");
+    EXPECT_TRUE(input.handle(&key));
+    EXPECT_EQ(field->text(), "a日");
+    key.key.keysym.sym = SDLK_ESCAPE;
+    EXPECT_FALSE(input.handle(&key)) << "the back key stays the game's";
+    key.key.keysym.sym = SDLK_RETURN;
+    EXPECT_TRUE(input.handle(&key));
+    EXPECT_FALSE(field->focused());
+}

@@ -1,0 +1,155 @@
+// A new player's first start against the stand-in, with the real agreement, name entry and opening
+// talk in the title's seats: typed through the scripted keyboard, tapped through, up to the world map.
+#include "support/TitleRig.h"
+
+#include "tav/data/DataStorage.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/LocalData.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/UserData.h"
+#include "tav/talk/TalkEventPanel.h"
+#include "tav/talk/TalkEventState.h"
+#include "tav/talk/TalkRegistry.h"
+#include "tav/title/AgreementDialog.h"
+#include "tav/title/FirstLoginDialog.h"
+#include "tav/title/NativeInputField.h"
+#include "tav/title/TitleRegistry.h"
+#include "tav/title/UserNameConfirmDialog.h"
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/ZoTextLabel.h"
+
+#include "platform/app/TextInput.h"
+#include "platform/app/scripted/ScriptedTextInput.h"
+#include "platform/store/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+using nlohmann::json;
+using strelltest::TitleRig;
+using tav::ServletConstants;
+using tav::TitleGameState;
+using zokr::Zo;
+
+namespace {
+
+template <class State> std::shared_ptr<State> waitForTop(TitleRig& rig)
+{
+    std::shared_ptr<State> top;
+    rig.frameUntil([&] {
+        top = Zo::states().empty() ? nullptr : std::dynamic_pointer_cast<State>(Zo::states().back());
+        return top && top->isLoaded();
+    });
+    // The dialog's rise-in.
+    rig.runFor(400);
+    return top;
+}
+
+void press(TitleRig& rig, const std::shared_ptr<tav::PictureButton>& button)
+{
+    ASSERT_TRUE(button);
+    rig.tap(*button);
+    rig.runFor(200);
+}
+
+// The sample game's settings, which carry the opening talk, as the installed ones.
+void installSampleSettings()
+{
+    const auto def = tav::GameSetting::parse(plat::FileBytes::read(std::string(STRELL_RSRC_DIR) + "/setting/0.dat"));
+    ASSERT_TRUE(def);
+    def->version = TitleRig::INSTALLED_VERSION;
+    tav::GameSetting::def = def;
+}
+
+} // namespace
+
+TEST(FirstRunE2E, ANewPlayerAgreesIsRefusedABadNameTakesAnotherPlaysTheOpeningTalkAndReachesTheWorldMap)
+{
+    TitleRig rig({{"version", TitleRig::INSTALLED_VERSION}, {"badWords", json::array({"darn"})}});
+    installSampleSettings();
+    // The opening talk's pictures, skeletons, music and voices as the build packages them.
+    std::filesystem::create_directories(rig.packagedDir.path() / "rsrc");
+    for (const char* folder : {"robo", "ui", "field", "stage", "image", "emo", "music", "voice", "embedded"})
+        std::filesystem::copy(std::filesystem::path(STRELL_RSRC_DIR) / folder, rig.packagedDir.path() / "rsrc" / folder,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    auto keyboard = std::make_shared<plat::ScriptedTextInput>();
+    plat::TextInput::install(keyboard);
+    // The real dialogs and the talk screen in their seats; the world map stays a stand-in.
+    tav::TitleRegistry::registerStates();
+    tav::TalkRegistry::registerStates();
+    // A fresh install: a local record, no device id yet.
+    tav::DataStorage::makeLocalData();
+    tav::DataStorage::getLocalData()->setLocale("ja");
+    tav::DataStorage::getLocalData()->currentPlanetId = 4;
+
+    auto title = rig.showTitle();
+    rig.toButtons(title);
+    title->startButton()->processPush();
+
+    auto agreement = waitForTop<tav::AgreementDialog>(rig);
+    ASSERT_TRUE(agreement) << rig.topName();
+    press(rig, agreement->agreeButton());
+
+    auto entry = waitForTop<tav::FirstLoginDialog>(rig);
+    ASSERT_TRUE(entry) << rig.topName();
+    keyboard->type("darnit");
+    press(rig, entry->okButton());
+    auto confirm = waitForTop<tav::UserNameConfirmDialog>(rig);
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->name(), "darnit");
+    press(rig, confirm->okButton());
+    ASSERT_TRUE(rig.frameUntil([&] { return !entry->errorLabel()->getText().empty(); }));
+    EXPECT_EQ(entry->errorLabel()->getText(), tav::GameSetting::getUIText("login.first.badword"));
+    EXPECT_EQ(entry->nativeInput()->text(), "darnit");
+    EXPECT_EQ(waitForTop<tav::FirstLoginDialog>(rig), entry);
+
+    keyboard->backspace(6);
+    keyboard->type("Nova");
+    press(rig, entry->okButton());
+    confirm = waitForTop<tav::UserNameConfirmDialog>(rig);
+    ASSERT_TRUE(confirm);
+    press(rig, confirm->okButton());
+
+    auto talk = waitForTop<tav::TalkEventState>(rig);
+    ASSERT_TRUE(talk) << rig.topName();
+    EXPECT_EQ(tav::UserDataWrapper::data->playerName, "Nova");
+    // Tapped through, line by line, as a player would.
+    const auto opening = tav::GameSetting::def->talkTable.find(TitleGameState::OPENING_TALK_ID);
+    ASSERT_TRUE(opening && (*opening)->sentences);
+    int lastSeen = -1;
+    for (int taps = 0; taps < 400 && !rig.onSeat(TitleGameState::WORLD_STATE); ++taps) {
+        if (!talk->disposed) {
+            lastSeen = std::max(lastSeen, talk->panel()->currentSentence());
+            if (const auto& line = talk->panel()->getTextLabel())
+                rig.tap(*line);
+        }
+        rig.runFor(250);
+    }
+    EXPECT_EQ(lastSeen + 1, int((*opening)->sentences->size())) << "every line was played";
+    ASSERT_TRUE(rig.onSeat(TitleGameState::WORLD_STATE)) << rig.topName();
+
+    // The device id, the login, the player data, the refused name, the taken one.
+    std::vector<std::string> order;
+    for (const json& request : rig.net.standin().requests()) {
+        const std::string servlet = request.value("servlet", "");
+        if (servlet == "static")
+            continue;
+        order.push_back(request.contains("packet") ? servlet + " " + std::to_string(request["packet"]["type"].get<int>())
+                                                   : servlet);
+    }
+    const std::string login = std::to_string(ServletConstants::PACKET_INIT_AT_LOGIN);
+    const std::string name = std::to_string(ServletConstants::PACKET_FIRSTLOGIN_INFO);
+    EXPECT_EQ(order, (std::vector<std::string>{"uiid", "entrance", "main " + login, "main " + name, "main " + name}));
+    const auto named = rig.packets(ServletConstants::PACKET_FIRSTLOGIN_INFO);
+    ASSERT_EQ(named.size(), 2u);
+
+    // The local record starts over for the new player, in the locale it had.
+    const auto local = tav::DataStorage::getLocalData();
+    EXPECT_EQ(local->getLocale(), "ja");
+    EXPECT_EQ(local->currentPlanetId, 1);
+    EXPECT_TRUE(local->tutorialMode);
+}
