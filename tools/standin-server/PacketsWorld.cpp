@@ -11,7 +11,6 @@
 #include "tav/data/compati/ZoneDef.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -79,17 +78,6 @@ bool enterable(PacketCall& call, const tav::ZoneDef& zone)
     return true;
 }
 
-int32_t staminaCost(PacketCall& call, const tav::CampaignDef& campaign, bool boost)
-{
-    const int32_t cost = campaign.staminaConsumption;
-    if (!boost || campaign.disableRoboDropBoost)
-        return cost;
-    if (campaign.staminaConsumptionForRoboDropBoost > 0)
-        return campaign.staminaConsumptionForRoboDropBoost;
-    const double rate = call.game.def().rule ? call.game.def().rule->staminaBoostAddRate : 0;
-    return int32_t(std::floor(cost + cost * rate / 100 + 0.5));
-}
-
 Value zoneDefinition(PacketCall& call) { return Value::record(zoneOf(call, intAt(call, 0))); }
 
 // [zone id, campaign index, deck index, boost]: the stamina is taken and the deck dealt from the
@@ -111,14 +99,12 @@ Value enterZone(PacketCall& call)
     const auto& keys = (*data.decks)[size_t(deckIndex)]->robos;
     if (!keys || keys->empty() || (*keys)[0] <= 0)
         throw std::runtime_error("the deck has no leader");
-    call.game.chargeStamina(call.player);
-    const int32_t cost = staminaCost(call, *campaign, boost);
-    if (!data.stamina || data.stamina->currentValue < cost)
-        throw std::runtime_error("too little stamina");
-    const bool wasFull = data.stamina->currentValue >= data.stamina->maxChargeableValue;
-    data.stamina->currentValue = int16_t(data.stamina->currentValue - cost);
-    if (wasFull)
-        call.player.staminaSince = std::chrono::steady_clock::now();
+    EnteredBattle battle;
+    battle.zoneId = zone->id;
+    battle.campaignIndex = campaignIndex;
+    battle.roboDropBoost = boost;
+    call.game.payStamina(call.player, battle);
+    call.player.battle = battle;
 
     auto deck = std::make_shared<tav::BattleDeckData>();
     deck->robos.emplace();
