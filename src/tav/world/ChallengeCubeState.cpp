@@ -386,9 +386,9 @@ void ChallengeCubeState::sendCharge(int32_t deviceId)
              const int32_t spent = list[1].isList() && !list[1].asList().empty() && list[1].asList()[0].isNumber()
                                        ? int32_t(list[1].asList()[0].asNumber())
                                        : 0;
-             // A charge that cost nothing is no reason to throw the player out to the title screen.
-             if (spent > 0)
-                 UserDataWrapper::wrapper.consumeMetal(spent);
+             // The player model refuses a charge that cost nothing or more than is held, which the
+             // connection reports as a malformed reply.
+             UserDataWrapper::wrapper.consumeMetal(spent);
              devices_->refresh();
              bar_->refresh();
              SoundEffectDesc::play("buy");
