@@ -1,7 +1,9 @@
 #include "support/WorldRig.h"
 
 #include "tav/common/RsrcManager.h"
+#include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
+#include "tav/data/LocalData.h"
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ByteBuffer.h"
@@ -10,6 +12,9 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
+#include "tav/ui/MessageDialog.h"
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/ReinforceInfoDialog.h"
 #include "tav/world/StartZoneDialog.h"
 #include "tav/world/WorldRegistry.h"
 #include "tav/world/ZoneSprite.h"
@@ -25,9 +30,24 @@ namespace strelltest {
 
 using tav::WorldGameState;
 
-WorldRig::WorldRig(const nlohmann::json& scenario)
-    : TitleRig(scenario)
+namespace {
+
+// The login present only comes where a test asks for it, so that it does not cover the world map.
+nlohmann::json withoutPresent(nlohmann::json scenario)
 {
+    if (!scenario.contains("loginPresent"))
+        scenario["loginPresent"] = false;
+    return scenario;
+}
+
+} // namespace
+
+WorldRig::WorldRig(const nlohmann::json& scenario)
+    : TitleRig(withoutPresent(scenario))
+{
+    // The real world map in the title's seat, and the folder's real screens and dialogs; the seats
+    // below take the place of those the world map's own tests keep out of the way.
+    tav::WorldRegistry::registerStates();
     fakeSeat<tav::BattleArguments>(WorldGameState::BATTLE_STATE);
     fakeSeat(WorldGameState::GARAGE_STATE);
     fakeSeat<tav::MatchBattleArguments>(WorldGameState::MATCH_STATE);
@@ -43,10 +63,7 @@ WorldRig::WorldRig(const nlohmann::json& scenario)
     fakeSeat<std::function<void()>>(WorldGameState::BOOST_SHOP_DIALOG);
     fakeSeat<tav::LessMoneyArguments>(WorldGameState::LESS_MONEY_DIALOG);
     fakeSeat<tav::MetalShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
-    fakeSeat<std::function<void()>>(WorldGameState::RANK_UP_DIALOG);
     fakeSeat(WorldGameState::TITLE_STATE);
-    // The real world map in the title's seat.
-    tav::WorldRegistry::registerStates();
 }
 
 WorldRig::~WorldRig() = default;
@@ -72,6 +89,8 @@ void WorldRig::loginPlayer()
     if (!frameUntil([&] { return reply.has_value(); }))
         throw std::runtime_error("the stand-in did not answer the login data");
     tav::UserDataWrapper::applyLoginData(*reply);
+    // The login notice of reinforced robos counts as seen unless a test asks for it.
+    tav::DataStorage::getLocalData()->seenReinforceInfo = true;
 }
 
 void WorldRig::prepareWorld()
@@ -123,6 +142,62 @@ std::shared_ptr<tav::StartZoneDialog> WorldRig::openZone(int32_t zoneId)
     if (dialog)
         runFor(600);
     return dialog;
+}
+
+void WorldRig::loginSession()
+{
+    returningDevice();
+    net.login();
+    player().uid = 1;
+}
+
+std::vector<std::string> WorldRig::sentReceipts()
+{
+    std::vector<std::string> out;
+    for (const auto& packet : packets(tav::ServletConstants::PACKET_PURCHASE))
+        out.push_back(packet["obj0"].is_string() ? packet["obj0"].get<std::string>() : packet["obj0"].dump());
+    return out;
+}
+
+std::vector<std::string> WorldRig::walkDialogs(int maxDialogs, const std::function<bool(const std::string&)>& answer)
+{
+    std::vector<std::string> seen;
+    // Only what a player answers counts: the kit's messages (once their buttons are in), the
+    // reinforcement notice and the stand-ins in the seats; loading and busy dialogs do not.
+    auto topDialog = [&]() -> std::shared_ptr<zokr::ZoState> {
+        const auto& states = zokr::Zo::states();
+        if (states.size() < 2)
+            return nullptr;
+        const auto& top = states.back();
+        if (auto message = std::dynamic_pointer_cast<tav::MessageDialog>(top))
+            return message->okButton() ? top : nullptr;
+        if (std::dynamic_pointer_cast<tav::ReinforceInfoDialog>(top) || std::dynamic_pointer_cast<SeatState>(top))
+            return top;
+        return nullptr;
+    };
+    for (int i = 0; i < maxDialogs; ++i) {
+        if (!frameUntil([&] { return topDialog() != nullptr; }, 2500))
+            break;
+        const auto top = topDialog();
+        std::string name = topName();
+        if (auto message = std::dynamic_pointer_cast<tav::MessageDialog>(top))
+            name = "MessageDialog " + std::to_string(message->kind()) + " " + message->message();
+        else if (std::dynamic_pointer_cast<tav::ReinforceInfoDialog>(top))
+            name = "ReinforceInfoDialog";
+        seen.push_back(name);
+        if (answer && answer(name))
+            continue;
+        if (std::dynamic_pointer_cast<tav::MessageDialog>(top)) {
+            answerMessage(0);
+        } else if (auto reinforce = std::dynamic_pointer_cast<tav::ReinforceInfoDialog>(top)) {
+            runFor(400);
+            tap(*reinforce->closeButton());
+            frameUntil([&] { return zokr::Zo::states().back() != top; }, 3000);
+        } else {
+            throw std::logic_error("no way to answer " + name);
+        }
+    }
+    return seen;
 }
 
 } // namespace strelltest

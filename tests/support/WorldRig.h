@@ -1,6 +1,7 @@
 // The world map on the title's rig: the sample game's compiled settings, the stand-in's model of a
-// returning player logged in, the world map's pictures, and stand-ins in the seats of every screen
-// and dialog that the world map opens and that are not built yet.
+// returning player logged in, the world map's pictures, stand-ins in the seats of every screen
+// and dialog that the world map opens and that are not built yet, and the walk through whatever
+// dialogs an arrival opens, answering each as a player would.
 #pragma once
 
 #include "support/TitleRig.h"
@@ -9,7 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace strelltest {
 
@@ -29,6 +33,17 @@ struct WorldRig : TitleRig {
     std::shared_ptr<tav::WorldGameState> topWorld() const;
     // Taps a zone and waits for the stage-start dialog to slide in; none when it does not open.
     std::shared_ptr<tav::StartZoneDialog> openZone(int32_t zoneId);
+
+    // A logged-in session for a player made in the rig's own model (the stand-in numbers players
+    // from 1 in the order it first sees them, so the model's player takes uid 1).
+    void loginSession();
+    // The stand-in's request texts of the purchase packets so far, in order.
+    std::vector<std::string> sentReceipts();
+    // The dialogs that come on top, each answered (its confirming choice) as it shows, until
+    // none has come for a while: the seat's name, "MessageDialog <kind> <text>" or the class
+    // name. `answer` may answer a dialog itself and return true.
+    std::vector<std::string> walkDialogs(int maxDialogs = 12,
+                                         const std::function<bool(const std::string&)>& answer = {});
 };
 
 } // namespace strelltest

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 namespace standin {
@@ -93,6 +94,17 @@ const tav::GameDef& GameModel::def()
         throw std::runtime_error("the game description has no packaged settings file");
     def_ = packaged->def;
     return *def_;
+}
+
+std::shared_ptr<tav::LoginPresentDef> GameModel::loginPresents()
+{
+    if (loginPresents_ || gameDirectory_.empty())
+        return loginPresents_;
+    std::ifstream in(gameDirectory_ / "server" / "login-presents.json");
+    if (!in)
+        return nullptr;
+    loginPresents_ = tav::RecordCodec::valueFromJson(tav::Json::parse(in), "login-presents").recordAs<tav::LoginPresentDef>();
+    return loginPresents_;
 }
 
 Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json& overrides)
@@ -267,6 +279,8 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
     static const std::map<int32_t, PacketHandler> handlers = [] {
         std::map<int32_t, PacketHandler> all;
         addLoginPackets(all);
+        addArrivalPackets(all);
+        addCubePackets(all);
         addFirstRunPackets(all);
         addBattlePackets(all);
         addSocialPackets(all);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/ItemParam.h"
+#include "tav/data/compati/LoginPresentDef.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/data/compati/UserProfileData.h"
@@ -53,6 +55,10 @@ struct Player {
     std::vector<std::pair<int32_t, int32_t>> rescueRequests;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
+    // The login-present days collected so far, and whether today's was given since the login.
+    int32_t presentDays = 0;
+    bool presentGiven = false;
+    int32_t nextUniqueKey = 900000;
 };
 
 // What a take-over use comes to, with the player the account belongs to on success.
@@ -72,6 +78,8 @@ public:
 
     // The home edition's definitions, read on first use; fails when the server has none.
     const tav::GameDef& def();
+    // The login-present calendar the server hands out (data/server/login-presents.json).
+    std::shared_ptr<tav::LoginPresentDef> loginPresents();
 
     // The player of a device id, made at first sight: a returning player named "Pilot" with the
     // members of `overrides` (the scenario's "player") over the defaults. A device id this server
@@ -118,6 +126,7 @@ private:
 
     std::filesystem::path gameDirectory_;
     std::shared_ptr<tav::GameDef> def_;
+    std::shared_ptr<tav::LoginPresentDef> loginPresents_;
     std::map<std::string, int32_t> devices_;
     std::set<std::string> issued_;
     std::map<int32_t, Player> players_;
@@ -142,8 +151,14 @@ using PacketHandler = std::function<tav::Value(PacketCall&)>;
 // without a scenario rule) is answered with null.
 const std::map<int32_t, PacketHandler>& packetHandlers();
 
+// What a grant gives the player (a present's item, a cube's contents), changed in its holdings, in
+// the value form the client applies it with.
+tav::Value grantItem(PacketCall& call, const tav::ItemParam& item);
+
 // The handlers of one family of packets, each in its own Packets<Family>.cpp.
 void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);
+void addArrivalPackets(std::map<int32_t, PacketHandler>& handlers);
+void addCubePackets(std::map<int32_t, PacketHandler>& handlers);
 void addFirstRunPackets(std::map<int32_t, PacketHandler>& handlers);
 void addBattlePackets(std::map<int32_t, PacketHandler>& handlers);
 void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);

@@ -15,6 +15,8 @@ Value number(double n) { return Value::list({Value::number(n)}); }
 // friends, mail, followers or guild yet.
 Value loginData(PacketCall& call)
 {
+    // A new login is a new day for the login present.
+    call.player.presentGiven = false;
     return Value::list({Value::record(call.player.data), Value::list({}), number(0), number(0), Value()});
 }
 

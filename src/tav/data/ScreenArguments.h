@@ -24,6 +24,7 @@
 
 namespace tav {
 
+struct ReceivedSystemMailData;
 struct CampaignDef;
 struct GhostBattleData;
 class RaidBattleInfoWrapper;
@@ -147,6 +148,13 @@ struct LessMoneyArguments {
     int32_t type = TYPE_MONEY;
     std::string messageKey;
     std::function<void(int)> answer;
+};
+
+// "SystemMailDialog": one dialog-type system mail taken off the player's queue; then() runs once
+// the player has dealt with it, so that the next one can follow.
+struct SystemMailDialogArguments {
+    std::shared_ptr<ReceivedSystemMailData> mail;
+    std::function<void()> then;
 };
 
 } // namespace tav

@@ -23,9 +23,12 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/ui/WarpButton.h"
+#include "tav/world/ArrivalChain.h"
 #include "tav/world/ChallengeCubeButton.h"
 #include "tav/world/ExtraDescSprite.h"
 #include "tav/world/NoticeBadge.h"
+#include "tav/world/PlanetListGroup.h"
 #include "tav/world/RaidBattleButton.h"
 #include "tav/world/ZoneSprite.h"
 
@@ -83,6 +86,7 @@ WorldGameState::WorldGameState(int32_t lastRank, int32_t rewardMetal)
     raidButton_ = std::make_shared<RaidBattleButton>();
     cubeButton_ = std::make_shared<ChallengeCubeButton>();
     rulePanel_ = std::make_shared<ExtraDescSprite>();
+    warp_ = std::make_shared<WarpButton>();
 }
 
 WorldGameState::~WorldGameState() = default;
@@ -97,7 +101,7 @@ bool WorldGameState::isLoaded() const
 {
     return loadCountdown_ == 0 && loads_->done() && rankPanel_->isLoaded() && preloadZone_->isLoaded()
         && consumption_->isLoaded() && boostGroup_->isLoaded() && raidButton_->isLoaded() && cubeButton_->isLoaded()
-        && rulePanel_->isLoaded() && ZoState::isLoaded();
+        && rulePanel_->isLoaded() && warp_->isLoaded() && ZoState::isLoaded();
 }
 
 void WorldGameState::create()
@@ -127,6 +131,11 @@ void WorldGameState::create()
     add(friendMarkerGroup_);
 
     ForeDrawingLayer fore;
+    warp_->setup(*this, false);
+    warp_->setBasePosition(Zo::width / 2 + 150, Zo::height / 2 - WarpButton::SIZE);
+    warp_->x = warp_->baseX;
+    warp_->y = warp_->baseY + movingY_;
+    armWarp(currentPlanet());
     const PlanetDefWrapper planet(currentPlanet());
     rulePanel_->setup(planet);
     const bool universeAllowed = !planet.def || !planet.toUniverseDisabled();
@@ -138,6 +147,15 @@ void WorldGameState::create()
     buildFeatureButtons();
     placeTutorialBalloon(clearedZones);
 
+    planetInfoGroup_ = std::make_shared<zokr::ZoGroup>();
+    planetList_ = std::make_shared<PlanetListGroup>(0, 0, Zo::width, Zo::height);
+    planetList_->setSwipeRange(int(Zo::width / 2 - 330), int(Zo::width / 2 + 330));
+    planetList_->setup(planetInfoGroup_, guard([this](int32_t planetId, PlanetListGroup&) { planetCallback(planetId); }));
+    add(planetList_);
+    if (movingY_ > 0)
+        planetList_->showDirectPlanet(currentPlanet(), RISE_SPEED, movingY_);
+    add(planetInfoGroup_);
+
     consumption_->setup(guard([] {}));
     add(consumption_);
     boostGroup_->setup();
@@ -148,18 +166,11 @@ void WorldGameState::create()
 
     NativeExtensions::showAd();
 
-    const int32_t rank = UserDataWrapper::data ? UserDataWrapper::wrapper.getPlayerRank() : 0;
-    if (lastRank_ > 0 && rank > lastRank_) {
-        Zo::setMouseDownDisabled(true);
-        Zo::scheduleCallback(RANKUP_DELAY_MS, guard([this] {
-            Zo::setMouseDownDisabled(false);
-            const bool opened = ZoUtil::pushDialog(RANK_UP_DIALOG, std::function<void()>(guard([this] { checkLoginPresent(); })));
-            if (!opened)
-                checkLoginPresent();
-        }));
-    } else {
-        checkLoginPresent();
-    }
+    chain_ = std::make_shared<ArrivalChain>(
+        *this, lastRank_, rewardMetal_,
+        ArrivalChain::Hooks{guard([this] { consumption_->refresh(); }), guard([this] { riseToUniverse(); })});
+    if (UserDataWrapper::data)
+        chain_->run();
 
     spacecraft_ = std::make_shared<zokr::ZoSprite>();
     if (const auto craft = loads_->get("spacecraft"); craft && !craft->empty()) {
@@ -177,10 +188,18 @@ void WorldGameState::create()
     NativeExtensions::unlockAchievement("login_01");
 }
 
-void WorldGameState::checkLoginPresent()
+void WorldGameState::checkLoginPresent() { chain_->checkLoginPresent(); }
+
+void WorldGameState::phaseReinforceInfoDialog(std::function<void()> callback)
 {
-    // The arrival chain goes on from here with the daily present.
-    loginPresentChecked_ = true;
+    chain_->phaseReinforceInfoDialog(std::move(callback));
+}
+
+void WorldGameState::phaseEndedEventPlanetInfoDialog() { chain_->phaseEndedEventPlanetInfoDialog(); }
+
+void WorldGameState::phaseDialogSystemMail(std::function<void()> callback)
+{
+    chain_->phaseDialogSystemMail(std::move(callback));
 }
 
 std::shared_ptr<PictureButton> WorldGameState::makeButton(const std::string& name, const std::string& image, int width,
@@ -249,8 +268,10 @@ void WorldGameState::buildFeatureButtons()
     const PlanetDefWrapper planet(currentPlanet());
     const bool universeAllowed = !planet.def || !planet.toUniverseDisabled();
     const auto toUniverse = makeButton(TO_UNIVERSE, "btn_zoneselect", 120, 162, Zo::width - 120,
-                                       Zo::height - 162 + (movingY_ > 0 ? 200 : 0), universeAllowed && cleared(UNIVERSE_ZONE),
-                                       [] {});
+                                       Zo::height - 162, universeAllowed && cleared(UNIVERSE_ZONE),
+                                       [this] { riseToUniverse(); });
+    // In the universe view the button waits out of sight below its place.
+    toUniverse->y += movingY_ > 0 ? 200 : 0;
     toUniverse->visible = universeAllowed && cleared(UNIVERSE_ZONE);
 
     addMark("new_2", missions, user.isNewMission());
@@ -341,7 +362,10 @@ void WorldGameState::placeTutorialBalloon(int32_t clearedZones)
         px = target->baseX + target->width / 2;
         py = target->baseY + target->height;
     }
-    tutorialBalloon_ = std::make_shared<MessageBalloon>(int(px), int(py - lift + movingY_), shape, 0x3F3F3F, tutorialText_, 0);
+    tutorialBalloon_ = std::make_shared<MessageBalloon>(int(px), int(py - lift), shape, 0x3F3F3F, tutorialText_, 0);
+    tutorialBaseX_ = tutorialBalloon_->x;
+    tutorialBaseY_ = tutorialBalloon_->y;
+    tutorialBalloon_->y += movingY_;
     tutorialBalloon_->affect(zokr::ZoModel::AFFECTION_SWING);
     add(tutorialBalloon_);
 }
@@ -350,14 +374,16 @@ void WorldGameState::placeNoticeBalloons()
 {
     auto& user = UserDataWrapper::wrapper;
     const auto& texts = UiPorts::textSource();
-    const auto balloon = [&](const std::string& key, int shape, const std::shared_ptr<ButtonBase>& at, double below) {
+    const auto balloon = [&](const std::string& key, int shape, const std::shared_ptr<ButtonBase>& at,
+                             double below) -> std::shared_ptr<MessageBalloon> {
         if (!at)
-            return;
+            return nullptr;
         const std::string text = texts.getUIText(key);
         auto made = std::make_shared<MessageBalloon>(int(at->x + at->width / 2), int(at->y + below), shape, 0x3F3F3F, text, 0);
         made->affect(zokr::ZoModel::AFFECTION_SWING);
         add(made);
         noticeBalloons_.emplace_back(text, made);
+        return made;
     };
     // The gacha and garage screens consume these notices, the rise to the universe the last one.
     if (user.checkNotice(NoticeFlagData::TYPE_GACHA) >= 0)
@@ -365,7 +391,8 @@ void WorldGameState::placeNoticeBalloons()
     else if (user.checkNotice(NoticeFlagData::TYPE_GARAGE) >= 0)
         balloon("tutorial.world.checkgarage", MessageBalloon::TYPE_BALOON_TOP_RIGHT, featureButton(GARAGE), 0);
     if (user.checkNotice(NoticeFlagData::TYPE_WORLD) >= 0)
-        balloon("tutorial.world.toUniverse", MessageBalloon::TYPE_BALOON_TOP_LEFT, featureButton(TO_UNIVERSE), 40);
+        toUniverseBalloon_
+            = balloon("tutorial.world.toUniverse", MessageBalloon::TYPE_BALOON_TOP_LEFT, featureButton(TO_UNIVERSE), 40);
 }
 
 std::vector<std::string> WorldGameState::noticeBalloons() const
@@ -379,15 +406,20 @@ std::vector<std::string> WorldGameState::noticeBalloons() const
 void WorldGameState::update()
 {
     ZoState::update();
-    // The rule panel slides up into place in the planet view.
-    if (movingY_ == 0 && rulePanel_ && rulePanel_->y > rulePanel_->baseY)
+    // The rule panel slides up into place in the planet view, until travel takes it over.
+    if (movingY_ == 0 && rulePanel_ && rulePanel_->y > rulePanel_->baseY && !rulePanel_->existsPathMotion() && !travelled_)
         rulePanel_->y = std::max<double>(rulePanel_->baseY, rulePanel_->y - RULE_PANEL_SPEED * Zo::dt);
+    updateStage();
     if (UserDataWrapper::data)
         UserDataWrapper::wrapper.updateRaidBattleInfo();
 }
 
 void WorldGameState::onBackKey()
 {
+    if (local_ && local_->isInUniverse()) {
+        planetCallback(currentPlanet());
+        return;
+    }
     MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM, UiPorts::textSource().getUIText("general.totitle.confirm"),
                         guard([](int answer) {
                             if (answer == 0)

@@ -18,10 +18,12 @@
 
 namespace zokr {
 class ZoSprite;
+struct ZoGestureSwipe;
 }
 
 namespace tav {
 
+class ArrivalChain;
 class BoostGroup;
 class ButtonBase;
 class ChallengeCubeButton;
@@ -30,10 +32,12 @@ class ExtraDescSprite;
 class LocalData;
 class MessageBalloon;
 class PictureButton;
+class PlanetListGroup;
 class PlayerRankPanel;
 class RaidBattleButton;
 class StartZoneDialog;
 class UiLoads;
+class WarpButton;
 class ZoneDefWrapper;
 class ZoneSprite;
 
@@ -48,6 +52,14 @@ public:
     static constexpr int RANKUP_DELAY_MS = 500;
     static constexpr uint32_t STAGE_CURTAIN = 0x66000000;
     static constexpr double RULE_PANEL_SPEED = 750;
+    static constexpr double RISE_SPEED = 1700;
+    static constexpr double FALL_SPEED = 2700;
+    static constexpr double CRAFT_SPEED = 2100;
+    static constexpr double CRAFT_SCALE = 1.8;
+    static constexpr int32_t RISE_DELAY_MS = 250;
+    static constexpr int32_t FALLING_SOUND_MS = 800;
+    static constexpr int32_t SHAKE_TIME = 1000;
+    static constexpr int32_t NOTICE_MOVE_TO_UNIVERSE = 15;
 
     // The screens and dialogs the world map opens by class name, with what each is made with (the
     // types of tav/data/ScreenArguments.h): the battle a BattleArguments, the match lobby a
@@ -71,7 +83,6 @@ public:
     static constexpr const char* BOOST_SHOP_DIALOG = "BoostShopDialog";
     static constexpr const char* LESS_MONEY_DIALOG = "LessMoneyDialog";
     static constexpr const char* METAL_SHOP_DIALOG = "MetalShopDialog";
-    static constexpr const char* RANK_UP_DIALOG = "PlayerRankUpDialog";
     static constexpr const char* TITLE_STATE = "TitleGameState";
     static constexpr int SHOP_STAMINA = 1;
 
@@ -106,8 +117,25 @@ public:
     // The zones of a planet; answers how many of them are cleared.
     int32_t setupZone(int32_t planetId);
     void callPresentNum(int32_t n = 0);
-    // The arrival chain's first step after the rank-up dialog.
+    // The arrival chain's steps (run by create()).
     void checkLoginPresent();
+    void phaseReinforceInfoDialog(std::function<void()> callback = {});
+    void phaseEndedEventPlanetInfoDialog();
+    void phaseDialogSystemMail(std::function<void()> callback = {});
+
+    // Travel between the planet view and the universe.
+    void showPlanet(double offset, int32_t directMovePlanetId = -1);
+    void planetCallback(int32_t planetId);
+    void directMoveToPlanet(int32_t planetId);
+    void moveToWorld(int32_t planetId, double speed, std::function<void()> arrived);
+    // The to-universe button's tap: the universe flag saved, then the rise.
+    void riseToUniverse();
+    // Travel that an event banner names: ignored for a planet that does not exist, is closed
+    // today or is not open yet, and for the planet already shown.
+    void travelToPlanet(int32_t planetId);
+    void onGestureSwipe(const zokr::ZoGestureSwipe& event) override;
+    // The landing tilt, each frame.
+    void updateStage();
 
     int32_t lastRank() const { return lastRank_; }
     int32_t rewardMetal() const { return rewardMetal_; }
@@ -132,7 +160,12 @@ public:
     const std::shared_ptr<zokr::ZoSprite>& stage() const { return stage_; }
     const std::shared_ptr<ConsumptionGroup>& consumption() const { return consumption_; }
     bool consumptionOnScreen() const;
-    bool loginPresentChecked() const { return loginPresentChecked_; }
+    const std::shared_ptr<ArrivalChain>& arrivalChain() const { return chain_; }
+    const std::shared_ptr<PlanetListGroup>& planetList() const { return planetList_; }
+    const std::shared_ptr<WarpButton>& warpButton() const { return warp_; }
+    const std::shared_ptr<zokr::ZoSprite>& universe() const { return universe_; }
+    const std::shared_ptr<zokr::ZoSprite>& spacecraft() const { return spacecraft_; }
+    uint32_t shakeEndTime() const { return shakeEndTime_; }
 
 private:
     void startLoad();
@@ -147,6 +180,14 @@ private:
     void placeTutorialBalloon(int32_t clearedZones);
     void placeNoticeBalloons();
     void onBackKey();
+    // The zones, the warp gate and the rule panel of a planet that travel arrives at.
+    void rebuildPlanet(int32_t planetId);
+    void armWarp(int32_t planetId);
+    void warp(int32_t partnerId, const std::function<void()>& startWarp);
+    void landed(int32_t planetId);
+    void showPlanetReinforcement(int32_t planetId);
+    void refreshToUniverseButton(int32_t planetId);
+    void lowerPlanetView(double offset, double speed);
     void showStartDialog(const Value& reply);
     void startStage(int state, int32_t campaignIndex, StartZoneDialog& dialog, bool boost,
                     const std::shared_ptr<ZoneDefWrapper>& zone);
@@ -188,10 +229,20 @@ private:
     std::map<std::string, std::shared_ptr<zokr::ZoSprite>> badgeSprites_;
     std::map<std::string, std::shared_ptr<zokr::ZoSprite>> marks_;
     std::shared_ptr<MessageBalloon> tutorialBalloon_;
+    // The tutorial balloon's planet-view position.
+    double tutorialBaseX_ = 0;
+    double tutorialBaseY_ = 0;
+    std::shared_ptr<MessageBalloon> toUniverseBalloon_;
     std::string tutorialText_;
     std::vector<std::pair<std::string, std::shared_ptr<MessageBalloon>>> noticeBalloons_;
     std::shared_ptr<PictureButton> backKeyButton_;
-    bool loginPresentChecked_ = false;
+    std::shared_ptr<ArrivalChain> chain_;
+    std::shared_ptr<PlanetListGroup> planetList_;
+    std::shared_ptr<zokr::ZoGroup> planetInfoGroup_;
+    std::shared_ptr<WarpButton> warp_;
+    uint32_t shakeEndTime_ = 0;
+    // Once travel has rebuilt the planet, its own steps slide the rule panel in.
+    bool travelled_ = false;
 };
 
 } // namespace tav

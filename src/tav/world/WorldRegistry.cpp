@@ -1,6 +1,9 @@
 #include "tav/world/WorldRegistry.h"
 
 #include "tav/data/ScreenArguments.h"
+#include "tav/world/ChallengeCubeState.h"
+#include "tav/world/LoginPresentDialog.h"
+#include "tav/world/PlayerRankUpDialog.h"
 #include "tav/world/StartZoneDialog.h"
 #include "tav/world/WorldGameState.h"
 
@@ -21,6 +24,13 @@ void WorldRegistry::registerStates()
     zokr::ZoStateFactory::registerStateTaking<StartZoneDialog::Arguments>(
         StartZoneDialog::CLASS_NAME,
         [](const StartZoneDialog::Arguments& arguments) { return std::make_shared<StartZoneDialog>(arguments); });
+    zokr::ZoStateFactory::registerState(ChallengeCubeState::CLASS_NAME, [] { return std::make_shared<ChallengeCubeState>(); });
+    zokr::ZoStateFactory::registerStateTaking<PlayerRankUpDialog::Arguments>(
+        PlayerRankUpDialog::CLASS_NAME,
+        [](const PlayerRankUpDialog::Arguments& arguments) { return std::make_shared<PlayerRankUpDialog>(arguments); });
+    zokr::ZoStateFactory::registerStateTaking<LoginPresentDialog::Arguments>(
+        LoginPresentDialog::CLASS_NAME,
+        [](const LoginPresentDialog::Arguments& arguments) { return std::make_shared<LoginPresentDialog>(arguments); });
 }
 
 } // namespace tav

@@ -10,6 +10,7 @@
 
 #include "zokr/Zo.h"
 #include "zokr/ZoGroup.h"
+#include "zokr/ZoPath.h"
 #include "zokr/ZoSprite.h"
 
 namespace tav {
@@ -208,6 +209,28 @@ void ZoneSprite::addPosition(double dx, double dy)
             star->x += dx;
             star->y += dy;
         }
+}
+
+void ZoneSprite::moveWorldMap(double speed, double lowered)
+{
+    // Not drawn yet: it is placed lowered once its pictures are in.
+    if (!built_) {
+        pendingDy_ = lowered;
+        return;
+    }
+    const double dy = pointY_ - height + LABEL_OFFSET_Y + lowered - y;
+    const auto glide = [speed, dy](zokr::ZoEntity& entity) {
+        auto path = std::make_shared<zokr::ZoPath>();
+        path->add(entity.x + entity.width / 2, entity.y + dy + entity.height / 2, speed);
+        entity.followPath(path);
+    };
+    setBasePosition(x, y + dy);
+    glide(*this);
+    if (labelSprite_)
+        glide(*labelSprite_);
+    for (const auto& star : stars_)
+        if (star)
+            glide(*star);
 }
 
 void ZoneSprite::dispose()

@@ -36,6 +36,8 @@ public:
     void setup(std::shared_ptr<ZoneDef> zone, double px, double py, const std::shared_ptr<WorldGameManager>& manager,
                int32_t number, const std::string& prefix, bool enterable = true);
     void addPosition(double dx, double dy);
+    // Moves the symbol, its label and stars to their planet-view places lowered by y, at speed px/s.
+    void moveWorldMap(double speed, double y);
     void dispose() override;
 
     static bool isBossZone(int32_t zoneId) { return zoneId % 10 == 0; }

@@ -19,6 +19,7 @@
 #include "tav/ui/MoneyButton.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/StartZoneButton.h"
+#include "tav/world/PlayerRankUpDialog.h"
 #include "tav/world/StartZoneDialog.h"
 #include "tav/world/ZoneSprite.h"
 
@@ -102,7 +103,7 @@ TEST(WorldGameStateNet, ANewPlayerHasOnlyTheFirstZoneFriendsMissionsAndTheBoostS
     w.rig.tap(*world->zoneSprite(2));
     w.rig.runFor(300);
     EXPECT_TRUE(w.rig.packets(ServletConstants::PACKET_GET_ZONE).empty());
-    EXPECT_TRUE(world->loginPresentChecked());
+    EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_DAILY_PRESENT).size(), 1u);
 }
 
 TEST(WorldGameStateNet, ProgressOpensTheFeaturesAndTheZonesShowTheirClears)
@@ -255,11 +256,15 @@ TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
 TEST(WorldGameStateNet, TheBackKeyAsksBeforeTheTitleAndARankUpOpensItsDialogFirst)
 {
     World w(playerWith({1}, {{"playerRank", 3}}));
+    w.rig.fakeSeat<tav::PlayerRankUpDialog::Arguments>(tav::PlayerRankUpDialog::CLASS_NAME);
     auto world = w.rig.showWorld(1, 5);
-    EXPECT_FALSE(world->loginPresentChecked());
-    const auto then = w.rig.answerSeat<std::function<void()>>(WorldGameState::RANK_UP_DIALOG);
-    then();
-    EXPECT_TRUE(world->loginPresentChecked());
+    EXPECT_TRUE(w.rig.packets(ServletConstants::PACKET_DAILY_PRESENT).empty());
+    const auto rankUp = w.rig.answerSeat<tav::PlayerRankUpDialog::Arguments>(tav::PlayerRankUpDialog::CLASS_NAME);
+    EXPECT_EQ(rankUp.lastRank, 1);
+    EXPECT_EQ(rankUp.rewardMetal, 5);
+    rankUp.callback();
+    w.rig.frameUntil([&] { return !w.rig.packets(ServletConstants::PACKET_DAILY_PRESENT).empty(); });
+    EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_DAILY_PRESENT).size(), 1u);
     zokr::Zo::handleEvent(plat::AppEvent::key(plat::AppEventType::KeyDown, plat::AppEvent::KEY_BACK));
     ASSERT_TRUE(w.rig.waitForMessage());
     EXPECT_EQ(w.rig.openMessage()->message(), "?general.totitle.confirm");

@@ -1,0 +1,195 @@
+// The packets of an arrival at the world map: the daily login present, the notice flags, and the
+// store receipts and owned store purchases the server credits.
+#include "GameModel.h"
+
+#include "tav/data/compati/ChallengeCubeData.h"
+#include "tav/data/compati/ItemParam.h"
+#include "tav/data/compati/LoginPresentItemDef.h"
+#include "tav/data/compati/LoginPresentRewardData.h"
+#include "tav/data/compati/NoticeFlagData.h"
+#include "tav/data/compati/RoboData.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/StaminaData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace standin {
+
+namespace {
+
+using nlohmann::json;
+using tav::ItemParam;
+using tav::Value;
+
+std::shared_ptr<ItemParam> amountOf(int32_t id, int32_t num = 0)
+{
+    auto param = std::make_shared<ItemParam>();
+    param->id = id;
+    param->num = num;
+    return param;
+}
+
+// [reward or null, calendar, stamina, boost times, -, robos before evolution, after]. One present a
+// login; the scenario's "loginPresent" false gives none, a "day" picks the day.
+Value dailyPresent(PacketCall& call)
+{
+    const auto calendar = call.game.loginPresents();
+    const json rule = call.scenario.value("loginPresent", json::object());
+    const bool gives = !(rule.is_boolean() && !rule.get<bool>());
+    Value reward;
+    const size_t days = calendar && calendar->loginpresent ? calendar->loginpresent->size() : 0;
+    if (gives && !call.player.presentGiven && days > 0) {
+        const int32_t day = rule.is_object() && rule.contains("day") ? rule["day"].get<int32_t>()
+                                                                       : int32_t(call.player.presentDays % days);
+        const auto& presents = (*calendar->loginpresent)[size_t(day) % days];
+        auto data = std::make_shared<tav::LoginPresentRewardData>();
+        data->index = day;
+        data->items.emplace();
+        data->param.emplace();
+        for (const auto& item : presents && presents->presents ? *presents->presents : std::vector<std::shared_ptr<ItemParam>>{}) {
+            if (!item)
+                continue;
+            data->items->push_back(item);
+            data->param->push_back(grantItem(call, *item));
+        }
+        data->sentMail = rule.is_object() && rule.value("sentMail", false);
+        call.player.presentGiven = true;
+        ++call.player.presentDays;
+        reward = Value::record(data);
+    }
+    const auto stamina = call.player.data->stamina;
+    return Value::list({reward, calendar ? Value::record(calendar) : Value(), stamina ? Value::record(stamina) : Value(),
+                        Value(), Value(), Value::list({}), Value()});
+}
+
+// [index, byte]: the player's notice byte; nothing is answered.
+Value noticeSet(PacketCall& call)
+{
+    const auto& ints = call.packet.payloadInt;
+    if (!ints || ints->size() != 2 || (*ints)[0] < 0 || (*ints)[0] >= tav::NoticeFlagData::NOTICEFLAGS_LENGTH)
+        throw std::runtime_error("a notice flag needs [index, byte]");
+    auto& data = *call.player.data;
+    if (!data.noticeFlagData)
+        data.noticeFlagData = std::make_shared<tav::NoticeFlagData>();
+    auto& flags = data.noticeFlagData->noticeFlags;
+    if (!flags)
+        flags.emplace();
+    flags->resize(tav::NoticeFlagData::NOTICEFLAGS_LENGTH, 0);
+    (*flags)[size_t((*ints)[0])] = uint8_t((*ints)[1]);
+    return Value();
+}
+
+// [code, premium currency credited]: the scenario's "receipts" names a code (0 credited, 21005 try
+// later, any other refused) and an amount per receipt text; others are credited 36.
+Value purchase(PacketCall& call)
+{
+    if (!call.packet.payloadObj0.isText())
+        throw std::runtime_error("a purchase needs the receipt text");
+    const std::string& receipt = call.packet.payloadObj0.asText();
+    const json rules = call.scenario.value("receipts", json::object());
+    const json rule = rules.is_object() && rules.contains(receipt) ? rules[receipt] : json::object();
+    const int32_t code = rule.value("code", 0);
+    const int32_t metal = code == 0 ? rule.value("metal", 36) : 0;
+    if (code == 0)
+        call.player.data->chargeMetal += metal;
+    return Value::list({Value::number(code), Value::number(metal)});
+}
+
+std::vector<std::string> entries(const Value& joined)
+{
+    std::vector<std::string> out;
+    if (!joined.isText())
+        return out;
+    const std::string& text = joined.asText();
+    size_t start = 0;
+    // Every entry ends with ";"; a text that does not is refused rather than split by guess.
+    while (start < text.size()) {
+        const size_t end = text.find(';', start);
+        if (end == std::string::npos)
+            throw std::runtime_error("an owned-purchase list entry lacks its \";\"");
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+// [product ids to consume, [premium currency credited]] for the purchases the device still owns:
+// the scenario's "inventory" names both; by default each purchase's "productId" and nothing credited.
+Value purchaseCheck(PacketCall& call)
+{
+    const auto purchases = entries(call.packet.payloadObj0);
+    entries(call.packet.payloadObj1);
+    const json rule = call.scenario.value("inventory", json::object());
+    Value::List ids;
+    if (rule.contains("productIds")) {
+        for (const auto& id : rule["productIds"])
+            ids.push_back(Value::text(id.get<std::string>()));
+    } else {
+        for (const auto& text : purchases) {
+            const json purchaseJson = json::parse(text, nullptr, false);
+            if (purchaseJson.is_object() && purchaseJson.contains("productId") && purchaseJson["productId"].is_string())
+                ids.push_back(Value::text(purchaseJson["productId"].get<std::string>()));
+        }
+    }
+    const int32_t metal = rule.value("metal", 0);
+    if (metal > 0)
+        call.player.data->chargeMetal += metal;
+    return Value::list({Value::list(std::move(ids)), Value::list({Value::number(metal)})});
+}
+
+} // namespace
+
+tav::Value grantItem(PacketCall& call, const tav::ItemParam& item)
+{
+    auto& data = *call.player.data;
+    switch (item.kind) {
+    case tav::ItemParam::KIND_ROBO: {
+        auto robo = std::make_shared<tav::RoboData>();
+        robo->roboId = item.id;
+        robo->uniqueKey = call.player.nextUniqueKey++;
+        robo->level = 1;
+        robo->appearNum = 1;
+        robo->acquiredTime = 0;
+        data.roboMap.set(robo->uniqueKey, robo);
+        return tav::Value::record(robo);
+    }
+    case tav::ItemParam::KIND_MONEY:
+        data.money += item.id;
+        return tav::Value::record(amountOf(item.id));
+    case tav::ItemParam::KIND_FREE_METAL:
+        data.freeMetal += item.id;
+        return tav::Value::record(amountOf(item.id));
+    case tav::ItemParam::KIND_STAMINA: {
+        auto stamina = data.stamina ? std::make_shared<tav::StaminaData>(*data.stamina) : std::make_shared<tav::StaminaData>();
+        stamina->currentValue = static_cast<int16_t>(stamina->currentValue + item.id);
+        data.stamina = stamina;
+        return tav::Value::record(stamina);
+    }
+    case tav::ItemParam::KIND_BOOST_TICKET:
+        return tav::Value::list({tav::Value::number(item.num * 60000.0)});
+    case tav::ItemParam::KIND_CHALLENGE_CUBE: {
+        auto cube = std::make_shared<tav::ChallengeCubeData>();
+        cube->id = item.id;
+        cube->uniqueKey = call.player.nextUniqueKey++;
+        const auto* def = call.game.def().challengeCubeTable.find(item.id);
+        cube->restRequiredStamina = def && *def ? (*def)->requiredStamina : 0;
+        cube->acquiredTime = 0;
+        data.challengeCubeMap.set(cube->uniqueKey, cube);
+        return tav::Value::record(cube);
+    }
+    default:
+        return tav::Value::record(amountOf(item.id, item.num));
+    }
+}
+
+void addArrivalPackets(std::map<int32_t, PacketHandler>& handlers)
+{
+    handlers[tav::ServletConstants::PACKET_DAILY_PRESENT] = dailyPresent;
+    handlers[tav::ServletConstants::PACKET_NOTICE_SET] = noticeSet;
+    handlers[tav::ServletConstants::PACKET_PURCHASE] = purchase;
+    handlers[tav::ServletConstants::PACKET_PURCHASE_CHECK] = purchaseCheck;
+}
+
+} // namespace standin
