@@ -3,6 +3,7 @@
 // client decides what a request yields. The packet handlers (Packets*.cpp) read and change it.
 #pragma once
 
+#include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/data/compati/UserData.h"
@@ -34,6 +35,14 @@ struct EnteredBattle {
     // Above 0: the cost itself, where no campaign says it.
     int32_t stamina = 0;
     bool staminaPaid = false;
+    // The zone entry took the stamina already; the use after the intro then only confirms it.
+    bool paidAtEntry = false;
+    int32_t deckIndex = 0;
+    // The escape enemies the entry named; a finish may only list their indices.
+    size_t escapeEnemies = 0;
+    // Attempts so far (a retry starts the next) and whether the battle has been finished.
+    int32_t attempt = 1;
+    bool finished = false;
 };
 
 // One player as the server keeps it: the record its login data carries (name, currencies,
@@ -49,6 +58,8 @@ struct Player {
     std::vector<std::shared_ptr<tav::UserProfileData>> follows;
     std::vector<std::pair<int32_t, std::string>> sentMails;
     std::vector<std::pair<int32_t, int32_t>> rescueRequests;
+    // Free retries spent so far.
+    int32_t retriesUsed = 0;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
 };
@@ -100,6 +111,11 @@ public:
     void unlink(const std::string& platformId, int32_t uid);
     // Adds the stamina points charged since the last look and sets the time to the next one.
     void chargeStamina(Player& player);
+    // A dealt deck of the player's robos of that deck, each robo's index as often as it appears;
+    // null for a deck without leader.
+    static std::shared_ptr<tav::BattleDeckData> dealDeck(const tav::UserData& data, int32_t deckIndex);
+    // The zone's clear byte in the player's record: a bit per campaign.
+    static uint8_t& clearByte(tav::UserData& data, int32_t zoneId);
 
 private:
     struct IssuedCode {
