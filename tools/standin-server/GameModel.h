@@ -27,7 +27,8 @@
 namespace standin {
 
 // The battle a player has entered and not yet finished: the campaign fought (or, for a match or a
-// raid, the stamina it costs) and whether its stamina has been paid.
+// raid, the stamina it costs), whether its stamina has been paid (at the zone entry, or when the
+// battle starts for a battle entered otherwise) and whether the battle screen has started it.
 struct EnteredBattle {
     int32_t zoneId = 0;
     int32_t campaignIndex = 0;
@@ -35,8 +36,7 @@ struct EnteredBattle {
     // Above 0: the cost itself, where no campaign says it.
     int32_t stamina = 0;
     bool staminaPaid = false;
-    // The zone entry took the stamina already; the use after the intro then only confirms it.
-    bool paidAtEntry = false;
+    bool started = false;
     int32_t deckIndex = 0;
     // The escape enemies the entry named; a finish may only list their indices.
     size_t escapeEnemies = 0;
@@ -111,6 +111,10 @@ public:
     void unlink(const std::string& platformId, int32_t uid);
     // Adds the stamina points charged since the last look and sets the time to the next one.
     void chargeStamina(Player& player);
+    // What the battle costs: its own figure, else its campaign's (boosted when chosen and allowed).
+    int32_t staminaCost(const EnteredBattle& battle);
+    // Takes the battle's cost once; refuses a player who holds too little.
+    void payStamina(Player& player, EnteredBattle& battle);
     // A dealt deck of the player's robos of that deck, each robo's index as often as it appears;
     // null for a deck without leader.
     static std::shared_ptr<tav::BattleDeckData> dealDeck(const tav::UserData& data, int32_t deckIndex);

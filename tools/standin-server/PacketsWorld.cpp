@@ -11,7 +11,6 @@
 #include "tav/data/compati/ZoneDef.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -65,17 +64,6 @@ bool enterable(PacketCall& call, const tav::ZoneDef& zone)
     return true;
 }
 
-int32_t staminaCost(PacketCall& call, const tav::CampaignDef& campaign, bool boost)
-{
-    const int32_t cost = campaign.staminaConsumption;
-    if (!boost || campaign.disableRoboDropBoost)
-        return cost;
-    if (campaign.staminaConsumptionForRoboDropBoost > 0)
-        return campaign.staminaConsumptionForRoboDropBoost;
-    const double rate = call.game.def().rule ? call.game.def().rule->staminaBoostAddRate : 0;
-    return int32_t(std::floor(cost + cost * rate / 100 + 0.5));
-}
-
 Value zoneDefinition(PacketCall& call) { return Value::record(zoneOf(call, intAt(call, 0))); }
 
 // [zone id, campaign index, deck index, boost]: the stamina is taken and the deck dealt from the
@@ -95,14 +83,12 @@ Value enterZone(PacketCall& call)
     auto deck = GameModel::dealDeck(data, deckIndex);
     if (!deck)
         throw std::runtime_error("no deck " + std::to_string(deckIndex) + " with a leader");
-    call.game.chargeStamina(call.player);
-    const int32_t cost = staminaCost(call, *campaign, boost);
-    if (!data.stamina || data.stamina->currentValue < cost)
-        throw std::runtime_error("too little stamina");
-    const bool wasFull = data.stamina->currentValue >= data.stamina->maxChargeableValue;
-    data.stamina->currentValue = int16_t(data.stamina->currentValue - cost);
-    if (wasFull)
-        call.player.staminaSince = std::chrono::steady_clock::now();
+    EnteredBattle battle;
+    battle.zoneId = zone->id;
+    battle.campaignIndex = campaignIndex;
+    battle.roboDropBoost = boost;
+    battle.deckIndex = deckIndex;
+    call.game.payStamina(call.player, battle);
 
     // The supporter is the first friend of the scenario's list; the model keeps no friends yet.
     Value supporter;
@@ -120,13 +106,7 @@ Value enterZone(PacketCall& call)
         for (const auto& escape : *campaign->escape)
             if (escape)
                 escapes.push_back(Value::record(escape));
-    // The battle the finish, the retries and the stamina use after the intro belong to.
-    EnteredBattle battle;
-    battle.zoneId = zone->id;
-    battle.campaignIndex = campaignIndex;
-    battle.roboDropBoost = boost;
-    battle.paidAtEntry = true;
-    battle.deckIndex = deckIndex;
+    // The battle the start, the finish and the retries belong to.
     battle.escapeEnemies = escapes.size();
     call.player.battle = battle;
     return Value::list({Value::record(deck), supporter, Value::list(std::move(escapes))});
