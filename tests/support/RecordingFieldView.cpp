@@ -87,6 +87,7 @@ std::string RecordingFieldView::nameOf(tav::RoboCue cue)
     case RoboCue::Shown: return "Shown";
     case RoboCue::Hidden: return "Hidden";
     case RoboCue::BarShown: return "BarShown";
+    case RoboCue::BarHidden: return "BarHidden";
     case RoboCue::CombineMarkShown: return "CombineMarkShown";
     case RoboCue::HpChanged: return "HpChanged";
     case RoboCue::SpChanged: return "SpChanged";

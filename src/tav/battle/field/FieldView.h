@@ -19,6 +19,7 @@ enum class RoboCue {
     Shown,                    // the robo becomes visible
     Hidden,
     BarShown,                 // the HP/SP bar after the entrance
+    BarHidden,                // the HP/SP bar while a skill move hides the robo
     CombineMarkShown,         // the combine mark after the entrance, with its 160 ms alpha timer
     HpChanged,                // value: HP
     SpChanged,                // value: SP

@@ -298,6 +298,9 @@ public:
         return currentTime >= border && border > lastTime;
     }
     void becomeFloating(bool b, double fadeOutMs = 250, double fadeInMs = 300);
+    // The crash: drops released, the effect, and 1100 ms later the callback, the drops' flight, the
+    // end state and the robo's removal.
+    void processStateCrash(std::string_view animeLabel, std::string_view effectName, std::function<void()> callback = {});
     void waitForState();
     bool playAnime(std::string_view label, double speed = -1, std::string_view next = {});
     // The first label the armature has.
@@ -386,7 +389,6 @@ private:
     void stateShootNext();
     double shootingSpeedRate() const;
     void followPathHome(double speed);
-    void processStateCrash(std::string_view animeLabel, std::string_view effectName, std::function<void()> callback = {});
     void knockbackMotion(double x1, double y1, double speed1, double x2, double y2, double speed2);
     void mostKnockback(bool rear, bool front, bool right);
     void createDrops();

@@ -279,7 +279,9 @@ void RoboSprite::processStateCrash(std::string_view animeLabel, std::string_view
         if (drop)
             drop->release();
     view().sound("crash", 0.7);
-    playAnime(animeLabel);
+    // A robo that blows itself up crashes without an animation of its own.
+    if (!animeLabel.empty())
+        playAnime(animeLabel);
     view().affect(*this, Affection::Crash, 1500);
     const FieldPoint anchor = getPosWithOffset();
     view().effect(effectName, {anchor.x, anchor.y - 30}, isLargeRobo() ? 1 : 0.7);

@@ -1,7 +1,11 @@
 #include "support/BattleFieldRig.h"
+#include "scenes/VolleyBattle.h"
 
 #include "tav/battle/field/SkillMoveTable.h"
 #include "tav/battle/skill/SkillMoves.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
 
@@ -91,15 +95,52 @@ const std::map<int32_t, SkillMoves::Move> BUILT = {
     {S::TYPE_CONCENTRATE_TARGET, &SkillMoves::stateSkillConcentrateTarget},
     {S::TYPE_DAMAGE_ON_TIME_TARGET, &SkillMoves::stateSkillDamageOnTimeTarget},
     {S::TYPE_PROVOKE, &SkillMoves::stateSkillProvoke},
+    {S::TYPE_SHOOT_LASER, &SkillMoves::stateSkillShootLaser},
+    {S::TYPE_SHOOT_LASER_MOVE, &SkillMoves::stateSkillShootLaserMove},
+    {S::TYPE_SHOOT_LASER_AIR, &SkillMoves::stateSkillShootLaserAir},
+    {S::TYPE_SHOOT_LASER_CROSS, &SkillMoves::stateSkillShootLaserCross},
+    {S::TYPE_SHOOT_AROUND, &SkillMoves::stateSkillShootAround},
+    {S::TYPE_SHOOT_MULTIPLE, &SkillMoves::stateSkillShootMultiple},
+    {S::TYPE_SHOOT_LASER_MOVE_SINGLE, &SkillMoves::stateSkillShootLaserMoveSingle},
+    {S::TYPE_ABILITY_AND_SHOOT, &SkillMoves::stateSkillAbilityAndShoot},
+    {S::TYPE_EXPLODE_LINE, &SkillMoves::stateSkillExplodeLine},
+    {S::TYPE_SHOOT_ALL, &SkillMoves::stateSkillShootAll},
+    {S::TYPE_SHOOT_TWICE, &SkillMoves::stateSkillShootTwice},
+    {S::TYPE_BOMBARDMENT, &SkillMoves::stateSkillBombardment},
+    {S::TYPE_STEALTH_BOMBARDMENT, &SkillMoves::stateSkillStealthBombardment},
+    {S::TYPE_REPLACEMENT, &SkillMoves::stateSkillReplacement},
+    {S::TYPE_DISTURB_PULL_CHANGE, &SkillMoves::stateSkillDisturb},
+    {S::TYPE_DISTURB_PUSH, &SkillMoves::stateSkillDisturb},
+    {S::TYPE_REPAIR, &SkillMoves::stateSkillRepair},
+    {S::TYPE_CHARGE, &SkillMoves::stateSkillRepair},
+    {S::TYPE_SUPPLY, &SkillMoves::stateSkillRepair},
+    {S::TYPE_CHARGE_ID, &SkillMoves::stateSkillRepair},
+    {S::TYPE_REPAIR_AND_ABILITY_SELF, &SkillMoves::stateSkillRepair},
+    {S::TYPE_REPAIR_AND_ABILITY, &SkillMoves::stateSkillRepair},
+    {S::TYPE_CHARGE_AND_ABILITY, &SkillMoves::stateSkillRepair},
+    {S::TYPE_AFFECT_PLAYER, &SkillMoves::stateSkillRepair},
+    {S::TYPE_POWERUP_ID, &SkillMoves::stateSkillRepair},
+    {S::TYPE_ABILITY, &SkillMoves::stateSkillRepair},
+    {S::TYPE_ABILITY_AND_DAMAGE, &SkillMoves::stateSkillRepair},
+    {S::TYPE_SLASH_SUMMON, &SkillMoves::stateSkillRepair},
+    {S::TYPE_RESTORE, &SkillMoves::stateSkillRestoreDying},
+    {S::TYPE_SUMMON, &SkillMoves::stateSkillSummon},
+    {S::TYPE_SUMMON_ALL, &SkillMoves::stateSkillSummonAll},
+    {S::TYPE_TERRAIN_DESTROY, &SkillMoves::stateSkillDestroyTerrain},
+    {S::TYPE_TERRAIN_POISON, &SkillMoves::stateSkillTerrainStatus},
+    {S::TYPE_TERRAIN_REGEN, &SkillMoves::stateSkillTerrainStatus},
+    {S::TYPE_EXPLODE, &SkillMoves::stateSkillExplode},
+    {S::TYPE_EXPLODE_ALL, &SkillMoves::stateSkillExplodeAll},
+    {S::TYPE_QUAKE, &SkillMoves::stateSkillQuake},
+    {S::TYPE_BLOWUP, &SkillMoves::stateSkillBlowUp},
+    {S::TYPE_METEOR_RANDOM, &SkillMoves::stateSkillMeteorRandom},
+    {S::TYPE_ATTRACT, &SkillMoves::stateSkillAttract},
 };
 
 // The types whose moves are not built yet: a robo using one reports it and dashes home.
 const std::set<int32_t> NOT_BUILT_YET = {
-    0, 2, 3, 4, 5, 6, 7, 8, 9, 170, 171, 173, 175,          // slashes
-    10, 11, 19, 51, 50, 54, 12, 16, 17, 18, 52, 53,          // shots, lasers, multiple shells
-    22, 55, 82, 13, 15, 20, 21, 45, 41, 42,                  // volleys, bombardments, swaps, disturbance
-    30, 31, 32, 34, 35, 36, 37, 38, 91, 121, 122, 174,       // support
-    33, 60, 61, 70, 71, 72, 80, 81, 160, 165, 166, 172,      // restore, summons, terrain, area
+    0, 2, 3, 4, 5, 6, 7, 8, 9, 170, 171, 173, 175, // slashes
+    10, 11, 19, 51, 50, 54,                         // shots
 };
 
 TEST(SkillMovesTest, EveryTypeWithAMoveIsDispatchedToItOrListedAsNotBuiltYet)
@@ -136,6 +177,34 @@ TEST(SkillMovesTest, EveryTypeWithAMoveIsDispatchedToItOrListedAsNotBuiltYet)
     for (int32_t type : {S::TYPE_SHOOT_WIDE, S::TYPE_ATTACKOFF_TARGET, 1, 99, -1}) {
         EXPECT_EQ(SkillMoves::find(type), nullptr) << type;
         EXPECT_EQ(SkillMoveTable::find(type), nullptr) << type;
+    }
+}
+
+TEST(SkillMovesTest, EverySkillTypeOfTheSampleGameHasAMoveOrIsListedAsNotBuiltYet)
+{
+    strelltest::VolleyBattle::loadSampleSettings(STRELL_RSRC_DIR);
+    const GameDef& game = *GameSetting::def;
+    std::set<int32_t> types;
+    for (const auto& [id, skill] : game.skillTable)
+        types.insert(skill->type);
+    std::set<int32_t> carried;
+    for (const auto& [id, robo] : game.roboTable)
+        for (int32_t skillId : robo->skills.value_or(std::vector<int32_t>{}))
+            if (const auto* skill = game.skillTable.find(skillId))
+                carried.insert((*skill)->type);
+    GameSetting::resetForTests();
+    UserDataWrapper::resetForTests();
+
+    for (int32_t type : types) {
+        const SkillMoves::Entry* entry = SkillMoves::find(type);
+        ASSERT_NE(entry, nullptr) << "skill type " << type << " has no move at all";
+        EXPECT_TRUE(entry->run || NOT_BUILT_YET.count(type)) << type;
+    }
+    // The sample's re-aiming skills are handed to robos by the battle scenes that use them.
+    const std::set<int32_t> handedOut = {S::TYPE_CONCENTRATE_TARGET, S::TYPE_DAMAGE_ON_TIME_TARGET};
+    for (const auto& [type, move] : BUILT) {
+        EXPECT_TRUE(types.count(type)) << "the sample game has a skill of type " << type;
+        EXPECT_TRUE(carried.count(type) || handedOut.count(type)) << "a robo of the sample game uses type " << type;
     }
 }
 

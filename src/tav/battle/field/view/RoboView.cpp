@@ -457,6 +457,9 @@ void RoboView::cue(RoboCue c, double value)
     case RoboCue::BarShown:
         hpSpBar->setVisible(true);
         break;
+    case RoboCue::BarHidden:
+        hpSpBar->setVisible(false);
+        break;
     case RoboCue::CombineMarkShown:
         if (numCombinesSprite)
             numCombinesSprite->visible = true;
