@@ -40,6 +40,8 @@ public:
     void advance(uint32_t gameMillis, uint32_t step = 100);
     // Pumps for a while without moving the game clock.
     void settle(int realMillis = 300);
+    // One pump of the HTTP client, the shell's timers and the connection.
+    void pump() { step(); }
     // Logs in against the stand-in and waits for the session.
     void login();
 

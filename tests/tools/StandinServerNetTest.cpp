@@ -7,6 +7,7 @@
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RoboData.h"
+#include "tav/data/compati/RewardData.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UserData.h"
@@ -251,4 +252,109 @@ TEST(StandinServerNet, TheWorldMapsPacketsAreDecidedFromThePlayersHoldings)
     }, 5000));
     EXPECT_EQ(net.standin().requests("main").back()["error"], "zone 2 is locked");
     EXPECT_FALSE(refused);
+}
+
+namespace {
+
+nlohmann::json holdingsScenario(int32_t chargeMetal = 0)
+{
+    return {{"player", {{"battleItems", {0, 3, 1, 5}}, {"chargeMetal", chargeMetal}, {"freeMetal", 0}}}};
+}
+
+// The error the stand-in logged for the last main request, once one of that packet is logged;
+// empty when it was answered.
+std::string lastError(strelltest::NetHarness& net, int32_t type)
+{
+    net.waitFor([&] {
+        const auto log = net.standin().requests("main");
+        return !log.empty() && log.back().contains("packet") && log.back()["packet"]["type"] == type;
+    }, 5000);
+    const auto log = net.standin().requests("main");
+    return !log.empty() && log.back().contains("error") ? log.back()["error"].get<std::string>() : "";
+}
+
+} // namespace
+
+TEST(StandinServerNet, AStageFinishIsCheckedAgainstTheEntryAndTheHoldingsOnceAndRewardedFromTheZone)
+{
+    using tav::ServletConstants;
+    struct Case {
+        std::vector<int32_t> ints;
+        const char* refusal;
+    };
+    // Zone 1's stage has no escape enemies; three uses of each item are allowed, three missiles
+    // and one replace held.
+    const Case refused[] = {
+        {{2, 0, 1000}, "result 2"},
+        {{1, 0x40, 1000}, "4 of item 1"},
+        {{1, 0x200, 1000}, "2 of item 2"},
+        {{1, 0x1, 1000}, "fields outside"},
+        {{1, 0, -1}, "clear time"},
+        {{1, 0, 1000, 0}, "escape id 0"},
+        {{-1, 0, 5}, "give-up carries 3"},
+    };
+    for (const Case& c : refused) {
+        strelltest::NetHarness net(holdingsScenario());
+        ASSERT_TRUE(loggedIn(net, std::string(36, 'f')));
+        ASSERT_TRUE(ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0}));
+        net.connector().sendRequest(tav::StrellPacketUtil::createWithInt(ServletConstants::PACKET_FINISH_ZONE, c.ints),
+                                    [](const tav::Value&) { });
+        const std::string error = lastError(net, ServletConstants::PACKET_FINISH_ZONE);
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << c.refusal << ": " << error;
+    }
+
+    strelltest::NetHarness net(holdingsScenario());
+    ASSERT_TRUE(loggedIn(net, std::string(36, 'f')));
+    ASSERT_TRUE(ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0}));
+    // Missile twice and time stop once, cleared in 30 s.
+    const auto reply = ask(net, ServletConstants::PACKET_FINISH_ZONE, {1, 0x1020, 30000});
+    ASSERT_TRUE(reply && reply->isList());
+    const auto reward = reply->asList().at(0).recordAs<tav::RewardData>();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->money, 150);
+    EXPECT_EQ(reward->exp, 40);
+    EXPECT_EQ(reward->rankPoint, 10);
+    EXPECT_EQ(reward->clearRankId, 0) << "30 s is within the first rank's 60";
+    const auto after = loggedIn(net, std::string(36, 'f'));
+    EXPECT_EQ(after->money, 3000 + 150);
+    EXPECT_EQ(after->battleItems->at(1), 1);
+    EXPECT_EQ(after->battleItems->at(3), 4);
+    EXPECT_EQ(after->mainZoneClearFlags->at(0) & 1, 1);
+    net.connector().sendRequest(
+        tav::StrellPacketUtil::createWithInt(ServletConstants::PACKET_FINISH_ZONE, std::vector<int32_t>{1, 0, 30000}),
+        [](const tav::Value&) { });
+    EXPECT_NE(lastError(net, ServletConstants::PACKET_FINISH_ZONE).find("finished before"), std::string::npos)
+        << "one finish per battle";
+}
+
+TEST(StandinServerNet, ARetryDealsAgainForItsCostOnlyWhileTheBattleRuns)
+{
+    using tav::ServletConstants;
+    for (int32_t metal : {0, 2}) {
+        strelltest::NetHarness net(holdingsScenario(metal));
+        ASSERT_TRUE(loggedIn(net, std::string(36, 'r')));
+        ASSERT_TRUE(ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0}));
+        const auto offer = ask(net, ServletConstants::PACKET_CHECK_RETRY, {});
+        ASSERT_TRUE(offer && offer->isList());
+        EXPECT_EQ(offer->asList().at(0).asNumber(), 1) << "the rules' cost";
+        EXPECT_EQ(offer->asList().at(1).asNumber(), 0) << "no free retries";
+        if (metal == 0) {
+            net.connector().sendRequest(
+                tav::StrellPacketUtil::createWithInt(ServletConstants::PACKET_RETRY_ZONE, std::vector<int32_t>{0x20}),
+                [](const tav::Value&) { });
+            EXPECT_NE(lastError(net, ServletConstants::PACKET_RETRY_ZONE).find("1 asked, 0 held"), std::string::npos);
+            continue;
+        }
+        const auto retried = ask(net, ServletConstants::PACKET_RETRY_ZONE, {0x20});
+        ASSERT_TRUE(retried && retried->isList());
+        EXPECT_TRUE(retried->asList().at(0).recordAs<tav::BattleDeckData>());
+        EXPECT_EQ(retried->asList().at(1).asList().at(0).asNumber(), 1);
+        const auto after = loggedIn(net, std::string(36, 'r'));
+        EXPECT_EQ(after->chargeMetal, 1);
+        EXPECT_EQ(after->battleItems->at(1), 1);
+        ASSERT_TRUE(ask(net, ServletConstants::PACKET_FINISH_ZONE, {-1, 0}));
+        net.connector().sendRequest(tav::StrellPacketUtil::create(ServletConstants::PACKET_CHECK_RETRY),
+                                    [](const tav::Value&) { });
+        EXPECT_NE(lastError(net, ServletConstants::PACKET_CHECK_RETRY).find("finished before"), std::string::npos);
+    }
 }

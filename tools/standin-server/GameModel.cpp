@@ -1,5 +1,7 @@
 #include "GameModel.h"
 
+#include "tav/data/compati/ZoneDef.h"
+
 #include "SettingsDescription.h"
 
 #include "tav/data/compati/RecordCodec.h"
@@ -124,6 +126,42 @@ Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json&
     giveStartingHoldings(*player.data, overrides);
     devices_[uiid] = player.uid;
     return players_[player.uid] = std::move(player);
+}
+
+std::shared_ptr<tav::BattleDeckData> GameModel::dealDeck(const tav::UserData& data, int32_t deckIndex)
+{
+    if (!data.decks || deckIndex < 0 || size_t(deckIndex) >= data.decks->size() || !(*data.decks)[size_t(deckIndex)])
+        return nullptr;
+    const auto& keys = (*data.decks)[size_t(deckIndex)]->robos;
+    if (!keys || keys->empty() || (*keys)[0] <= 0)
+        return nullptr;
+    auto deck = std::make_shared<tav::BattleDeckData>();
+    deck->robos.emplace();
+    deck->roboIndices.emplace();
+    for (const int32_t key : *keys) {
+        const auto* robo = key > 0 ? data.roboMap.find(key) : nullptr;
+        if (!robo || !*robo)
+            continue;
+        const int32_t position = int32_t(deck->robos->size());
+        deck->robos->push_back(*robo);
+        for (int32_t n = 0; n < std::max<int32_t>(1, (*robo)->appearNum); ++n)
+            deck->roboIndices->push_back(position);
+    }
+    deck->roboCombineLevels = std::vector<int32_t>(deck->roboIndices->size(), 0);
+    return deck;
+}
+
+uint8_t& GameModel::clearByte(tav::UserData& data, int32_t zoneId)
+{
+    auto& flags = tav::ZoneDef::isNormalZone(zoneId) ? data.mainZoneClearFlags
+                  : tav::ZoneDef::isEventZone(zoneId) ? data.eventZoneClearFlags
+                                                       : data.extraZoneClearFlags;
+    if (!flags)
+        flags.emplace();
+    const size_t index = size_t(tav::ZoneDef::clearIndex(zoneId));
+    if (flags->size() <= index)
+        flags->resize(index + 1, 0);
+    return (*flags)[index];
 }
 
 void GameModel::chargeStamina(Player& player)

@@ -3,6 +3,7 @@
 // client decides what a request yields. The packet handlers (Packets*.cpp) read and change it.
 #pragma once
 
+#include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/LoginPresentDef.h"
@@ -38,6 +39,12 @@ struct EnteredBattle {
     int32_t stamina = 0;
     bool staminaPaid = false;
     bool started = false;
+    int32_t deckIndex = 0;
+    // The escape enemies the entry named; a finish may only list their indices.
+    size_t escapeEnemies = 0;
+    // Attempts so far (a retry starts the next) and whether the battle has been finished.
+    int32_t attempt = 1;
+    bool finished = false;
 };
 
 // One player as the server keeps it: the record its login data carries (name, currencies,
@@ -53,6 +60,8 @@ struct Player {
     std::vector<std::shared_ptr<tav::UserProfileData>> follows;
     std::vector<std::pair<int32_t, std::string>> sentMails;
     std::vector<std::pair<int32_t, int32_t>> rescueRequests;
+    // Free retries spent so far.
+    int32_t retriesUsed = 0;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
     // The login-present days collected so far, and whether today's was given since the login.
@@ -114,6 +123,11 @@ public:
     int32_t staminaCost(const EnteredBattle& battle);
     // Takes the battle's cost once; refuses a player who holds too little.
     void payStamina(Player& player, EnteredBattle& battle);
+    // A dealt deck of the player's robos of that deck, each robo's index as often as it appears;
+    // null for a deck without leader.
+    static std::shared_ptr<tav::BattleDeckData> dealDeck(const tav::UserData& data, int32_t deckIndex);
+    // The zone's clear byte in the player's record: a bit per campaign.
+    static uint8_t& clearByte(tav::UserData& data, int32_t zoneId);
 
 private:
     struct IssuedCode {

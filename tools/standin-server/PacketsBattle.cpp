@@ -1,10 +1,18 @@
-// The battle's packets: the start of an entered battle, which pays its stamina if the entry did not.
+// The battle's packets: the stamina a battle costs, paid once the intro has played; the finish of
+// a stage battle, checked against what the entry and the holdings allow, with the rewards the
+// zone's definitions give; and the retry offer and the retry with a newly dealt deck.
 #include "GameModel.h"
 
+#include "tav/data/compati/CampaignClearRankParam.h"
+#include "tav/data/compati/CampaignDef.h"
+#include "tav/data/compati/RewardData.h"
+#include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/ServletConstants.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -43,11 +51,176 @@ Value useStamina(PacketCall& call)
     return Value();
 }
 
+constexpr int32_t RESULT_WON = 1;
+constexpr int32_t RESULT_LOST = 0;
+constexpr int32_t RESULT_GIVEUP = -1;
+constexpr int32_t ITEM_IDS = 3;
+
+const std::vector<int32_t>& intsOf(const PacketCall& call)
+{
+    static const std::vector<int32_t> none;
+    return call.packet.payloadInt ? *call.packet.payloadInt : none;
+}
+
+// The stage battle the player is in and has not finished.
+EnteredBattle& runningStage(PacketCall& call, const char* what)
+{
+    if (!call.player.battle || call.player.battle->stamina > 0)
+        throw std::runtime_error(std::string(what) + ": the player is in no stage battle");
+    if (call.player.battle->finished)
+        throw std::runtime_error(std::string(what) + ": the battle was finished before");
+    return *call.player.battle;
+}
+
+std::shared_ptr<tav::CampaignDef> campaignOf(GameModel& game, const EnteredBattle& battle)
+{
+    const auto* zone = game.def().zoneTable.find(battle.zoneId);
+    auto campaign = zone && *zone ? (*zone)->campaign(battle.campaignIndex) : nullptr;
+    if (!campaign)
+        throw std::runtime_error("zone " + std::to_string(battle.zoneId) + " has no campaign "
+                                 + std::to_string(battle.campaignIndex));
+    return campaign;
+}
+
+int32_t held(const tav::UserData& data, int32_t id)
+{
+    return data.battleItems && size_t(id) < data.battleItems->size() ? (*data.battleItems)[size_t(id)] : 0;
+}
+
+// The packed use counter: 4 bits per item id, nothing in field 0 or beyond the last item, and no
+// item used more often than the player holds it or a battle allows it.
+void checkUsedItems(GameModel& game, const tav::UserData& data, int32_t packed)
+{
+    if ((packed & 0xF) != 0 || (uint32_t(packed) >> (4 * (ITEM_IDS + 1))) != 0)
+        throw std::runtime_error("used items: fields outside the items in " + std::to_string(packed));
+    const auto& rule = game.def().rule;
+    for (int32_t id = 1; id <= ITEM_IDS; ++id) {
+        const int32_t used = (packed >> (4 * id)) & 0xF;
+        // The rules list the allowed uses by missile, time stop, replace.
+        const size_t slot = id == 1 ? 0 : id == 3 ? 1 : 2;
+        const int32_t allowed = rule && rule->usableBattleItemNumbers && slot < rule->usableBattleItemNumbers->size()
+                                    ? (*rule->usableBattleItemNumbers)[slot]
+                                    : 0;
+        if (used > held(data, id) || used > allowed)
+            throw std::runtime_error("used items: " + std::to_string(used) + " of item " + std::to_string(id)
+                                     + ", " + std::to_string(held(data, id)) + " held, "
+                                     + std::to_string(allowed) + " allowed");
+    }
+}
+
+void takeUsedItems(tav::UserData& data, int32_t packed)
+{
+    for (int32_t id = 1; id <= ITEM_IDS; ++id) {
+        const int32_t used = (packed >> (4 * id)) & 0xF;
+        if (used > 0 && data.battleItems && size_t(id) < data.battleItems->size())
+            (*data.battleItems)[size_t(id)] = uint8_t(std::max(0, held(data, id) - used));
+    }
+}
+
+// [result, used items, clear time, caught escape ids...], or [-1, used items] for a give-up. The
+// rewards come from the campaign alone; the battle ends with the first finish.
+Value finishZone(PacketCall& call)
+{
+    EnteredBattle& battle = runningStage(call, "finish zone");
+    const auto& ints = intsOf(call);
+    if (ints.size() < 2)
+        throw std::runtime_error("finish zone: " + std::to_string(ints.size()) + " ints");
+    const int32_t result = ints[0];
+    if (result != RESULT_WON && result != RESULT_LOST && result != RESULT_GIVEUP)
+        throw std::runtime_error("finish zone: result " + std::to_string(result));
+    auto& data = *call.player.data;
+    checkUsedItems(call.game, data, ints[1]);
+    if (result == RESULT_GIVEUP) {
+        if (ints.size() != 2)
+            throw std::runtime_error("finish zone: a give-up carries " + std::to_string(ints.size()) + " ints");
+    } else {
+        if (ints.size() < 3 || ints[2] < 0)
+            throw std::runtime_error("finish zone: no clear time of 0 or more");
+        for (size_t i = 3; i < ints.size(); ++i)
+            if (ints[i] < 0 || size_t(ints[i]) >= battle.escapeEnemies)
+                throw std::runtime_error("finish zone: escape id " + std::to_string(ints[i]) + " of "
+                                         + std::to_string(battle.escapeEnemies));
+    }
+    const auto campaign = campaignOf(call.game, battle);
+    battle.finished = true;
+    takeUsedItems(data, ints[1]);
+    if (result == RESULT_GIVEUP)
+        return Value();
+
+    auto reward = std::make_shared<tav::RewardData>();
+    reward->items.emplace();
+    reward->param.emplace();
+    reward->clearRankId = -1;
+    if (result == RESULT_WON) {
+        reward->exp = campaign->exp;
+        reward->money = campaign->rewardMoney;
+        reward->rankPoint = campaign->rankPoint;
+        if (const auto rank = campaign->rankInReach(ints[2] / 1000.0))
+            reward->clearRankId = rank->id;
+        data.money += reward->money;
+        data.rankPoint += reward->rankPoint;
+        GameModel::clearByte(data, battle.zoneId) |= uint8_t(1u << (battle.campaignIndex & 7));
+    }
+    return Value::list({Value::record(reward), Value::list({}), Value::list({})});
+}
+
+int32_t freeRetriesLeft(GameModel& game, const Player& player)
+{
+    const auto& rule = game.def().rule;
+    return std::max(0, (rule ? rule->freeRetryNum : 0) - player.retriesUsed);
+}
+
+int32_t retryCost(GameModel& game)
+{
+    const auto& rule = game.def().rule;
+    return rule ? std::max<int32_t>(0, rule->retryUseMetal) : 0;
+}
+
+// [cost in premium currency, free retries left] for the battle the player is losing.
+Value checkRetry(PacketCall& call)
+{
+    runningStage(call, "check retry");
+    return Value::list({Value::number(retryCost(call.game)), Value::number(freeRetriesLeft(call.game, call.player))});
+}
+
+// [used items]: a new attempt with a newly dealt deck, free while free retries are left, else for
+// the cost in premium currency, the paid kind spent first.
+Value retryZone(PacketCall& call)
+{
+    EnteredBattle& battle = runningStage(call, "retry zone");
+    const auto& ints = intsOf(call);
+    if (ints.size() != 1)
+        throw std::runtime_error("retry zone: " + std::to_string(ints.size()) + " ints");
+    auto& data = *call.player.data;
+    checkUsedItems(call.game, data, ints[0]);
+    int32_t charged = 0;
+    if (freeRetriesLeft(call.game, call.player) > 0) {
+        ++call.player.retriesUsed;
+    } else {
+        charged = retryCost(call.game);
+        if (data.chargeMetal + data.freeMetal < charged)
+            throw std::runtime_error("retry zone: " + std::to_string(charged) + " asked, "
+                                     + std::to_string(data.chargeMetal + data.freeMetal) + " held");
+        const int32_t paid = std::min(data.chargeMetal, charged);
+        data.chargeMetal -= paid;
+        data.freeMetal -= charged - paid;
+    }
+    auto deck = GameModel::dealDeck(data, battle.deckIndex);
+    if (!deck)
+        throw std::runtime_error("retry zone: the deck has no leader");
+    takeUsedItems(data, ints[0]);
+    ++battle.attempt;
+    return Value::list({Value::record(deck), Value::list({Value::number(charged)})});
+}
+
 } // namespace
 
 void addBattlePackets(std::map<int32_t, PacketHandler>& handlers)
 {
     handlers[tav::ServletConstants::PACKET_USE_STAMINA] = useStamina;
+    handlers[tav::ServletConstants::PACKET_FINISH_ZONE] = finishZone;
+    handlers[tav::ServletConstants::PACKET_CHECK_RETRY] = checkRetry;
+    handlers[tav::ServletConstants::PACKET_RETRY_ZONE] = retryZone;
 }
 
 } // namespace standin

@@ -38,20 +38,6 @@ std::shared_ptr<tav::ZoneDef> zoneOf(PacketCall& call, int32_t zoneId)
     return *zone;
 }
 
-// The zone's clear byte: a bit per campaign.
-uint8_t& clearByte(tav::UserData& data, int32_t zoneId)
-{
-    auto& flags = tav::ZoneDef::isNormalZone(zoneId) ? data.mainZoneClearFlags
-                  : tav::ZoneDef::isEventZone(zoneId) ? data.eventZoneClearFlags
-                                                       : data.extraZoneClearFlags;
-    if (!flags)
-        flags.emplace();
-    const size_t index = size_t(tav::ZoneDef::clearIndex(zoneId));
-    if (flags->size() <= index)
-        flags->resize(index + 1, 0);
-    return (*flags)[index];
-}
-
 // The first zone of a planet is open; a later one once the zone before it is cleared, or always
 // with free access.
 bool enterable(PacketCall& call, const tav::ZoneDef& zone)
@@ -64,7 +50,7 @@ bool enterable(PacketCall& call, const tav::ZoneDef& zone)
                 return std::nullopt;
             for (size_t i = 0; i < zones->size(); ++i)
                 if ((*zones)[i] == zone.id)
-                    return i == 0 || clearByte(*call.player.data, (*zones)[i - 1]) != 0;
+                    return i == 0 || GameModel::clearByte(*call.player.data, (*zones)[i - 1]) != 0;
             return std::nullopt;
         };
         if (!planet)
@@ -94,31 +80,15 @@ Value enterZone(PacketCall& call)
     if (!enterable(call, *zone))
         throw std::runtime_error("zone " + std::to_string(zone->id) + " is locked");
     auto& data = *call.player.data;
-    if (!data.decks || deckIndex < 0 || size_t(deckIndex) >= data.decks->size() || !(*data.decks)[size_t(deckIndex)])
-        throw std::runtime_error("no deck " + std::to_string(deckIndex));
-    const auto& keys = (*data.decks)[size_t(deckIndex)]->robos;
-    if (!keys || keys->empty() || (*keys)[0] <= 0)
-        throw std::runtime_error("the deck has no leader");
+    auto deck = GameModel::dealDeck(data, deckIndex);
+    if (!deck)
+        throw std::runtime_error("no deck " + std::to_string(deckIndex) + " with a leader");
     EnteredBattle battle;
     battle.zoneId = zone->id;
     battle.campaignIndex = campaignIndex;
     battle.roboDropBoost = boost;
+    battle.deckIndex = deckIndex;
     call.game.payStamina(call.player, battle);
-    call.player.battle = battle;
-
-    auto deck = std::make_shared<tav::BattleDeckData>();
-    deck->robos.emplace();
-    deck->roboIndices.emplace();
-    for (const int32_t key : *keys) {
-        const auto* robo = key > 0 ? data.roboMap.find(key) : nullptr;
-        if (!robo || !*robo)
-            continue;
-        const int32_t position = int32_t(deck->robos->size());
-        deck->robos->push_back(*robo);
-        for (int32_t n = 0; n < std::max<int32_t>(1, (*robo)->appearNum); ++n)
-            deck->roboIndices->push_back(position);
-    }
-    deck->roboCombineLevels = std::vector<int32_t>(deck->roboIndices->size(), 0);
 
     // The supporter is the first friend of the scenario's list; the model keeps no friends yet.
     Value supporter;
@@ -136,6 +106,9 @@ Value enterZone(PacketCall& call)
         for (const auto& escape : *campaign->escape)
             if (escape)
                 escapes.push_back(Value::record(escape));
+    // The battle the start, the finish and the retries belong to.
+    battle.escapeEnemies = escapes.size();
+    call.player.battle = battle;
     return Value::list({Value::record(deck), supporter, Value::list(std::move(escapes))});
 }
 

@@ -1,20 +1,88 @@
 #include "tav/battle/BattleArranger.h"
 
 #include "tav/battle/BattleGameManager.h"
+#include "tav/battle/RoboCardSprite.h"
 #include "tav/battle/field/BattleField.h"
+#include "tav/battle/field/FieldView.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
+#include "tav/common/RsrcManager.h"
+#include "tav/common/SoundEffectDesc.h"
 #include "tav/data/GameSetting.h"
+#include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
+#include "tav/ui/CommonUIDesc.h"
 
+#include "zokr/Zo.h"
+#include "zokr/ZoGroup.h"
+#include "zokr/camera/ZoCamera.h"
 #include "zokr/util/ZoNumber.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tav {
+
+namespace {
+
+constexpr const char* VOICE_MISSILE = "zone.use.missile";
+constexpr const char* VOICE_TIMESTOP = "zone.use.timestop";
+constexpr uint32_t SHELL_SHAKE_MS = 280;
+constexpr double SHELL_SHAKE_INTENSITY = 8;
+
+} // namespace
+
+BattleArranger::BattleArranger()
+{
+    for (const char* key : {VOICE_MISSILE, VOICE_TIMESTOP}) {
+        const auto voices = GameSetting::getUIVoice(key);
+        if (!voices)
+            continue;
+        for (int32_t voice : *voices)
+            RsrcManager::loadVoice(std::to_string(voice), [done = countedLoad()](const auto&) { done(); });
+    }
+}
+
+std::function<void()> BattleArranger::countedLoad()
+{
+    ++*loadCountdown_;
+    return [count = loadCountdown_, done = std::make_shared<bool>(false)] {
+        if (*done)
+            return;
+        *done = true;
+        --*count;
+    };
+}
+
+void BattleArranger::setup(BattleGameManager* manager)
+{
+    manager_ = manager;
+    // Enemy skills lay their traps on the player's cells, and the player's on the enemy's.
+    if (enemySideGroundCondtionId_ >= 0)
+        addGroundCondtionBySkill(enemySideGroundCondtionId_, true);
+    if (playerSideGroundCondtionId_ >= 0)
+        addGroundCondtionBySkill(playerSideGroundCondtionId_, false);
+}
+
+BattleField& BattleArranger::field() const
+{
+    return manager_->getSectionGroup(true).field();
+}
+
+int32_t BattleArranger::now() const
+{
+    return manager_ ? int32_t(field().clock.now) : 0;
+}
+
+void BattleArranger::later(int32_t ms, std::function<void()> fn)
+{
+    if (!manager_)
+        return;
+    field().clock.scheduleCallback(ms, guarded(std::move(fn)));
+}
 
 bool BattleArranger::isGhostBattle()
 {
@@ -25,6 +93,148 @@ bool BattleArranger::isRaidBattle()
 {
     return manager_ && manager_->isRaidBattle();
 }
+
+// ---- the attempt ----
+
+void BattleArranger::battleReady()
+{
+    battleReadied = true;
+    ownGroup = &manager_->getSectionGroup(true);
+    oppGroup = &manager_->getSectionGroup(false);
+}
+
+void BattleArranger::runOff(int32_t& time, SectionGroup* group)
+{
+    if (time < 0 || now() < time || !group)
+        return;
+    for (size_t i = 0; i < group->getSize(); ++i) {
+        if (!group->member(i).forwardOvercome())
+            continue;
+        time = now() + RUNOFF_STEP_MS + int32_t(field().looks.next() * RUNOFF_SPREAD_MS);
+        return;
+    }
+}
+
+void BattleArranger::update()
+{
+    if (!battleReadied || !manager_)
+        return;
+    runOff(overcomeTime, oppGroup);
+    runOff(victoryTime, ownGroup);
+    if (manager_->getGameOverTime() < 0 && !hurryUpMode && hurryUpTime > 0 && now() >= hurryUpTime) {
+        hurryUpMode = true;
+        manager_->showHurryUp();
+    }
+}
+
+void BattleArranger::defeated()
+{
+    overcomeTime = now() + OVERCOME_DELAY_MS;
+}
+
+void BattleArranger::playDefeatSound()
+{
+    SoundEffectDesc::play("fail");
+}
+
+// ---- ground conditions ----
+
+void BattleArranger::setPlayerSideGroundCondtionId(int32_t id)
+{
+    if (playerSideGroundCondtionId_ < 0 && id >= 0)
+        playerSideGroundCondtionId_ = id;
+}
+
+void BattleArranger::setEnemySideGroundCondtionId(int32_t id)
+{
+    if (enemySideGroundCondtionId_ < 0 && id >= 0)
+        enemySideGroundCondtionId_ = id;
+}
+
+void BattleArranger::addGroundCondtionBySkill(int32_t groundConditionId, bool player)
+{
+    manager_->getSectionGroup(player).setGroundConditon(groundConditionId);
+}
+
+// ---- battle items ----
+
+int32_t BattleArranger::countUse(int32_t packed, int32_t id)
+{
+    // Field 0 belongs to no item and stays 0.
+    if (id <= 0 || id > 7)
+        return packed;
+    const int32_t shift = 4 * id;
+    const int32_t field = (packed >> shift) & ITEM_FIELD_MAX;
+    if (field >= ITEM_FIELD_MAX)
+        return packed;
+    return int32_t((uint32_t(packed) & ~(uint32_t(ITEM_FIELD_MAX) << shift)) | (uint32_t(field + 1) << shift));
+}
+
+int32_t BattleArranger::getUsedBattleItemNum(int32_t id) const
+{
+    if (id < 0 || id > 7)
+        return 0;
+    return (usedBattleItem >> (4 * id)) & ITEM_FIELD_MAX;
+}
+
+void BattleArranger::removeUsedBattleItems(int32_t packed)
+{
+    UserDataWrapper& player = UserDataWrapper::wrapper;
+    for (int32_t id = 0; id <= ITEM_TIMESTOP; ++id) {
+        const int32_t used = (packed >> (4 * id)) & ITEM_FIELD_MAX;
+        const int32_t held = player.getBattleItemNum(id);
+        if (used > 0 && held > 0)
+            player.addBattleItem(id, -std::min(used, held));
+    }
+}
+
+void BattleArranger::performBattleItem(int32_t item, double param, bool player)
+{
+    if (item == ITEM_MISSILE && manager_) {
+        CommonUIDesc::playUIVoice(VOICE_MISSILE);
+        SectionGroup& target = manager_->getSectionGroup(!player);
+        std::vector<int32_t> cells;
+        for (int32_t twice = 0; twice < 2; ++twice)
+            for (int32_t i = 0; i < 9; ++i)
+                cells.push_back(i);
+        // Each cell is aimed at twice, in an order of the rules' stream.
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const auto j = std::min(cells.size() - 1, size_t(field().rules.next() * double(cells.size())));
+            std::swap(cells[i], cells[j]);
+        }
+        for (int32_t k = 0; k < MISSILE_SHELLS; ++k)
+            launchShell(k, target.member(size_t(cells[size_t(k)])), param, player);
+    } else if (item == ITEM_TIMESTOP && manager_) {
+        CommonUIDesc::playUIVoice(VOICE_TIMESTOP);
+        manager_->getSectionGroup(!player).stopTime(uint32_t(now()) + uint32_t(std::max(0.0, param)));
+    }
+    usedBattleItem = countUse(usedBattleItem, item);
+}
+
+void BattleArranger::launchShell(int32_t k, SectionSprite& target, double damage, bool player)
+{
+    // The shell flies from beyond the canvas edge to a point of the cell; it hits when it lands.
+    const double fromX = player ? MISSILE_START_X : -MISSILE_START_X;
+    const double fromY = 100 + 10 * k;
+    const double toX = std::trunc(target.x + field().rules.next() * target.width);
+    const double toY = std::trunc(target.y + field().rules.next() * target.height);
+    const auto flight = int32_t(std::hypot(toX - fromX, toY - fromY) / MISSILE_SPEED * 1000);
+    SectionSprite* cell = &target;
+    later(k * MISSILE_INTERVAL_MS + std::max(1, flight), [this, cell, damage] {
+        if (zokr::ZoCamera* camera = zokr::Zo::camera())
+            camera->shake(SHELL_SHAKE_MS, SHELL_SHAKE_INTENSITY);
+        field().view.sound("explode");
+        RoboSprite* robo = cell->isRoboAlive() ? cell->getRobo() : nullptr;
+        // A robo away from its cell (jumping, knocked back, running in) is missed.
+        if (!robo || !robo->isInHomePos(MISSILE_HOME_TOLERANCE))
+            return;
+        robo->damaged(damage / 2, RoboSprite::DAMAGED_EFFECT_FATAL);
+        if (robo->isStateActable())
+            robo->changeState(RoboSprite::STATE_DAMAGED, 10);
+    });
+}
+
+// ---- the field's calls ----
 
 void BattleArranger::removeRobo(SectionSprite& section)
 {
@@ -73,6 +283,8 @@ bool BattleArranger::useRoboSkill(RoboSprite& robo, SectionSprite& target)
 void BattleArranger::processReplace(SectionSprite& from, SectionSprite& to)
 {
     from.replaceRobo(to);
+    if (to.group)
+        updateSectionEffects(*to.group);
 }
 
 bool BattleArranger::summonForSkillTarget(RoboSprite& robo, SectionSprite* cell, int32_t seq)
@@ -100,6 +312,14 @@ bool BattleArranger::summonForSkillTarget(RoboSprite& robo, SectionSprite* cell,
     auto model = std::make_shared<RoboModel>(this, 0);
     model->setup(roboId, combines, 100, 0, seq, 0, 0, 0, 0, 0, 0, -1, 0, robo.model->player);
     return into->enterRobo(std::move(model), true);
+}
+
+void BattleArranger::processDisturbSkill(RoboSprite&, SectionSprite*)
+{
+    if (!manager_ || !manager_->getSelectedSection())
+        return;
+    manager_->setSelectedSection(nullptr);
+    manager_->updateUI();
 }
 
 SectionGroup& BattleArranger::getEnemyGroup(const SectionGroup& group)
@@ -148,9 +368,122 @@ void BattleArranger::damageRoboForSeq(int32_t seq, int32_t dmg, bool fraction, i
         robo->repair(uint32_t(-int64_t(amount)), 0);
 }
 
+// ---- hand cards lost to skills ----
+
+std::map<int32_t, std::shared_ptr<RoboCardSprite>> BattleArranger::selectSacrifice(int32_t type, int32_t num)
+{
+    std::map<int32_t, std::shared_ptr<RoboCardSprite>> chosen;
+    if (!manager_ || num <= 0 || type != 0)
+        return chosen;
+    const auto& hand = manager_->getActiveCards();
+    for (size_t i = 0; i < hand.size() && int32_t(chosen.size()) < num; ++i)
+        if (hand[i] && hand[i]->isAvailable())
+            chosen[int32_t(i)] = hand[i];
+    return chosen;
+}
+
 int32_t BattleArranger::getUnlockedCardNum(RoboSprite& robo)
 {
-    return robo.playerSide() ? 0 : 2147483647;
+    if (!robo.playerSide())
+        return 2147483647;
+    if (!manager_)
+        return 0;
+    const auto& hand = manager_->getActiveCards();
+    return int32_t(std::count_if(hand.begin(), hand.end(), [](const auto& card) { return card && card->isAvailable(); }));
+}
+
+bool BattleArranger::existsSacrificeCard(RoboSprite& robo)
+{
+    const auto& set = robo.getSacrificeCards();
+    return set && !set->cards.empty();
+}
+
+void BattleArranger::lockSacrificeCard(RoboSprite& robo)
+{
+    if (!robo.playerSide() || existsSacrificeCard(robo) || !manager_)
+        return;
+    auto set = std::make_shared<SacrificeCardSet>();
+    const auto group = manager_->getIndicatorGroup();
+    for (const auto& [slot, card] : selectSacrifice(robo.getSacrificeType(), robo.getSacrificeNum())) {
+        card->lock();
+        if (group)
+            card->showSacrificeEfx(*group);
+        set->cards[slot] = card;
+    }
+    robo.setSacrificeCards(std::move(set));
+}
+
+void BattleArranger::sacrificeCards(RoboSprite& robo)
+{
+    if (!robo.playerSide() || !manager_)
+        return;
+    const auto set = robo.getSacrificeCards();
+    robo.setSacrificeCards(nullptr);
+    const auto group = manager_->getIndicatorGroup();
+    if (!set || !group)
+        return;
+    for (const auto& [slot, weak] : set->cards) {
+        auto card = weak.lock();
+        if (!card || card->disposed || !card->isLocked())
+            continue;
+        RoboCardSprite* burnt = card.get();
+        card->sacrifice(*group, guarded([this, burnt] { manager_->releaseCard(*burnt); }));
+    }
+}
+
+void BattleArranger::releaseSacrificeCards(RoboSprite& robo)
+{
+    if (!robo.playerSide() || !manager_)
+        return;
+    const auto set = robo.getSacrificeCards();
+    robo.setSacrificeCards(nullptr);
+    const auto group = manager_->getIndicatorGroup();
+    if (!set)
+        return;
+    for (const auto& [slot, weak] : set->cards) {
+        auto card = weak.lock();
+        if (!card || card->disposed || !card->isLocked())
+            continue;
+        card->unlock();
+        if (group)
+            card->hideSacrificeEfx(*group);
+    }
+}
+
+void BattleArranger::showSacrificeEffect(RoboSprite* robo)
+{
+    if (!manager_)
+        return;
+    const auto group = manager_->getIndicatorGroup();
+    if (!group)
+        return;
+    std::map<int32_t, std::shared_ptr<RoboCardSprite>> marked;
+    if (robo)
+        marked = selectSacrifice(robo->getSacrificeType(), robo->getSacrificeNum());
+    const auto& hand = manager_->getActiveCards();
+    for (size_t i = 0; i < hand.size(); ++i) {
+        if (!hand[i])
+            continue;
+        if (marked.count(int32_t(i)))
+            hand[i]->showSacrificeEfx(*group);
+        else
+            hand[i]->hideSacrificeEfx(*group);
+    }
+}
+
+void BattleArranger::destroyCards(int32_t type, int32_t num, bool playerSide)
+{
+    if (!playerSide || !manager_)
+        return;
+    const auto group = manager_->getIndicatorGroup();
+    if (!group)
+        return;
+    for (const auto& [slot, card] : selectSacrifice(type, num)) {
+        if (card->isSelected())
+            manager_->unselectAll(true);
+        RoboCardSprite* burnt = card.get();
+        card->destroyCard(*group, guarded([this, burnt] { manager_->releaseCard(*burnt); }));
+    }
 }
 
 } // namespace tav

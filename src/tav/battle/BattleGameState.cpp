@@ -21,7 +21,10 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
 #include "tav/data/PlanetDefWrapper.h"
+#include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/SkillDef.h"
+#include "tav/data/compati/Value.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LayoutManager.h"
 
@@ -34,6 +37,7 @@
 #include "platform/displaylist/DisplayContainer.h"
 #include "platform/displaylist/DisplayShape.h"
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -60,6 +64,25 @@ uint64_t seedOf(std::optional<uint64_t> seed)
 RoboArt battle_internal::artOf(const RoboDef& def)
 {
     return RoboArt{def.id, def.rsrc, def.scale, def.weaponId};
+}
+
+int32_t battle_internal::drawCardMax()
+{
+    const auto& def = GameSetting::def;
+    return def && def->rule ? std::max<int32_t>(0, def->rule->drawCardMax) : 0;
+}
+
+std::optional<std::vector<int32_t>> battle_internal::intsOf(const Value& value)
+{
+    if (!value.isList())
+        return std::nullopt;
+    std::vector<int32_t> ints;
+    for (const Value& element : value.asList()) {
+        if (!element.isNumber())
+            return std::nullopt;
+        ints.push_back(int32_t(element.asNumber()));
+    }
+    return ints;
 }
 
 int32_t battle_internal::faceOf(const RoboDef& def)
@@ -227,8 +250,11 @@ void BattleGameState::initTimeCountLabel()
     clockLabels_[0]->text(twoDigits(minutes));
     clockLabels_[1]->text(":" + twoDigits(seconds));
     clockLabels_[2]->text(".00");
-    for (const auto& label : clockLabels_)
+    for (const auto& label : clockLabels_) {
+        if (countUp)
+            label->color(getCountTimeColor(0));
         label->setVisible(false);
+    }
 }
 
 void BattleGameState::chooseMusic()

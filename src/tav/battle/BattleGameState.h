@@ -38,6 +38,7 @@ class Sound;
 }
 
 namespace zokr {
+class ZoExtendedSprite;
 class ZoFont;
 class ZoSprite;
 class ZoText;
@@ -49,6 +50,7 @@ class BattleDemo;
 class BattleItemCounter;
 class ButtonBase;
 class EnergyPanel;
+class GhostLostCardManager;
 class RoboStatusPanel;
 class SkeletonSprite;
 class TreasureBoxSprite;
@@ -60,10 +62,21 @@ public:
     static constexpr const char* CLASS_NAME = "BattleGameState";
     static constexpr const char* INTRO_PANEL = "IntroPanel";
     static constexpr const char* OUTRO_PANEL = "OutroPanel";
-    static constexpr const char* SUSPEND_DIALOG = "SuspendDialog";
-    // The seats the screen opens: the demos take an IntroDemoArguments and an OutroDemoArguments and must be BattleDemos;
-    // the pause dialog takes the screen as its BattleGameManager*.
-    static constexpr std::array<const char*, 3> SEATS{INTRO_PANEL, OUTRO_PANEL, SUSPEND_DIALOG};
+    static constexpr const char* GUIDE_DIALOG = "GuideDialog";
+    static constexpr const char* RETRY_DIALOG = "RetryConfirmDialog";
+    static constexpr const char* LESS_MONEY_DIALOG = "LessMoneyDialog";
+    static constexpr const char* METAL_SHOP_DIALOG = "MetalShopDialog";
+    // The seats the screen opens: the demos take an IntroDemoArguments and an OutroDemoArguments
+    // and must be BattleDemos; the guide and retry dialogs, which this folder registers, their own
+    // Arguments; the shortage dialog a LessMoneyArguments and the metal shop a MetalShopArguments.
+    static constexpr std::array<const char*, 6> SEATS{INTRO_PANEL,  OUTRO_PANEL,       GUIDE_DIALOG,
+                                                      RETRY_DIALOG, LESS_MONEY_DIALOG, METAL_SHOP_DIALOG};
+    // The colours of the count-up clock by clear rank A, B, C.
+    static constexpr std::array<uint32_t, 3> COUNT_TIME_COLORS{0xFFFFFFFF, 0xFFCED6DA, 0xFFAAAEB2};
+    using ClockText = std::array<std::string, 3>;
+    // The three clock labels for a count-down's rest and a count-up's time.
+    static ClockText clockTextCountDown(int32_t restMs);
+    static ClockText clockTextCountUp(int32_t ms);
 
     static constexpr int32_t REPLACEMODE_NONE = 0;
     static constexpr int32_t REPLACEMODE_SOURCE = 1;
@@ -208,6 +221,36 @@ public:
     const std::shared_ptr<zokr::ZoState>& introPanel() const { return introPanel_; }
     const std::shared_ptr<zokr::ZoState>& outroPanel() const { return outroPanel_; }
     const Cards& getInactiveCards() const { return inactiveCards; }
+    const std::shared_ptr<RoboCardSprite>& getSelectedCard() const { return selectedCard; }
+    const std::shared_ptr<RoboCardSprite>& getSelectedCombineCard() const { return selectedCombineCard; }
+    int32_t getReplaceMode() const { return replaceMode; }
+    // Cells marked by the selection, one bit per cell: the enemy's at bits 0 to 8 and the
+    // player's at 9 to 17 by index. Where the chosen card may stand, what is chosen (a large card
+    // marks the cells in front of and behind its cell too), and the fingers of replace mode.
+    uint32_t placeMarks() const { return placeMarks_; }
+    uint32_t selectMarks() const { return selectMarks_; }
+    uint32_t fingerMarks() const { return fingerMarks_; }
+    static uint32_t markBit(const SectionSprite& cell);
+    int32_t getNextCardTime() const { return nextCardTime; }
+    int32_t getCountTime() const { return countTime; }
+    uint32_t getEnergyAccumTime() const { return energyAccumTime; }
+    bool isBattleFinished() const { return battleFinished; }
+    // Whether a retry holds the input lock (from the retry reply until the shutters have opened).
+    bool isRetryLocked() const { return retryLocked_; }
+    const std::shared_ptr<ZoTextLabel>& finalWaveBanner() const { return finalWaveBanner_; }
+    const std::shared_ptr<ZoTextLabel>& hurryUpBanner() const { return hurryUpBanner_; }
+    const std::shared_ptr<zokr::ZoText>& waveTimeRestLabel() const { return waveTimeRestLabel_; }
+    const std::shared_ptr<zokr::ZoSprite>& shutterUp() const { return shutterUp_; }
+    const std::shared_ptr<GhostLostCardManager>& lostCardManager() const { return lostCardManager_; }
+    // The count-up clock's colour at a passed time.
+    uint32_t getCountTimeColor(int32_t ms) const;
+    // The screen's game time: the field's clock.
+    int32_t now() const;
+    // The flow and input steps, for the tutorial and tests.
+    void cardPressedCallback(RoboCardSprite& card, double x, double y);
+    void sectionPressedCallback(SectionSprite& cell, double x, double y);
+    bool useSelectedCard(bool disappear = false);
+    void useBattleItem(int32_t id);
     // The background as the cell frames were stamped on it.
     const std::optional<plat::Bitmap>& bgCanvas() const { return bgCanvas_; }
     bool battleItemsEnabled() const { return enabledBattleItemsButton; }
@@ -248,6 +291,41 @@ private:
     void updateCardRest();
     void refreshBattleItemButtons();
     void startBattleGuideFinished();
+    void noticesAndGuide();
+    void updateWaveCountDown(int32_t now);
+    void updateCountTime(int32_t now);
+    void showClock(const ClockText& text);
+    bool isCountTimeCampaign() const;
+    int32_t getTimeLimit() const;
+    int32_t getPassedTime() const;
+    void timeUp();
+
+    void buildCellHitAreas();
+    std::shared_ptr<RoboCardSprite> newCardObject();
+    std::shared_ptr<RoboCardSprite> cardHandle(RoboCardSprite& card) const;
+    void cardDraggingCallback(RoboCardSprite& card, double x, double y);
+    void cardDragFinishedCallback(RoboCardSprite& card, double x, double y);
+    void selectCard(RoboCardSprite& card);
+    void markPartner(RoboCardSprite& card);
+    void combineCard();
+    bool selectSection(SectionSprite& cell, int32_t rangeType = -1, bool dragging = false);
+    void showSkillReady();
+    void unselectSection();
+    void showPlaceable(const RoboCardSprite& card);
+    void hideAllMarks();
+    void showCheckOn(const SectionSprite& cell);
+    void showCheckOnCard(const RoboCardSprite& card);
+    bool enterNextCard();
+    void updateNextCardTime();
+    void showSupporterIncoming();
+    void startReplaceMode();
+    void finishReplaceMode(bool cancel);
+
+    void offerRetry();
+    void retryChosen(int32_t choose, int32_t cost, std::function<void()> refresh, std::function<void()> finish);
+    void processRetry();
+    void resetForRetry();
+    void resetEnergy();
     void toggleFastForward();
     void openSuspendDialog();
     void dealCard(const BattleDeck::Draw& draw);
@@ -298,6 +376,19 @@ private:
     std::array<bool, 2> skillNeverFull{false, false};
     bool cardSelectDisabled = false;
     SectionSprite* selectedSection = nullptr;
+    std::shared_ptr<RoboCardSprite> selectedCard;
+    std::shared_ptr<RoboCardSprite> selectedCombineCard;
+    SectionSprite* replaceSource = nullptr;
+    uint32_t placeMarks_ = 0;
+    uint32_t selectMarks_ = 0;
+    uint32_t fingerMarks_ = 0;
+    std::vector<std::shared_ptr<zokr::ZoExtendedSprite>> cellHitAreas_;
+    uint32_t energyAccumTime = 0;
+    int32_t countStartTime = -1;
+    int32_t countTime = 0;
+    bool countTimeInit = false;
+    int32_t waveTimeRestSec = 0;
+    bool retryLocked_ = false;
     int32_t skillIndicator = SKILLINDICATOR_NONE;
     int32_t replaceMode = REPLACEMODE_NONE;
     Cards activeCards;
@@ -345,6 +436,13 @@ private:
     std::shared_ptr<zokr::ZoSprite> supporterIncomingSprite_;
     std::shared_ptr<zokr::ZoText> supporterIncomingMessage_;
     std::shared_ptr<zokr::ZoFont> supporterIncomingMessageFont_;
+    std::shared_ptr<zokr::ZoSprite> waveTimeRestIndicator_;
+    std::shared_ptr<zokr::ZoText> waveTimeRestLabel_;
+    std::shared_ptr<ZoTextLabel> finalWaveBanner_;
+    std::shared_ptr<ZoTextLabel> hurryUpBanner_;
+    std::shared_ptr<GhostLostCardManager> lostCardManager_;
+    std::shared_ptr<zokr::ZoSprite> shutterUp_;
+    std::shared_ptr<zokr::ZoSprite> shutterDown_;
 };
 
 template <class Fn> auto BattleGameState::counted(const std::string& what, Fn fn)

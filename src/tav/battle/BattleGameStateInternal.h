@@ -8,13 +8,24 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zokr {
 class ZoState;
 }
 
+namespace tav {
+class Value;
+}
+
 namespace tav::battle_internal {
+
+// The rules' hand size; 0 without rules.
+int32_t drawCardMax();
+// The numbers of a reply's int list; none when the value is no list of numbers.
+std::optional<std::vector<int32_t>> intsOf(const Value& value);
 
 // The art a robo's skeletal sprite is built from.
 RoboArt artOf(const RoboDef& def);

@@ -6,7 +6,10 @@
 #include "tav/battle/BattleGameStateInternal.h"
 #include "tav/battle/BattleItemCounter.h"
 #include "tav/battle/EnergyPanel.h"
+#include "tav/battle/GhostLostCardGroup.h"
+#include "tav/battle/GhostLostCardManager.h"
 #include "tav/battle/RoboStatusPanel.h"
+#include "tav/battle/SuspendDialog.h"
 #include "tav/battle/TreasureBoxSprite.h"
 #include "tav/common/NativeExtensions.h"
 #include "tav/common/RsrcManager.h"
@@ -108,6 +111,7 @@ void BattleGameState::create()
     buildDisplayList();
     buildFieldHud();
     buildButtons();
+    buildCellHitAreas();
     if (campaigndef)
         updateWave(0, int32_t(campaigndef->waves ? campaigndef->waves->size() : 0));
     RsrcManager::getInstance().loadMP3(battle_internal::musicPath(musicIndex),
@@ -235,6 +239,10 @@ void BattleGameState::buildFieldHud()
     add(indicatorGroup);
     roboStatusPanel_->setup();
     add(roboStatusPanel_);
+    lostCardManager_ = std::make_shared<GhostLostCardManager>();
+    LayoutManager::align(*lostCardManager_, LayoutManager::LEFT_MIDDLE, -lostCardManager_->width - 20, 44,
+                         GhostLostCardGroup::WIDTH, GhostLostCardGroup::HEIGHT);
+    add(lostCardManager_);
 }
 
 int32_t BattleGameState::usableItemNum(int32_t itemId) const
@@ -282,6 +290,8 @@ void BattleGameState::buildButtons()
                           {ITEM_REPLACE, "item_change", 66}};
     for (size_t i = 0; i < itemButtons_.size(); ++i) {
         auto button = hudButton(items[i].image, LayoutManager::CENTER_TOP, items[i].offsetX, 4);
+        const int32_t id = items[i].id;
+        button->setButtonCallback(guard([this, id] { useBattleItem(id); }));
         indicatorGroup->add(button);
         auto counter = std::make_shared<BattleItemCounter>();
         LayoutManager::align(*counter, LayoutManager::RIGHT_BOTTOM, 0, 4, BattleItemCounter::WIDTH,
@@ -303,24 +313,6 @@ void BattleGameState::buildButtons()
     indicatorGroup->add(treasureBox_);
 }
 
-void BattleGameState::refreshBattleItemButtons()
-{
-    const int32_t ids[] = {ITEM_MISSILE, ITEM_TIMESTOP, ITEM_REPLACE};
-    for (size_t i = 0; i < itemButtons_.size(); ++i) {
-        if (!itemButtons_[i] || itemButtons_[i]->disposed)
-            continue;
-        // No item is used before the battle's mode counts them.
-        const int32_t used = 0;
-        const int32_t held = UserDataWrapper::wrapper.getBattleItemNum(ids[i]);
-        const int32_t usable = usableItemNum(ids[i]);
-        if (held > used && usable > used && enabledBattleItemsButton)
-            itemButtons_[i]->enable();
-        else
-            itemButtons_[i]->disable();
-        itemCounters_[i]->refresh(std::max(0, std::min(held, usable) - used), enabledBattleItemsButton);
-    }
-}
-
 void BattleGameState::toggleFastForward()
 {
     if (timeScale == 1) {
@@ -334,7 +326,7 @@ void BattleGameState::toggleFastForward()
 
 void BattleGameState::openSuspendDialog()
 {
-    ZoUtil::pushDialog(SUSPEND_DIALOG, static_cast<BattleGameManager*>(this));
+    SuspendDialog::show(*this);
 }
 
 // ---- the hand-over to the intro demo ----

@@ -1,6 +1,8 @@
 #include "tav/battle/BattleRegistry.h"
 
 #include "tav/battle/BattleGameState.h"
+#include "tav/battle/GuideDialog.h"
+#include "tav/battle/RetryConfirmDialog.h"
 #include "tav/data/ScreenArguments.h"
 
 #include "zokr/ZoLogger.h"
@@ -47,6 +49,10 @@ void BattleRegistry::registerStates()
             }
             return std::make_shared<BattleGameState>(args);
         });
+    zokr::ZoStateFactory::registerStateTaking<GuideDialog::Arguments>(
+        GuideDialog::CLASS_NAME, [](const GuideDialog::Arguments& a) { return std::make_shared<GuideDialog>(a); });
+    zokr::ZoStateFactory::registerStateTaking<RetryConfirmDialog::Arguments>(RetryConfirmDialog::CLASS_NAME,
+        [](const RetryConfirmDialog::Arguments& a) { return std::make_shared<RetryConfirmDialog>(a); });
     registerResults();
 }
 

@@ -1,0 +1,136 @@
+#include "tav/battle/GhostLostCardGroup.h"
+
+#include "tav/common/RsrcManager.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/compati/RoboDef.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/LayoutManager.h"
+#include "tav/ui/UiCanvas.h"
+#include "tav/ui/UiTextFields.h"
+
+#include "zokr/Zo.h"
+#include "zokr/ZoSprite.h"
+
+#include "platform/bitmap/TextField.h"
+
+namespace tav {
+
+using zokr::Zo;
+
+namespace {
+
+constexpr int FIRE_WIDTH = 126;
+constexpr int FIRE_HEIGHT = 148;
+
+} // namespace
+
+std::string GhostLostCardGroup::plateKey(int32_t type)
+{
+    return type == TYPE_SELF ? "battle.card.lost.self" : "battle.card.lost.oppo";
+}
+
+GhostLostCardGroup::GhostLostCardGroup(int32_t type, int32_t roboId)
+    : type_(type)
+    , roboId_(roboId)
+{
+    width = WIDTH;
+    height = HEIGHT;
+}
+
+std::shared_ptr<GhostLostCardGroup> GhostLostCardGroup::create(int32_t type, int32_t roboId)
+{
+    auto notice = std::make_shared<GhostLostCardGroup>(type, roboId);
+    notice->build();
+    return notice;
+}
+
+void GhostLostCardGroup::build()
+{
+    const int32_t type = type_;
+    const int32_t roboId = roboId_;
+    plat::Bitmap canvas(WIDTH, PLATE_HEIGHT);
+    if (const auto picture = CommonUIDesc::builtIn("mat_cardbreak"))
+        UiCanvas::stamp(canvas, picture->bitmap, LayoutManager::CENTER_MIDDLE);
+    UiTextStyle look;
+    look.width = WIDTH;
+    look.font = CommonUIDesc::gothicFontName;
+    look.size = 22;
+    look.color = 0xFFFFFFFF;
+    look.align = plat::TextAlign::CENTER;
+    look.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK_THICK);
+    auto text = UiTextFields::make(look, GameSetting::getUIText(plateKey(type)));
+    UiCanvas::stamp(canvas, *text, LayoutManager::CENTER_MIDDLE, 0, -1);
+    plate_ = std::make_shared<zokr::ZoSprite>();
+    plate_->load(canvas);
+    LayoutManager::align(*plate_, LayoutManager::CENTER_BOTTOM, 0, 0, WIDTH, PLATE_HEIGHT, LayoutBox(0, 0, WIDTH, HEIGHT));
+    add(plate_);
+
+    card_ = std::make_shared<zokr::ZoSprite>();
+    card_->width = CARD_WIDTH;
+    card_->height = CARD_HEIGHT;
+    LayoutManager::align(*card_, LayoutManager::CENTER_TOP, 0, 0, CARD_WIDTH, CARD_HEIGHT, LayoutBox(0, 0, WIDTH, HEIGHT));
+    add(card_);
+    std::weak_ptr<zokr::ZoSprite> weak = card_;
+    const auto def = GameSetting::getRoboDef(roboId);
+    const int32_t cost = def ? def->cost : 0;
+    RsrcManager::getInstance().loadCard(roboId, [weak, cost, drawn = cardDrawn_](const RsrcManager::Picture& picture) {
+        auto sprite = weak.lock();
+        if (!sprite || sprite->disposed || !picture)
+            return;
+        plat::Bitmap face = *picture;
+        if (cost > 0 && CommonUIDesc::roboCardSpriteCostLabel) {
+            UiTextFields::setText(*CommonUIDesc::roboCardSpriteCostLabel, std::to_string(cost));
+            UiTextFields::setColor(*CommonUIDesc::roboCardSpriteCostLabel, 0xFFFFFFFF);
+            CommonUIDesc::roboCardSpriteCostLabel->setPosition(0, 6);
+            CommonUIDesc::roboCardSpriteCostLabel->drawOnto(face);
+        }
+        sprite->load(face);
+        *drawn = true;
+    });
+}
+
+void GhostLostCardGroup::burn()
+{
+    auto fire = std::make_shared<zokr::ZoSprite>(card_->x - 13, card_->y - 16);
+    fire->width = FIRE_WIDTH;
+    fire->height = FIRE_HEIGHT;
+    add(fire);
+    std::weak_ptr<zokr::ZoSprite> weakFire = fire;
+    std::weak_ptr<zokr::ZoSprite> weakCard = card_;
+    std::weak_ptr<zokr::ZoEntity> weakSelf = weak_from_this();
+    RsrcManager::loadUI("sacrifice_fire", [weakFire, weakCard, weakSelf](const RsrcManager::Picture& picture) {
+        auto flame = weakFire.lock();
+        auto self = std::static_pointer_cast<GhostLostCardGroup>(weakSelf.lock());
+        if (!flame || flame->disposed || !self || self->disposed)
+            return;
+        if (picture)
+            flame->load(*picture, FIRE_WIDTH, FIRE_HEIGHT);
+        flame->addAnimation("burn", {3, 4, 5, 6, 7, 8}, 15, false);
+        flame->animate("burn");
+        Zo::scheduleCallback(BURN_CARD_MS, [weakCard, weakSelf] {
+            auto owner = std::static_pointer_cast<GhostLostCardGroup>(weakSelf.lock());
+            auto card = weakCard.lock();
+            if (owner && !owner->disposed && card && !card->disposed) {
+                owner->remove(card);
+                card->dispose();
+            }
+        });
+        Zo::scheduleCallback(BURN_END_MS, [weakFire, weakSelf] {
+            auto owner = std::static_pointer_cast<GhostLostCardGroup>(weakSelf.lock());
+            auto fireSprite = weakFire.lock();
+            if (owner && !owner->disposed && fireSprite && !fireSprite->disposed) {
+                owner->remove(fireSprite);
+                fireSprite->dispose();
+            }
+        });
+    });
+}
+
+void GhostLostCardGroup::affect(int32_t type, int32_t time, std::function<void()> callback)
+{
+    for (const auto& member : members())
+        if (auto model = std::dynamic_pointer_cast<zokr::ZoModel>(member); model && !model->disposed)
+            model->affect(type, time, callback);
+}
+
+} // namespace tav

@@ -1,0 +1,504 @@
+// Campaign battles played end to end against the stand-in: the zone entered, the intro, cards
+// placed through the pointer on the engine's manual clock, the field's rules fighting it out with a
+// seeded battle, and the finish packet with the reply's rewards; a defeat with its retry declined
+// and accepted, a time-up, a give-up through the pause dialog, and replies the client refuses.
+#include "support/BattleScreenRig.h"
+#include "support/NetHarness.h"
+
+#include "tav/battle/BattleArranger.h"
+#include "tav/battle/RetryConfirmDialog.h"
+#include "tav/battle/RoboCardSprite.h"
+#include "tav/battle/SingleBattleArranger.h"
+#include "tav/battle/SuspendDialog.h"
+#include "tav/battle/field/RoboSprite.h"
+#include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/result/RewardDialog.h"
+#include "tav/common/ZoUtil.h"
+#include "tav/data/DataStorage.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/BattleDeckData.h"
+#include "tav/data/compati/CampaignEscapeEnemyParam.h"
+#include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/UserProfileData.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/net/StrellPacketUtil.h"
+#include "tav/ui/ButtonBase.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/TextButton.h"
+
+#include "zokr/text/ZoText.h"
+
+#include "zokr/Zo.h"
+#include "zokr/ZoStateFactory.h"
+
+#include "platform/app/AppEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <map>
+
+using nlohmann::json;
+using strelltest::BattleScreenRig;
+using tav::BattleGameState;
+using tav::RoboCardSprite;
+using tav::SectionSprite;
+using tav::ServletConstants;
+using zokr::Zo;
+
+namespace {
+
+struct CampaignE2E {
+    strelltest::NetHarness net;
+    BattleScreenRig rig;
+    std::shared_ptr<BattleGameState> screen;
+    // The screens the battle led to: "WorldGameState", "TalkEventState", ...
+    std::shared_ptr<std::vector<std::string>> seats = std::make_shared<std::vector<std::string>>();
+    std::map<std::string, std::any> arguments;
+
+    explicit CampaignE2E(const json& scenario)
+        : net(scenario)
+    {
+        try {
+            connect();
+        } catch (...) {
+            // The kit's fonts go while the engine still stands.
+            tav::CommonUIDesc::resetForTests();
+            throw;
+        }
+    }
+    void connect()
+    {
+        tav::HttpConnector::resetForTests();
+        tav::HttpConnector::install({net.shell, net.dialog, net.game, net.http});
+        tav::DataStorage::setUiid(std::string(36, 'b'));
+        net.login();
+        // The player as the server keeps it.
+        std::optional<tav::Value> login;
+        tav::HttpConnector::main().sendRequest(tav::StrellPacketUtil::create(ServletConstants::PACKET_INIT_AT_LOGIN),
+                                               [&](const tav::Value& value) { login = value; });
+        if (!net.waitFor([&] { return login.has_value(); }))
+            throw std::runtime_error("no login data");
+        tav::UserDataWrapper::applyLoginData(*login);
+        // The result screens stand in their seats too: they are shown by their own tests; here
+        // what the mode hands them counts.
+        for (const char* seat : {tav::SingleBattleArranger::WORLD_STATE, tav::SingleBattleArranger::TALK_STATE,
+                                 tav::SingleBattleArranger::REWARD_DIALOG, tav::SingleBattleArranger::LOSE_DIALOG,
+                                 BattleGameState::LESS_MONEY_DIALOG, BattleGameState::METAL_SHOP_DIALOG})
+            zokr::ZoStateFactory::registerState(
+                seat, zokr::ZoStateFactory::ArgumentMaker([this, seat](const std::any& argument) -> std::shared_ptr<zokr::ZoState> {
+                    seats->push_back(seat);
+                    arguments[seat] = argument;
+                    return std::make_shared<strelltest::ProbeState>(seat, std::make_shared<std::vector<std::string>>());
+                }));
+    }
+    ~CampaignE2E() { tav::CommonUIDesc::resetForTests(); }
+
+    std::vector<std::vector<int32_t>> packets(int32_t type)
+    {
+        std::vector<std::vector<int32_t>> found;
+        for (const json& r : net.standin().requests("main"))
+            if (r.contains("packet") && r["packet"]["type"] == type)
+                found.push_back(r["packet"].value("ints", std::vector<int32_t>{}));
+        return found;
+    }
+
+    // The zone entered as the world map enters it; the battle's arguments from the reply.
+    tav::BattleArguments enter(int32_t zoneId, int32_t campaign)
+    {
+        std::optional<tav::Value> reply;
+        tav::HttpConnector::main().sendRequest(
+            tav::StrellPacketUtil::createWithInt(ServletConstants::PACKET_ENTER_ZONE, std::vector<int32_t>{zoneId, campaign, 0, 0}),
+            [&](const tav::Value& value) { reply = value; });
+        if (!net.waitFor([&] { return reply.has_value(); }) || !reply->isList())
+            throw std::runtime_error("no zone entry");
+        tav::BattleArguments args = BattleScreenRig::campaign(zoneId, campaign, reply->asList().at(0).recordAs<tav::BattleDeckData>());
+        args.supporter = reply->asList().at(1).recordAs<tav::UserProfileData>();
+        args.escapeEnemys.emplace();
+        for (const auto& escape : reply->asList().at(2).asList())
+            args.escapeEnemys->push_back(escape.recordAs<tav::CampaignEscapeEnemyParam>());
+        return args;
+    }
+
+    // Frames of 16 ms with the connection pumped after each.
+    void run(uint32_t ms, uint32_t step = 16)
+    {
+        for (uint32_t passed = 0; passed < ms; passed += step) {
+            rig.frame(step);
+            net.pump();
+        }
+    }
+    bool runUntil(const std::function<bool()>& condition, uint32_t limitMs, uint32_t step = 16)
+    {
+        for (uint32_t passed = 0; passed < limitMs; passed += step) {
+            if (condition())
+                return true;
+            rig.frame(step);
+            net.pump();
+        }
+        return condition();
+    }
+    // Until the stand-in has that many packets of the type and their replies are in.
+    bool waitPackets(int32_t type, size_t count)
+    {
+        // The game runs on while the packet is still to be sent, a frame at a time.
+        for (int i = 0; i < 1000 && packets(type).size() < count; ++i) {
+            run(16);
+            net.settle(2);
+        }
+        if (!net.waitFor([&] { return packets(type).size() >= count; }, 3000))
+            return false;
+        net.settle(100);
+        run(32);
+        return true;
+    }
+
+    // Enters the zone, builds the battle and plays the intro up to the hand resting in its slots.
+    void start(int32_t zoneId, int32_t campaign, const std::function<void(tav::BattleArguments&)>& adjust = {})
+    {
+        tav::BattleArguments args = enter(zoneId, campaign);
+        if (adjust)
+            adjust(args);
+        screen = BattleScreenRig::make(args);
+        tav::ZoUtil::switchState(screen);
+        if (!runUntil([&] { return Zo::states().front() == screen; }, 8000))
+            throw std::runtime_error("the battle did not open");
+        if (!runUntil([&] {
+                return !screen->getActiveCards().empty()
+                    && std::all_of(screen->getActiveCards().begin(), screen->getActiveCards().end(),
+                                   [](const auto& card) { return card->isCardSelectable(); });
+            }, 12000))
+            throw std::runtime_error("the hand did not come to rest");
+    }
+
+    void pointer(plat::AppEventType type, double x, double y)
+    {
+        Zo::handleEvent(plat::AppEvent::pointer(type, float(x), float(y)));
+        run(16);
+    }
+    // A finger's tap: held for a few frames, then lifted, with a frame after it.
+    void tap(double x, double y)
+    {
+        pointer(plat::AppEventType::PointerDown, x, y);
+        run(32);
+        pointer(plat::AppEventType::PointerUp, x, y);
+        run(32);
+    }
+    static double centreX(const SectionSprite& cell) { return cell.x + cell.width / 2; }
+    static double centreY(const SectionSprite& cell) { return cell.y + cell.height / 2; }
+    SectionSprite& cell(int32_t index) { return *screen->getSectionByIndex(true, index); }
+    const std::shared_ptr<RoboCardSprite>& card(size_t slot) { return screen->getActiveCards().at(slot); }
+    // The card dragged from its slot onto the cell, the pointer moving in steps.
+    void drag(RoboCardSprite& from, const SectionSprite& to)
+    {
+        const double x0 = from.x + from.width / 2;
+        const double y0 = from.y + from.height / 2;
+        pointer(plat::AppEventType::PointerDown, x0, y0);
+        for (int i = 1; i <= 8; ++i)
+            pointer(plat::AppEventType::PointerMove, x0 + (centreX(to) - x0) * i / 8, y0 + (centreY(to) - y0) * i / 8);
+        pointer(plat::AppEventType::PointerUp, centreX(to), centreY(to));
+        run(32);
+    }
+    void tapButton(const tav::ButtonBase& button)
+    {
+        tap(button.globalX() + button.width / 2, button.globalY() + button.height / 2);
+        run(200);
+    }
+    // Places the cheapest resting card the energy covers on the first free cell; false when none.
+    bool placeAnother()
+    {
+        for (const auto& c : screen->getActiveCards()) {
+            if (!c->isCardSelectable() || c->getCost() > screen->getEnergy())
+                continue;
+            for (int32_t i = 0; i < 9; ++i) {
+                SectionSprite& free = cell(i);
+                if (!free.isRoboSizePlaceable(uint32_t(std::max(0, c->getRoboSize()))))
+                    continue;
+                tap(c->x + c->width / 2, c->y + c->height / 2);
+                tap(centreX(free), centreY(free));
+                tap(centreX(free), centreY(free));
+                return true;
+            }
+        }
+        return false;
+    }
+    void killPlayerRobos()
+    {
+        tav::SectionGroup& own = screen->getSectionGroup(true);
+        for (size_t i = 0; i < own.getSize(); ++i)
+            if (tav::RoboSprite* robo = own.member(i).getRobo())
+                robo->setHp(0);
+    }
+    // The retry dialog once it is up and has slid in; none when it does not come.
+    std::shared_ptr<tav::RetryConfirmDialog> retryOffer()
+    {
+        std::shared_ptr<tav::RetryConfirmDialog> retry;
+        if (!runUntil([&] {
+                retry = std::dynamic_pointer_cast<tav::RetryConfirmDialog>(Zo::states().back());
+                return retry != nullptr;
+            }, 5000))
+            return nullptr;
+        run(400);
+        return retry;
+    }
+    // A defeat by an emptied player grid after the first card, up to the retry offer's request.
+    bool loseAfterFirstCard()
+    {
+        drag(*card(0), cell(1));
+        run(500);
+        killPlayerRobos();
+        if (!runUntil([&] { return screen->isBattleFinished(); }, 5000))
+            return false;
+        run(4300);
+        return waitPackets(ServletConstants::PACKET_CHECK_RETRY, 1);
+    }
+    bool onSeat(const std::string& name) const { return std::find(seats->begin(), seats->end(), name) != seats->end(); }
+};
+
+json scenario(json player = json::object())
+{
+    json base = {{"stamina", {{"currentValue", 30}, {"maxChargeableValue", 30}, {"nextChargeTimeRest", -1}}},
+                 {"battleItems", {0, 3, 1, 5}},
+                 {"chargeMetal", 2}};
+    base.update(player);
+    return {{"player", base}};
+}
+
+} // namespace
+
+TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAndTheRewardsOfTheReply)
+{
+    // The finish is answered late, so that the connection sends it again meanwhile.
+    json world = scenario();
+    world["faults"] = json::array({{{"servlet", "main"}, {"packet", ServletConstants::PACKET_FINISH_ZONE}, {"action", "delay"}, {"ms", 1500}, {"times", 1}}});
+    CampaignE2E e2e(world);
+    // The stage keeps a count-up clock here, so that the clear time has something to show.
+    tav::GameSetting::def->zoneTable.find(1)->get()->campaign(0)->countTime = true;
+    e2e.start(1, 0);
+    auto& screen = *e2e.screen;
+    const int32_t moneyBefore = tav::UserDataWrapper::wrapper.getMoney();
+    ASSERT_EQ(e2e.packets(ServletConstants::PACKET_USE_STAMINA).size(), 1u);
+
+    // A drag: the first card onto the middle cell of the front row.
+    const int32_t energy = screen.getEnergy();
+    auto first = e2e.card(0);
+    const int32_t firstCost = first->getCost();
+    ASSERT_LE(firstCost, energy);
+    e2e.drag(*first, e2e.cell(1));
+    EXPECT_TRUE(e2e.cell(1).isRoboAvailable()) << "the dragged card stands on the cell it was dropped on";
+    EXPECT_EQ(screen.getEnergy(), energy - firstCost);
+    EXPECT_GE(screen.getStartTime(), 0) << "the first placement starts the battle";
+    EXPECT_TRUE(screen.battleItemsEnabled());
+    EXPECT_GT(screen.getNextCardTime(), 0) << "the card that left arms the draw";
+
+    // A tap: a card, then the cell twice (choose, place).
+    e2e.run(2000);
+    auto second = e2e.card(0);
+    e2e.tap(second->x + second->width / 2, second->y + second->height / 2);
+    EXPECT_EQ(screen.getSelectedCard(), second);
+    e2e.tap(e2e.centreX(e2e.cell(0)), e2e.centreY(e2e.cell(0)));
+    EXPECT_FALSE(e2e.cell(0).isRoboAvailable()) << "the first tap only chooses the cell";
+    EXPECT_NE(screen.selectMarks() & BattleGameState::markBit(e2e.cell(0)), 0u);
+    e2e.tap(e2e.centreX(e2e.cell(0)), e2e.centreY(e2e.cell(0)));
+    EXPECT_TRUE(e2e.cell(0).isRoboAvailable()) << "the second tap places it";
+
+    // The rules fight it out; the player's side holds (the tutorial's switch) so that the seeded
+    // battle ends in the win this test is about.
+    screen.setRoboImmortal(true, true, false);
+    bool finalBanner = false;
+    int32_t clockAtLastKill = -1;
+    ASSERT_TRUE(e2e.runUntil([&] {
+        if (screen.finalWaveBanner())
+            finalBanner = true;
+        if (screen.isInFinalWave() && clockAtLastKill < 0 && screen.getSectionGroup(false).calculateTotalHp() == 0)
+            clockAtLastKill = screen.getCountTime();
+        if (!screen.isBattleFinished() && e2e.screen->getEnergy() >= 3)
+            e2e.placeAnother();
+        return screen.getGameResult() == 1 && screen.isBattleFinished();
+    }, 240000)) << "no victory: wave " << screen.getWave() << " enemies " << screen.getSectionGroup(false).getRoboNum()
+                 << " hp " << screen.getSectionGroup(false).calculateTotalHp() << " own " << screen.getSectionGroup(true).getRoboNum()
+                 << " result " << screen.getGameResult() << " finished " << screen.isBattleFinished() << " next " << screen.getArranger().getNextWaveTime();
+    EXPECT_TRUE(finalBanner) << "the second of two waves shows the final-wave banner";
+    EXPECT_EQ(screen.getWave(), 2);
+    ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_FINISH_ZONE, 1));
+    e2e.net.advance(tav::HttpConnector::RETRY_TIME + 200);
+    ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_FINISH_ZONE, 2)) << "the same finish sent again";
+    e2e.net.settle(2000);
+    const auto finish = e2e.packets(ServletConstants::PACKET_FINISH_ZONE).at(0);
+    EXPECT_EQ(e2e.packets(ServletConstants::PACKET_FINISH_ZONE).at(1), finish);
+    ASSERT_EQ(finish.size(), 3u);
+    EXPECT_EQ(finish[0], 1);
+    EXPECT_EQ(finish[1], 0) << "no item was used";
+    EXPECT_GT(finish[2], 0);
+    EXPECT_EQ(finish[2], clockAtLastKill) << "the clock stood still from the last kill";
+
+    // The outro plays, then the rewards of the reply are applied and the reward screen opens.
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::REWARD_DIALOG); }, 20000))
+        << "no reward screen";
+    const auto won = std::any_cast<tav::RewardDialog::Arguments>(e2e.arguments[tav::SingleBattleArranger::REWARD_DIALOG]);
+    EXPECT_EQ(won.clearTime, finish[2]);
+    EXPECT_TRUE(won.firstClear);
+    ASSERT_TRUE(won.rewardData);
+    EXPECT_EQ(won.rewardData->money, 150);
+    e2e.run(1000);
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 150) << "the stage's reward money, from the reply, once";
+    EXPECT_TRUE(tav::UserDataWrapper::wrapper.isClearedCampaign(1, 0));
+    EXPECT_FALSE(e2e.net.dialog->showing());
+    EXPECT_EQ(e2e.packets(ServletConstants::PACKET_USE_STAMINA).size(), 1u);
+}
+
+TEST(CampaignBattleE2E, ADefeatOffersARetryThatDeclinedEndsInTheLoseScreen)
+{
+    CampaignE2E e2e(scenario());
+    e2e.start(1, 0);
+    auto& screen = *e2e.screen;
+    e2e.drag(*e2e.card(0), e2e.cell(1));
+    ASSERT_TRUE(e2e.cell(1).isRoboAvailable());
+    e2e.run(1000);
+    e2e.killPlayerRobos();
+    ASSERT_TRUE(e2e.runUntil([&] { return screen.isBattleFinished(); }, 5000));
+    EXPECT_EQ(screen.getGameResult(), 0);
+    e2e.run(3900);
+    EXPECT_TRUE(e2e.packets(ServletConstants::PACKET_CHECK_RETRY).empty()) << "the offer waits 4,100 ms";
+    e2e.run(300);
+    ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_CHECK_RETRY, 1));
+    const auto retry = e2e.retryOffer();
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(retry->retryLineText(), tav::GameSetting::getUIText("confirm.use.metal")) << "no free retries";
+    e2e.tapButton(*retry->cancelButton());
+    ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_FINISH_ZONE, 1));
+    const auto finish = e2e.packets(ServletConstants::PACKET_FINISH_ZONE).at(0);
+    EXPECT_EQ(finish, (std::vector<int32_t>{0, 0, 0}));
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::LOSE_DIALOG); }, 5000));
+    EXPECT_TRUE(e2e.packets(ServletConstants::PACKET_RETRY_ZONE).empty());
+}
+
+TEST(CampaignBattleE2E, ARetryAcceptedDealsANewHandBehindTheShuttersWithoutASecondStaminaUse)
+{
+    CampaignE2E e2e(scenario());
+    e2e.start(1, 0);
+    auto& screen = *e2e.screen;
+    e2e.drag(*e2e.card(0), e2e.cell(1));
+    ASSERT_TRUE(e2e.cell(1).isRoboAvailable());
+    e2e.run(500);
+    // A time stop used in the failed attempt travels with the retry and leaves the holdings.
+    screen.useBattleItem(BattleGameState::ITEM_TIMESTOP);
+    EXPECT_EQ(screen.getArranger().getUseBattleItem(), 0x1000);
+    const int32_t metal = tav::UserDataWrapper::wrapper.getMetal();
+    e2e.killPlayerRobos();
+    ASSERT_TRUE(e2e.runUntil([&] { return screen.isBattleFinished(); }, 5000));
+    e2e.run(4300);
+    ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_CHECK_RETRY, 1));
+    const auto retry = e2e.retryOffer();
+    ASSERT_TRUE(retry);
+    e2e.tapButton(*retry->okButton());
+    ASSERT_TRUE(e2e.net.waitFor([&] { return e2e.packets(ServletConstants::PACKET_RETRY_ZONE).size() == 1; }));
+    EXPECT_EQ(e2e.packets(ServletConstants::PACKET_RETRY_ZONE).at(0), (std::vector<int32_t>{0x1000}));
+    ASSERT_TRUE(e2e.runUntil([&] { return screen.isRetryLocked(); }, 3000)) << "the retry reply locks the input";
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMetal(), metal - 1) << "the charge of the reply";
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getBattleItemNum(3), 4);
+    EXPECT_EQ(Zo::state(), e2e.screen) << "the retry dialog has closed";
+
+    // Behind the shutters the field is cleared; until they open a tap on the hand does nothing.
+    ASSERT_TRUE(e2e.runUntil([&] { return screen.getActiveCards().empty(); }, 3000)) << "the old hand is gone";
+    EXPECT_EQ(screen.getSectionGroup(false).getRoboNum(), 0);
+    e2e.tap(RoboCardSprite::posX() + 64, RoboCardSprite::baseY() + 74);
+    EXPECT_FALSE(screen.getSelectedCard());
+    EXPECT_TRUE(screen.isRetryLocked());
+    ASSERT_TRUE(e2e.runUntil([&] { return !screen.isRetryLocked(); }, 5000)) << "the shutters open";
+    EXPECT_FALSE(screen.isBattleFinished());
+    EXPECT_EQ(screen.getStartTime(), -1);
+    EXPECT_EQ(screen.getArranger().getUseBattleItem(), 0);
+    ASSERT_TRUE(e2e.runUntil([&] {
+        return !screen.getActiveCards().empty() && screen.getActiveCards().front()->isCardSelectable();
+    }, 5000)) << "a new hand is dealt";
+    e2e.drag(*e2e.card(0), e2e.cell(2));
+    EXPECT_TRUE(e2e.cell(2).isRoboAvailable()) << "the new attempt takes cards again";
+    e2e.net.settle(200);
+    EXPECT_EQ(e2e.packets(ServletConstants::PACKET_USE_STAMINA).size(), 1u);
+}
+
+TEST(CampaignBattleE2E, ATimeUpEndsInADefeatWithoutARetryOffer)
+{
+    CampaignE2E e2e(scenario({{"mainZoneClearFlags", json::array({1})}}));
+    // A time attack of 5 s.
+    tav::GameSetting::def->zoneTable.find(2)->get()->campaign(1)->timelimit = 5;
+    e2e.start(2, 1);
+    auto& screen = *e2e.screen;
+    EXPECT_EQ(screen.clockLabels()[0]->text() + screen.clockLabels()[1]->text() + screen.clockLabels()[2]->text(),
+              "00:05.00");
+    e2e.drag(*e2e.card(0), e2e.cell(1));
+    ASSERT_GE(screen.getStartTime(), 0);
+    ASSERT_TRUE(e2e.runUntil([&] { return screen.isBattleFinished(); }, 12000));
+    EXPECT_EQ(screen.clockLabels()[0]->text() + screen.clockLabels()[1]->text() + screen.clockLabels()[2]->text(),
+              "00:00.00");
+    const int32_t clock = screen.getCountTime();
+    EXPECT_GE(clock, 4500);
+    EXPECT_LE(clock, 4520);
+    ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_FINISH_ZONE, 1));
+    EXPECT_EQ(e2e.packets(ServletConstants::PACKET_FINISH_ZONE).at(0), (std::vector<int32_t>{0, 0, clock}));
+    e2e.run(6000);
+    e2e.net.settle(200);
+    EXPECT_TRUE(e2e.packets(ServletConstants::PACKET_CHECK_RETRY).empty());
+}
+
+TEST(CampaignBattleE2E, AGiveUpThroughThePauseDialogSendsTwoValuesAndReturnsToTheWorldMap)
+{
+    CampaignE2E e2e(scenario());
+    e2e.start(1, 0);
+    auto& screen = *e2e.screen;
+    e2e.drag(*e2e.card(0), e2e.cell(1));
+    e2e.tapButton(*screen.pauseButton());
+    std::shared_ptr<tav::SuspendDialog> pause;
+    for (const auto& member : Zo::getFrontGroup()->members())
+        if (auto found = std::dynamic_pointer_cast<tav::SuspendDialog>(member))
+            pause = found;
+    ASSERT_TRUE(pause);
+    EXPECT_TRUE(Zo::isSuspended());
+    const int32_t frozen = screen.now();
+    e2e.run(500);
+    EXPECT_EQ(screen.now(), frozen) << "the pause freezes the game clock";
+    e2e.tapButton(*pause->giveupButton());
+    e2e.run(200);
+    EXPECT_FALSE(Zo::isSuspended());
+    ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_FINISH_ZONE, 1));
+    EXPECT_EQ(e2e.packets(ServletConstants::PACKET_FINISH_ZONE).at(0), (std::vector<int32_t>{-1, 0}));
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::WORLD_STATE); }, 3000));
+}
+
+TEST(CampaignBattleE2E, ARefusedOrMalformedReplyEndsInTheConnectionsDialogAndTheTitle)
+{
+    struct Case {
+        const char* what;
+        json rule;
+        bool toFinish;
+    };
+    const Case cases[] = {
+        {"check retry refused", {{"servlet", "main"}, {"packet", ServletConstants::PACKET_CHECK_RETRY}, {"action", "code"}, {"code", -6}}, false},
+        {"finish of the wrong shape", {{"packet", ServletConstants::PACKET_FINISH_ZONE}, {"reply", json::array({5})}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json world = scenario();
+        world[c.toFinish ? "packets" : "faults"] = json::array({c.rule});
+        CampaignE2E e2e(world);
+        e2e.start(1, 0);
+        const int32_t money = tav::UserDataWrapper::wrapper.getMoney();
+        ASSERT_TRUE(e2e.loseAfterFirstCard());
+        if (c.toFinish) {
+            const auto retry = e2e.retryOffer();
+            ASSERT_TRUE(retry);
+            e2e.tapButton(*retry->cancelButton());
+            ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_FINISH_ZONE, 1));
+        }
+        ASSERT_TRUE(e2e.net.waitFor([&] { return e2e.net.dialog->showing().has_value(); })) << "the connection's dialog";
+        e2e.net.dialog->press(0);
+        ASSERT_TRUE(e2e.net.waitFor([&] { return e2e.net.shell->titles > 0; })) << "and the title";
+        e2e.run(1000);
+        EXPECT_FALSE(e2e.onSeat(tav::SingleBattleArranger::LOSE_DIALOG));
+        EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), money);
+    }
+}
