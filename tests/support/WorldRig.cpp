@@ -133,6 +133,8 @@ std::shared_ptr<tav::StartZoneDialog> WorldRig::openZone(int32_t zoneId)
     const auto zone = world ? world->zoneSprite(zoneId) : nullptr;
     if (!zone)
         return nullptr;
+    // A tap lands only on the map itself: once its arrivals are over and no request holds the input.
+    frameUntil([&] { return zokr::Zo::state() == world && !tav::HttpConnector::main().isResponseWaiting(); });
     tap(*zone);
     std::shared_ptr<tav::StartZoneDialog> dialog;
     frameUntil([&] {

@@ -68,7 +68,9 @@ TEST(WorldArrivalE2E, ALoginPresentThenPlanetTwoAndACubeSetAndOpened)
     ASSERT_TRUE(rig.frameUntil([&] { return rig.topWorld() && zokr::Zo::state() == rig.topWorld(); }, 20000))
         << rig.topName();
     const auto world = rig.topWorld();
-    const int32_t money = UserDataWrapper::wrapper.getMoney();
+    // The sample player's money before today's present, which may be granted while the map is
+    // still switching in.
+    const int32_t money = 3000;
 
     // The arrival: today's present is granted before its calendar shows, then the notice of the
     // reinforced robos that the login left unseen.

@@ -42,9 +42,11 @@ TEST(WorldMapE2E, AReturningPlayerLogsInEntersAStageAndComesBackWithTheZoneClear
     ASSERT_EQ(tav::UserDataWrapper::data->playerName, "Pilot");
     ASSERT_EQ(world->zoneSprite(1)->state(), ZoneSprite::STATE_OPEN);
     ASSERT_EQ(world->zoneSprite(2)->state(), ZoneSprite::STATE_LOCKED);
+    // The arrival's notices are closed as a player closes them.
+    rig.walkDialogs();
 
     auto dialog = rig.openZone(1);
-    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog) << rig.topName();
     const auto& rows = dialog->modeList()->items();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_FALSE(rows[1]->tappable()) << "the hard mode needs the normal one cleared";
