@@ -12,6 +12,7 @@
 #include "tav/data/compati/SettingFileNames.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace standin {
@@ -89,6 +90,19 @@ const tav::GameDef& GameModel::def()
         throw std::runtime_error("the game description has no packaged settings file");
     def_ = packaged->def;
     return *def_;
+}
+
+const tav::Value::List& GameModel::serverRecords(const std::string& file)
+{
+    if (const auto known = serverRecords_.find(file); known != serverRecords_.end())
+        return known->second;
+    if (gameDirectory_.empty())
+        throw std::runtime_error("the stand-in has no game definitions (start it with --game)");
+    std::ifstream in(gameDirectory_ / "server" / file);
+    if (!in)
+        throw std::runtime_error("the game has no server/" + file);
+    const tav::Value value = tav::RecordCodec::valueFromJson(tav::Json::parse(in), file);
+    return serverRecords_[file] = value.isList() ? value.asList() : tav::Value::List{value};
 }
 
 Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json& overrides)
@@ -229,6 +243,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addSocialPackets(all);
         addAccountPackets(all);
         addWorldPackets(all);
+        addModePackets(all);
         return all;
     }();
     return handlers;

@@ -3,7 +3,10 @@
 // client decides what a request yields. The packet handlers (Packets*.cpp) read and change it.
 #pragma once
 
+#include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/GhostBattleData.h"
+#include "tav/data/compati/RaidBattleInfo.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/data/compati/UserProfileData.h"
@@ -49,6 +52,9 @@ struct Player {
     std::vector<std::shared_ptr<tav::UserProfileData>> follows;
     std::vector<std::pair<int32_t, std::string>> sentMails;
     std::vector<std::pair<int32_t, int32_t>> rescueRequests;
+    // The recorded deck of the match entered and the raid entered, until their finish.
+    std::shared_ptr<tav::GhostBattleData> match;
+    std::shared_ptr<tav::RaidBattleInfo> raid;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
 };
@@ -70,6 +76,9 @@ public:
 
     // The home edition's definitions, read on first use; fails when the server has none.
     const tav::GameDef& def();
+    // What only the server keeps, from the game's server/ folder (a JSON file of records), read on
+    // first use: the recorded decks of "ghost-decks.json", the raid groups of "raid-groups.json".
+    const tav::Value::List& serverRecords(const std::string& file);
 
     // The player of a device id, made at first sight: a returning player named "Pilot" with the
     // members of `overrides` (the scenario's "player") over the defaults. A device id this server
@@ -112,6 +121,7 @@ private:
 
     std::filesystem::path gameDirectory_;
     std::shared_ptr<tav::GameDef> def_;
+    std::map<std::string, tav::Value::List> serverRecords_;
     std::map<std::string, int32_t> devices_;
     std::set<std::string> issued_;
     std::map<int32_t, Player> players_;
@@ -136,6 +146,10 @@ using PacketHandler = std::function<tav::Value(PacketCall&)>;
 // without a scenario rule) is answered with null.
 const std::map<int32_t, PacketHandler>& packetHandlers();
 
+// The player's deck of that index dealt for a battle: each robo's index as often as it appears.
+// Refused for a missing deck or one without leader.
+std::shared_ptr<tav::BattleDeckData> dealDeck(Player& player, int32_t deckIndex);
+
 // The handlers of one family of packets, each in its own Packets<Family>.cpp.
 void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);
 void addFirstRunPackets(std::map<int32_t, PacketHandler>& handlers);
@@ -143,5 +157,6 @@ void addBattlePackets(std::map<int32_t, PacketHandler>& handlers);
 void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
 void addAccountPackets(std::map<int32_t, PacketHandler>& handlers);
 void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
+void addModePackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin

@@ -106,11 +106,7 @@ Value enterZone(PacketCall& call)
     if (!enterable(call, *zone))
         throw std::runtime_error("zone " + std::to_string(zone->id) + " is locked");
     auto& data = *call.player.data;
-    if (!data.decks || deckIndex < 0 || size_t(deckIndex) >= data.decks->size() || !(*data.decks)[size_t(deckIndex)])
-        throw std::runtime_error("no deck " + std::to_string(deckIndex));
-    const auto& keys = (*data.decks)[size_t(deckIndex)]->robos;
-    if (!keys || keys->empty() || (*keys)[0] <= 0)
-        throw std::runtime_error("the deck has no leader");
+    const auto deck = dealDeck(call.player, deckIndex);
     call.game.chargeStamina(call.player);
     const int32_t cost = staminaCost(call, *campaign, boost);
     if (!data.stamina || data.stamina->currentValue < cost)
@@ -119,20 +115,6 @@ Value enterZone(PacketCall& call)
     data.stamina->currentValue = int16_t(data.stamina->currentValue - cost);
     if (wasFull)
         call.player.staminaSince = std::chrono::steady_clock::now();
-
-    auto deck = std::make_shared<tav::BattleDeckData>();
-    deck->robos.emplace();
-    deck->roboIndices.emplace();
-    for (const int32_t key : *keys) {
-        const auto* robo = key > 0 ? data.roboMap.find(key) : nullptr;
-        if (!robo || !*robo)
-            continue;
-        const int32_t position = int32_t(deck->robos->size());
-        deck->robos->push_back(*robo);
-        for (int32_t n = 0; n < std::max<int32_t>(1, (*robo)->appearNum); ++n)
-            deck->roboIndices->push_back(position);
-    }
-    deck->roboCombineLevels = std::vector<int32_t>(deck->roboIndices->size(), 0);
 
     // The supporter is the first friend of the scenario's list; the model keeps no friends yet.
     Value supporter;
@@ -186,6 +168,30 @@ Value nothing(PacketCall&) { return Value::list({}); }
 Value followers(PacketCall&) { return Value::list({Value::number(0)}); }
 
 } // namespace
+
+std::shared_ptr<tav::BattleDeckData> dealDeck(Player& player, int32_t deckIndex)
+{
+    auto& data = *player.data;
+    if (!data.decks || deckIndex < 0 || size_t(deckIndex) >= data.decks->size() || !(*data.decks)[size_t(deckIndex)])
+        throw std::runtime_error("no deck " + std::to_string(deckIndex));
+    const auto& keys = (*data.decks)[size_t(deckIndex)]->robos;
+    if (!keys || keys->empty() || (*keys)[0] <= 0)
+        throw std::runtime_error("the deck has no leader");
+    auto deck = std::make_shared<tav::BattleDeckData>();
+    deck->robos.emplace();
+    deck->roboIndices.emplace();
+    for (const int32_t key : *keys) {
+        const auto* robo = key > 0 ? data.roboMap.find(key) : nullptr;
+        if (!robo || !*robo)
+            continue;
+        const int32_t position = int32_t(deck->robos->size());
+        deck->robos->push_back(*robo);
+        for (int32_t n = 0; n < std::max<int32_t>(1, (*robo)->appearNum); ++n)
+            deck->roboIndices->push_back(position);
+    }
+    deck->roboCombineLevels = std::vector<int32_t>(deck->roboIndices->size(), 0);
+    return deck;
+}
 
 void addWorldPackets(std::map<int32_t, PacketHandler>& handlers)
 {

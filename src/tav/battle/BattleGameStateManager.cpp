@@ -1,11 +1,13 @@
 // The battle screen as the battle manager: the frame update, the deal of the opening hand, the
 // hand's bookkeeping, energy, the end flags and the side switches, and disposal.
 #include "tav/battle/BattleGameState.h"
+#include "tav/battle/GhostBattleLog.h"
 
 #include "tav/battle/BattleArranger.h"
 #include "tav/battle/BattleItemCounter.h"
 #include "tav/battle/EnergyPanel.h"
 #include "tav/battle/RoboCardSprite.h"
+#include "tav/data/UserDataWrapper.h"
 #include "tav/battle/RoboStatusPanel.h"
 #include "tav/battle/TreasureBoxSprite.h"
 #include "tav/common/SkeletonSprite.h"
@@ -331,7 +333,16 @@ void BattleGameState::giveup()
     plat::SoundManager::stopMusic();
 }
 
-std::shared_ptr<GhostBattleData> BattleGameState::createGhostBattleData(GhostBattleLog&) { return nullptr; }
+std::shared_ptr<GhostBattleData> BattleGameState::createGhostBattleData(GhostBattleLog& log)
+{
+    // The hand still alive goes in after the placements, at the cells its robos would take.
+    for (const auto& card : getActiveCards())
+        if (card && card->isCardAlive())
+            if (auto data = card->createBattleRoboData())
+                log.roboEntered(data, GhostBattleLog::getSuitablePosition(data->roboId));
+    const auto& user = UserDataWrapper::wrapper;
+    return log.createGhostBattleData(deck, user.getEnergyInterval(), uint32_t(user.getInitialEnergy()));
+}
 
 void BattleGameState::pushLostCardId(int32_t, int32_t) { }
 
