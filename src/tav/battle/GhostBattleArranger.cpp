@@ -30,15 +30,7 @@ GhostBattleArranger::GhostBattleArranger(std::shared_ptr<GhostBattleData> ghostD
                                                                   : std::vector<std::shared_ptr<BattleRoboData>>{};
     roboStates.assign(robos.size(), STATE_NONE);
     ghostCostLimit = int32_t(UserDataWrapper::wrapper.getCardCostLimit());
-    auto counted = [count = loadCountdown]() {
-        ++*count;
-        return [count, done = std::make_shared<bool>(false)](const auto&) {
-            if (!*done) {
-                *done = true;
-                --*count;
-            }
-        };
-    };
+    auto counted = [this]() { return [done = countedLoad()](const auto&) { done(); }; };
     auto tinted = [](const RoboDef& def) {
         return std::optional<plat::BitmapFilter>(BattleGameState::createColorMatrixFilter(def.enemyHSB));
     };
@@ -66,11 +58,6 @@ GhostBattleArranger::GhostBattleArranger(std::shared_ptr<GhostBattleData> ghostD
             }
         }
     }
-}
-
-bool GhostBattleArranger::isLoaded() const
-{
-    return *loadCountdown == 0 && BattleArranger::isLoaded();
 }
 
 void GhostBattleArranger::init()

@@ -39,7 +39,6 @@ public:
 
     explicit GhostBattleArranger(std::shared_ptr<GhostBattleData> ghostData);
 
-    bool isLoaded() const override;
     void setGhostDeckStatusRate(int32_t power, int32_t hp) override
     {
         ghostDeckPowerRate = power;
@@ -99,7 +98,6 @@ private:
     int32_t ghostDeckHpRate = 0;
     GhostBattleLog battleLog;
     bool sentResult = false;
-    std::shared_ptr<int32_t> loadCountdown = std::make_shared<int32_t>(0);
 };
 
 } // namespace tav

@@ -3,6 +3,7 @@
 #include "tav/battle/GhostBattleArranger.h"
 
 #include "tav/battle/BattleGameManager.h"
+#include "tav/battle/ModeReply.h"
 #include "tav/battle/result/MatchRewardDialog.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
@@ -29,39 +30,10 @@ constexpr const char* MATCH_LOBBY = "MatchBattleState";
 // The match deck's kind for the experience of its robos.
 constexpr int32_t DECK_KIND_MATCH = 1;
 
-const Value& at(const Value& list, size_t index)
-{
-    static const Value none;
-    return list.isList() && index < list.asList().size() ? list.asList()[index] : none;
-}
-
-int32_t intAt(const Value& list, size_t index)
-{
-    const Value& v = at(list, index);
-    return v.isNumber() ? int32_t(v.asNumber()) : 0;
-}
-
-template <class X> std::optional<std::vector<std::shared_ptr<X>>> recordsAt(const Value& list, size_t index)
-{
-    const Value& v = at(list, index);
-    if (!v.isList())
-        return std::nullopt;
-    std::vector<std::shared_ptr<X>> out;
-    for (const Value& e : v.asList())
-        out.push_back(e.recordAs<X>());
-    return out;
-}
-
-std::optional<std::vector<int32_t>> intsAt(const Value& list, size_t index)
-{
-    const Value& v = at(list, index);
-    if (!v.isList())
-        return std::nullopt;
-    std::vector<int32_t> out;
-    for (const Value& e : v.asList())
-        out.push_back(e.isNumber() ? int32_t(e.asNumber()) : 0);
-    return out;
-}
+constexpr auto at = &ModeReply::at;
+constexpr auto intAt = &ModeReply::intAt;
+constexpr auto intsAt = &ModeReply::intsAt;
+template <class X> auto recordsAt(const Value& list, size_t index) { return ModeReply::recordsAt<X>(list, index); }
 
 } // namespace
 

@@ -74,15 +74,7 @@ void RaidBattleArranger::preload(int32_t roboId)
     const auto def = GameSetting::getRoboDef(roboId);
     if (!def)
         return;
-    auto counted = [count = loadCountdown]() {
-        ++*count;
-        return [count, done = std::make_shared<bool>(false)](const auto&) {
-            if (!*done) {
-                *done = true;
-                --*count;
-            }
-        };
-    };
+    auto counted = [this]() { return [done = countedLoad()](const auto&) { done(); }; };
     auto filterOf = [](const RoboDef& robo) {
         return plat::BitmapFilter(BattleGameState::createColorMatrixFilter(robo.enemyHSB));
     };
@@ -106,11 +98,6 @@ void RaidBattleArranger::preload(int32_t roboId)
                 CommonRoboSprite::preload(battle_internal::artOf(*summoned), counted(), std::nullopt);
         }
     }
-}
-
-bool RaidBattleArranger::isLoaded() const
-{
-    return *loadCountdown == 0 && BattleArranger::isLoaded();
 }
 
 const std::vector<std::shared_ptr<CampaignWaveParam>>& RaidBattleArranger::waves() const

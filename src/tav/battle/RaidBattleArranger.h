@@ -35,7 +35,6 @@ public:
 
     RaidBattleArranger(std::shared_ptr<RaidBattleInfoWrapper> raidInfoWrapper, EscapeEnemies escapeEnemys);
 
-    bool isLoaded() const override;
     void battleReady() override;
     void firstCardUsed() override;
     bool retryEnabled() override { return false; }
@@ -102,7 +101,6 @@ private:
     int32_t nextUpdateTime = -1;
     int32_t nextSkillTime = 0;
     uint32_t waveIndex = 0;
-    std::shared_ptr<int32_t> loadCountdown = std::make_shared<int32_t>(0);
 };
 
 } // namespace tav

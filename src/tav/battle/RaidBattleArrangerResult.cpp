@@ -3,6 +3,7 @@
 #include "tav/battle/RaidBattleArranger.h"
 
 #include "tav/battle/BattleGameManager.h"
+#include "tav/battle/ModeReply.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/result/RaidRewardDialog.h"
@@ -32,21 +33,11 @@ constexpr const char* RAID_LOBBY = "RaidBattleState";
 // The raid deck's kind for the experience of its robos.
 constexpr int32_t DECK_KIND_RAID = 2;
 
-const Value& at(const Value& list, size_t index)
-{
-    static const Value none;
-    return list.isList() && index < list.asList().size() ? list.asList()[index] : none;
-}
+constexpr auto at = &ModeReply::at;
 
 std::optional<std::vector<std::shared_ptr<RoboData>>> robosAt(const Value& list, size_t index)
 {
-    const Value& v = at(list, index);
-    if (!v.isList())
-        return std::nullopt;
-    std::vector<std::shared_ptr<RoboData>> out;
-    for (const Value& e : v.asList())
-        out.push_back(e.recordAs<RoboData>());
-    return out;
+    return ModeReply::recordsAt<RoboData>(list, index);
 }
 
 } // namespace
