@@ -1,5 +1,6 @@
 #include "tav/Main.h"
 
+
 #include "tav/InitState.h"
 #include "tav/common/AndroidProp.h"
 #include "tav/ports/AnalyticsHook.h"
@@ -67,6 +68,7 @@
 
 #include "platform/audio/SoundManager.h"
 #include "platform/audio/sdl/SdlAudio.h"
+#include "platform/config/Config.h"
 #include "platform/http/Http.h"
 #include "platform/store/PackagedFiles.h"
 
@@ -232,6 +234,7 @@ void Main::start(plat::AppRuntime& runtime, std::shared_ptr<plat::AudioBackend> 
         ZoLogger::writeDebugLog(std::string("version ") + APPLICATION_VERSION + " - " + APPLICATION_ID);
         installServices(std::move(audio));
         registerScreens();
+        chooseEdition();
 
         const plat::DeviceFacts& device = runtime.device();
         const plat::ScreenSize screen = runtime.screen();
@@ -279,6 +282,15 @@ void Main::start(plat::AppRuntime& runtime, std::shared_ptr<plat::AudioBackend> 
         // Without a started engine there is nothing to run: the entry ends with the error.
         throw;
     }
+}
+
+void Main::chooseEdition()
+{
+    const std::string edition = plat::Config::instance().getString(CONFIG_EDITION, "home");
+    if (edition == "publisher")
+        zokr::Zo::setStartLocale(PUBLISHER_START_LOCALE);
+    else if (edition != "home")
+        zokr::ZoLogger::writeDebugLog(std::string("config: \"") + CONFIG_EDITION + "\" is not home or publisher; starting as home");
 }
 
 bool Main::pumpEvent()

@@ -65,6 +65,11 @@ public:
     // none is given. An error is logged, reported to the server as "Main setup error : " and
     // thrown on.
     static void start(plat::AppRuntime& runtime, std::shared_ptr<plat::AudioBackend> audio = nullptr);
+    // Config key of the edition: "home" (the default) or "publisher", which starts in the
+    // publisher's locale and so reads its packaged settings and shows its splash.
+    static constexpr const char* CONFIG_EDITION = "client.edition";
+    static constexpr const char* PUBLISHER_START_LOCALE = "en";
+    static void chooseEdition();
     // Takes one event from the runtime; each frame also moves the HTTP transfers and the server
     // connection's timers on. False once the runtime answers Quit.
     static bool pumpEvent();

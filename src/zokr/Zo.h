@@ -192,6 +192,9 @@ public:
 
     static std::string getLocale() { return locale_.empty() ? "ja" : locale_; }
     static void setLocale(const std::string& locale);
+    // The locale the program starts in before any settings are read: the edition of the build
+    // picks it, and the settings it then loads decide the rest.
+    static void setStartLocale(const std::string& locale) { locale_ = locale; }
     static bool isLocaleTovanel() { return getLocale() != "ja"; }
     static constexpr int RULEFLAG_SELECT_COUNTRY = 5;
     static constexpr int RULEFLAG_MULTI_LANGUAGE = 8;

@@ -10,6 +10,7 @@
 #include "zokr/ZoHooks.h"
 #include "platform/app/AppEvent.h"
 
+#include "platform/app/TextInput.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/bitmap/FontLibrary.h"
 
@@ -135,6 +136,7 @@ void FakeUiAssets::release()
 UiRig::UiRig()
 {
     plat::SoundManager::install(audio);
+    plat::TextInput::install(keyboard);
     tav::UiPorts::texts = texts;
     tav::UiPorts::assets = assets;
     assets->sizes.insert(FakeUiAssets::kitSizes().begin(), FakeUiAssets::kitSizes().end());

@@ -10,6 +10,7 @@
 
 #include "tav/ui/UiPorts.h"
 
+#include "platform/app/scripted/ScriptedTextInput.h"
 #include "platform/audio/null/NullAudio.h"
 
 #include <deque>
@@ -156,6 +157,8 @@ struct UiRig : ZoRig {
     std::shared_ptr<FakeUiTexts> texts = std::make_shared<FakeUiTexts>();
     std::shared_ptr<FakeUiAssets> assets = std::make_shared<FakeUiAssets>();
     std::shared_ptr<plat::NullAudio> audio = std::make_shared<plat::NullAudio>();
+    // The keyboard that types into the text-input fields the screens make.
+    std::shared_ptr<plat::ScriptedTextInput> keyboard = std::make_shared<plat::ScriptedTextInput>();
     std::shared_ptr<std::vector<std::string>> trace = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<ProbeState> screen;
 

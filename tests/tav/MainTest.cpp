@@ -23,6 +23,7 @@
 #include "zokr/ZoStateFactory.h"
 
 #include "platform/audio/SoundManager.h"
+#include "platform/config/Config.h"
 #include "platform/audio/null/NullAudio.h"
 #include "platform/store/PackagedFiles.h"
 
@@ -172,4 +173,22 @@ TEST(Main, TheConnectionsMaintenancePageOpensInTheWebViewDialog)
     rig.runFor(200);
     EXPECT_EQ(closed, 1) << "closing the page goes on as the connection asked";
     EXPECT_EQ(zokr::Zo::state(), rig.screen);
+}
+
+TEST(Main, TheConfiguredEditionPicksTheLocaleTheProgramStartsIn)
+{
+    struct Case {
+        const char* edition;
+        bool publisher;
+    };
+    for (const Case c : {Case{nullptr, false}, Case{"home", false}, Case{"publisher", true}, Case{"tovanel", false}}) {
+        zokr::Zo::resetForTests();
+        plat::Config::instance().resetForTests();
+        if (c.edition)
+            plat::Config::instance().set(Main::CONFIG_EDITION, c.edition);
+        Main::chooseEdition();
+        EXPECT_EQ(zokr::Zo::isLocaleTovanel(), c.publisher) << (c.edition ? c.edition : "unset");
+    }
+    zokr::Zo::resetForTests();
+    plat::Config::instance().resetForTests();
 }

@@ -212,7 +212,8 @@ TEST(StandinServerNet, TheWorldMapsPacketsAreDecidedFromThePlayersHoldings)
     ASSERT_TRUE(zone && zone->recordAs<tav::ZoneDef>());
     EXPECT_EQ(zone->recordAs<tav::ZoneDef>()->campaigns->size(), 2u);
 
-    const auto entered = ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0});
+    // Zone 1's second campaign costs 5.
+    const auto entered = ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 1, 0, 0});
     ASSERT_TRUE(entered && entered->isList());
     const auto deck = entered->asList().at(0).recordAs<tav::BattleDeckData>();
     ASSERT_TRUE(deck);
@@ -220,6 +221,15 @@ TEST(StandinServerNet, TheWorldMapsPacketsAreDecidedFromThePlayersHoldings)
     EXPECT_EQ(deck->robos->at(0)->uniqueKey, 1) << "the leader first";
     EXPECT_EQ(deck->roboIndices->size(), 8u) << "each robo as often as it appears";
     EXPECT_TRUE(entered->asList().at(1).isNull()) << "no friends, no supporter";
+
+    // The entry pays the stamina; the battle's start then takes nothing more, and starts only once.
+    const int32_t paid = loggedIn(net, std::string(36, 'w'))->stamina->currentValue;
+    EXPECT_EQ(paid, 25);
+    useStamina(net);
+    EXPECT_EQ(loggedIn(net, std::string(36, 'w'))->stamina->currentValue, paid);
+    useStamina(net);
+    EXPECT_EQ(answerCodes(net, ServletConstants::PACKET_USE_STAMINA),
+              (std::vector<int>{ServletConstants::RESPONSE_ENCRYPTED_WITH_SEQUENCE, ServletConstants::RESPONSE_INVALID_REQUEST}));
 
     const auto bought = ask(net, ServletConstants::PACKET_BUY_BATTLEITEM, {1});
     ASSERT_TRUE(bought && bought->isList());

@@ -8,10 +8,14 @@
 
 #include "platform/crypto/Crypto.h"
 
+#include "tav/data/compati/CampaignDef.h"
 #include "tav/data/compati/RuleDef.h"
+#include "tav/data/compati/StaminaData.h"
+#include "tav/data/compati/ZoneDef.h"
 #include "tav/data/compati/SettingFileNames.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -148,6 +152,45 @@ void GameModel::chargeStamina(Player& player)
         return;
     }
     stamina->nextChargeTimeRest = int32_t(chargeMs - (elapsed - points * chargeMs));
+}
+
+int32_t GameModel::staminaCost(const EnteredBattle& battle)
+{
+    if (battle.stamina > 0)
+        return battle.stamina;
+    const auto* zone = def().zoneTable.find(battle.zoneId);
+    const auto campaign = zone && *zone ? (*zone)->campaign(battle.campaignIndex) : nullptr;
+    if (!campaign)
+        throw std::runtime_error("stamina: zone " + std::to_string(battle.zoneId) + " has no campaign "
+                                 + std::to_string(battle.campaignIndex));
+    const int32_t cost = campaign->staminaConsumption;
+    if (!battle.roboDropBoost || campaign->disableRoboDropBoost)
+        return cost;
+    if (campaign->staminaConsumptionForRoboDropBoost > 0)
+        return campaign->staminaConsumptionForRoboDropBoost;
+    const double rate = def().rule ? def().rule->staminaBoostAddRate : 0;
+    return int32_t(std::floor(cost + cost * rate / 100 + 0.5));
+}
+
+void GameModel::payStamina(Player& player, EnteredBattle& battle)
+{
+    if (battle.staminaPaid)
+        throw std::runtime_error("stamina: the battle was paid before");
+    auto& stamina = player.data->stamina;
+    // A full stamina (or one whose timer was never started) starts its charge interval at the
+    // first point spent; a running timer keeps its time.
+    const bool timerIdle = stamina && (stamina->currentValue >= stamina->maxChargeableValue || stamina->nextChargeTimeRest < 0);
+    chargeStamina(player);
+    const int32_t cost = staminaCost(battle);
+    if (!stamina || stamina->currentValue < cost)
+        throw std::runtime_error("stamina: " + std::to_string(cost) + " asked, "
+                                 + std::to_string(stamina ? stamina->currentValue : 0) + " held");
+    stamina->currentValue = int16_t(stamina->currentValue - cost);
+    if (timerIdle && stamina->currentValue < stamina->maxChargeableValue) {
+        player.staminaSince = Clock::now();
+        stamina->nextChargeTimeRest = def().rule ? def().rule->staminaChargeTime : 0;
+    }
+    battle.staminaPaid = true;
 }
 
 Player* GameModel::player(int32_t uid)

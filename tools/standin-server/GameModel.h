@@ -29,7 +29,8 @@
 namespace standin {
 
 // The battle a player has entered and not yet finished: the campaign fought (or, for a match or a
-// raid, the stamina it costs) and whether its stamina has been paid.
+// raid, the stamina it costs), whether its stamina has been paid (at the zone entry, or when the
+// battle starts for a battle entered otherwise) and whether the battle screen has started it.
 struct EnteredBattle {
     int32_t zoneId = 0;
     int32_t campaignIndex = 0;
@@ -37,6 +38,7 @@ struct EnteredBattle {
     // Above 0: the cost itself, where no campaign says it.
     int32_t stamina = 0;
     bool staminaPaid = false;
+    bool started = false;
 };
 
 // One player as the server keeps it: the record its login data carries (name, currencies,
@@ -109,6 +111,10 @@ public:
     void unlink(const std::string& platformId, int32_t uid);
     // Adds the stamina points charged since the last look and sets the time to the next one.
     void chargeStamina(Player& player);
+    // What the battle costs: its own figure, else its campaign's (boosted when chosen and allowed).
+    int32_t staminaCost(const EnteredBattle& battle);
+    // Takes the battle's cost once; refuses a player who holds too little.
+    void payStamina(Player& player, EnteredBattle& battle);
 
 private:
     struct IssuedCode {

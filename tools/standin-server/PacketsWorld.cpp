@@ -11,7 +11,6 @@
 #include "tav/data/compati/ZoneDef.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -79,17 +78,6 @@ bool enterable(PacketCall& call, const tav::ZoneDef& zone)
     return true;
 }
 
-int32_t staminaCost(PacketCall& call, const tav::CampaignDef& campaign, bool boost)
-{
-    const int32_t cost = campaign.staminaConsumption;
-    if (!boost || campaign.disableRoboDropBoost)
-        return cost;
-    if (campaign.staminaConsumptionForRoboDropBoost > 0)
-        return campaign.staminaConsumptionForRoboDropBoost;
-    const double rate = call.game.def().rule ? call.game.def().rule->staminaBoostAddRate : 0;
-    return int32_t(std::floor(cost + cost * rate / 100 + 0.5));
-}
-
 Value zoneDefinition(PacketCall& call) { return Value::record(zoneOf(call, intAt(call, 0))); }
 
 // [zone id, campaign index, deck index, boost]: the stamina is taken and the deck dealt from the
@@ -105,16 +93,13 @@ Value enterZone(PacketCall& call)
         throw std::runtime_error("no playable campaign " + std::to_string(campaignIndex));
     if (!enterable(call, *zone))
         throw std::runtime_error("zone " + std::to_string(zone->id) + " is locked");
-    auto& data = *call.player.data;
     const auto deck = dealDeck(call.player, deckIndex);
-    call.game.chargeStamina(call.player);
-    const int32_t cost = staminaCost(call, *campaign, boost);
-    if (!data.stamina || data.stamina->currentValue < cost)
-        throw std::runtime_error("too little stamina");
-    const bool wasFull = data.stamina->currentValue >= data.stamina->maxChargeableValue;
-    data.stamina->currentValue = int16_t(data.stamina->currentValue - cost);
-    if (wasFull)
-        call.player.staminaSince = std::chrono::steady_clock::now();
+    EnteredBattle battle;
+    battle.zoneId = zone->id;
+    battle.campaignIndex = campaignIndex;
+    battle.roboDropBoost = boost;
+    call.game.payStamina(call.player, battle);
+    call.player.battle = battle;
 
     // The supporter is the first friend of the scenario's list; the model keeps no friends yet.
     Value supporter;

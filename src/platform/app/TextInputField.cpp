@@ -28,11 +28,20 @@ char32_t next(const std::string& text, size_t& i)
     return c;
 }
 
+// There is one keyboard: the field that has it, if any.
+TextInputField* keyboardOwner = nullptr;
+
 } // namespace
 
 TextInputField::TextInputField(TextInputOptions options)
     : options_(std::move(options))
 {
+}
+
+TextInputField::~TextInputField()
+{
+    if (keyboardOwner == this)
+        keyboardOwner = nullptr;
 }
 
 size_t TextInputField::utf16Length(const std::string& text)
@@ -106,7 +115,10 @@ void TextInputField::focus()
 {
     if (disposed_ || !visible_ || focused_)
         return;
+    if (keyboardOwner && keyboardOwner != this)
+        keyboardOwner->blur();
     focused_ = true;
+    keyboardOwner = this;
     if (onFocus_)
         onFocus_(true);
 }
@@ -116,6 +128,8 @@ void TextInputField::blur()
     if (!focused_)
         return;
     focused_ = false;
+    if (keyboardOwner == this)
+        keyboardOwner = nullptr;
     composition_.clear();
     if (onFocus_)
         onFocus_(false);

@@ -34,7 +34,7 @@ struct TextInputOptions {
 class TextInputField {
 public:
     explicit TextInputField(TextInputOptions options);
-    virtual ~TextInputField() = default;
+    virtual ~TextInputField();
     TextInputField(const TextInputField&) = delete;
     TextInputField& operator=(const TextInputField&) = delete;
 
@@ -51,6 +51,7 @@ public:
     // A hidden field gives up the keyboard.
     void setVisible(bool visible);
     bool focused() const { return focused_; }
+    // Taking the keyboard takes it from the field that had it.
     virtual void focus();
     virtual void blur();
     // Runs after every change of the text.

@@ -3,6 +3,7 @@
 #include "tav/talk/TalkPanelInternal.h"
 #include "tav/talk/TalkingIconSprite.h"
 
+#include "tav/common/EnemyTint.h"
 #include "tav/common/RsrcManager.h"
 #include "tav/common/ZoDisplaySpriteGroup.h"
 #include "tav/data/GameSetting.h"
@@ -270,13 +271,7 @@ std::array<double, 20> TalkPanel::getHueMatrix(double degrees)
 
 plat::ColorMatrixFilter TalkPanel::createColorMatrixFilter(const std::optional<std::vector<int32_t>>& hsb)
 {
-    if (!hsb || hsb->size() < 3)
-        return plat::ColorMatrixFilter{{0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}};
-    plat::ColorMatrix matrix;
-    matrix.adjustHue((*hsb)[0] / 180.0);
-    matrix.adjustSaturation((*hsb)[1] / 100.0);
-    matrix.adjustBrightness((*hsb)[2] / 100.0);
-    return matrix.filter();
+    return EnemyTint::createColorMatrixFilter(hsb);
 }
 
 std::string TalkPanel::cutinPath(const RoboDef& def)

@@ -29,7 +29,8 @@ std::string alignmentOf(plat::TextInputOptions::Align align)
 
 } // namespace
 
-NativeInputField::NativeInputField(double x, double y, double width, double height, plat::TextInputOptions options)
+NativeInputField::NativeInputField(double x, double y, double width, double height, plat::TextInputOptions options,
+                                   bool takeKeyboard)
     : ZoGroup(x, y)
 {
     this->width = width;
@@ -53,7 +54,8 @@ NativeInputField::NativeInputField(double x, double y, double width, double heig
         if (const auto field = weak.lock())
             field->focus();
     };
-    field_->focus();
+    if (takeKeyboard)
+        field_->focus();
 }
 
 NativeInputField::~NativeInputField()

@@ -24,8 +24,10 @@ class ZoTextLabel;
 
 class NativeInputField : public zokr::ZoGroup {
 public:
-    // The options' box and font size are on the canvas.
-    NativeInputField(double x, double y, double width, double height, plat::TextInputOptions options);
+    // The options' box and font size are on the canvas. The field takes the keyboard at once unless
+    // told not to.
+    NativeInputField(double x, double y, double width, double height, plat::TextInputOptions options,
+                     bool takeKeyboard = true);
     ~NativeInputField() override;
 
     const std::string& text() const { return field_->text(); }

@@ -90,12 +90,16 @@ void TakeOverCodeUseDialog::create()
 
     // The code takes any character the server may issue; the password field is masked, as the
     // issuing side's is.
+    // Neither field takes the keyboard by itself: the player taps the one to type into.
+    const TakeOverTextField::Look look;
     codeField_ = std::make_shared<TakeOverTextField>(left_ + frameX, top_ + codeY, FRAME_WIDTH, FRAME_HEIGHT,
-                                                     size_t(SC::TAKEOVER_CODE_LENGTH), false, false);
-    codeField_->onChange = guard([this] { inputTextCallback(); });
+                                                     size_t(SC::TAKEOVER_CODE_LENGTH), false, false, look);
+    codeField_->setOnChange(guard([this] { inputTextCallback(); }));
+    add(codeField_);
     passwordField_ = std::make_shared<TakeOverTextField>(left_ + frameX, top_ + passwordY, FRAME_WIDTH, FRAME_HEIGHT,
-                                                         size_t(SC::TAKEOVER_PASSWORD_LENGTH_MAX), false, true);
-    passwordField_->onChange = guard([this] { inputPassWordTextCallback(); });
+                                                         size_t(SC::TAKEOVER_PASSWORD_LENGTH_MAX), false, true, look);
+    passwordField_->setOnChange(guard([this] { inputPassWordTextCallback(); }));
+    add(passwordField_);
 
     const int buttonWidth = publisher ? 120 : 210;
     const int buttonHeight = publisher ? 50 : 81;

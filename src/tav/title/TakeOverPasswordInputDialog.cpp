@@ -96,13 +96,19 @@ void TakeOverPasswordInputDialog::create()
     Parts::drawRule(window, picture("dotline"), 3, 300, WIDTH - 6);
     add(Parts::veil(window, left, top));
 
+    TakeOverTextField::Look look;
+    look.fontSize = 25;
+    look.align = plat::TextInputOptions::Align::Left;
+    look.keyboard = "email";
     for (int row = 0; row < 2; ++row) {
+        // The first field takes the keyboard as the dialog opens.
+        look.focus = row == 0;
         auto field = std::make_shared<TakeOverTextField>(left + FRAME_X, top + FRAME_Y[row], FRAME_WIDTH, FRAME_HEIGHT,
-                                                         size_t(SC::TAKEOVER_PASSWORD_LENGTH_MAX), true, true);
-        field->onChange = guard([this] { checkPassword(); });
+                                                         size_t(SC::TAKEOVER_PASSWORD_LENGTH_MAX), true, true, look);
+        field->setOnChange(guard([this] { checkPassword(); }));
+        add(field);
         fields_[row] = field;
     }
-    fields_[0]->focused = true;
 
     errorLabel_ = std::make_shared<ZoTextLabel>(left + 3, top + FRAME_Y[1] + FRAME_HEIGHT + 8, 654,
                                                 CommonUIDesc::gothicFontName, publisher ? 22 : 25,

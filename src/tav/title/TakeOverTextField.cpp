@@ -1,54 +1,31 @@
 #include "tav/title/TakeOverTextField.h"
 
-#include "zokr/util/ZoUtf8.h"
-
 namespace tav {
 
+namespace {
+
+plat::TextInputOptions optionsOf(size_t maxChars, bool lettersAndDigits, bool masked,
+                                 const TakeOverTextField::Look& look)
+{
+    plat::TextInputOptions options;
+    options.fontSize = look.fontSize;
+    options.color = 0xFF333333;
+    options.bold = true;
+    options.align = look.align;
+    options.keyboard = look.keyboard;
+    options.returnLabel = "done";
+    options.maxChars = int(maxChars);
+    options.restrict = lettersAndDigits ? TakeOverTextField::LETTERS_AND_DIGITS : "";
+    options.masked = masked;
+    return options;
+}
+
+} // namespace
+
 TakeOverTextField::TakeOverTextField(double x, double y, double width, double height, size_t maxChars,
-                                     bool lettersAndDigits, bool masked)
-    : x(x)
-    , y(y)
-    , width(width)
-    , height(height)
-    , maxChars_(maxChars)
-    , lettersAndDigits_(lettersAndDigits)
-    , masked_(masked)
+                                     bool lettersAndDigits, bool masked, const Look& look)
+    : NativeInputField(x, y, width, height, optionsOf(maxChars, lettersAndDigits, masked, look), look.focus)
 {
-}
-
-void TakeOverTextField::setText(const std::string& text)
-{
-    if (disposed_)
-        return;
-    std::string kept;
-    for (char32_t c : zokr::ZoUtf8::decode(text)) {
-        const bool allowed = !lettersAndDigits_ || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!allowed)
-            continue;
-        const std::string next = kept + zokr::ZoUtf8::encode(c);
-        if (zokr::ZoUtf8::utf16Length(next) > maxChars_)
-            break;
-        kept = next;
-    }
-    if (kept == text_)
-        return;
-    text_ = kept;
-    if (onChange)
-        onChange();
-}
-
-std::string TakeOverTextField::shownText() const
-{
-    if (!masked_)
-        return text_;
-    return std::string(zokr::ZoUtf8::decode(text_).size(), '*');
-}
-
-void TakeOverTextField::dispose()
-{
-    disposed_ = true;
-    visible = false;
-    onChange = nullptr;
 }
 
 } // namespace tav

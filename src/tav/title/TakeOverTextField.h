@@ -1,42 +1,34 @@
-// A native text-input field of the take-over dialogs, lying over the canvas at a frame of the
-// dialog: its text held to a maximum of UTF-16 units and, when given, to the allowed characters
-// (letters and digits), masked where it holds a password, and told to its owner on every change.
-// It draws nothing of its own on the canvas; the owner hides it while a dialog of its own covers it.
+// A text-input field of the take-over dialogs, laid over the canvas at a frame of the dialog and
+// typed into through the platform's text input, always in dark grey bold text: its text held to a
+// maximum of UTF-16 units and, when asked, to letters and digits, and masked where it holds a
+// password (the password is never drawn, only one mark per character).
 #pragma once
 
-#include <functional>
+#include "tav/title/NativeInputField.h"
+
+#include <cstddef>
 #include <string>
 
 namespace tav {
 
-class TakeOverTextField {
+class TakeOverTextField : public NativeInputField {
 public:
     static constexpr const char* LETTERS_AND_DIGITS = "a-zA-Z0-9";
 
+    struct Look {
+        double fontSize = 30;
+        plat::TextInputOptions::Align align = plat::TextInputOptions::Align::Center;
+        std::string keyboard = "contact";
+        // Whether the field takes the keyboard when it is made.
+        bool focus = false;
+    };
+
     TakeOverTextField(double x, double y, double width, double height, size_t maxChars, bool lettersAndDigits,
-                      bool masked);
+                      bool masked, const Look& look);
 
-    // As typed: characters that are not allowed are refused, and typing stops at the maximum.
-    void setText(const std::string& text);
-    const std::string& text() const { return text_; }
-    // What the field shows: the text, or one mark per character when masked.
-    std::string shownText() const;
-
-    bool masked() const { return masked_; }
-    size_t maxChars() const { return maxChars_; }
-    double x, y, width, height;
-    bool visible = true;
-    bool focused = false;
-    std::function<void()> onChange;
-    void dispose();
-    bool disposed() const { return disposed_; }
-
-private:
-    size_t maxChars_;
-    bool lettersAndDigits_;
-    bool masked_;
-    bool disposed_ = false;
-    std::string text_;
+    bool masked() const { return field()->options().masked; }
+    size_t maxChars() const { return size_t(field()->options().maxChars); }
+    bool focused() const { return field()->focused(); }
 };
 
 } // namespace tav

@@ -94,6 +94,23 @@ TEST(TextInputField, AHiddenOrDisposedFieldHasNoKeyboard)
     EXPECT_FALSE(input.target());
 }
 
+TEST(TextInputField, OneFieldHasTheKeyboardAtATime)
+{
+    plat::ScriptedTextInput input;
+    auto code = input.createField(limited(9));
+    auto password = input.createField(limited(12));
+    code->focus();
+    input.type("12");
+    password->focus();
+    EXPECT_FALSE(code->focused()) << "the field tapped next takes the keyboard";
+    input.type("ab");
+    EXPECT_EQ(code->text(), "12");
+    EXPECT_EQ(password->text(), "ab");
+    password.reset();
+    code->focus();
+    EXPECT_TRUE(code->focused()) << "a field gone leaves no owner behind";
+}
+
 TEST(SdlTextInput, TheFocusedFieldTakesCompositionCommitsBackspaceAndReturn)
 {
     plat::SdlTextInput input;

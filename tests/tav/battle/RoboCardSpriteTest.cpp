@@ -114,8 +114,9 @@ TEST(RoboCardSprite, TheCostColourTellsRateLimitAndShortEnergy)
         EXPECT_EQ(card->isEnoughEnergy(), !c.barShown) << c.name;
         EXPECT_EQ(card->shownCostColor(), c.color) << c.name;
         EXPECT_EQ(card->waitBar()->visible, c.barShown) << c.name;
-        if (c.barShown)
+        if (c.barShown) {
             EXPECT_DOUBLE_EQ(card->waitBar()->scale.x, double(c.energy) / card->getCost()) << c.name;
+        }
     }
 }
 

@@ -81,8 +81,9 @@ TEST(RoboStatusPanel, ACardShowsTheRoboAsItWouldEnterHeldDownByTheCostLimit)
             tav::UserDataWrapper::wrapper.getPlayerBalancedAttackRate(), true));
         EXPECT_EQ(table.panel->hpValueLabel->getText(), std::to_string(hp)) << maxEnergy;
         EXPECT_EQ(table.panel->atkValueLabel->getText(), std::to_string(atk)) << maxEnergy;
-        if (limit < uint32_t(def->cost))
+        if (limit < uint32_t(def->cost)) {
             EXPECT_LT(hp, tav::RoboModel::getRoboMaxHp(*def, 0, 0, 10, 1, 7, true)) << "a capped cost costs HP";
+        }
         EXPECT_EQ(table.panel->lvLabel->getText(), "10");
         EXPECT_EQ(table.panel->nameLabel->getText(), def->name);
         EXPECT_EQ(table.panel->paramTypeLabel->getText(),

@@ -19,6 +19,7 @@
 
 #include "platform/store/Stores.h"
 #include "zokr/ZoHooks.h"
+#include "zokr/util/ZoUtf8.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,15 @@ template <class T> std::shared_ptr<T> waitFor(TitleRig& rig)
 {
     rig.frameUntil([] { return top<T>() && top<T>()->isOpen() && !Zo::states().back()->members().empty(); }, 5000);
     return top<T>();
+}
+
+// Types into the field as the player does: it takes the keyboard, its text is deleted key by key
+// and the new one typed.
+void retype(TitleRig& rig, tav::TakeOverTextField& field, const std::string& text)
+{
+    field.focus();
+    rig.keyboard->backspace(int(zokr::ZoUtf8::decode(field.text()).size()));
+    rig.keyboard->type(text);
 }
 
 bool enabled(const std::shared_ptr<tav::PictureButton>& button) { return button && button->mouseAccessible(); }
@@ -100,7 +110,7 @@ TEST(TakeOverNet, ThePasswordEntryChecksBothFieldsOnEveryChangeAndAgainAtThePres
     tav::ZoUtil::pushState(dialog);
     ASSERT_TRUE(rig.frameUntil([&] { return top<tav::TakeOverPasswordInputDialog>() == dialog && dialog->okButton(); }));
     EXPECT_FALSE(enabled(dialog->okButton()));
-    EXPECT_TRUE(dialog->firstField()->focused);
+    EXPECT_TRUE(dialog->firstField()->focused());
     EXPECT_TRUE(dialog->firstField()->masked());
 
     struct Case {
@@ -117,33 +127,33 @@ TEST(TakeOverNet, ThePasswordEntryChecksBothFieldsOnEveryChangeAndAgainAtThePres
         {"abcdefghijkl", "abcdefghijkl", true, ""},
     };
     for (const Case& c : cases) {
-        dialog->firstField()->setText(c.first);
-        dialog->secondField()->setText(c.second);
+        retype(rig, *dialog->firstField(), c.first);
+        retype(rig, *dialog->secondField(), c.second);
         EXPECT_EQ(enabled(dialog->okButton()), c.ok) << c.first << "/" << c.second;
         EXPECT_EQ(dialog->errorText(), c.error) << c.first << "/" << c.second;
     }
     // The fields refuse what is not a letter or digit and stop at twelve.
-    dialog->firstField()->setText("ab#c-d");
+    retype(rig, *dialog->firstField(), "ab#c-d");
     EXPECT_EQ(dialog->firstField()->text(), "abcd");
-    dialog->firstField()->setText("abcdefghijklm");
+    retype(rig, *dialog->firstField(), "abcdefghijklm");
     EXPECT_EQ(dialog->firstField()->text(), "abcdefghijkl");
-    EXPECT_EQ(dialog->firstField()->shownText(), std::string(12, '*'));
+    EXPECT_EQ(dialog->firstField()->shownText(), std::string(12, '*') + "|") << "masked, with the caret";
 
     // A change within the button's delay is caught at the press: nothing is reported.
-    dialog->secondField()->setText("abcdefghijkl");
+    retype(rig, *dialog->secondField(), "abcdefghijkl");
     ASSERT_TRUE(enabled(dialog->okButton()));
     dialog->okButton()->processPush(tav::ButtonBase::PUSH_DELAY_MS);
-    dialog->secondField()->setText("abcdefghijk");
+    retype(rig, *dialog->secondField(), "abcdefghijk");
     rig.runFor(300);
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ(top<tav::TakeOverPasswordInputDialog>(), dialog);
 
-    dialog->secondField()->setText("abcdefghijkl");
+    retype(rig, *dialog->secondField(), "abcdefghijkl");
     rig.tap(*dialog->okButton());
     rig.runFor(300);
     EXPECT_EQ(reported, std::vector<std::string>{"abcdefghijkl"});
     EXPECT_NE(top<tav::TakeOverPasswordInputDialog>(), dialog);
-    EXPECT_TRUE(dialog->firstField()->disposed());
+    EXPECT_TRUE(dialog->firstField()->field()->disposed());
 }
 
 TEST(TakeOverNet, TheHalfWidthRuleTakesAsciiOrHalfWidthKatakanaButNeverBoth)
@@ -177,8 +187,8 @@ TEST(TakeOverNet, IssuingLogsInAsksForAPasswordAndShowsTheCodeWithoutThePassword
     rig.answerMessage(0);
     auto entry = waitFor<tav::TakeOverPasswordInputDialog>(rig);
     ASSERT_TRUE(entry);
-    entry->firstField()->setText(PASSWORD);
-    entry->secondField()->setText(PASSWORD);
+    retype(rig, *entry->firstField(), PASSWORD);
+    retype(rig, *entry->secondField(), PASSWORD);
     rig.tap(*entry->okButton());
 
     auto display = waitFor<tav::TakeOverCodeIssueDialog>(rig);
@@ -251,12 +261,12 @@ TEST(TakeOverNet, TheUseDialogEnablesOkOnlyForANineCharacterCodeAndAValidPasswor
         {"123456789", "abc", false},
     };
     for (const Case& c : cases) {
-        dialog->codeField()->setText(c.code);
-        dialog->passwordField()->setText(c.password);
+        retype(rig, *dialog->codeField(), c.code);
+        retype(rig, *dialog->passwordField(), c.password);
         EXPECT_EQ(enabled(dialog->okButton()), c.ok) << c.code << "/" << c.password;
         EXPECT_TRUE(dialog->errorText().empty());
     }
-    dialog->codeField()->setText("1234567890");
+    retype(rig, *dialog->codeField(), "1234567890");
     EXPECT_EQ(dialog->codeField()->text(), "123456789");
     EXPECT_TRUE(dialog->passwordField()->masked());
 }
@@ -270,8 +280,8 @@ TEST(TakeOverNet, ATakeOverMovesTheAccountHereAndLogsInAsItThroughTheFirstRun)
     ASSERT_TRUE(use);
     tav::DataStorage::getLocalData()->currentPlanetId = 5;
     tav::DataStorage::saveLocalData();
-    use->codeField()->setText(CODE);
-    use->passwordField()->setText(PASSWORD);
+    retype(rig, *use->codeField(), CODE);
+    retype(rig, *use->passwordField(), PASSWORD);
     rig.tap(*use->okButton());
 
     auto success = waitFor<tav::TakeOverSuccessDialog>(rig);
@@ -306,8 +316,8 @@ TEST(TakeOverNet, ANamedAccountGoesStraightToTheWorldMap)
     TitleRig rig(json{{"accounts", json::array({account("Old Pilot")})}});
     auto use = openUse(rig);
     ASSERT_TRUE(use);
-    use->codeField()->setText(CODE);
-    use->passwordField()->setText(PASSWORD);
+    retype(rig, *use->codeField(), CODE);
+    retype(rig, *use->passwordField(), PASSWORD);
     rig.tap(*use->okButton());
     auto success = waitFor<tav::TakeOverSuccessDialog>(rig);
     ASSERT_TRUE(success);
@@ -344,8 +354,8 @@ TEST(TakeOverNet, RefusedTakeOversShowTheirLineAndKeepTheDeviceAsItWas)
         TitleRig rig(c.scenario);
         auto use = openUse(rig);
         ASSERT_TRUE(use) << c.name;
-        use->codeField()->setText(CODE);
-        use->passwordField()->setText(c.password);
+        retype(rig, *use->codeField(), CODE);
+        retype(rig, *use->passwordField(), c.password);
         rig.tap(*use->okButton());
         ASSERT_TRUE(rig.frameUntil([&] { return !rig.net.standin().requests("takeover").empty(); })) << c.name;
         if (c.name == "server too slow")
@@ -357,7 +367,7 @@ TEST(TakeOverNet, RefusedTakeOversShowTheirLineAndKeepTheDeviceAsItWas)
         EXPECT_EQ(stored(DataStorage::KEY_LAST_UIID), std::nullopt) << c.name;
         // Typing again takes the line away; OK stays enabled for another try.
         EXPECT_TRUE(enabled(use->okButton())) << c.name;
-        use->passwordField()->setText(PASSWORD + std::string("x"));
+        retype(rig, *use->passwordField(), PASSWORD + std::string("x"));
         EXPECT_TRUE(use->errorText().empty()) << c.name;
     }
 }
@@ -367,8 +377,8 @@ TEST(TakeOverNet, AnAccountIdThatIsNot36CharactersStoresNothingAndEndsAtTheTitle
     TitleRig rig(json{{"takeover", json::array({{{"code", CODE}, {"password", PASSWORD}, {"uiid", std::string(35, 'b')}}})}});
     auto use = openUse(rig);
     ASSERT_TRUE(use);
-    use->codeField()->setText(CODE);
-    use->passwordField()->setText(PASSWORD);
+    retype(rig, *use->codeField(), CODE);
+    retype(rig, *use->passwordField(), PASSWORD);
     rig.tap(*use->okButton());
     ASSERT_TRUE(rig.frameUntil([&] { return rig.net.dialog->showing().has_value(); }));
     EXPECT_EQ(rig.net.dialog->showing()->text, "<message.error.response_mismatch>");

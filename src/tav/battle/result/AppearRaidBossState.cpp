@@ -2,6 +2,7 @@
 
 #include "tav/battle/result/ResultFormats.h"
 #include "tav/battle/result/WarningSlideSprite.h"
+#include "tav/common/EnemyTint.h"
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/data/GameSetting.h"
 #include "tav/ui/CommonUIDesc.h"
@@ -97,7 +98,11 @@ void AppearRaidBossState::slideIn()
     glow_ = centred(glow);
     glow_->visible = false;
     const auto cut = loads_->get(CUTIN);
-    cutin_ = centred(cut ? *cut : plat::Bitmap(1, 1));
+    cutinPicture_ = cut ? *cut : plat::Bitmap(1, 1);
+    // The boss stands on the enemy's side: its picture takes the enemy tint, as on the field.
+    const auto def = GameSetting::getRoboDef(shownRoboId());
+    EnemyTint::createColorMatrixFilter(def ? def->enemyHSB : std::nullopt).apply(cutinPicture_);
+    cutin_ = centred(cutinPicture_);
     cutin_->visible = false;
     red_ = centred(plat::Bitmap(int(Zo::width), int(Zo::height), 0xFFFF0000));
     red_->visible = false;

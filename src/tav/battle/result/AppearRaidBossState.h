@@ -7,6 +7,8 @@
 
 #include "zokr/ZoState.h"
 
+#include "platform/bitmap/Bitmap.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,6 +61,8 @@ public:
     const std::shared_ptr<WarningSlideSprite>& bottomBand() const { return bottom_; }
     const std::shared_ptr<zokr::ZoSprite>& panel() const { return panel_; }
     const std::shared_ptr<zokr::ZoSprite>& cutin() const { return cutin_; }
+    // The cut-in as shown, tinted; empty until it shows.
+    const plat::Bitmap& cutinPicture() const { return cutinPicture_; }
     bool called() const { return called_; }
     const std::vector<std::string>& loaded() const { return requested_; }
 
@@ -76,6 +80,7 @@ private:
     std::shared_ptr<zokr::ZoSprite> black_;
     std::shared_ptr<zokr::ZoSprite> glow_;
     std::shared_ptr<zokr::ZoSprite> cutin_;
+    plat::Bitmap cutinPicture_;
     std::shared_ptr<zokr::ZoSprite> red_;
     std::shared_ptr<zokr::ZoSprite> caption_;
     std::shared_ptr<zokr::ZoSprite> panel_;

@@ -65,6 +65,16 @@ TEST_F(AppearRaidBossStateTest, TheCallbackComesAboutFourAndAHalfSecondsIn)
     EXPECT_EQ(Zo::state(), state) << "it never pops itself";
 }
 
+TEST_F(AppearRaidBossStateTest, TheCutInTakesTheEnemyTint)
+{
+    // Without a hue of its own the boss gets the channel swap: red takes green, green blue, blue red.
+    rig.assets->colors["cutin/400"] = 0xFF112233;
+    auto state = open(0, false);
+    rig.until([&] { return state->cutin() != nullptr; });
+    ASSERT_FALSE(state->cutinPicture().empty());
+    EXPECT_EQ(state->cutinPicture().getPixel32(0, 0), 0xFF223311u);
+}
+
 TEST_F(AppearRaidBossStateTest, ADummyShowsItsOwnPictureAndNameWithTheBossLevel)
 {
     auto state = open(401, true);

@@ -63,10 +63,12 @@ TEST_F(LoseDialogTest, HintsComeFromTheSeededStreamOverOneToTheCount)
             EXPECT_EQ(dialog->hint(), std::max(again, 1)) << "the same seed, the same hint";
             close();
         }
-        for (const int32_t hint : seen)
+        for (const int32_t hint : seen) {
             EXPECT_TRUE(c.allowed.count(hint)) << hint;
-        if (c.count == 5)
+        }
+        if (c.count == 5) {
             EXPECT_GE(seen.size(), 3u);
+        }
     }
 }
 

@@ -140,8 +140,9 @@ TEST_F(RewardDialogTest, StepsFollowItemsEvolutionsSupporterAndRaidBoss)
         EXPECT_EQ(seen, c.seen);
         ASSERT_GE(endAt, 0);
         const int gap = endAt - followAt - (c.supporter ? 1100 + 500 : 0);
-        if (!c.supporter)
+        if (!c.supporter) {
             EXPECT_NEAR(gap, c.gap, 48);
+        }
         EXPECT_EQ(dialog->items()->cards().size(), c.items ? 2u : 0u);
         EXPECT_EQ(dialog->chain().tapLabel() != nullptr, !c.raidBoss);
         Zo::popState();

@@ -1,6 +1,7 @@
 #include "tav/battle/field/view/BattleFieldView.h"
 
 #include "tav/battle/field/BattleField.h"
+#include "tav/battle/field/RoboDropSprite.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/field/SectionSprite.h"
@@ -41,6 +42,13 @@ std::shared_ptr<zokr::ZoFont> countFont()
 
 } // namespace
 
+// Ordered in depth by the rules' key of the drop it draws.
+class BattleFieldView::DropPicture : public SkeletonSprite {
+public:
+    int32_t sortIndex() const override { return sortKey; }
+    int32_t sortKey = 0;
+};
+
 BattleFieldView::BattleFieldView(bool blurFilterOff)
     : blurFilterOff_(blurFilterOff)
 {
@@ -53,6 +61,8 @@ BattleFieldView::~BattleFieldView()
     robos_.clear();
     for (const auto& fx : effects_)
         fx->dispose();
+    for (auto& [key, view] : drops_)
+        view.sprite->dispose();
 }
 
 void BattleFieldView::setup(BattleField& field)
@@ -123,6 +133,7 @@ void BattleFieldView::sync()
         it->second->sync();
         ++it;
     }
+    syncDrops();
     layers.sortable->executeSort();
     dropFinishedEffects();
     countdowns_.erase(std::remove_if(countdowns_.begin(), countdowns_.end(),
@@ -154,9 +165,75 @@ void BattleFieldView::addModifierCountTime(const SectionSprite& cell, std::share
 
 bool BattleFieldView::playAnime(const FieldEntity& who, std::string_view label, double speed, std::string_view next)
 {
-    RoboView* view = robo(who);
-    // What is not a robo (the carried drops) has every label.
-    return view ? view->playAnime(label, speed, next) : true;
+    if (RoboView* view = robo(who))
+        return view->playAnime(label, speed, next);
+    // A drop's picture plays what it has; to the rules a drop has every label.
+    if (DropView* view = drop(who)) {
+        std::function<void()> then;
+        if (!next.empty()) {
+            std::weak_ptr<SkeletonSprite> weak = view->sprite;
+            then = [weak, n = std::string(next)] {
+                if (auto s = weak.lock(); s && !s->disposed)
+                    s->playAnime(n);
+            };
+        }
+        view->sprite->playAnime(std::string(label), speed, std::move(then));
+    }
+    return true;
+}
+
+BattleFieldView::DropView* BattleFieldView::drop(const FieldEntity& who)
+{
+    const auto* carried = dynamic_cast<const RoboDropSprite*>(&who);
+    if (!carried)
+        return nullptr;
+    if (auto it = drops_.find(&who); it != drops_.end()) {
+        // A drop gone may leave its address to a new one.
+        if (it->second.drop.lock().get() == &who)
+            return &it->second;
+        layers.sortable->remove(it->second.sprite);
+        it->second.sprite->dispose();
+        drops_.erase(it);
+    }
+    auto sprite = std::make_shared<DropPicture>();
+    sprite->make(who.x, who.y);
+    const std::string path = carried->kind == RoboDropSprite::Kind::Energy ? "rsrc/effect/backpack_01.png"
+                                                                           : "rsrc/effect/treasurebox.png";
+    std::weak_ptr<DropPicture> weak = sprite;
+    ArmatureSource::request(path, [weak](const std::shared_ptr<plat::SkeletonFactory>& factory) {
+        auto s = weak.lock();
+        if (s && !s->disposed && factory)
+            s->setupByArmature(factory->buildArmature());
+    });
+    layers.sortable->add(sprite, false);
+    DropView& view = drops_[&who];
+    view.drop = who.weak_from_this();
+    view.sprite = std::move(sprite);
+    return &view;
+}
+
+void BattleFieldView::syncDrops()
+{
+    for (auto it = drops_.begin(); it != drops_.end();) {
+        const auto drop = it->second.drop.lock();
+        if (!drop || drop->disposed) {
+            layers.sortable->remove(it->second.sprite);
+            it->second.sprite->dispose();
+            it = drops_.erase(it);
+            continue;
+        }
+        DropPicture& sprite = *it->second.sprite;
+        sprite.make(drop->x, drop->y);
+        sprite.visible = drop->visible;
+        sprite.sortKey = drop->sortIndex();
+        ++it;
+    }
+}
+
+std::shared_ptr<SkeletonSprite> BattleFieldView::dropPicture(const FieldEntity& drop) const
+{
+    auto it = drops_.find(&drop);
+    return it == drops_.end() ? nullptr : it->second.sprite;
 }
 
 void BattleFieldView::cue(const RoboSprite& r, RoboCue c, double value)

@@ -57,9 +57,20 @@ public:
     FieldLayers layers;
     // One-shot effects still playing.
     size_t effectCount() const { return effects_.size(); }
+    // The picture of a drop an enemy carries or that flies to its counter; null when it has none.
+    std::shared_ptr<SkeletonSprite> dropPicture(const FieldEntity& drop) const;
 
 private:
+    // A carried drop as drawn: it follows the rules' drop until that is gone.
+    class DropPicture;
+    struct DropView {
+        std::weak_ptr<const FieldEntity> drop;
+        std::shared_ptr<DropPicture> sprite;
+    };
+
     RoboView* robo(const FieldEntity& who);
+    DropView* drop(const FieldEntity& who);
+    void syncDrops();
     void dropFinishedEffects();
 
     const bool blurFilterOff_;
@@ -67,6 +78,7 @@ private:
     std::map<const FieldEntity*, std::unique_ptr<RoboView>> robos_;
     std::map<const SectionSprite*, std::unique_ptr<SectionMarkers>> markers_;
     std::vector<std::shared_ptr<SkeletonSprite>> effects_;
+    std::map<const FieldEntity*, DropView> drops_;
     std::vector<std::shared_ptr<ModifierCountTimeText>> countdowns_;
     bool markersBuilt_ = false;
 };

@@ -9,6 +9,7 @@
 #include "tav/battle/field/view/HpSpBar.h"
 #include "tav/battle/field/view/SkillNameBalloon.h"
 #include "tav/common/ArmatureSource.h"
+#include "tav/common/EnemyTint.h"
 #include "tav/common/SkeletonSprite.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
@@ -27,8 +28,7 @@
 
 namespace tav {
 
-const plat::ColorMatrixFilter RoboView::COLORMATRIX_ENEMY{
-    {0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}};
+const plat::ColorMatrixFilter RoboView::COLORMATRIX_ENEMY = EnemyTint::COLORMATRIX_ENEMY;
 
 namespace {
 

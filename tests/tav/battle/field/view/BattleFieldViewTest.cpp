@@ -2,7 +2,10 @@
 #include "support/FieldViewRig.h"
 #include "support/RecordingFieldView.h"
 
+#include "tav/battle/field/RoboDropSprite.h"
 #include "tav/battle/field/RoboSprite.h"
+#include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/field/SectionSprite.h"
 #include "tav/battle/field/view/BattleFieldView.h"
 #include "tav/battle/field/view/RoboView.h"
 #include "tav/data/GameSetting.h"
@@ -73,6 +76,42 @@ TEST_F(BattleFieldViewTest, TheRealViewChangesNoOutcome)
                     shown += view.viewOf(*robo) != nullptr;
         }
         EXPECT_GT(shown, 0u);
+    }
+    ui.screen->remove(view.layers.root);
+}
+
+TEST_F(BattleFieldViewTest, ACarriedDropIsDrawnWhereTheRulesCarryItUntilItIsGone)
+{
+    tav::BattleFieldView view;
+    ui.screen->add(view.layers.root);
+    {
+        tav::HeadlessBattle battle(view, 3);
+        view.setup(battle.field());
+        ASSERT_TRUE(view.isLoaded());
+        auto model = battle.makeModel();
+        model->setup(VolleyBattle::LINEUP[0], 0, -1, 0, -1, 10, 10, 0, 0, 0, 0, -1, 0, false);
+        model->dropEnergy = 2;
+        battle.getSectionGroup(false).enterRobo(model, 0, 0);
+        const tav::RoboSprite* robo = battle.getSectionGroup(false).member(0).getRobo();
+        ASSERT_NE(robo, nullptr);
+        ASSERT_NE(robo->dropEnergySprite, nullptr);
+        const auto drop = robo->dropEnergySprite;
+        for (int i = 0; i < 60; ++i) {
+            battle.frame(16);
+            view.sync();
+            ui.frameAfter(16);
+        }
+        const auto picture = view.dropPicture(*drop);
+        ASSERT_NE(picture, nullptr) << "the drop's picture rides with it";
+        EXPECT_DOUBLE_EQ(picture->x, drop->x);
+        EXPECT_DOUBLE_EQ(picture->y, drop->y);
+        EXPECT_EQ(picture->sortIndex(), drop->sortIndex());
+        EXPECT_EQ(view.dropPicture(*robo), nullptr) << "a robo is not a drop";
+
+        drop->dispose();
+        view.sync();
+        EXPECT_EQ(view.dropPicture(*drop), nullptr);
+        EXPECT_TRUE(picture->disposed);
     }
     ui.screen->remove(view.layers.root);
 }
