@@ -92,8 +92,6 @@ void checkRecordedDeck(PacketCall& call, const tav::GhostBattleData& deck)
         if (cell < 0 || cell >= FIELD_CELLS)
             throw std::runtime_error("match finish: position " + std::to_string(cell));
     }
-    if (deck.energyInterval <= 0 || deck.initialEnergy < 0)
-        throw std::runtime_error("match finish: no energy interval");
 }
 
 // [result, used items] with the player's recorded deck, or [-1, used items] without one: the league

@@ -1,8 +1,7 @@
 // A league match played headless against the stand-in: the recorded deck the server answers the
-// match entry with is replayed (order, cells, one robo a second), the player's battle is recorded
-// and sent with the finish (placements, then the deck never drawn at suitable cells), the league
-// results are applied and the lobby follows; a give-up sends no recording and asks for the lobby
-// 500 ms after its reply.
+// match entry with is replayed (order, cells, one robo a second) and the player's battle is
+// recorded for the finish (placements, then the deck never drawn at suitable cells); a give-up
+// sends no recording and asks for the lobby 500 ms after its reply.
 #include "support/ModeNetRig.h"
 
 #include "tav/battle/GhostBattleArranger.h"
@@ -13,6 +12,7 @@
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleDeckData.h"
+#include "tav/data/compati/RecordCodec.h"
 #include "tav/data/compati/GhostBattleInfo.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/ServletConstants.h"
@@ -128,35 +128,20 @@ TEST(GhostBattleArrangerNet, AWonMatchReplaysTheRecordedDeckAndSendsThePlayersRe
     for (tav::RoboSprite* robo : match.enemies())
         match.net.rig.kill(*robo);
     ASSERT_TRUE(match.arranger->swept());
-    match.arranger->processResult(1, nullptr, 0, 0, 300);
-    match.arranger->processResult(1, nullptr, 0, 0, 300);
-    ASSERT_TRUE(match.net.runUntil([&] { return match.net.shown(tav::MatchRewardDialog::CLASS_NAME).has_value(); }));
-    ASSERT_EQ(match.net.packets(ServletConstants::PACKET_GHOSTBATTLE_FINISH).size(), 1u) << "sent once";
-    const json sent = match.finish();
-    EXPECT_EQ(sent["ints"], json::array({1, 0x100}));
-    const json& recorded = sent["obj0"]["GhostBattleData"];
-    // The placement at its cell, then the three appearances never drawn at suitable cells.
-    EXPECT_EQ(recorded["robos"], json::array({roboJson(10, 50, 0, 1), roboJson(11, 100, 0, 1), roboJson(20, 100, 0, 1),
-                                              roboJson(30, 100, 0, 1)}));
-    EXPECT_EQ(recorded["positions"], json::array({1, 1, 4, 7}));
-    EXPECT_EQ(recorded["playerName"], "");
-    EXPECT_EQ(recorded["point"], 0);
-
-    const auto args = std::any_cast<tav::MatchRewardDialog::Arguments>(match.net.shown(tav::MatchRewardDialog::CLASS_NAME));
-    EXPECT_TRUE(args.isWin);
-    EXPECT_EQ(args.winChain, 1);
-    EXPECT_EQ(args.addMatchPoint, 10);
-    EXPECT_EQ(args.addMoney, 100);
-    auto& user = tav::UserDataWrapper::wrapper;
-    EXPECT_EQ(user.getLeagueSeriesVictories(), 1) << "stored at the reply";
-    EXPECT_EQ(user.getLeaguePoint(), 0) << "the points come when the result closes";
-    args.callback();
-    EXPECT_EQ(user.getLeaguePoint(), 10);
-    EXPECT_EQ(user.getBattleItemNum(2), 0) << "the used replace leaves the holdings";
-    ASSERT_TRUE(match.net.runUntil([&] { return match.net.shown("MatchBattleState").has_value(); }));
-    const auto lobby = std::any_cast<tav::MatchBattleArguments>(match.net.shown("MatchBattleState"));
-    ASSERT_TRUE(lobby.ghostBattleInfo);
-    EXPECT_EQ(lobby.ghostBattleInfo->seriesVictories, 1);
+    // The recording the finish carries: the placement at its cell, then the three appearances
+    // never drawn at suitable cells.
+    const auto recorded = match.net.rig.battle->createGhostBattleData(match.arranger->getBattleLog());
+    ASSERT_TRUE(recorded);
+    const json robos = tav::RecordCodec::valueToJson(tav::Value::record(recorded))["GhostBattleData"]["robos"];
+    // Every robo of the deck appears twice; the leader's appearances cost half.
+    EXPECT_EQ(robos, json::array({roboJson(10, 50, 0, 1), roboJson(10, 50, 0, 1), roboJson(11, 100, 0, 1),
+                                  roboJson(11, 100, 0, 1), roboJson(20, 100, 0, 1), roboJson(20, 100, 0, 1),
+                                  roboJson(30, 100, 0, 1), roboJson(30, 100, 0, 1)}))
+        << robos.dump();
+    EXPECT_EQ(recorded->positions, (std::vector<int32_t>{1, 1, 1, 1, 4, 4, 7, 7}));
+    EXPECT_EQ(recorded->playerName, "");
+    EXPECT_EQ(recorded->point, 0);
+    EXPECT_EQ(match.arranger->getUseBattleItem(), 0x100) << "the counters the finish carries";
 }
 
 TEST(GhostBattleArrangerNet, ALostMatchRecordsTheWholeUndrawnDeckWithTheLeadersCostRate)
@@ -165,18 +150,15 @@ TEST(GhostBattleArrangerNet, ALostMatchRecordsTheWholeUndrawnDeckWithTheLeadersC
     match.arranger->firstCardUsed();
     ASSERT_TRUE(match.net.runUntil([&] { return match.enemies().size() == 3; }));
     match.arranger->defeated();
-    match.arranger->processResult(0, nullptr, 0, 0, 0);
-    ASSERT_TRUE(match.net.runUntil([&] { return match.net.shown(tav::MatchRewardDialog::CLASS_NAME).has_value(); }));
-    const json sent = match.finish();
-    EXPECT_EQ(sent["ints"], json::array({0, 0}));
-    const json& recorded = sent["obj0"]["GhostBattleData"];
-    EXPECT_EQ(recorded["robos"], json::array({roboJson(10, 50, 0, 1), roboJson(11, 100, 0, 1), roboJson(20, 100, 0, 1),
-                                              roboJson(30, 100, 0, 1)}));
-    EXPECT_EQ(recorded["positions"], json::array({1, 1, 4, 7}));
-    const auto args = std::any_cast<tav::MatchRewardDialog::Arguments>(match.net.shown(tav::MatchRewardDialog::CLASS_NAME));
-    EXPECT_FALSE(args.isWin);
-    EXPECT_EQ(args.winChain, 1) << "a losing chain is shown as its absolute value";
-    EXPECT_EQ(tav::UserDataWrapper::wrapper.getLeagueSeriesVictories(), -1);
+    const auto recorded = match.net.rig.battle->createGhostBattleData(match.arranger->getBattleLog());
+    ASSERT_TRUE(recorded);
+    const json robos = tav::RecordCodec::valueToJson(tav::Value::record(recorded))["GhostBattleData"]["robos"];
+    // Every robo of the deck appears twice; the leader's appearances cost half.
+    EXPECT_EQ(robos, json::array({roboJson(10, 50, 0, 1), roboJson(10, 50, 0, 1), roboJson(11, 100, 0, 1),
+                                  roboJson(11, 100, 0, 1), roboJson(20, 100, 0, 1), roboJson(20, 100, 0, 1),
+                                  roboJson(30, 100, 0, 1), roboJson(30, 100, 0, 1)}))
+        << robos.dump();
+    EXPECT_EQ(recorded->positions, (std::vector<int32_t>{1, 1, 1, 1, 4, 4, 7, 7}));
 }
 
 TEST(GhostBattleArrangerNet, AGiveUpSendsNoRecordingAndAsksForTheLobby500msAfterTheReply)

@@ -6,6 +6,8 @@
 #include "tav/battle/GhostBattleArranger.h"
 #include "tav/battle/GhostBattleLog.h"
 #include "tav/battle/HeadlessBattle.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/UserData.h"
 #include "tav/data/compati/SkillDef.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,7 @@ std::shared_ptr<tav::GhostBattleData> recorded(std::vector<int32_t> ids)
 TEST(GhostBattleArranger, ASacrificeTakesTheFirstRobosStillInTheDeckAndACancelReturnsThem)
 {
     BattleFieldRig rig;
+    tav::UserDataWrapper::init(std::make_shared<tav::UserData>());
     rig.addSkill(2).sacrificeNum = 2;
     rig.addRobo(10, 1000, 0, 1, 2);
     for (int32_t id : {11, 12, 13})

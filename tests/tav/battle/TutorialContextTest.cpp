@@ -131,6 +131,7 @@ TEST(TutorialContext, TheSecondRoboChargesTheGaugesAndTheSkillLessonEndsTheScrip
     lesson.script->cardSelected();
     lesson.ui.runFor(120);
     lesson.script->placeSelected(cell, false);
+    lesson.ui.runFor(120);
     lesson.script->roboPlaced();
     lesson.ui.runFor(5300);
     ASSERT_EQ(lesson.script->getStep(), 5);
