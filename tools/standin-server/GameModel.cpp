@@ -109,6 +109,19 @@ std::shared_ptr<tav::LoginPresentDef> GameModel::loginPresents()
     return loginPresents_;
 }
 
+const tav::Value::List& GameModel::serverRecords(const std::string& file)
+{
+    if (const auto known = serverRecords_.find(file); known != serverRecords_.end())
+        return known->second;
+    if (gameDirectory_.empty())
+        throw std::runtime_error("the stand-in has no game definitions (start it with --game)");
+    std::ifstream in(gameDirectory_ / "server" / file);
+    if (!in)
+        throw std::runtime_error("the game has no server/" + file);
+    const tav::Value value = tav::RecordCodec::valueFromJson(tav::Json::parse(in), file);
+    return serverRecords_[file] = value.isList() ? value.asList() : tav::Value::List{value};
+}
+
 Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json& overrides)
 {
     if (const auto known = devices_.find(uiid); known != devices_.end())
@@ -324,6 +337,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addSocialPackets(all);
         addAccountPackets(all);
         addWorldPackets(all);
+        addModePackets(all);
         return all;
     }();
     return handlers;

@@ -7,6 +7,8 @@
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/LoginPresentDef.h"
+#include "tav/data/compati/GhostBattleData.h"
+#include "tav/data/compati/RaidBattleInfo.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/data/compati/UserProfileData.h"
@@ -62,6 +64,9 @@ struct Player {
     std::vector<std::pair<int32_t, int32_t>> rescueRequests;
     // Free retries spent so far.
     int32_t retriesUsed = 0;
+    // The recorded deck of the match entered and the raid entered, until their finish.
+    std::shared_ptr<tav::GhostBattleData> match;
+    std::shared_ptr<tav::RaidBattleInfo> raid;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
     // The login-present days collected so far, and whether today's was given since the login.
@@ -89,6 +94,9 @@ public:
     const tav::GameDef& def();
     // The login-present calendar the server hands out (data/server/login-presents.json).
     std::shared_ptr<tav::LoginPresentDef> loginPresents();
+    // What only the server keeps, from the game's server/ folder (a JSON file of records), read on
+    // first use: the recorded decks of "ghost-decks.json", the raid groups of "raid-groups.json".
+    const tav::Value::List& serverRecords(const std::string& file);
 
     // The player of a device id, made at first sight: a returning player named "Pilot" with the
     // members of `overrides` (the scenario's "player") over the defaults. A device id this server
@@ -141,6 +149,7 @@ private:
     std::filesystem::path gameDirectory_;
     std::shared_ptr<tav::GameDef> def_;
     std::shared_ptr<tav::LoginPresentDef> loginPresents_;
+    std::map<std::string, tav::Value::List> serverRecords_;
     std::map<std::string, int32_t> devices_;
     std::set<std::string> issued_;
     std::map<int32_t, Player> players_;
@@ -178,5 +187,6 @@ void addBattlePackets(std::map<int32_t, PacketHandler>& handlers);
 void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
 void addAccountPackets(std::map<int32_t, PacketHandler>& handlers);
 void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
+void addModePackets(std::map<int32_t, PacketHandler>& handlers);
 
 } // namespace standin

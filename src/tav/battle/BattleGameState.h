@@ -12,6 +12,7 @@
 #include "tav/battle/BattleArranger.h"
 #include "tav/battle/BattleDeck.h"
 #include "tav/battle/BattleGameManager.h"
+#include "tav/battle/TutorialContext.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/NullFieldView.h"
 #include "tav/data/ScreenArguments.h"
@@ -166,7 +167,7 @@ public:
     void updateWave(int32_t count, int32_t total, bool showLabel = true) override;
     void giveup() override;
     bool isInFinalWave() override { return finalWave; }
-    TutorialContext* getTutorial() override { return nullptr; }
+    TutorialContext* getTutorial() override { return tutorial.get(); }
     std::shared_ptr<ZoneDef> getZoneDef() override { return zonedef; }
     void setWaveStartedTime(int32_t ms) override { waveStartedTime = ms; }
     // 0 until the battle has ended by victory, defeat or time-up: a give-up leaves no end time.
@@ -343,6 +344,8 @@ private:
     bool ghostBattle = false;
     bool raidBattle = false;
     std::shared_ptr<BattleArranger> arranger;
+    // The lesson of a campaign that names a tutorial; none otherwise.
+    std::unique_ptr<TutorialContext> tutorial;
     int32_t guideId = 0;
     int32_t musicIndex = 0;
     std::optional<std::string> musicURL;

@@ -334,6 +334,8 @@ void BattleGameState::openSuspendDialog()
 void BattleGameState::startIntro()
 {
     arranger->setup(this);
+    if (tutorial)
+        tutorial->setup(this);
     if (auto demo = std::dynamic_pointer_cast<BattleDemo>(introPanel_)) {
         demo->setup();
         Zo::pushState(introPanel_);

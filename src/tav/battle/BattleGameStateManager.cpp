@@ -1,12 +1,14 @@
 // The battle screen as the battle manager: its layers, the skill chain, the drop targets, the
 // clean-up before results, the side switches and disposal.
 #include "tav/battle/BattleGameState.h"
+#include "tav/battle/GhostBattleLog.h"
 
 #include "tav/battle/BattleArranger.h"
 #include "tav/battle/BattleItemCounter.h"
 #include "tav/battle/EnergyPanel.h"
 #include "tav/battle/GhostLostCardManager.h"
 #include "tav/battle/RoboCardSprite.h"
+#include "tav/data/UserDataWrapper.h"
 #include "tav/battle/RoboStatusPanel.h"
 #include "tav/battle/TreasureBoxSprite.h"
 #include "tav/common/SkeletonSprite.h"
@@ -135,7 +137,16 @@ void BattleGameState::roboAppeared(SectionSprite& cell)
 
 
 
-std::shared_ptr<GhostBattleData> BattleGameState::createGhostBattleData(GhostBattleLog&) { return nullptr; }
+std::shared_ptr<GhostBattleData> BattleGameState::createGhostBattleData(GhostBattleLog& log)
+{
+    // The hand still alive goes in after the placements, at the cells its robos would take.
+    for (const auto& card : getActiveCards())
+        if (card && card->isCardAlive())
+            if (auto data = card->createBattleRoboData())
+                log.roboEntered(data, GhostBattleLog::getSuitablePosition(data->roboId));
+    const auto& user = UserDataWrapper::wrapper;
+    return log.createGhostBattleData(deck, user.getEnergyInterval(), uint32_t(user.getInitialEnergy()));
+}
 
 void BattleGameState::pushLostCardId(int32_t type, int32_t roboId)
 {

@@ -1,6 +1,8 @@
 #include "tav/battle/HeadlessBattle.h"
 
+#include "tav/battle/GhostBattleLog.h"
 #include "tav/battle/field/RoboModel.h"
+#include "tav/data/UserDataWrapper.h"
 #include "tav/battle/field/SectionGroup.h"
 
 #include <algorithm>
@@ -25,6 +27,12 @@ HeadlessBattle::HeadlessBattle(FieldView& view, uint64_t seed, std::shared_ptr<B
 std::shared_ptr<RoboModel> HeadlessBattle::makeModel(uint32_t costLimit)
 {
     return std::make_shared<RoboModel>(arranger_.get(), costLimit);
+}
+
+std::shared_ptr<GhostBattleData> HeadlessBattle::createGhostBattleData(GhostBattleLog& log)
+{
+    const auto& user = UserDataWrapper::wrapper;
+    return log.createGhostBattleData(deck, user.getEnergyInterval(), uint32_t(user.getInitialEnergy()));
 }
 
 void HeadlessBattle::addEnergy(int32_t val, bool)

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "tav/battle/BattleArranger.h"
+#include "tav/battle/BattleDeck.h"
 #include "tav/battle/BattleGameManager.h"
 #include "tav/battle/field/BattleField.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tav {
 
@@ -74,7 +76,8 @@ public:
     std::shared_ptr<ZoneDef> getZoneDef() override { return nullptr; }
     void setWaveStartedTime(int32_t ms) override { }
     uint32_t getElapsedTime() override { return 0; }
-    std::shared_ptr<GhostBattleData> createGhostBattleData(GhostBattleLog& log) override { return nullptr; }
+    // Without a hand the recording is the placements and the undrawn part of `deck`.
+    std::shared_ptr<GhostBattleData> createGhostBattleData(GhostBattleLog& log) override;
     void cleanupOnBattleResult() override { }
     void setRoboImmortal(bool player, bool on, bool withoutSkill) override;
     bool isRoboImmortal(bool player, bool skillDamage) override;
@@ -82,7 +85,7 @@ public:
     bool isSkillNeverFull(bool player) override { return skillNeverFull[player ? 1 : 0]; }
     void setCardSelectDisabled(bool disabled) override { }
     void releaseCard(RoboCardSprite& card) override { }
-    void pushLostCardId(int32_t type, int32_t roboId) override { }
+    void pushLostCardId(int32_t type, int32_t roboId) override { lostCards.push_back({type, roboId}); }
     int32_t getGroundConditionId() override { return -1; }
 
     bool ghostBattle = false;
@@ -99,6 +102,9 @@ public:
     std::array<bool, 2> skillNeverFull{false, false};
     int32_t gameResult = -1;
     SectionSprite* selectedSection = nullptr;
+    BattleDeck deck;
+    // The lost-card notices asked for: [type, robo id].
+    std::vector<std::array<int32_t, 2>> lostCards;
 
 private:
     BattleField field_;

@@ -130,13 +130,16 @@ struct FriendDialogArguments {
     std::function<void(int32_t)> mailCount;
 };
 
-// "RaidBattleState": the first four values of the raid list reply and whether a raid ranking runs.
+// "RaidBattleState": the first four values of the raid list reply and whether a raid ranking runs;
+// after a raid battle, the rank before its reward and the premium currency its rank-up gave.
 struct RaidBattleArguments {
     Value raidInfos;
     Value raidGroups;
     Value restTimeTexts;
     Value appearCountMap;
     bool rankingRunning = false;
+    int32_t lastRank = 0;
+    int32_t rewardMetal = 0;
 };
 
 // "LessMoneyDialog": TYPE_MONEY 0, TYPE_STAMINA 1 or TYPE_METAL 2, the UI-text key of the

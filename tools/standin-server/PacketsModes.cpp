@@ -1,0 +1,320 @@
+// The battle modes' packets: entering a league match against a recorded deck and a raid, their
+// finishes and give-ups with the client's claims checked against what was entered, and the match
+// and raid lobbies' fetches that follow.
+#include "GameModel.h"
+
+#include "tav/data/compati/GhostBattleInfo.h"
+#include "tav/data/compati/RaidGroupDef.h"
+#include "tav/data/compati/RewardData.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/StaminaData.h"
+#include "tav/data/compati/ZoneDef.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace standin {
+
+namespace {
+
+using tav::ServletConstants;
+using tav::Value;
+
+// League results of a match.
+constexpr int32_t WIN_POINTS = 10;
+constexpr int32_t LOSS_POINTS = -5;
+constexpr int32_t MATCH_EXP = 40;
+constexpr int32_t WIN_MONEY = 100;
+constexpr int32_t LOSS_MONEY = 20;
+constexpr int32_t REWARD_BOOST = 100;
+constexpr int32_t RAID_KEY = 1;
+constexpr int32_t FIELD_CELLS = 9;
+
+// The player's deck of that index dealt for the battle; refused for a missing deck or one without leader.
+std::shared_ptr<tav::BattleDeckData> dealtDeck(const PacketCall& call, int32_t deckIndex)
+{
+    auto deck = GameModel::dealDeck(*call.player.data, deckIndex);
+    if (!deck)
+        throw std::runtime_error("no deck " + std::to_string(deckIndex) + " with a leader");
+    return deck;
+}
+
+const std::vector<int32_t>& ints(const PacketCall& call)
+{
+    static const std::vector<int32_t> none;
+    return call.packet.payloadInt ? *call.packet.payloadInt : none;
+}
+
+int32_t intAt(const PacketCall& call, size_t index)
+{
+    if (ints(call).size() <= index)
+        throw std::runtime_error("the packet lacks int " + std::to_string(index));
+    return ints(call)[index];
+}
+
+Value numbers(const std::vector<int32_t>& values)
+{
+    Value::List list;
+    for (int32_t v : values)
+        list.push_back(Value::number(v));
+    return Value::list(std::move(list));
+}
+
+Value stamina(PacketCall& call)
+{
+    call.game.chargeStamina(call.player);
+    return Value::record(call.player.data->stamina);
+}
+
+bool knownRobo(PacketCall& call, int32_t roboId) { return call.game.def().roboTable.find(roboId) != nullptr; }
+
+// ---- the match ----
+
+// [deck index, revenge]: [match zone, dealt deck, the opponent's recorded deck]; the scenario's
+// "ghost" picks the recorded deck by its place in the game's list (default the first).
+Value enterMatch(PacketCall& call)
+{
+    const auto deck = dealtDeck(call, intAt(call, 0));
+    const auto& decks = call.game.serverRecords("ghost-decks.json");
+    const size_t pick = call.scenario.is_object() ? call.scenario.value("ghost", 0) : 0;
+    if (pick >= decks.size())
+        throw std::runtime_error("no recorded deck " + std::to_string(pick));
+    call.player.match = decks[pick].recordAs<tav::GhostBattleData>();
+    return Value::list({Value::record(call.game.def().ghostZone), Value::record(deck), Value::record(call.player.match)});
+}
+
+// The client's own recorded deck: parallel lists of known robos at cells 0 to 8.
+void checkRecordedDeck(PacketCall& call, const tav::GhostBattleData& deck)
+{
+    const size_t robos = deck.robos ? deck.robos->size() : 0;
+    const size_t positions = deck.positions ? deck.positions->size() : 0;
+    if (robos != positions)
+        throw std::runtime_error("match finish: " + std::to_string(robos) + " robos and " + std::to_string(positions)
+                                 + " positions");
+    for (size_t i = 0; i < robos; ++i) {
+        const auto& robo = (*deck.robos)[i];
+        if (!robo || !knownRobo(call, robo->roboId))
+            throw std::runtime_error("match finish: unknown robo at " + std::to_string(i));
+        const int32_t cell = (*deck.positions)[i];
+        if (cell < 0 || cell >= FIELD_CELLS)
+            throw std::runtime_error("match finish: position " + std::to_string(cell));
+    }
+}
+
+// [result, used items] with the player's recorded deck, or [-1, used items] without one: the league
+// results; a give-up's reply is not read.
+Value finishMatch(PacketCall& call)
+{
+    if (!call.player.match)
+        throw std::runtime_error("match finish: the player entered no match");
+    const auto& payload = ints(call);
+    if (payload.size() != 2)
+        throw std::runtime_error("match finish: " + std::to_string(payload.size()) + " ints");
+    const int32_t result = payload[0];
+    auto& data = *call.player.data;
+    call.player.match = nullptr;
+    if (result == -1) {
+        if (!call.packet.payloadObj0.isNull())
+            throw std::runtime_error("match give-up: a recorded deck was sent");
+        data.leagueSeriesVictories = 0;
+        return Value::list({});
+    }
+    if (result != 0 && result != 1)
+        throw std::runtime_error("match finish: result " + std::to_string(result));
+    const auto recorded = call.packet.payloadObj0.recordAs<tav::GhostBattleData>();
+    if (!recorded)
+        throw std::runtime_error("match finish: no recorded deck");
+    checkRecordedDeck(call, *recorded);
+    const bool won = result == 1;
+    const int32_t chain = won ? std::max<int32_t>(0, data.leagueSeriesVictories) + 1
+                              : std::min<int32_t>(0, data.leagueSeriesVictories) - 1;
+    data.leagueSeriesVictories = int16_t(chain);
+    data.maxLeagueSeriesVictories = int16_t(std::max<int32_t>(data.maxLeagueSeriesVictories, chain));
+    const int32_t points = won ? WIN_POINTS : LOSS_POINTS;
+    data.leaguePoint = std::max(0, data.leaguePoint + points);
+    const int32_t money = won ? WIN_MONEY : LOSS_MONEY;
+    data.money += money;
+    const Value d = numbers({points, chain, data.maxLeagueSeriesVictories, MATCH_EXP, money, REWARD_BOOST});
+    return Value::list({d, Value::list({}), Value::list({}), Value::list({}), Value::list({}), Value::list({})});
+}
+
+Value matchInfo(PacketCall& call)
+{
+    auto info = std::make_shared<tav::GhostBattleInfo>();
+    const auto& data = *call.player.data;
+    info->myLeagueId = std::max<int32_t>(1, data.leagueId);
+    info->myPoint = data.leaguePoint;
+    info->myRoughPlace = 1;
+    info->seriesVictories = data.leagueSeriesVictories;
+    return Value::list({Value::record(info), stamina(call)});
+}
+
+// ---- the raid ----
+
+std::shared_ptr<tav::RaidGroupDef> raidGroup(PacketCall& call, int32_t id)
+{
+    for (const Value& group : call.game.serverRecords("raid-groups.json"))
+        if (const auto def = group.recordAs<tav::RaidGroupDef>(); def && def->id == id)
+            return def;
+    throw std::runtime_error("no raid group " + std::to_string(id));
+}
+
+// The raid a scenario's "raid" describes: {"group", "level", "hp", "subHp": {robo id: hp},
+// "master", "rescueMinimumHp", "waves"}; a sub-boss without an entry starts at "hp".
+std::shared_ptr<tav::RaidBattleInfo> makeRaid(PacketCall& call)
+{
+    const nlohmann::json spec = call.scenario.is_object() && call.scenario.contains("raid") ? call.scenario["raid"]
+                                                                                           : nlohmann::json::object();
+    auto group = std::make_shared<tav::RaidGroupDef>(*raidGroup(call, spec.value("group", 1)));
+    if (!spec.value("waves", true))
+        group->waves.reset();
+    std::set<int32_t> subIds;
+    for (const auto& sub : group->sub.value_or(std::vector<std::shared_ptr<tav::CampaignEnemyParam>>{}))
+        if (sub && !subIds.insert(sub->roboId).second)
+            throw std::runtime_error("raid group " + std::to_string(group->id) + " repeats sub-boss " + std::to_string(sub->roboId));
+    auto raid = std::make_shared<tav::RaidBattleInfo>();
+    raid->uniqueKey = RAID_KEY;
+    raid->master = call.player.uid;
+    raid->masterName = call.player.data->playerName;
+    raid->raidGroup = group;
+    raid->level = spec.value("level", 1);
+    raid->hp = raid->maxHp = spec.value("hp", 3000);
+    raid->rescueMinimumHp = spec.value("rescueMinimumHp", 0);
+    raid->staminaConsumption = int8_t(group->staminaConsumption);
+    raid->isMaster = spec.value("master", true);
+    raid->restTime = 3600;
+    std::vector<int32_t> subHp, subMax;
+    for (int32_t id : subIds) {
+        const std::string key = std::to_string(id);
+        const int32_t hp = spec.contains("subHp") && spec["subHp"].contains(key) ? spec["subHp"][key].get<int32_t>()
+                                                                                : raid->hp;
+        subHp.insert(subHp.end(), {id, hp});
+        subMax.insert(subMax.end(), {id, std::max(hp, raid->hp)});
+    }
+    raid->subHpList = subHp;
+    raid->subMaxHpList = subMax;
+    return raid;
+}
+
+// [raid key, deck index]: [raid zone, dealt deck, the raid, no supporter, its escape enemies].
+Value enterRaid(PacketCall& call)
+{
+    const auto deck = dealtDeck(call, intAt(call, 1));
+    if (!call.player.raid || intAt(call, 0) != call.player.raid->uniqueKey)
+        call.player.raid = makeRaid(call);
+    Value::List escapes;
+    for (const auto& escape : call.player.raid->raidGroup->escape.value_or(
+             std::vector<std::shared_ptr<tav::CampaignEscapeEnemyParam>>{}))
+        if (escape)
+            escapes.push_back(Value::record(escape));
+    return Value::list({Value::record(call.game.def().ghostZone), Value::record(deck), Value::record(call.player.raid),
+                        Value(), Value::list(std::move(escapes))});
+}
+
+int32_t subHpOf(const tav::RaidBattleInfo& raid, int32_t roboId)
+{
+    const auto& list = raid.subHpList.value_or(std::vector<int32_t>{});
+    for (size_t i = 0; i + 1 < list.size(); i += 2)
+        if (list[i] == roboId)
+            return list[i + 1];
+    return 0;
+}
+
+// [result, used items, boss damage, n, n robo ids, m, m escape ids, s, s x (sub-boss id, damage)]:
+// the tallies must fit the raid: damage within the HP it had, every sub-boss of the group in its
+// order, escape ids of its escape enemies, known robos. A give-up is [-1, used items] alone.
+Value finishRaid(PacketCall& call)
+{
+    if (!call.player.raid)
+        throw std::runtime_error("raid finish: the player entered no raid");
+    tav::RaidBattleInfo& raid = *call.player.raid;
+    const auto& p = ints(call);
+    if (p.empty())
+        throw std::runtime_error("raid finish: no ints");
+    if (p[0] == -1) {
+        if (p.size() != 2)
+            throw std::runtime_error("raid give-up: " + std::to_string(p.size()) + " ints");
+        return Value::list({});
+    }
+    if (p[0] != 0 && p[0] != 1)
+        throw std::runtime_error("raid finish: result " + std::to_string(p[0]));
+    size_t at = 2;
+    auto next = [&](const char* what) {
+        if (at >= p.size())
+            throw std::runtime_error(std::string("raid finish: the ints end before ") + what);
+        return p[at++];
+    };
+    const int32_t bossDamage = next("the boss damage");
+    if (bossDamage < 0 || bossDamage > raid.hp)
+        throw std::runtime_error("raid finish: boss damage " + std::to_string(bossDamage) + " of " + std::to_string(raid.hp));
+    const int32_t n = next("the defeated count");
+    for (int32_t i = 0; i < n; ++i)
+        if (!knownRobo(call, next("a defeated robo")))
+            throw std::runtime_error("raid finish: an unknown defeated robo");
+    const int32_t m = next("the escape count");
+    const size_t escapes = raid.raidGroup->escape ? raid.raidGroup->escape->size() : 0;
+    for (int32_t i = 0; i < m; ++i) {
+        const int32_t id = next("an escape id");
+        if (id < 0 || size_t(id) >= escapes)
+            throw std::runtime_error("raid finish: escape id " + std::to_string(id));
+    }
+    const auto& subs = raid.raidGroup->sub.value_or(std::vector<std::shared_ptr<tav::CampaignEnemyParam>>{});
+    const int32_t s = next("the sub-boss count");
+    if (s != int32_t(subs.size()))
+        throw std::runtime_error("raid finish: " + std::to_string(s) + " sub-bosses of " + std::to_string(subs.size()));
+    std::vector<std::pair<int32_t, int32_t>> subDamage;
+    for (const auto& sub : subs) {
+        const int32_t id = next("a sub-boss id");
+        const int32_t damage = next("a sub-boss damage");
+        if (!sub || id != sub->roboId)
+            throw std::runtime_error("raid finish: sub-boss " + std::to_string(id) + " out of the group's order");
+        if (damage < 0 || damage > subHpOf(raid, id))
+            throw std::runtime_error("raid finish: sub-boss " + std::to_string(id) + " damage " + std::to_string(damage));
+        subDamage.emplace_back(id, damage);
+    }
+    if (at != p.size())
+        throw std::runtime_error("raid finish: " + std::to_string(p.size() - at) + " ints too many");
+
+    raid.hp -= bossDamage;
+    auto& list = *raid.subHpList;
+    for (size_t i = 0; i + 1 < list.size(); i += 2)
+        for (const auto& [id, damage] : subDamage)
+            if (list[i] == id)
+                list[i + 1] -= damage;
+    auto reward = std::make_shared<tav::RewardData>();
+    const bool won = p[0] == 1;
+    reward->exp = won ? 30 : 10;
+    reward->money = won ? 200 : 50;
+    reward->rankPoint = won ? 5 : 1;
+    reward->items.emplace();
+    reward->param.emplace();
+    reward->isDefeatRaidBoss = won && raid.hp <= 0;
+    call.player.data->money += reward->money;
+    return Value::list({Value::record(reward), Value::list({}), Value::list({})});
+}
+
+// [raid infos, appearance groups, rest times, appearance counts, stamina, [ranking flag]].
+Value raidList(PacketCall& call)
+{
+    Value::List raids;
+    if (call.player.raid && call.player.raid->hp > 0)
+        raids.push_back(Value::record(call.player.raid));
+    return Value::list({Value::list(std::move(raids)), Value::list({}), Value::list({}), Value::list({}), stamina(call),
+                        numbers({0})});
+}
+
+} // namespace
+
+void addModePackets(std::map<int32_t, PacketHandler>& handlers)
+{
+    handlers[ServletConstants::PACKET_GHOSTBATTLE_ENTER] = enterMatch;
+    handlers[ServletConstants::PACKET_GHOSTBATTLE_FINISH] = finishMatch;
+    handlers[ServletConstants::PACKET_GHOSTBATTLE_INFO] = matchInfo;
+    handlers[ServletConstants::PACKET_RAIDBATTLE_ENTER] = enterRaid;
+    handlers[ServletConstants::PACKET_RAIDBATTLE_FINISH] = finishRaid;
+    handlers[ServletConstants::PACKET_RAIDBATTLE_ALIVE_LIST] = raidList;
+}
+
+} // namespace standin
