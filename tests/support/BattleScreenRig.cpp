@@ -1,8 +1,12 @@
 #include "support/BattleScreenRig.h"
+#include "support/OffscreenGpu.h"
 
 #include "tav/ApplicationSettings.h"
 #include "tav/Main.h"
 #include "tav/battle/BattleRegistry.h"
+#include "tav/battle/RoboCardSprite.h"
+#include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/field/SectionSprite.h"
 #include "tav/common/RsrcManager.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/DataStorage.h"
@@ -15,6 +19,7 @@
 #include "tav/data/compati/NoticeFlagData.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/ports/CommonUICardArt.h"
+#include "tav/ports/DisplayListHook.h"
 #include "tav/ports/GameRsrcData.h"
 #include "tav/common/RsrcShell.h"
 #include "tav/ui/CommonUIDesc.h"
@@ -111,7 +116,7 @@ HudManager::HudManager()
     zokr::Zo::state()->add(indicator);
 }
 
-BattleScreenRig::BattleScreenRig()
+BattleScreenRig::BattleScreenRig(Gpu drawing)
 {
     TimedBattleDemo::playMs = 4000;
     TimedBattleDemo::closeMs = 500;
@@ -172,7 +177,19 @@ BattleScreenRig::BattleScreenRig()
             return seat(tav::BattleGameState::OUTRO_PANEL, args);
         });
     tav::BattleRegistry::registerStates();
-    engine.start(std::make_shared<zokr::ZoState>());
+    zokr::ZoOptions options;
+    options.width = W;
+    options.height = H;
+    if (drawing == Gpu::Offscreen) {
+        offscreen = std::make_unique<plat::ScriptedAppRuntime>(engine.clock, &offscreenGpu(W, H),
+                                                               plat::ScreenSize{W, H, W, H});
+        options.initialState = [] { return std::make_shared<zokr::ZoState>(); };
+        zokr::Zo::start(*offscreen, options);
+    } else {
+        engine.start(std::make_shared<zokr::ZoState>(), options);
+    }
+    if (drawing != Gpu::Headless)
+        tav::DisplayListHook::start(*zokr::Zo::context(), W, H, 1);
     engine.frameAt(1000);
     tav::CommonUIDesc::init();
 }
@@ -270,6 +287,28 @@ void BattleScreenRig::tap(double x, double y)
     frame();
     zokr::Zo::handleEvent(plat::AppEvent::pointer(plat::AppEventType::PointerUp, float(x), float(y)));
     frame();
+}
+
+bool BattleScreenRig::playCard(tav::BattleGameState& screen)
+{
+    if (screen.getActiveCards().empty())
+        return false;
+    tav::RoboCardSprite& card = *screen.getActiveCards().front();
+    screen.cardPressedCallback(card, card.x, card.y);
+    tav::SectionGroup& own = screen.getSectionGroup(true);
+    for (size_t i = 0; i < own.getSize(); ++i)
+        if (tav::SectionSprite& cell = own.member(i); !cell.getRobo()) {
+            // The first press chooses the cell, the second puts the card there.
+            screen.sectionPressedCallback(cell, cell.x, cell.y);
+            screen.sectionPressedCallback(cell, cell.x, cell.y);
+            return cell.getRobo() != nullptr;
+        }
+    return false;
+}
+
+std::vector<uint8_t> BattleScreenRig::shot() const
+{
+    return offscreen ? zokr::Zo::context()->readBackBuffer() : std::vector<uint8_t>{};
 }
 
 void BattleScreenRig::clear(int32_t zoneId, int32_t campaignIndex)

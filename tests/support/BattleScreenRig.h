@@ -2,6 +2,9 @@
 // game's settings and the build's placeholder files under rsrc/ (read through the resource
 // pipeline as the client reads them), a player with stamina and battle items, a local record, a
 // loading dialog that writes down what it is asked, and an intro demo that plays for a set time.
+// Headless, the engine draws on a recording GPU without the display list; with the display list it
+// builds every frame's draw list as the game does, on the recording GPU or on the offscreen GPU,
+// where a frame can be read back.
 #pragma once
 
 #include "support/TempDir.h"
@@ -15,6 +18,7 @@
 #include "tav/data/BattleDemo.h"
 #include "tav/data/compati/UserData.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,7 +84,12 @@ public:
 };
 
 struct BattleScreenRig {
-    BattleScreenRig();
+    static constexpr int W = 1136;
+    static constexpr int H = 640;
+
+    enum class Gpu { Headless, Recording, Offscreen };
+
+    explicit BattleScreenRig(Gpu gpu = Gpu::Headless);
     ~BattleScreenRig();
 
     // A dealt deck of owned robos: one owned robo per distinct id (unique keys 1, 2, ... in order
@@ -107,8 +116,15 @@ struct BattleScreenRig {
     static void setUpgradeValue(int32_t id, double value);
     // A press and a release at a point of the canvas, each followed by a frame.
     void tap(double x, double y);
+    // The first card of the hand put on the first free cell of the player's grid through the
+    // screen's press callbacks; whether a robo stands there now.
+    static bool playCard(tav::BattleGameState& screen);
+    // The last frame as the offscreen GPU drew it, top-down RGBA; empty when headless.
+    std::vector<uint8_t> shot() const;
 
     ZoRig engine;
+    // The runtime on the offscreen GPU, on the engine rig's clock; none when headless.
+    std::unique_ptr<plat::ScriptedAppRuntime> offscreen;
     TempDir dataDir;
     TempDir cacheDir;
     std::shared_ptr<tav::UserData> player;

@@ -59,6 +59,12 @@ uint64_t seedOf(std::optional<uint64_t> seed)
     return (uint64_t(device()) << 32) | device();
 }
 
+bool localBlurFilterOff()
+{
+    const auto local = DataStorage::getLocalData();
+    return local ? local->blurFilterOff : BattleGameState::blurFilterOff;
+}
+
 } // namespace
 
 RoboArt battle_internal::artOf(const RoboDef& def)
@@ -92,6 +98,7 @@ int32_t battle_internal::faceOf(const RoboDef& def)
 
 BattleGameState::BattleGameState(const BattleArguments& args, std::optional<uint64_t> seed)
     : seed_(seedOf(seed))
+    , view_(localBlurFilterOff())
     , field_(view_, seed_, seed_ ^ LOOKS_SEED_SALT)
 {
     if (!args.zonedef || !args.deckData)
@@ -114,24 +121,28 @@ BattleGameState::BattleGameState(const BattleArguments& args, std::optional<uint
     deckData = args.deckData;
     supporter = args.supporter;
 
-    sortableLayerContainer = std::make_shared<plat::DisplayContainer>();
-    effectLayerContainer = std::make_shared<plat::DisplayContainer>();
-    blendAddShape = std::make_shared<plat::DisplayShape>();
-    sortableSpriteGroup = std::make_shared<ZoDisplaySpriteGroup>(sortableLayerContainer);
+    FieldLayers& layers = view_.layers;
+    // The screen stacks the layers among its own pieces, so the view's root holds none of them.
+    layers.root->removeAll();
+    sortableSpriteGroup = layers.sortable;
+    sortableLayerContainer = layers.sortable->container;
+    effectSpriteGroup = layers.effect;
+    effectLayerContainer = layers.effect->container;
+    blendAddShape = layers.blendAdd;
     fixedSortableSpriteGroup = std::make_shared<ZoDisplaySpriteGroup>(sortableLayerContainer);
-    effectSpriteGroup = std::make_shared<ZoDisplaySpriteGroup>(effectLayerContainer);
-    groundConditionGroup = std::make_shared<ZoDisplaySpriteGroup>();
+    groundConditionGroup = layers.ground;
     cardGroup = std::make_shared<zokr::ZoGroup>();
-    markerGroup = std::make_shared<zokr::ZoGroup>();
-    countTimeGroup = std::make_shared<zokr::ZoGroup>();
-    indicatorGroup = std::make_shared<zokr::ZoGroup>();
-    abilityIconGroup = std::make_shared<zokr::ZoGroup>();
+    markerGroup = layers.marker;
+    countTimeGroup = layers.countTime;
+    indicatorGroup = layers.indicator;
+    abilityIconGroup = layers.abilityIcon;
     bgSprite_ = std::make_shared<zokr::ZoSprite>();
 
     chooseMode(args);
     readPlayerValues();
     makeClockLabels();
     field_.setup(*this);
+    view_.setup(field_);
     chooseMusic();
     loadDeckRobos();
     loadEffects();
@@ -438,11 +449,13 @@ void BattleGameState::loadUIVoice(const std::string& key)
 bool BattleGameState::isLoaded() const
 {
     auto demoLoaded = [](const std::shared_ptr<zokr::ZoState>& demo) { return !demo || demo->isLoaded(); };
-    // The field answers its grids only to a caller that may change them.
+    // The field answers its grids, and the view builds its markers once their pictures are in,
+    // only for a caller that may change them.
     BattleField& grids = const_cast<BattleField&>(field_);
     return arranger->isLoaded() && bgSprite_->isLoaded() && demoLoaded(introPanel_) && demoLoaded(outroPanel_)
         && loadCountdown == 0 && roboStatusPanel_->isLoaded() && grids.getSectionGroup(true).isLoaded()
-        && grids.getSectionGroup(false).isLoaded() && ZoState::isLoaded();
+        && grids.getSectionGroup(false).isLoaded() && const_cast<BattleFieldView&>(view_).isLoaded()
+        && ZoState::isLoaded();
 }
 
 } // namespace tav

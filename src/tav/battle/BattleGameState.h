@@ -4,9 +4,11 @@
 // needs; create() builds the field's layers and the HUD and hands over to the intro demo, at whose
 // end the hand is dealt and the stamina use is reported.
 //
-// The field is the headless core with a view that draws nothing yet: the robos' skeletal sprites,
-// bars and markers come with the field's views. The enemy tint, which those views and the panels
-// use, is the static pair COLORMATRIX_ENEMY and createColorMatrixFilter.
+// The field is the headless core drawn by its real view: the view's layers are the screen's field
+// layers, stacked between the background and the hand of cards, the screen's loading waits on the
+// view's pictures, and every update lets the view follow the rules' last frame before anything
+// else runs. The rules never wait on the view. The enemy tint, which the views and the panels use,
+// is the static pair COLORMATRIX_ENEMY and createColorMatrixFilter.
 #pragma once
 
 #include "tav/battle/BattleArranger.h"
@@ -14,7 +16,7 @@
 #include "tav/battle/BattleGameManager.h"
 #include "tav/battle/TutorialContext.h"
 #include "tav/battle/field/BattleField.h"
-#include "tav/battle/field/NullFieldView.h"
+#include "tav/battle/field/view/BattleFieldView.h"
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/CampaignDef.h"
@@ -189,6 +191,7 @@ public:
     // ---- what the screen holds, for the HUD's users and tests ----
 
     BattleField& field() { return field_; }
+    BattleFieldView& fieldView() { return view_; }
     BattleDeck& getDeck() { return deck; }
     const std::shared_ptr<CampaignDef>& getCampaignDef() const { return campaigndef; }
     int32_t getMusicIndex() const { return musicIndex; }
@@ -358,7 +361,7 @@ private:
     std::vector<std::string> requestedLoads_;
 
     uint64_t seed_;
-    NullFieldView view_;
+    BattleFieldView view_;
     BattleField field_;
     BattleDeck deck;
     std::shared_ptr<EnergyPanel> energyPanel_;
@@ -398,7 +401,6 @@ private:
     Cards inactiveCards;
     bool enabledBattleItemsButton = false;
     bool sortRequested = false;
-    bool usingBlendAddGraphics = false;
     // When the skill-chain counter slides out, on the field's clock; none while it is not shown.
     std::optional<uint32_t> skillChainHideTime;
     bool introClosed_ = false;
@@ -409,13 +411,15 @@ private:
     std::shared_ptr<plat::Bitmap> cardFramePicture_;
     std::array<std::shared_ptr<plat::Bitmap>, 4> supporterPlates_;
 
+    // The field view's layers, under the names the screen knows them by, and the screen's own
+    // depth-sorted pieces (the skill-chain counter, the draw gear) in the robos' container.
     std::shared_ptr<plat::DisplayContainer> sortableLayerContainer;
     std::shared_ptr<plat::DisplayContainer> effectLayerContainer;
     std::shared_ptr<plat::DisplayShape> blendAddShape;
     std::shared_ptr<ZoDisplaySpriteGroup> sortableSpriteGroup;
     std::shared_ptr<ZoDisplaySpriteGroup> fixedSortableSpriteGroup;
     std::shared_ptr<ZoDisplaySpriteGroup> effectSpriteGroup;
-    std::shared_ptr<ZoDisplaySpriteGroup> groundConditionGroup;
+    Group groundConditionGroup;
     Group cardGroup;
     Group markerGroup;
     Group countTimeGroup;

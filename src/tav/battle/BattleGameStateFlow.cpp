@@ -104,10 +104,9 @@ void flyOff(const std::shared_ptr<ZoTextLabel>& label, double speed)
 
 void BattleGameState::update()
 {
-    if (usingBlendAddGraphics) {
-        blendAddShape->clear();
-        usingBlendAddGraphics = false;
-    }
+    // The views follow where the rules' last frame left the field, and the additive canvas drawn
+    // in the last update is cleared, before the members draw this one's curves.
+    view_.sync();
     ZoState::update();
     field_.frame(Zo::now - lastFrameNow_);
     lastFrameNow_ = Zo::now;

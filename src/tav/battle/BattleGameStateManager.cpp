@@ -11,6 +11,7 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/battle/RoboStatusPanel.h"
 #include "tav/battle/TreasureBoxSprite.h"
+#include "tav/battle/field/view/SkillNameBalloon.h"
 #include "tav/common/SkeletonSprite.h"
 #include "tav/common/ZoDisplaySpriteGroup.h"
 #include "tav/data/DeckDataWrapper.h"
@@ -72,7 +73,7 @@ void BattleGameState::showSkillChain(int32_t num)
 
 std::shared_ptr<plat::DisplayShape> BattleGameState::useBlendAddGraphics()
 {
-    usingBlendAddGraphics = true;
+    view_.layers.useBlendAddGraphics();
     return blendAddShape;
 }
 
@@ -211,6 +212,7 @@ void BattleGameState::dispose()
     if (cardCombineSound)
         cardCombineSound->destroy();
     bgCanvas_.reset();
+    SkillNameBalloon::clearCache();
     for (const auto& layer : std::initializer_list<std::shared_ptr<plat::DisplayObject>>{
              sortableLayerContainer, effectLayerContainer, blendAddShape}) {
         if (auto parent = layer->parent())

@@ -1,7 +1,9 @@
 // The layers of the battle field, bottom to top, each a group that the field's views add to:
 // ground pictures, markers (shadows, bars, combine marks, cell markers), the depth-sorted robos
 // and effects, the effect layer, ability countdowns, ability icons and the indicators (balloons
-// and popups). The additive vector canvas of target curves lies over the effect layer.
+// and popups). The robos' and the effect layer's display objects have a container each in the
+// display list, and the additive vector canvas of target curves lies over both. `root` holds the
+// layers for a host that shows the field as one; the battle screen stacks them among its HUD.
 #pragma once
 
 #include "tav/common/ZoDisplaySpriteGroup.h"
@@ -23,7 +25,7 @@ struct FieldLayers {
     std::shared_ptr<zokr::ZoGroup> ground = std::make_shared<zokr::ZoGroup>();
     std::shared_ptr<zokr::ZoGroup> marker = std::make_shared<zokr::ZoGroup>();
     std::shared_ptr<ZoDisplaySpriteGroup> sortable;
-    std::shared_ptr<zokr::ZoGroup> effect = std::make_shared<zokr::ZoGroup>();
+    std::shared_ptr<ZoDisplaySpriteGroup> effect;
     std::shared_ptr<zokr::ZoGroup> countTime = std::make_shared<zokr::ZoGroup>();
     std::shared_ptr<zokr::ZoGroup> abilityIcon = std::make_shared<zokr::ZoGroup>();
     std::shared_ptr<zokr::ZoGroup> indicator = std::make_shared<zokr::ZoGroup>();

@@ -1,0 +1,102 @@
+// The battle field as the battle screen shows it: the field view's layers are the screen's and go
+// with it, and a seeded campaign battle played through the screen keeps the rules' checksum.
+#include "support/BattleScreenRig.h"
+
+#include "tav/battle/field/RoboSprite.h"
+#include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/field/SectionSprite.h"
+#include "tav/battle/field/view/BattleFieldView.h"
+
+#include "zokr/Zo.h"
+#include "zokr/ZoState.h"
+
+#include "platform/displaylist/DisplayContainer.h"
+#include "platform/displaylist/DisplayList.h"
+#include "platform/displaylist/DisplayShape.h"
+
+#include <gtest/gtest.h>
+
+using strelltest::BattleScreenRig;
+using strelltest::TimedBattleDemo;
+using tav::BattleGameState;
+
+namespace {
+
+// Zone 1's first campaign with a hand of five, a card put on the first free cell of the player's
+// grid every two seconds until the battle ends; the checksums of every 25th frame folded into one.
+uint64_t playedChecksum(BattleScreenRig& rig, std::shared_ptr<BattleGameState>& screen, int& frames)
+{
+    TimedBattleDemo::playMs = 100;
+    screen = BattleScreenRig::make(BattleScreenRig::campaign(1, 0, BattleScreenRig::deck({10, 11, 20, 30, 40})));
+    if (!rig.load(*screen))
+        return 0;
+    rig.show(screen);
+    rig.runFor(3000);
+    uint64_t folded = 0;
+    for (frames = 0; frames < 40 * 60 && !screen->isBattleFinished(); ++frames) {
+        if (frames % 125 == 0)
+            BattleScreenRig::playCard(*screen);
+        rig.frame(16);
+        if (frames % 25 == 0)
+            folded = folded * 1099511628211ULL ^ screen->field().checksum();
+    }
+    return folded;
+}
+
+} // namespace
+
+TEST(BattleScreenField, ABattleThroughTheScreenKeepsTheRulesChecksum)
+{
+    BattleScreenRig rig;
+    std::shared_ptr<BattleGameState> screen;
+    int frames = 0;
+    const uint64_t folded = playedChecksum(rig, screen, frames);
+    // What the rules alone make of this battle, seed and frames: the screen fought it with a view
+    // that drew nothing to the same numbers, frame for frame.
+    EXPECT_EQ(folded, 9511538843172907313ULL);
+    EXPECT_EQ(frames, 718);
+    EXPECT_EQ(screen->getGameResult(), 1);
+    // And the robos standing at the end were drawn.
+    size_t drawn = 0;
+    tav::SectionGroup& own = screen->getSectionGroup(true);
+    for (size_t i = 0; i < own.getSize(); ++i)
+        if (const tav::RoboSprite* robo = own.member(i).getRobo())
+            drawn += screen->fieldView().viewOf(*robo) != nullptr;
+    EXPECT_EQ(drawn, size_t(own.getRoboNum()));
+    EXPECT_GT(drawn, 0u);
+}
+
+TEST(BattleScreenField, TheViewsLayersAreTheScreensAndLeaveTheDisplayListWithIt)
+{
+    BattleScreenRig rig(BattleScreenRig::Gpu::Recording);
+    TimedBattleDemo::hold = true;
+    auto screen = BattleScreenRig::make(BattleScreenRig::campaign(1, 0, BattleScreenRig::deck({10, 11})));
+    ASSERT_TRUE(rig.load(*screen));
+    tav::BattleFieldView& view = screen->fieldView();
+    ASSERT_TRUE(view.markersOf(&screen->getSectionGroup(true).member(0))) << "loaded with the markers' pictures";
+    rig.show(screen);
+
+    const std::pair<BattleGameState::Group, std::shared_ptr<zokr::ZoGroup>> same[] = {
+        {screen->getGroundConditionGroup(), view.layers.ground}, {screen->getMarkerGroup(), view.layers.marker},
+        {screen->getSortableSpriteGroup(), view.layers.sortable}, {screen->getEffectGroup(), view.layers.effect},
+        {screen->getCountTimeGroup(), view.layers.countTime},     {screen->getAbilityIconGroup(), view.layers.abilityIcon},
+        {screen->getIndicatorGroup(), view.layers.indicator}};
+    for (const auto& [group, layer] : same) {
+        EXPECT_EQ(group, layer);
+        EXPECT_EQ(layer->parent(), screen) << "a member of the screen, not of the view's root";
+    }
+    EXPECT_EQ(screen->useBlendAddGraphics(), view.layers.blendAdd);
+
+    // On the display list: the robos' container, the effects' and the additive canvas on top.
+    const auto stage = plat::DisplayList::current()->stage();
+    const std::shared_ptr<plat::DisplayObject> stacked[] = {view.layers.sortable->container,
+                                                           view.layers.effect->container, view.layers.blendAdd};
+    for (size_t i = 0; i < std::size(stacked); ++i)
+        EXPECT_EQ(stage->getChildIndex(*stacked[i]), stage->numChildren() - int(std::size(stacked)) + int(i)) << i;
+
+    zokr::Zo::switchState(std::make_shared<zokr::ZoState>(), true);
+    rig.frame();
+    ASSERT_TRUE(screen->disposed);
+    for (const auto& object : stacked)
+        EXPECT_FALSE(stage->contains(*object));
+}
