@@ -4,7 +4,6 @@
 #include "tav/battle/SuspendDialog.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
-#include "tav/battle/result/ResultScreen.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/RaidBattleInfoWrapper.h"
@@ -36,7 +35,7 @@ using zokr::Zo;
 
 namespace {
 
-constexpr const char* LOBBIES[] = {"MatchBattleState", "RaidBattleState"};
+constexpr const char* SEATS[] = {"MatchRewardDialog", "RaidRewardDialog", "MatchBattleState", "RaidBattleState"};
 
 } // namespace
 
@@ -54,11 +53,11 @@ ModeScreenRig::ModeScreenRig(const nlohmann::json& scenario)
         if (!net.waitFor([&] { return login.has_value(); }))
             throw std::runtime_error("no login data");
         tav::UserDataWrapper::applyLoginData(*login);
-        for (const char* lobby : LOBBIES)
+        for (const char* seat : SEATS)
             zokr::ZoStateFactory::registerState(
-                lobby, zokr::ZoStateFactory::ArgumentMaker([this, lobby](const std::any& argument) -> std::shared_ptr<zokr::ZoState> {
-                    lobbies[lobby] = argument;
-                    return std::make_shared<ProbeState>(lobby, std::make_shared<std::vector<std::string>>());
+                seat, zokr::ZoStateFactory::ArgumentMaker([this, seat](const std::any& argument) -> std::shared_ptr<zokr::ZoState> {
+                    seats[seat] = argument;
+                    return std::make_shared<ProbeState>(seat, std::make_shared<std::vector<std::string>>());
                 }));
     } catch (...) {
         // The kit's fonts go while the engine still stands.
@@ -215,18 +214,6 @@ void ModeScreenRig::knockOut(bool player)
             robo->setHp(0);
 }
 
-bool ModeScreenRig::closeResult()
-{
-    std::shared_ptr<tav::ResultScreen> result;
-    if (!runUntil([&] { return (result = top<tav::ResultScreen>()) && result->chain().tapEnabled(); }, 30000))
-        return false;
-    for (int i = 0; i < 4 && top<tav::ResultScreen>() == result; ++i) {
-        tap(568, 600);
-        run(500);
-    }
-    return top<tav::ResultScreen>() != result;
-}
-
 bool ModeScreenRig::giveUp()
 {
     tapButton(*screen->pauseButton());
@@ -257,10 +244,10 @@ ModeScreenRig::FollowUp ModeScreenRig::giveUpTimingFollowUp(int32_t followUpType
     return seen;
 }
 
-std::any ModeScreenRig::lobby(const std::string& className) const
+std::any ModeScreenRig::seat(const std::string& className) const
 {
-    const auto found = lobbies.find(className);
-    return found == lobbies.end() ? std::any() : found->second;
+    const auto found = seats.find(className);
+    return found == seats.end() ? std::any() : found->second;
 }
 
 } // namespace strelltest

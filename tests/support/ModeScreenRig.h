@@ -1,8 +1,8 @@
 // A match or a raid entered through the battle screen against the stand-in: the player logged in
 // as the server keeps it, the mode's enter packet answered by the server's sample game, the battle
 // screen built from the records of the reply and played through the pointer on the engine's manual
-// clock. The result screens are the real ones; the lobbies, which come later, are stand-ins that
-// keep what they were handed.
+// clock. The result screens and the lobbies are stand-ins that keep what they were handed: the
+// result screens' own tests show them, and the lobbies come later.
 #pragma once
 
 #include "support/BattleScreenRig.h"
@@ -61,8 +61,6 @@ struct ModeScreenRig {
     void knockOut(bool player);
     // The screen on top that is of that class; null while none is.
     template <class S> std::shared_ptr<S> top() const;
-    // Taps the result screen open on top until it hands control back; false when none closes.
-    bool closeResult();
     // The pause dialog opened from the pause button and its give-up pressed.
     bool giveUp();
     struct FollowUp {
@@ -74,13 +72,14 @@ struct ModeScreenRig {
     // A give-up after a time stop: its reply is seen as the used item leaving the holdings; then
     // the follow-up packet of that type is awaited.
     FollowUp giveUpTimingFollowUp(int32_t followUpType);
-    // The lobby stand-in that opened, by class name, with its argument; empty while none.
-    std::any lobby(const std::string& className) const;
+    // The argument the stand-in of that class (a result screen or a lobby) was opened with; empty
+    // while none was.
+    std::any seat(const std::string& className) const;
 
     NetHarness net;
     BattleScreenRig rig;
     std::shared_ptr<tav::BattleGameState> screen;
-    std::map<std::string, std::any> lobbies;
+    std::map<std::string, std::any> seats;
 
 private:
     void start(const tav::BattleArguments& args);

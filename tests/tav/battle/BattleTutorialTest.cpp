@@ -60,6 +60,7 @@ struct Lesson {
         const double x0 = card.x + card.width / 2, y0 = card.y + card.height / 2;
         const double x1 = cell.x + cell.width / 2, y1 = cell.y + cell.height / 2;
         pointer(plat::AppEventType::PointerDown, x0, y0);
+        rig.runFor(150);
         for (int i = 1; i <= 8; ++i)
             pointer(plat::AppEventType::PointerMove, x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8);
         rig.runFor(150);
@@ -70,6 +71,12 @@ struct Lesson {
     {
         const auto& hand = screen->getActiveCards();
         return !hand.empty() && std::all_of(hand.begin(), hand.end(), [](const auto& c) { return c->isCardSelectable(); });
+    }
+    bool waitForHand()
+    {
+        for (int i = 0; i < 200 && !handResting(); ++i)
+            rig.frame();
+        return handResting();
     }
     // A point of the field on no cell, card or button: a press there clears the selection.
     static constexpr double GROUND_X = 568, GROUND_Y = 110;
@@ -96,9 +103,7 @@ TEST(BattleTutorial, ANewPlayerIsLedThroughTwoPlacementsAndASkillByBalloonsAndLo
     EXPECT_FALSE(lesson.top().visible) << "nothing is taught during the intro";
     EXPECT_TRUE(screen.isRoboImmortal(true, true) && screen.isRoboImmortal(false, false));
     EXPECT_FALSE(screen.isRoboImmortal(false, true)) << "enemies fall to skills only";
-    for (int i = 0; i < 200 && !lesson.handResting(); ++i)
-        lesson.rig.frame();
-    ASSERT_TRUE(lesson.handResting());
+    ASSERT_TRUE(lesson.waitForHand());
 
     // Step 1: pick a card.
     EXPECT_EQ(lesson.script->getStep(), 1);
@@ -140,10 +145,12 @@ TEST(BattleTutorial, ANewPlayerIsLedThroughTwoPlacementsAndASkillByBalloonsAndLo
     EXPECT_FALSE(lesson.sub().visible);
 
     // A card dragged over a cell asks for the drop; the drop places the first robo.
+    ASSERT_TRUE(lesson.waitForHand());
     lesson.dragOnto(lesson.card(0), first);
     EXPECT_EQ(lesson.script->getStep(), 3);
     EXPECT_TRUE(Lesson::says(lesson.top(), "tutorial.battle.droprobo"));
     lesson.pointer(plat::AppEventType::PointerUp, first.x + first.width / 2, first.y + first.height / 2);
+    const uint32_t placedAt = zokr::Zo::now;
     ASSERT_TRUE(first.isRoboAvailable());
     EXPECT_EQ(lesson.script->getStep(), 4);
     EXPECT_FALSE(lesson.top().visible);
@@ -151,16 +158,18 @@ TEST(BattleTutorial, ANewPlayerIsLedThroughTwoPlacementsAndASkillByBalloonsAndLo
 
     // Step 4: for 5200 ms a tap on a card does nothing.
     lesson.rig.runFor(1000);
+    ASSERT_TRUE(lesson.waitForHand());
     lesson.tap(lesson.card(0));
     EXPECT_FALSE(screen.getSelectedCard()) << "cards are blocked after the first placement";
-    lesson.rig.runFor(3900);
+    while (zokr::Zo::now - placedAt < 5100)
+        lesson.rig.frame();
     EXPECT_EQ(lesson.script->getStep(), 4);
-    lesson.rig.runFor(400);
+    lesson.rig.runFor(200);
 
     // Step 5: the next card; its cell; step 6: the tap that places it.
     EXPECT_EQ(lesson.script->getStep(), 5);
     EXPECT_TRUE(Lesson::says(lesson.top(), "tutorial.battle.choosenextrobo"));
-    ASSERT_TRUE(lesson.handResting());
+    ASSERT_TRUE(lesson.waitForHand());
     RoboCardSprite& next = lesson.card(0);
     screen.addEnergy(next.getCost());
     lesson.tap(next);

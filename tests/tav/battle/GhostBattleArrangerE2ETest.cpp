@@ -1,8 +1,9 @@
 // League matches entered through the battle screen against the stand-in: the recorded deck the
 // server answers the match entry with plays against cards placed by pointer; the finish carries
 // the player's recording in the order placements, live hand cards, undrawn appearances, as the
-// server decodes it; the real match result screen follows and leads to the match lobby. A give-up
-// through the pause dialog asks for the lobby 500 ms after its reply.
+// server decodes it; the match result screen is handed the league results of the reply, and its
+// close leads to the match lobby. A give-up through the pause dialog asks for the lobby 500 ms
+// after its reply.
 #include "support/ModeScreenRig.h"
 
 #include "tav/battle/GhostBattleLog.h"
@@ -15,6 +16,7 @@
 #include "tav/data/compati/GhostBattleInfo.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/UserData.h"
 
 #include <gtest/gtest.h>
 
@@ -111,15 +113,19 @@ TEST(GhostBattleArrangerE2E, WonAndLostMatchesSendTheRecordingAndEndInTheMatchRe
         expectRecording(finish, expected);
         EXPECT_FALSE(mode.net.dialog->showing()) << "the server took the recording";
 
-        std::shared_ptr<tav::MatchRewardDialog> result;
-        ASSERT_TRUE(mode.runUntil([&] { return (result = mode.top<tav::MatchRewardDialog>()) != nullptr; }, 10000))
+        ASSERT_TRUE(mode.runUntil([&] { return mode.seat(tav::MatchRewardDialog::CLASS_NAME).has_value(); }, 10000))
             << "the match result screen";
-        EXPECT_EQ(result->shown("winChain"), "1") << "the chain's absolute value";
-        EXPECT_EQ(tav::UserDataWrapper::wrapper.getLeagueSeriesVictories(), win ? 1 : -1);
-        ASSERT_TRUE(mode.closeResult());
+        const auto result = std::any_cast<tav::MatchRewardDialog::Arguments>(mode.seat(tav::MatchRewardDialog::CLASS_NAME));
+        EXPECT_EQ(result.isWin, win);
+        EXPECT_EQ(result.winChain, 1) << "the chain's absolute value";
+        EXPECT_EQ(result.addMatchPoint, win ? 10 : -5);
+        EXPECT_EQ(result.addMoney, win ? 100 : 20);
+        EXPECT_EQ(tav::UserDataWrapper::data->leagueSeriesVictories, win ? 1 : -1) << "the chain stored as sent";
+        EXPECT_TRUE(mode.packets(ServletConstants::PACKET_GHOSTBATTLE_INFO).empty()) << "the lobby waits for the close";
+        result.callback();
         ASSERT_TRUE(mode.waitPackets(ServletConstants::PACKET_GHOSTBATTLE_INFO, 1));
-        ASSERT_TRUE(mode.runUntil([&] { return mode.lobby("MatchBattleState").has_value(); }, 5000));
-        const auto lobby = std::any_cast<tav::MatchBattleArguments>(mode.lobby("MatchBattleState"));
+        ASSERT_TRUE(mode.runUntil([&] { return mode.seat("MatchBattleState").has_value(); }, 5000));
+        const auto lobby = std::any_cast<tav::MatchBattleArguments>(mode.seat("MatchBattleState"));
         ASSERT_TRUE(lobby.ghostBattleInfo);
         EXPECT_EQ(lobby.ghostBattleInfo->myPoint, win ? 10 : 0);
         EXPECT_EQ(lobby.ghostBattleInfo->seriesVictories, win ? 1 : -1);
@@ -138,6 +144,6 @@ TEST(GhostBattleArrangerE2E, AGiveUpThroughThePauseDialogAsksForTheLobby500msAft
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0]["ints"], json::array({-1, 0x1000}));
     EXPECT_TRUE(finishes[0]["obj0"].is_null());
-    ASSERT_TRUE(mode.runUntil([&] { return mode.lobby("MatchBattleState").has_value(); }, 5000));
-    EXPECT_FALSE(mode.top<tav::MatchRewardDialog>()) << "a give-up shows no result";
+    ASSERT_TRUE(mode.runUntil([&] { return mode.seat("MatchBattleState").has_value(); }, 5000));
+    EXPECT_FALSE(mode.seat(tav::MatchRewardDialog::CLASS_NAME).has_value()) << "a give-up shows no result";
 }

@@ -1,7 +1,7 @@
 // Raids entered through the battle screen against the stand-in: the boss group at the HP the server
 // keeps enters on the first tick after a card placed by pointer; won and lost, the finish tallies
 // the boss damage, the robos destroyed and every sub-boss of the group (0 for the one the server
-// has at 0 HP), no retry is offered, and the real raid result screen leads to the raid lobby. A
+// has at 0 HP), no retry is offered, and the raid result screen's close leads to the raid lobby. A
 // give-up through the pause dialog asks for the raid list 500 ms after its reply.
 #include "support/ModeScreenRig.h"
 
@@ -43,8 +43,9 @@ TEST(RaidBattleArrangerE2E, WonAndLostRaidsTallyTheBossGroupAndEndInTheRaidResul
         json ints;
     };
     const Case cases[] = {
-        // Result, items, boss damage, the two destroyed in order, no escape enemies, both sub-bosses.
-        {true, json::array({1, 0, 3000, 2, 221, 220, 0, 2, 221, 1500, 211, 0})},
+        // Result, items, boss damage, the two destroyed in the order they went down, no escape
+        // enemies, both sub-bosses.
+        {true, json::array({1, 0, 3000, 2, 220, 221, 0, 2, 221, 1500, 211, 0})},
         // Nothing was hit: no damage, none destroyed, the sub-bosses still counted.
         {false, json::array({0, 0, 0, 0, 0, 2, 221, 0, 211, 0})},
     };
@@ -71,13 +72,16 @@ TEST(RaidBattleArrangerE2E, WonAndLostRaidsTallyTheBossGroupAndEndInTheRaidResul
         EXPECT_EQ(mode.packets(ServletConstants::PACKET_RAIDBATTLE_FINISH).at(0)["ints"], c.ints);
         EXPECT_TRUE(mode.packets(ServletConstants::PACKET_CHECK_RETRY).empty()) << "a raid offers no retry";
 
-        std::shared_ptr<tav::RaidRewardDialog> result;
-        ASSERT_TRUE(mode.runUntil([&] { return (result = mode.top<tav::RaidRewardDialog>()) != nullptr; }, 10000))
+        ASSERT_TRUE(mode.runUntil([&] { return mode.seat(tav::RaidRewardDialog::CLASS_NAME).has_value(); }, 10000))
             << "the raid result screen";
-        ASSERT_TRUE(mode.closeResult());
+        const auto result = std::any_cast<tav::RaidRewardDialog::Arguments>(mode.seat(tav::RaidRewardDialog::CLASS_NAME));
+        EXPECT_EQ(result.result, c.win ? 1 : 0);
+        EXPECT_EQ(result.currentHp, c.win ? 0 : 3000 + 1500) << "the HP left on the boss group";
+        ASSERT_TRUE(result.rewardData);
+        result.callback();
         ASSERT_TRUE(mode.waitPackets(ServletConstants::PACKET_RAIDBATTLE_ALIVE_LIST, 1));
-        ASSERT_TRUE(mode.runUntil([&] { return mode.lobby("RaidBattleState").has_value(); }, 5000));
-        const auto lobby = std::any_cast<tav::RaidBattleArguments>(mode.lobby("RaidBattleState"));
+        ASSERT_TRUE(mode.runUntil([&] { return mode.seat("RaidBattleState").has_value(); }, 5000));
+        const auto lobby = std::any_cast<tav::RaidBattleArguments>(mode.seat("RaidBattleState"));
         EXPECT_EQ(lobby.raidInfos.asList().size(), c.win ? 0u : 1u) << "a defeated raid leaves the list";
         EXPECT_FALSE(mode.net.dialog->showing());
     }
@@ -93,6 +97,6 @@ TEST(RaidBattleArrangerE2E, AGiveUpThroughThePauseDialogAsksForTheRaidList500msA
     const auto finishes = mode.packets(ServletConstants::PACKET_RAIDBATTLE_FINISH);
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0]["ints"], json::array({-1, 0x1000})) << "exactly two ints";
-    ASSERT_TRUE(mode.runUntil([&] { return mode.lobby("RaidBattleState").has_value(); }, 5000));
-    EXPECT_FALSE(mode.top<tav::RaidRewardDialog>()) << "a give-up shows no result";
+    ASSERT_TRUE(mode.runUntil([&] { return mode.seat("RaidBattleState").has_value(); }, 5000));
+    EXPECT_FALSE(mode.seat(tav::RaidRewardDialog::CLASS_NAME).has_value()) << "a give-up shows no result";
 }
