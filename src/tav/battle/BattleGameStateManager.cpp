@@ -214,7 +214,7 @@ void BattleGameState::dispose()
     bgCanvas_.reset();
     SkillNameBalloon::clearCache();
     for (const auto& layer : std::initializer_list<std::shared_ptr<plat::DisplayObject>>{
-             sortableLayerContainer, effectLayerContainer, blendAddShape}) {
+             view_.layers.ground->container, sortableLayerContainer, effectLayerContainer, blendAddShape}) {
         if (auto parent = layer->parent())
             parent->removeChild(layer);
         if (!layer->disposed())

@@ -87,12 +87,15 @@ TEST(BattleScreenField, TheViewsLayersAreTheScreensAndLeaveTheDisplayListWithIt)
     }
     EXPECT_EQ(screen->useBlendAddGraphics(), view.layers.blendAdd);
 
-    // On the display list: the robos' container, the effects' and the additive canvas on top.
+    // On the display list: the ground's container under the robos', the effects' and the additive
+    // canvas on top.
     const auto stage = plat::DisplayList::current()->stage();
-    const std::shared_ptr<plat::DisplayObject> stacked[] = {view.layers.sortable->container,
+    const std::shared_ptr<plat::DisplayObject> stacked[] = {view.layers.ground->container,
+                                                           view.layers.sortable->container,
                                                            view.layers.effect->container, view.layers.blendAdd};
-    for (size_t i = 0; i < std::size(stacked); ++i)
-        EXPECT_EQ(stage->getChildIndex(*stacked[i]), stage->numChildren() - int(std::size(stacked)) + int(i)) << i;
+    for (size_t i = 1; i < std::size(stacked); ++i)
+        EXPECT_LT(stage->getChildIndex(*stacked[i - 1]), stage->getChildIndex(*stacked[i])) << i;
+    EXPECT_EQ(stage->getChildIndex(*view.layers.blendAdd), stage->numChildren() - 1);
 
     zokr::Zo::switchState(std::make_shared<zokr::ZoState>(), true);
     rig.frame();

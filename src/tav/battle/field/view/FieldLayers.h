@@ -1,9 +1,10 @@
 // The layers of the battle field, bottom to top, each a group that the field's views add to:
 // ground pictures, markers (shadows, bars, combine marks, cell markers), the depth-sorted robos
 // and effects, the effect layer, ability countdowns, ability icons and the indicators (balloons
-// and popups). The robos' and the effect layer's display objects have a container each in the
-// display list, and the additive vector canvas of target curves lies over both. `root` holds the
-// layers for a host that shows the field as one; the battle screen stacks them among its HUD.
+// and popups). The additive vector canvas of target curves lies over the effect layer. Skeletal
+// armatures are display-list objects: those of the ground lie under the robos' and those of the
+// effect layer over them. `root` holds the layers for a host that shows the field as one; the
+// battle screen stacks them among its HUD.
 #pragma once
 
 #include "tav/common/ZoDisplaySpriteGroup.h"
@@ -22,7 +23,7 @@ struct FieldLayers {
     FieldLayers();
 
     std::shared_ptr<zokr::ZoGroup> root = std::make_shared<zokr::ZoGroup>();
-    std::shared_ptr<zokr::ZoGroup> ground = std::make_shared<zokr::ZoGroup>();
+    std::shared_ptr<ZoDisplaySpriteGroup> ground;
     std::shared_ptr<zokr::ZoGroup> marker = std::make_shared<zokr::ZoGroup>();
     std::shared_ptr<ZoDisplaySpriteGroup> sortable;
     std::shared_ptr<ZoDisplaySpriteGroup> effect;
