@@ -1,5 +1,7 @@
 #include "tav/Main.h"
 
+#include "platform/gpu/Letterbox.h"
+
 
 #include "tav/InitState.h"
 #include "tav/common/AndroidProp.h"
@@ -306,8 +308,22 @@ bool Main::pumpEvent()
         HttpConnector::main().update();
         ++frameCount_;
     }
-    zokr::Zo::handleEvent(event);
+    zokr::Zo::handleEvent(toStage(layout_, runtime_->screen(), event));
     return true;
+}
+
+plat::AppEvent Main::toStage(const Layout& layout, const plat::ScreenSize& window, plat::AppEvent event)
+{
+    const bool pointer = event.type == plat::AppEventType::PointerDown || event.type == plat::AppEventType::PointerMove
+        || event.type == plat::AppEventType::PointerUp;
+    if (!pointer || layout.kind != RuntimeKind::Desktop || (window.width == layout.w && window.height == layout.h))
+        return event;
+    const int backWidth = zokr::ZoNumber::toInt32(FIXED_WIDTH * layout.zoom);
+    const int backHeight = zokr::ZoNumber::toInt32(FIXED_HEIGHT * layout.zoom);
+    const plat::Letterbox fit = plat::Letterbox::of(backWidth, backHeight, window.width, window.height);
+    event.x = float(fit.toPictureX(event.x) + layout.offsetX);
+    event.y = float(fit.toPictureY(event.y) + layout.offsetY);
+    return event;
 }
 
 void Main::resetForTests()

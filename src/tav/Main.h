@@ -59,6 +59,10 @@ public:
     static bool isReleaseBelow(const std::string& release, int major, int minor);
 
     static const Layout& layout() { return layout_; }
+    // A pointer event of a desktop window resized since the start, taken back to where it lies on
+    // the stage the layout was made for: the canvas is shown letterboxed in the window as it is
+    // now. Any other event, and any event of a window of the layout's size, comes back as it was.
+    static plat::AppEvent toStage(const Layout& layout, const plat::ScreenSize& window, plat::AppEvent event);
 
     // The application's entry: installs every service, fits the canvas into the runtime's screen
     // and starts the engine with InitState on it. audio is the sound device; the SDL mixer when

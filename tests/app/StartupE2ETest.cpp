@@ -4,10 +4,12 @@
 #include "support/TempDir.h"
 #include "support/TestCertificates.h"
 
+#include "platform/bitmap/PngCodec.h"
 #include "platform/store/Stores.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,17 +59,17 @@ protected:
     fs::path dataDirectory() const { return dir_.path() / "data" / "strellvane"; }
     fs::path cacheDirectory() const { return dir_.path() / "cache" / "strellvane"; }
 
-    // One start, bounded by its frame count: it ends once the title screen is asked for.
-    std::string command() const
+    // One start, bounded by its frame count: by default it ends once the title screen is asked for.
+    std::string command(const std::string& run = "--until-title --frames 1800") const
     {
         return "env XDG_DATA_HOME=" + (dir_.path() / "data").string() + " XDG_CACHE_HOME=" + (dir_.path() / "cache").string()
-            + " SDL_AUDIODRIVER=dummy LANGUAGE=en_US " + std::string(STRELL_BINARY_DIR)
-            + "/strellvane --headless --until-title --frames 1800 --config " + config().string() + " 2>&1";
+            + " SDL_AUDIODRIVER=dummy LANGUAGE=en_US " + std::string(STRELL_BINARY_DIR) + "/strellvane --headless " + run
+            + " --config " + config().string() + " 2>&1";
     }
-    Outcome start()
+    Outcome start(const std::string& run = "--until-title --frames 1800")
     {
         Outcome result;
-        FILE* pipe = popen(command().c_str(), "r");
+        FILE* pipe = popen(command(run).c_str(), "r");
         if (!pipe)
             return result;
         char buffer[1024];
@@ -123,6 +125,33 @@ TEST_F(StartupE2ETest, AColdStartDownloadsTheSettingsKeepsADeviceIdAndAsksForThe
     EXPECT_FALSE(second.logged("loadLocalGameSetting")) << "the cached settings were not used\n" << second.output;
     EXPECT_EQ(standin_->requests("uiid").size(), 1u) << "the stored device id was not reused\n" << second.output;
     EXPECT_EQ(storedUiid(), uiid);
+}
+
+TEST_F(StartupE2ETest, AHeadlessRunPicturesTheScreenItHasReachedAtItsLastFrame)
+{
+    // The start-up's own screen, then the title screen the start-up hands over to.
+    struct Case {
+        const char* run;
+        bool title;
+    };
+    for (const Case& c : {Case{"--frames 2", false}, Case{"--frames 420", true}}) {
+        const fs::path shot = dir_.path() / "shot.png";
+        fs::remove(shot);
+        const Outcome result = start(std::string(c.run) + " --screenshot " + shot.string());
+        ASSERT_EQ(result.status, 0) << result.output;
+        if (c.title)
+            EXPECT_TRUE(result.logged("InitState: switching to TitleGameState")) << result.output;
+        const plat::Bitmap picture = plat::PngCodec::readFile(shot.string());
+        ASSERT_EQ(picture.width(), 1136) << c.run;
+        ASSERT_EQ(picture.height(), 640) << c.run;
+        if (c.title) {
+            const auto& bytes = picture.pixels();
+            bool drawn = false;
+            for (size_t i = 4; i + 4 <= bytes.size() && !drawn; i += 4)
+                drawn = !std::equal(bytes.begin() + i, bytes.begin() + i + 4, bytes.begin());
+            EXPECT_TRUE(drawn) << "the title screen is drawn, not a blank canvas";
+        }
+    }
 }
 
 TEST_F(StartupE2ETest, ABrokenLocalRecordIsKeptAsideResetAndLoadedAgain)

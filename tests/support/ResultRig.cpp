@@ -23,12 +23,7 @@ ResultRig::ResultRig()
 {
     tav::ZoUtil::resetForTests();
     tav::DataStorage::install(storage);
-    // Frames whose 9-slice grids need more than the default fake size.
-    assets->sizes["builtin/mat_clearrank_left"] = {64, 64};
-    assets->sizes["builtin/mat_clearrank_right"] = {40, 72};
-    assets->sizes["builtin/mat_raidboss_hp"] = {32, 29};
-    assets->sizes["builtin/raidboss_hp"] = {18, 15};
-    assets->sizes["builtin/mat_unit"] = {32, 32};
+    sizeFrames(*assets);
     for (const char* key : {"battle.reward.please.tap", "battle.reward.lose", "battle.quest.clear.first.desc",
              "battle.quest.clear.random.desc", "reward.excess", "raid.label.hp", "raid.label.damage",
              "friend.random.follow.none.title", "friend.random.follow.none.desc"})
@@ -45,6 +40,16 @@ ResultRig::ResultRig()
     tav::BattleRegistry::registerStates();
     startScreen();
     tav::CommonUIDesc::init();
+}
+
+void ResultRig::sizeFrames(FakeUiAssets& fake)
+{
+    fake.sizes["builtin/mat_clearrank_left"] = {64, 64};
+    fake.sizes["builtin/mat_clearrank_right"] = {40, 72};
+    fake.sizes["builtin/mat_raidboss_hp"] = {32, 29};
+    fake.sizes["builtin/raidboss_hp"] = {18, 15};
+    fake.sizes["builtin/mat_unit"] = {32, 32};
+    fake.sizes["builtin/mat_black_blur"] = {96, 96};
 }
 
 void ResultRig::deck(int32_t deckType)

@@ -18,6 +18,8 @@ namespace strelltest {
 struct ResultRig : ShowRig {
     ResultRig();
 
+    // The result screens' frames whose 9-slice grids need more than the fake assets' default size.
+    static void sizeFrames(FakeUiAssets& fake);
     // Robos 100 (level 1) and 101 (level 10) in slots 0 and 1 of the deck; the deck has six slots.
     void deck(int32_t deckType);
     // Runs 16 ms frames until the condition holds; the game time that took, or -1.

@@ -2,12 +2,17 @@
 
 #include "tav/common/RsrcManager.h"
 #include "tav/data/ScreenArguments.h"
+#include "tav/talk/TalkEventPanel.h"
+#include "tav/talk/TalkEventState.h"
 #include "tav/title/TitleRegistry.h"
 #include "tav/ui/PictureButton.h"
 
 #include "zokr/ex/ZoExtendedSprite.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 namespace strelltest {
 
@@ -118,6 +123,35 @@ std::vector<std::string> TitleRig::effectPaths() const
             loaded.push_back(path);
     }
     return loaded;
+}
+
+void TitleRig::packageBuildResources()
+{
+    std::filesystem::create_directories(packagedDir.path() / "rsrc");
+    std::filesystem::copy(STRELL_RSRC_DIR, packagedDir.path() / "rsrc",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+void TitleRig::press(const std::shared_ptr<tav::PictureButton>& button)
+{
+    if (!button)
+        throw std::logic_error("no button to press on " + topName());
+    tap(*button);
+    runFor(200);
+}
+
+int TitleRig::tapThroughTalk(const std::shared_ptr<tav::TalkEventState>& talk, const std::function<bool()>& done)
+{
+    int lastSeen = -1;
+    for (int taps = 0; taps < 400 && !done(); ++taps) {
+        if (!talk->disposed) {
+            lastSeen = std::max(lastSeen, talk->panel()->currentSentence());
+            if (const auto& line = talk->panel()->getTextLabel())
+                tap(*line);
+        }
+        runFor(250);
+    }
+    return lastSeen;
 }
 
 } // namespace strelltest

@@ -6,13 +6,21 @@
 
 #include "tav/title/TitleGameState.h"
 
+#include "zokr/Zo.h"
+
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace tav {
+class PictureButton;
+class TalkEventState;
+}
 
 namespace strelltest {
 
@@ -37,6 +45,28 @@ struct TitleRig : ScreenRig {
     void realSeat(const std::string& className);
     // The effect skeletons the title has loaded, of those packaged.
     std::vector<std::string> effectPaths() const;
+
+    // ---- a new player's way ----
+
+    // Everything the build packages (the pictures, skeletons, music and voices the opening talk
+    // and the battle read), as the packaged files.
+    void packageBuildResources();
+    // The top state once it is of that class and loaded, after its rise-in; none otherwise.
+    template <class State> std::shared_ptr<State> waitForTop()
+    {
+        std::shared_ptr<State> top;
+        frameUntil([&] {
+            top = zokr::Zo::states().empty() ? nullptr : std::dynamic_pointer_cast<State>(zokr::Zo::states().back());
+            return top && top->isLoaded();
+        });
+        runFor(400);
+        return top;
+    }
+    // A tap on the button and the time its action takes.
+    void press(const std::shared_ptr<tav::PictureButton>& button);
+    // Taps the talk's line, line by line as a player does, until `done` holds; the highest line
+    // index seen, or -1.
+    int tapThroughTalk(const std::shared_ptr<tav::TalkEventState>& talk, const std::function<bool()>& done);
 
     // Sizes of the UI pictures by name; others are 40 x 20.
     std::map<std::string, std::pair<int, int>> pictureSizes;

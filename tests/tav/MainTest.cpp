@@ -14,7 +14,12 @@
 #include "tav/net/HttpConnector.h"
 #include "tav/ports/EngineConnectionShell.h"
 #include "tav/ports/SystemBrowserHook.h"
+#include "tav/battle/BattleGameState.h"
+#include "tav/battle/SingleBattleArranger.h"
 #include "tav/title/TitleGameState.h"
+#include "tav/world/ArrivalChain.h"
+#include "tav/world/ChallengeCubeState.h"
+#include "tav/world/WorldGameState.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/WebViewDialog.h"
@@ -30,6 +35,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 #include <fstream>
 
 using tav::Main;
@@ -140,7 +148,60 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
     EXPECT_NO_THROW(tav::HttpConnector::main());
     EXPECT_TRUE(zokr::ZoStateFactory::isRegistered("InitState"));
     EXPECT_TRUE(zokr::ZoStateFactory::isRegistered("TitleGameState"));
+
+    // Every seat the title, the world map and the battle open is filled, but for the screens of
+    // folders not built yet, which the screens log and pass by.
+    const std::set<std::string> notBuiltYet = {"GarageGameState",   "MatchBattleState", "GachaState",
+                                               "UpgradeState",      "RaidBattleState",  "PresentListDialog",
+                                               "FriendDialog",      "GuildDialog",      "GuildAffiliationDialog",
+                                               "MissionListDialog", "BoostShopDialog",  "LessMoneyDialog",
+                                               "MetalShopDialog",   "SystemMailDialog"};
+    std::vector<const char*> seats(tav::TitleGameState::SEATS.begin(), tav::TitleGameState::SEATS.end());
+    seats.insert(seats.end(), tav::WorldGameState::SEATS.begin(), tav::WorldGameState::SEATS.end());
+    seats.insert(seats.end(), tav::BattleGameState::SEATS.begin(), tav::BattleGameState::SEATS.end());
+    for (const char* seat : {tav::SingleBattleArranger::WORLD_STATE, tav::SingleBattleArranger::TALK_STATE,
+                             tav::SingleBattleArranger::RAID_STATE, tav::SingleBattleArranger::REWARD_DIALOG,
+                             tav::SingleBattleArranger::LOSE_DIALOG, tav::ArrivalChain::SYSTEM_MAIL_DIALOG,
+                             tav::ChallengeCubeState::WEB_VIEW_DIALOG, "PlayerRankUpDialog", "LoginPresentDialog"})
+        seats.push_back(seat);
+    std::vector<std::string> empty;
+    for (const char* seat : seats)
+        if (!zokr::ZoStateFactory::isRegistered(seat) && !notBuiltYet.count(seat))
+            empty.push_back(seat);
+    EXPECT_EQ(empty, std::vector<std::string>{});
     resetServices();
+}
+
+TEST(Main, APointerInAResizedDesktopWindowLandsWhereTheLetterboxedCanvasShowsIt)
+{
+    // A desktop window opened at 1200 x 640: the canvas at zoom 1 with 32 px bars left and right.
+    plat::DeviceFacts desktop;
+    desktop.runtimeVersion = "LNX 1.0";
+    desktop.osName = "Linux";
+    plat::ScreenSize opened{1200, 640, 1920, 1080};
+    const Main::Layout layout = Main::computeLayout(desktop, opened, std::nullopt);
+    ASSERT_EQ(layout.kind, tav::CanvasRuntimeKind::Desktop);
+    ASSERT_EQ(layout.offsetX, 32);
+    struct Case {
+        int width, height;
+        float x, y;
+        float stageX, stageY;
+    };
+    const Case cases[] = {
+        {1200, 640, 100, 200, 100, 200},
+        {2400, 1280, 2400 - 64, 1280, 1200 - 32, 640},
+        {1136, 1280, 0, 320 + 320, 32, 320},
+        {2272, 640, 568 + 1136, 320, 32 + 1136, 320},
+    };
+    for (const Case& c : cases) {
+        for (auto type : {plat::AppEventType::PointerDown, plat::AppEventType::PointerMove, plat::AppEventType::PointerUp}) {
+            const auto event = Main::toStage(layout, {c.width, c.height, 1920, 1080}, plat::AppEvent::pointer(type, c.x, c.y));
+            EXPECT_FLOAT_EQ(event.x, c.stageX) << c.width << "x" << c.height;
+            EXPECT_FLOAT_EQ(event.y, c.stageY) << c.width << "x" << c.height;
+        }
+    }
+    const auto key = Main::toStage(layout, {2400, 1280, 1920, 1080}, plat::AppEvent::key(plat::AppEventType::KeyDown, 7));
+    EXPECT_EQ(key.keyCode, 7u);
 }
 
 TEST(Main, TheBrowserOpensOnlyPlainWebAddresses)

@@ -5,6 +5,10 @@
 
 #include "tav/data/compati/CampaignClearRankParam.h"
 #include "tav/data/compati/CampaignDef.h"
+#include "tav/data/compati/DeckData.h"
+#include "tav/data/compati/ExperienceDef.h"
+#include "tav/data/compati/RoboData.h"
+#include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/RewardData.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/ServletConstants.h"
@@ -117,6 +121,38 @@ void takeUsedItems(tav::UserData& data, int32_t packed)
     }
 }
 
+// The campaign's experience to every robo of the deck fought with, a level for each step of its
+// experience type's table that the experience covers, up to the cap of its rarity and grade.
+void addDeckExp(GameModel& game, tav::UserData& data, int32_t deckIndex, int32_t exp)
+{
+    if (exp <= 0 || !data.decks || deckIndex < 0 || size_t(deckIndex) >= data.decks->size())
+        return;
+    const auto& deck = (*data.decks)[size_t(deckIndex)];
+    if (!deck || !deck->robos)
+        return;
+    for (const int32_t key : *deck->robos) {
+        const auto* owned = key > 0 ? data.roboMap.find(key) : nullptr;
+        const auto* def = owned && *owned ? game.def().roboTable.find((*owned)->roboId) : nullptr;
+        if (!def || !*def)
+            continue;
+        tav::RoboData& robo = **owned;
+        const int32_t cap = tav::RoboDef::levelCap((*def)->rarity, robo.evolutionGrade);
+        const auto* curve = game.def().experienceTable.find((*def)->experienceType);
+        robo.exp = int32_t(uint32_t(robo.exp) + uint32_t(exp));
+        if (curve && *curve && (*curve)->experience) {
+            const auto& needs = *(*curve)->experience;
+            for (int32_t level = robo.level; level >= 0 && size_t(level) < needs.size() && robo.level < cap; ++level) {
+                if (robo.exp < needs[size_t(level)])
+                    break;
+                robo.exp -= needs[size_t(level)];
+                ++robo.level;
+            }
+        }
+        if (robo.level >= cap)
+            robo.exp = 0;
+    }
+}
+
 // [result, used items, clear time, caught escape ids...], or [-1, used items] for a give-up. The
 // rewards come from the campaign alone; the battle ends with the first finish.
 Value finishZone(PacketCall& call)
@@ -159,6 +195,7 @@ Value finishZone(PacketCall& call)
             reward->clearRankId = rank->id;
         data.money += reward->money;
         data.rankPoint += reward->rankPoint;
+        addDeckExp(call.game, data, battle.deckIndex, reward->exp);
         GameModel::clearByte(data, battle.zoneId) |= uint8_t(1u << (battle.campaignIndex & 7));
     }
     return Value::list({Value::record(reward), Value::list({}), Value::list({})});

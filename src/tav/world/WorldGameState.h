@@ -8,6 +8,7 @@
 
 #include "tav/data/compati/Value.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -84,6 +85,10 @@ public:
     static constexpr const char* LESS_MONEY_DIALOG = "LessMoneyDialog";
     static constexpr const char* METAL_SHOP_DIALOG = "MetalShopDialog";
     static constexpr const char* TITLE_STATE = "TitleGameState";
+    static constexpr std::array<const char*, 16> SEATS{
+        BATTLE_STATE,   GARAGE_STATE,   MATCH_STATE,       GACHA_STATE,     UPGRADE_STATE,      RAID_STATE,
+        CUBE_STATE,     PRESENT_DIALOG, FRIEND_DIALOG,     GUILD_DIALOG,    OWN_GUILD_DIALOG,   MISSION_DIALOG,
+        BOOST_SHOP_DIALOG, LESS_MONEY_DIALOG, METAL_SHOP_DIALOG, TITLE_STATE};
     static constexpr int SHOP_STAMINA = 1;
 
     // The feature buttons by name.

@@ -37,25 +37,6 @@ using zokr::Zo;
 
 namespace {
 
-template <class State> std::shared_ptr<State> waitForTop(TitleRig& rig)
-{
-    std::shared_ptr<State> top;
-    rig.frameUntil([&] {
-        top = Zo::states().empty() ? nullptr : std::dynamic_pointer_cast<State>(Zo::states().back());
-        return top && top->isLoaded();
-    });
-    // The dialog's rise-in.
-    rig.runFor(400);
-    return top;
-}
-
-void press(TitleRig& rig, const std::shared_ptr<tav::PictureButton>& button)
-{
-    ASSERT_TRUE(button);
-    rig.tap(*button);
-    rig.runFor(200);
-}
-
 // The sample game's settings, which carry the opening talk, as the installed ones.
 void installSampleSettings()
 {
@@ -72,10 +53,7 @@ TEST(FirstRunE2E, ANewPlayerAgreesIsRefusedABadNameTakesAnotherPlaysTheOpeningTa
     TitleRig rig({{"version", TitleRig::INSTALLED_VERSION}, {"badWords", json::array({"darn"})}});
     installSampleSettings();
     // The opening talk's pictures, skeletons, music and voices as the build packages them.
-    std::filesystem::create_directories(rig.packagedDir.path() / "rsrc");
-    for (const char* folder : {"robo", "ui", "field", "stage", "image", "emo", "music", "voice", "embedded"})
-        std::filesystem::copy(std::filesystem::path(STRELL_RSRC_DIR) / folder, rig.packagedDir.path() / "rsrc" / folder,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    rig.packageBuildResources();
     auto keyboard = std::make_shared<plat::ScriptedTextInput>();
     plat::TextInput::install(keyboard);
     // The real dialogs and the talk screen in their seats; the world map stays a stand-in.
@@ -90,45 +68,37 @@ TEST(FirstRunE2E, ANewPlayerAgreesIsRefusedABadNameTakesAnotherPlaysTheOpeningTa
     rig.toButtons(title);
     title->startButton()->processPush();
 
-    auto agreement = waitForTop<tav::AgreementDialog>(rig);
+    auto agreement = rig.waitForTop<tav::AgreementDialog>();
     ASSERT_TRUE(agreement) << rig.topName();
-    press(rig, agreement->agreeButton());
+    rig.press(agreement->agreeButton());
 
-    auto entry = waitForTop<tav::FirstLoginDialog>(rig);
+    auto entry = rig.waitForTop<tav::FirstLoginDialog>();
     ASSERT_TRUE(entry) << rig.topName();
     keyboard->type("darnit");
-    press(rig, entry->okButton());
-    auto confirm = waitForTop<tav::UserNameConfirmDialog>(rig);
+    rig.press(entry->okButton());
+    auto confirm = rig.waitForTop<tav::UserNameConfirmDialog>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->name(), "darnit");
-    press(rig, confirm->okButton());
+    rig.press(confirm->okButton());
     ASSERT_TRUE(rig.frameUntil([&] { return !entry->errorLabel()->getText().empty(); }));
     EXPECT_EQ(entry->errorLabel()->getText(), tav::GameSetting::getUIText("login.first.badword"));
     EXPECT_EQ(entry->nativeInput()->text(), "darnit");
-    EXPECT_EQ(waitForTop<tav::FirstLoginDialog>(rig), entry);
+    EXPECT_EQ(rig.waitForTop<tav::FirstLoginDialog>(), entry);
 
     keyboard->backspace(6);
     keyboard->type("Nova");
-    press(rig, entry->okButton());
-    confirm = waitForTop<tav::UserNameConfirmDialog>(rig);
+    rig.press(entry->okButton());
+    confirm = rig.waitForTop<tav::UserNameConfirmDialog>();
     ASSERT_TRUE(confirm);
-    press(rig, confirm->okButton());
+    rig.press(confirm->okButton());
 
-    auto talk = waitForTop<tav::TalkEventState>(rig);
+    auto talk = rig.waitForTop<tav::TalkEventState>();
     ASSERT_TRUE(talk) << rig.topName();
     EXPECT_EQ(tav::UserDataWrapper::data->playerName, "Nova");
     // Tapped through, line by line, as a player would.
     const auto opening = tav::GameSetting::def->talkTable.find(TitleGameState::OPENING_TALK_ID);
     ASSERT_TRUE(opening && (*opening)->sentences);
-    int lastSeen = -1;
-    for (int taps = 0; taps < 400 && !rig.onSeat(TitleGameState::WORLD_STATE); ++taps) {
-        if (!talk->disposed) {
-            lastSeen = std::max(lastSeen, talk->panel()->currentSentence());
-            if (const auto& line = talk->panel()->getTextLabel())
-                rig.tap(*line);
-        }
-        rig.runFor(250);
-    }
+    const int lastSeen = rig.tapThroughTalk(talk, [&] { return rig.onSeat(TitleGameState::WORLD_STATE); });
     EXPECT_EQ(lastSeen + 1, int((*opening)->sentences->size())) << "every line was played";
     ASSERT_TRUE(rig.onSeat(TitleGameState::WORLD_STATE)) << rig.topName();
 

@@ -30,7 +30,8 @@ SdlAppRuntime::SdlAppRuntime(const Options& options)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    // A person's window can be resized; the canvas keeps its aspect inside it.
+    Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) {
@@ -187,6 +188,9 @@ bool SdlAppRuntime::translate(const void* raw, AppEvent& out)
             pending_.push_back(*swipe);
         return true;
     case SDL_MOUSEMOTION:
+        // The mouse is the finger: it moves on the screen only while it presses.
+        if (!(event.motion.state & SDL_BUTTON_LMASK))
+            return false;
         out = AppEvent::pointer(AppEventType::PointerMove, float(event.motion.x), float(event.motion.y));
         return true;
     default:

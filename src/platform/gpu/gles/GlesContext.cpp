@@ -1,8 +1,11 @@
 #include "platform/gpu/gles/GlesContext.h"
 
+#include "platform/gpu/Letterbox.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace plat {
 
@@ -484,8 +487,14 @@ void GlesContext::present()
     glViewport(0, 0, width, height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    // The window's origin is at its bottom; the letterbox offset is counted from the top.
-    glViewport(presentX_, height - presentY_ - backHeight_, backWidth_, backHeight_);
+    // The window's origin is at its bottom; the letterbox offset is counted from the top. A window
+    // of the size the offset was set for shows the canvas pixel for pixel; one resized since shows
+    // it as large as fits, centred.
+    const Letterbox fit = Letterbox::of(backWidth_, backHeight_, width, height);
+    if (std::abs(fit.scale - 1) < 0.01)
+        glViewport(presentX_, height - presentY_ - backHeight_, backWidth_, backHeight_);
+    else
+        glViewport(fit.x, height - fit.y - fit.height, fit.width, fit.height);
     glDisable(GL_BLEND);
     glUseProgram(blitProgram_);
     boundProgram_ = blitProgram_;
