@@ -6,6 +6,10 @@
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/field/SectionSprite.h"
 #include "tav/battle/field/view/BattleFieldView.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/compati/CampaignDef.h"
+#include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/ZoneDef.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoState.h"
@@ -27,6 +31,8 @@ namespace {
 uint64_t playedChecksum(BattleScreenRig& rig, std::shared_ptr<BattleGameState>& screen, int& frames)
 {
     TimedBattleDemo::playMs = 100;
+    // Without the lesson the sample campaign names: its hooks would steer the hand.
+    tav::GameSetting::def->zoneTable.find(1)->get()->campaign(0)->tutorial = 0;
     screen = BattleScreenRig::make(BattleScreenRig::campaign(1, 0, BattleScreenRig::deck({10, 11, 20, 30, 40})));
     if (!rig.load(*screen))
         return 0;
