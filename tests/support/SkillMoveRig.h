@@ -9,6 +9,8 @@
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -63,5 +65,16 @@ public:
     // How close the user's centre came to the point.
     double closestTo(tav::FieldPoint at) const;
 };
+
+// Steps laid out by a running step run from the next frame on: with 1 ms frames every link of a
+// chain of steps may add a millisecond.
+constexpr int32_t CHAIN = 4;
+
+inline void expectTimes(const std::vector<int32_t>& actual, const std::vector<int32_t>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], CHAIN) << "entry " << i;
+}
 
 } // namespace strelltest

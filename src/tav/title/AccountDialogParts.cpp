@@ -60,6 +60,14 @@ double AccountDialogParts::drawText(plat::Bitmap& onto, const std::string& conte
     return field->height();
 }
 
+void AccountDialogParts::drawHeading(plat::Bitmap& window, const std::string& title, Text style, double margin,
+                                     double top, const std::shared_ptr<const plat::Bitmap>& dotline, double ruleY)
+{
+    style.width = window.width() - 2 * margin;
+    drawText(window, title, style, margin, top);
+    drawRule(window, dotline, 3, ruleY, window.width() - 6);
+}
+
 void AccountDialogParts::drawRule(plat::Bitmap& onto, const std::shared_ptr<const plat::Bitmap>& dotline, double x,
                                   double y, double width)
 {

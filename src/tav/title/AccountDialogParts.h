@@ -49,6 +49,11 @@ public:
     static void drawRule(plat::Bitmap& onto, const std::shared_ptr<const plat::Bitmap>& dotline, double x, double y,
                          double width);
 
+    // A window's heading: the title `margin` in from the left and `top` down, as wide as the window
+    // less its margins, over a rule across the window at `ruleY`.
+    static void drawHeading(plat::Bitmap& window, const std::string& title, Text style, double margin, double top,
+                            const std::shared_ptr<const plat::Bitmap>& dotline, double ruleY);
+
     // A picture compiled into the application; none when it is missing.
     static std::shared_ptr<const plat::Bitmap> builtIn(const std::string& name);
     // A caption picture on a plate of that name.

@@ -76,9 +76,7 @@ void AccountInterlockDialog::create()
     plat::Bitmap window = Parts::window(Parts::WINDOW, WIDTH, HEIGHT);
     Parts::Text title;
     title.size = 37;
-    title.width = WIDTH - 40;
-    Parts::drawText(window, GameSetting::getUIText("option.menu.option.interlock.title"), title, 20, 12);
-    Parts::drawRule(window, picture("dotline"), 3, 70, WIDTH - 6);
+    Parts::drawHeading(window, GameSetting::getUIText("option.menu.option.interlock.title"), title, 20, 12, picture("dotline"), 70);
     const plat::Bitmap band(int(WIDTH - 6), 250, 0x33000000);
     window.copyPixels(band, band.rect(), 3, 72, true);
     Parts::drawRule(window, picture("dotline"), 3, 322, WIDTH - 6);

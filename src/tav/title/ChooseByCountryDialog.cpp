@@ -69,9 +69,7 @@ void ChooseByCountryDialog::create()
     plat::Bitmap window = Parts::window(Parts::WINDOW, WIDTH, HEIGHT);
     Parts::Text title;
     title.size = 30;
-    title.width = WIDTH - 20;
-    Parts::drawText(window, GameSetting::getUIText("word.locale.title"), title, 10, 10);
-    Parts::drawRule(window, picture("dotline"), 3, 52, WIDTH - 6);
+    Parts::drawHeading(window, GameSetting::getUIText("word.locale.title"), title, 10, 10, picture("dotline"), 52);
     const plat::Bitmap listBox = faint("mat_black", LIST_WIDTH, LIST_HEIGHT);
     window.copyPixels(listBox, listBox.rect(), 5, 56, true);
     Parts::drawRule(window, picture("dotline"), 3, 300, WIDTH - 6);

@@ -65,9 +65,7 @@ void TakeOverCodeUseDialog::create()
 
     Parts::Text title;
     title.size = 34;
-    title.width = WIDTH - 40;
-    Parts::drawText(window, GameSetting::getUIText("takeover.pass.code.use.title"), title, 20, 14);
-    Parts::drawRule(window, picture("dotline"), 3, 62, WIDTH - 6);
+    Parts::drawHeading(window, GameSetting::getUIText("takeover.pass.code.use.title"), title, 20, 14, picture("dotline"), 62);
     Parts::Text desc;
     desc.size = publisher ? 20 : 25;
     desc.width = WIDTH - 40;

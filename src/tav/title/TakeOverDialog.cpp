@@ -45,10 +45,8 @@ void TakeOverDialog::create()
 
     Parts::Text title;
     title.size = 50;
-    title.width = WIDTH - 40;
     title.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK_THICK);
-    Parts::drawText(window, GameSetting::getUIText("takeover.pass.title"), title, 20, 14);
-    Parts::drawRule(window, picture("dotline"), 3, 84, WIDTH - 6);
+    Parts::drawHeading(window, GameSetting::getUIText("takeover.pass.title"), title, 20, 14, picture("dotline"), 84);
     plat::Bitmap band(int(WIDTH - 6), 150, 0x33000000);
     window.copyPixels(band, band.rect(), 3, 86, true);
     Parts::drawRule(window, picture("dotline"), 3, 236, WIDTH - 6);

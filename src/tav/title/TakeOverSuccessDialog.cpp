@@ -27,9 +27,7 @@ void TakeOverSuccessDialog::create()
     plat::Bitmap window = Parts::window(Parts::WINDOW, WIDTH, HEIGHT);
     Parts::Text title;
     title.size = 34;
-    title.width = WIDTH - 40;
-    Parts::drawText(window, GameSetting::getUIText("takeover.pass.success.title"), title, 20, 14);
-    Parts::drawRule(window, picture("dotline"), 3, 62, WIDTH - 6);
+    Parts::drawHeading(window, GameSetting::getUIText("takeover.pass.success.title"), title, 20, 14, picture("dotline"), 62);
     Parts::Text desc;
     desc.size = 25;
     desc.width = WIDTH - 40;

@@ -71,9 +71,7 @@ void TermsDialog::create()
         plat::Bitmap frame = Parts::window("mat_unit_gray", PANEL_WIDTH, PANEL_HEIGHT);
         Parts::Text title;
         title.size = 30;
-        title.width = PANEL_WIDTH - 20;
-        Parts::drawText(frame, title_[panel], title, 10, 10);
-        Parts::drawRule(frame, loads_->get("dotline"), 3, 56, PANEL_WIDTH - 6);
+        Parts::drawHeading(frame, title_[panel], title, 10, 10, loads_->get("dotline"), 56);
         const plat::Bitmap box(int(PANEL_WIDTH - 6), 424, 0xF5FAFAF2);
         frame.copyPixels(box, box.rect(), 3, 58, true);
         Parts::drawRule(frame, loads_->get("dotline"), 3, 484, PANEL_WIDTH - 6);

@@ -47,9 +47,7 @@ void TovanelMessageDialog::create()
     plat::Bitmap window = Parts::window(Parts::WINDOW, WIDTH, HEIGHT);
     Parts::Text title;
     title.size = 35;
-    title.width = WIDTH - 50;
-    Parts::drawText(window, title_, title, 25, 8);
-    Parts::drawRule(window, picture("dotline"), 3, 61, WIDTH - 6);
+    Parts::drawHeading(window, title_, title, 25, 8, picture("dotline"), 61);
     const plat::Bitmap box(554, 152, 0xF5FAFAF2);
     window.copyPixels(box, box.rect(), 3, 63, true);
     Parts::drawRule(window, picture("dotline"), 3, 215, WIDTH - 6);

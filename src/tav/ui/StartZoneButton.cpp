@@ -20,18 +20,6 @@ constexpr const char* CAPTIONS[] = {"txt_start", "txt_randombattle", "txt_reveng
 
 std::string twoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::shared_ptr<plat::TextField> field(double size, double width, plat::TextAlign align = plat::TextAlign::LEFT,
-                                       uint32_t color = 0xFFFFFF)
-{
-    UiTextStyle style;
-    style.width = width;
-    style.font = CommonUIDesc::gothicFontName;
-    style.size = size;
-    style.color = color;
-    style.align = align;
-    style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
-    return UiTextFields::make(style);
-}
 
 } // namespace
 
@@ -91,11 +79,11 @@ void StartZoneButton::drawStart()
     UiCanvas::stamp(face_, box, LayoutManager::CENTER_BOTTOM, 0, -6);
     if (const auto battery = CommonUIDesc::builtIn("battery"))
         UiCanvas::stamp(face_, battery->bitmap, LayoutManager::LEFT_BOTTOM, 20, -14);
-    auto label = field(24, 150);
+    auto label = UiTextFields::glowing(24, 150);
     UiTextFields::setText(*label, UiPorts::textSource().getUIText("start.zone.use.stamina.label"));
     UiCanvas::stamp(face_, *label, LayoutManager::LEFT_BOTTOM, 70, -18);
     shownText_ = std::to_string(useStamina);
-    auto cost = field(32, 80);
+    auto cost = UiTextFields::glowing(32, 80);
     UiTextFields::setText(*cost, shownText_);
     UiCanvas::stamp(face_, *cost, LayoutManager::LEFT_BOTTOM, 70 + label->textWidth() + 8, -14);
     if (const auto caption = loads_->get(captionOf(startType)))
@@ -115,11 +103,11 @@ void StartZoneButton::drawRematch()
         UiCanvas::stamp(face_, money->bitmap, LayoutManager::LEFT_BOTTOM, 24, -28);
     if (const auto caption = loads_->get(captionOf(TYPE_REMATCH)))
         UiCanvas::stamp(face_, *caption, LayoutManager::CENTER_BOTTOM, 0, -24);
-    auto label = field(21, 150, plat::TextAlign::LEFT, 0x3F3F3F);
+    auto label = UiTextFields::glowing(21, 150, 0x3F3F3F);
     UiTextFields::setText(*label, UiPorts::textSource().getUIText("raid.button.label.next.2"));
     UiCanvas::stamp(face_, *label, LayoutManager::LEFT_TOP, 12, 8);
     shownText_ = timeText(restTime);
-    auto time = field(27, 130, plat::TextAlign::LEFT, 0x3F3F3F);
+    auto time = UiTextFields::glowing(27, 130, 0x3F3F3F);
     UiTextFields::setText(*time, shownText_);
     UiCanvas::stamp(face_, *time, LayoutManager::LEFT_TOP, 12 + label->textWidth() + 8, 4);
 }

@@ -1,6 +1,20 @@
 #include "tav/ui/UiTextFields.h"
 
+#include "tav/ui/CommonUIDesc.h"
+
 namespace tav {
+
+std::shared_ptr<plat::TextField> UiTextFields::glowing(double size, double width, uint32_t color, plat::TextAlign align)
+{
+    UiTextStyle style;
+    style.width = width;
+    style.font = CommonUIDesc::gothicFontName;
+    style.size = size;
+    style.color = color;
+    style.align = align;
+    style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
+    return make(style);
+}
 
 std::shared_ptr<plat::TextField> UiTextFields::make(const UiTextStyle& style, const std::string& text)
 {

@@ -31,6 +31,9 @@ class UiTextFields {
 public:
     static bool isDeviceFont(const std::string& font) { return !font.empty() && font[0] == '_'; }
     static std::shared_ptr<plat::TextField> make(const UiTextStyle& style, const std::string& text = "");
+    // The kit's gothic text with the black glow that keeps it legible over pictures.
+    static std::shared_ptr<plat::TextField> glowing(double size, double width, uint32_t color = 0xFFFFFF,
+                                                    plat::TextAlign align = plat::TextAlign::LEFT);
     // Sets the text and fits the box's height to it.
     static void setText(plat::TextField& field, const std::string& text);
     static void fitHeight(plat::TextField& field);

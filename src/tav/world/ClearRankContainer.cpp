@@ -33,18 +33,6 @@ std::string rateLine(const std::string& key, int32_t rate)
     return replaced(replaced(text, "%1", std::to_string(rate / 100)), "%2", std::to_string((rate % 100) / 10));
 }
 
-std::shared_ptr<plat::TextField> field(double size, double width, uint32_t color,
-                                       plat::TextAlign align = plat::TextAlign::LEFT)
-{
-    UiTextStyle style;
-    style.width = width;
-    style.font = CommonUIDesc::gothicFontName;
-    style.size = size;
-    style.color = color;
-    style.align = align;
-    style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
-    return UiTextFields::make(style);
-}
 
 } // namespace
 
@@ -129,7 +117,7 @@ void ClearRankContainer::compose()
     picture.copyPixels(back, back.rect(), 0, 0, true);
     const plat::Bitmap strip(233, 28, 0x42000000);
     picture.copyPixels(strip, strip.rect(), 8, 6, true);
-    auto title = field(20, 233, 0xFFFFFF, plat::TextAlign::CENTER);
+    auto title = UiTextFields::glowing(20, 233, 0xFFFFFF, plat::TextAlign::CENTER);
     UiTextFields::setText(*title, UiPorts::textSource().getUIText("zone.rank.title"));
     title->setPosition(8, 8);
     title->drawOnto(picture);
@@ -153,23 +141,23 @@ void ClearRankContainer::compose()
                 x += mark->width() + 4;
             }
         } else {
-            auto label = field(21 - shrink, 120, 0xFFFFFF);
+            auto label = UiTextFields::glowing(21 - shrink, 120, 0xFFFFFF);
             UiTextFields::setText(*label, UiPorts::textSource().getUIText("zone.rank.value.label"));
             label->setPosition(x, top + 10);
             label->drawOnto(picture);
             x += label->textWidth() + 4;
         }
-        auto letter = field(35 - shrink, 40, block.letterColor);
+        auto letter = UiTextFields::glowing(35 - shrink, 40, block.letterColor);
         UiTextFields::setText(*letter, block.letter);
         letter->setPosition(x, top + 2);
         letter->drawOnto(picture);
         x += letter->textWidth() + 4;
-        auto time = field(23 - shrink, 110, 0xFFFFFF);
+        auto time = UiTextFields::glowing(23 - shrink, 110, 0xFFFFFF);
         UiTextFields::setText(*time, block.time);
         time->setPosition(x, top + 10);
         time->drawOnto(picture);
         x += time->textWidth() + 2;
-        auto word = field(compact && !block.achieved ? 15 : 19, 80, 0xFFFFFF);
+        auto word = UiTextFields::glowing(compact && !block.achieved ? 15 : 19, 80, 0xFFFFFF);
         UiTextFields::setText(*word, UiPorts::textSource().getUIText(block.timeKey));
         word->setPosition(x, top + 12 + (compact && !block.achieved ? 3 : 0));
         word->drawOnto(picture);
@@ -180,7 +168,7 @@ void ClearRankContainer::compose()
             picture.copyPixels(*heading, heading->rect(), (PANEL_WIDTH - heading->width()) / 2, int(top + 50), true);
         double lineTop = top + 48 + 25;
         for (const Line& line : block.bonus) {
-            auto text = field(21, 233, line.color, plat::TextAlign::CENTER);
+            auto text = UiTextFields::glowing(21, 233, line.color, plat::TextAlign::CENTER);
             UiTextFields::setText(*text, line.text);
             text->setPosition(8, lineTop);
             text->drawOnto(picture);

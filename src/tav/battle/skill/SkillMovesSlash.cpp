@@ -101,6 +101,14 @@ void entangleApproach(RoboSprite& robo, SectionSprite& target, bool air, double 
     });
 }
 
+// The slashes that sort their robo every frame and act once, on their first frame, at the target
+// (without one the robo jumps home); null on later frames.
+SectionSprite* slashOpening(RoboSprite& robo, int32_t lastTime)
+{
+    robo.sort();
+    return lastTime == 0 ? SkillMoves::takeTarget(robo, R::STATE_JUMPHOMING) : nullptr;
+}
+
 } // namespace
 
 // ---- shared steps ----
@@ -251,10 +259,7 @@ void SkillMoves::stateSkillSlash(RoboSprite& robo, int32_t currentTime, int32_t 
 
 void SkillMoves::stateSkillSlashPenetration(RoboSprite& robo, int32_t, int32_t lastTime)
 {
-    robo.sort();
-    if (lastTime != 0)
-        return;
-    SectionSprite* target = SkillMoves::takeTarget(robo, R::STATE_JUMPHOMING);
+    SectionSprite* target = slashOpening(robo, lastTime);
     if (!target)
         return;
     robo.sortOffset = 30;
@@ -414,10 +419,7 @@ void nextLineSlash(RoboSprite& robo, SectionSprite* target, std::shared_ptr<cons
 
 void SkillMoves::stateSkillSlashLine(RoboSprite& robo, int32_t, int32_t lastTime)
 {
-    robo.sort();
-    if (lastTime != 0)
-        return;
-    SectionSprite* target = SkillMoves::takeTarget(robo, R::STATE_JUMPHOMING);
+    SectionSprite* target = slashOpening(robo, lastTime);
     if (!target)
         return;
     robo.sortOffset = 20;
@@ -484,10 +486,7 @@ void SkillMoves::stateSkillSlashLine(RoboSprite& robo, int32_t, int32_t lastTime
 
 void SkillMoves::stateSkillSlashEntangle(RoboSprite& robo, int32_t, int32_t lastTime)
 {
-    robo.sort();
-    if (lastTime != 0)
-        return;
-    SectionSprite* target = SkillMoves::takeTarget(robo, R::STATE_JUMPHOMING);
+    SectionSprite* target = slashOpening(robo, lastTime);
     if (!target)
         return;
     entangleApproach(robo, *target, false, standardSideOffset(robo, *target), [&robo, target] {
@@ -498,10 +497,7 @@ void SkillMoves::stateSkillSlashEntangle(RoboSprite& robo, int32_t, int32_t last
 
 void SkillMoves::stateSkillSlashAbility(RoboSprite& robo, int32_t, int32_t lastTime)
 {
-    robo.sort();
-    if (lastTime != 0)
-        return;
-    SectionSprite* target = SkillMoves::takeTarget(robo, R::STATE_JUMPHOMING);
+    SectionSprite* target = slashOpening(robo, lastTime);
     if (!target)
         return;
     entangleApproach(robo, *target, false, standardSideOffset(robo, *target), [&robo] {
@@ -567,10 +563,7 @@ int32_t skillParamAt(const RoboDef& def, size_t index, int32_t fallback)
 
 void SkillMoves::stateSkillSlashTargetableAbility(RoboSprite& robo, int32_t, int32_t lastTime)
 {
-    robo.sort();
-    if (lastTime != 0)
-        return;
-    SectionSprite* target = SkillMoves::takeTarget(robo, R::STATE_JUMPHOMING);
+    SectionSprite* target = slashOpening(robo, lastTime);
     if (!target)
         return;
     const RoboDef& def = *robo.model->def;

@@ -13,23 +13,14 @@
 #include <vector>
 
 using namespace tav;
+using strelltest::CHAIN;
 using strelltest::SkillMoveRig;
+using strelltest::expectTimes;
 
 namespace {
 
 using S = SkillDef;
 using R = RoboSprite;
-
-// Steps laid out by a running step run from the next frame on: with 1 ms frames every link of a
-// chain of steps may add a millisecond.
-constexpr int32_t CHAIN = 4;
-
-void expectTimes(const std::vector<int32_t>& actual, const std::vector<int32_t>& expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < actual.size(); ++i)
-        EXPECT_NEAR(actual[i], expected[i], CHAIN) << "entry " << i;
-}
 
 // The flight times of the shells the move fired, from the view's "shell <name> <ms> to x y" lines.
 std::vector<int32_t> flights(const SkillMoveRig& m)

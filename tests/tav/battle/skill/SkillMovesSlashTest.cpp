@@ -10,23 +10,14 @@
 #include <vector>
 
 using namespace tav;
+using strelltest::CHAIN;
 using strelltest::SkillMoveRig;
+using strelltest::expectTimes;
 
 namespace {
 
 using S = SkillDef;
 using R = RoboSprite;
-
-// Steps laid out by a running step run from the next frame on: with 1 ms frames every link of a
-// chain of steps may add a millisecond.
-constexpr int32_t CHAIN = 4;
-
-void expectTimes(const std::vector<int32_t>& actual, const std::vector<int32_t>& expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < actual.size(); ++i)
-        EXPECT_NEAR(actual[i], expected[i], CHAIN) << "entry " << i;
-}
 
 int32_t arrival(FieldPoint from, FieldPoint to, double speed)
 {
