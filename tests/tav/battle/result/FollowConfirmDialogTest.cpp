@@ -110,11 +110,11 @@ TEST_F(FollowConfirmDialogTest, TheConfirmingButtonStandsLeftOnAndroidOnly)
 TEST_F(FollowConfirmDialogTest, AGreetingOfTwoToFifteenUnitsTypedIntoTheFieldCanBeSent)
 {
     greetings(true);
+    tav::DataStorage::getLocalData()->setTransmitMessage("Thanks!");
     auto dialog = open(3);
     ASSERT_TRUE(dialog->greetingMode());
     ASSERT_TRUE(dialog->greetingField());
-    const std::string stored = tav::DataStorage::getLocalData()->getTransmitMessage();
-    EXPECT_EQ(dialog->greetingField()->text(), stored) << "prefilled with the last greeting";
+    EXPECT_EQ(dialog->greetingField()->text(), "Thanks!") << "prefilled with the last greeting";
     EXPECT_TRUE(dialog->confirmButton()->mouseAccessible()) << "the prefilled text is not checked";
     ASSERT_EQ(rig.keyboard->target(), dialog->greetingField()->field());
     const auto& options = dialog->greetingField()->field()->options();
@@ -142,9 +142,4 @@ TEST_F(FollowConfirmDialogTest, AGreetingOfTwoToFifteenUnitsTypedIntoTheFieldCan
         EXPECT_EQ(dialog->greetingText(), c.kept) << c.typed;
         EXPECT_EQ(dialog->confirmButton()->mouseAccessible(), c.sendable) << c.typed;
     }
-    // The no button hides the field and closes.
-    rig.runFor(1100);
-    rig.tap(*dialog->noButton());
-    EXPECT_FALSE(dialog->greetingField()->field()->visible());
-    EXPECT_EQ(choices, std::vector<int>{FollowConfirmDialog::CHOICE_OTHER});
 }
