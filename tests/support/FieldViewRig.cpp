@@ -2,9 +2,11 @@
 
 #include "tav/battle/field/view/RoboView.h"
 #include "tav/battle/field/view/SectionMarkers.h"
+#include "tav/ports/SkeletonClockHook.h"
 
 #include "platform/skeleton/PlaceholderArmature.h"
 #include "platform/skeleton/WorldClock.h"
+#include "zokr/ZoHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,9 @@ void FieldArmatures::loadArmature(const std::string& path, Callback cb, std::opt
         spec.height = 24;
         spec.color = 0xFFFFFF00;
         spec.labels = plat::PlaceholderArmature::effectLabels();
+        // The carried drops change as they fly and flash where they pay out.
+        if (path.find("backpack_01") != std::string::npos || path.find("treasurebox") != std::string::npos)
+            spec.labels.insert(spec.labels.end(), {{"change", 0.4f, 1}, {"changeloop", 0.6f, 0}, {"flash", 0.3f, 1}});
     }
     auto factory = std::make_shared<plat::SkeletonFactory>();
     // The enemy's colour matrix is the resource pipeline's to apply.
@@ -61,6 +66,8 @@ FieldViewRig::FieldViewRig(uint64_t seed)
     ui.assets->sizes["builtin/mat_condition"] = {90, 44};
     tav::ArmatureSource::install(armatures);
     plat::WorldClock::resetForTests();
+    // Armatures play on, so that effects end when their animations do.
+    zokr::ZoHooks::skeletonClock = std::make_shared<tav::SkeletonClockHook>();
     core.battle.reset();
     view = std::make_unique<tav::BattleFieldView>();
     core.battle = std::make_unique<tav::HeadlessBattle>(*view, seed);

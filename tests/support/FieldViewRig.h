@@ -1,7 +1,7 @@
 // The battle field with its real view over the UI rig: a headless battle from the field rig whose
 // cues go to a BattleFieldView in the rig's screen, robo armatures made as placeholders of the
-// robo's box in a colour of its id, and one frame stepping the rules, the view and the engine
-// alike.
+// robo's box in a colour of its id, and one frame stepping the rules, the view, the engine and
+// the armatures' clock alike.
 #pragma once
 
 #include "support/BattleFieldRig.h"

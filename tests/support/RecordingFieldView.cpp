@@ -66,9 +66,10 @@ void RecordingFieldView::effect(std::string_view name, tav::FieldPoint at, doubl
     events.push_back("effect " + std::string(name) + " " + number(at.x) + " " + number(at.y) + " " + number(scale));
 }
 
-void RecordingFieldView::sound(std::string_view name, double volume, const tav::FieldEntity* source)
+void RecordingFieldView::sound(std::string_view name, double volume, const tav::FieldEntity* source, double radius)
 {
-    events.push_back((source ? who(*source) + " " : std::string()) + "sound " + std::string(name) + " " + number(volume));
+    events.push_back((source ? who(*source) + " " : std::string()) + "sound " + std::string(name) + " " + number(volume)
+                     + (radius > 0 ? " within " + number(radius) : std::string()));
 }
 
 void RecordingFieldView::voice(const tav::RoboSprite& robo, int32_t voiceId)

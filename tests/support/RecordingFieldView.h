@@ -23,7 +23,7 @@ public:
     void affect(const tav::FieldEntity& who, tav::Affection kind, int32_t ms, double work) override;
     void effect(std::string_view name, tav::FieldPoint at, double scale) override;
     void muzzle(const tav::RoboSprite& robo, std::string_view name, int32_t boneIndex) override;
-    void sound(std::string_view name, double volume, const tav::FieldEntity* source) override;
+    void sound(std::string_view name, double volume, const tav::FieldEntity* source, double radius) override;
     void voice(const tav::RoboSprite& robo, int32_t voiceId) override;
     void impact(const tav::RoboSprite& shooter, tav::FieldPoint at) override;
     void shellLaunched(const tav::ShellSprite& shell) override;

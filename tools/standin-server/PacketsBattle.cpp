@@ -179,7 +179,9 @@ int32_t retryCost(GameModel& game)
 // [cost in premium currency, free retries left] for the battle the player is losing.
 Value checkRetry(PacketCall& call)
 {
-    runningStage(call, "check retry");
+    // A lost match offers the retry too.
+    if (!call.player.match)
+        runningStage(call, "check retry");
     return Value::list({Value::number(retryCost(call.game)), Value::number(freeRetriesLeft(call.game, call.player))});
 }
 

@@ -3,12 +3,15 @@
 #include "platform/crypto/Crypto.h"
 #include "tav/data/compati/ByteBuffer.h"
 #include "tav/data/compati/CompatibleDataIO.h"
+#include "tav/data/compati/GhostBattleData.h"
 #include "tav/data/compati/RecordCodec.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/net/AESEncryptor.h"
 #include "tav/data/compati/ServletConstants.h"
 
 #include <random>
+#include <stdexcept>
+#include <type_traits>
 
 namespace standin {
 
@@ -82,6 +85,65 @@ bool isSafeSegment(const std::string& segment)
             return false;
     }
     return true;
+}
+
+
+// The client writes its packets as the game's writer does, which the reader's layout takes back
+// except in one place: a recorded match deck, whose list of robos the writer fills with bare
+// bodies, since it is led by a record. The server reads that list knowing it holds BattleRoboData.
+Value readClientObject(tav::ByteBuffer& buffer);
+
+struct ClientRecordReader {
+    tav::ByteBuffer& buffer;
+
+    template <class W, class T> void field(const char*, T& value)
+    {
+        if constexpr (std::is_same_v<W, tav::wire::Any>)
+            value = readClientObject(buffer);
+        else if constexpr (std::is_same_v<W, tav::wire::RecList<tav::BattleRoboData>>)
+            value = bareRobos();
+        else
+            tav::wire::Ops<W>::read(buffer, value);
+    }
+
+    std::optional<std::vector<std::shared_ptr<tav::BattleRoboData>>> bareRobos()
+    {
+        const int16_t tag = buffer.readInt16();
+        if (tag == tav::CompatibleDataIO::ID_NULL)
+            return std::nullopt;
+        if (tag != tav::CompatibleDataIO::ID_OBJECT_ARRAY)
+            throw std::runtime_error("a recorded deck's robos under tag " + std::to_string(tag));
+        const uint32_t count = tav::CompatibleDataIO::readCount(buffer, 1);
+        std::vector<std::shared_ptr<tav::BattleRoboData>> robos;
+        for (uint32_t i = 0; i < count; ++i) {
+            auto robo = std::make_shared<tav::BattleRoboData>();
+            robo->read(buffer);
+            robos.push_back(std::move(robo));
+        }
+        return robos;
+    }
+};
+
+Value readClientObject(tav::ByteBuffer& buffer)
+{
+    const int16_t tag = buffer.readInt16();
+    if (tag != tav::GhostBattleData::TAG)
+        return tav::CompatibleDataIO::readBody(buffer, tag);
+    auto deck = std::make_shared<tav::GhostBattleData>();
+    ClientRecordReader reader{buffer};
+    deck->visitFields(reader);
+    return Value::record(deck);
+}
+
+Value readClientPacket(tav::ByteBuffer& buffer)
+{
+    const int16_t tag = buffer.readInt16();
+    if (tag != tav::StrellPacket::TAG)
+        return tav::CompatibleDataIO::readBody(buffer, tag);
+    auto packet = std::make_shared<tav::StrellPacket>();
+    ClientRecordReader reader{buffer};
+    packet->visitFields(reader);
+    return Value::record(packet);
 }
 
 } // namespace
@@ -352,7 +414,7 @@ Outgoing StandinServer::mainServlet(const Incoming& request, json& log)
     tav::AESEncryptor cipher;
     cipher.setKeyBytes(session.key);
     tav::ByteBuffer plain(cipher.decrypt(plat::Crypto::base64Decode(encrypted)));
-    const Value value = tav::CompatibleDataIO::read(plain);
+    const Value value = readClientPacket(plain);
     const auto packet = value.recordAs<tav::StrellPacket>();
     if (!packet)
         throw std::runtime_error("the payload is not a packet");

@@ -289,6 +289,12 @@ void BattleArranger::processReplace(SectionSprite& from, SectionSprite& to)
 
 bool BattleArranger::summonForSkillTarget(RoboSprite& robo, SectionSprite* cell, int32_t seq)
 {
+    return summonAtLevels(robo, cell, seq, 0, 0);
+}
+
+bool BattleArranger::summonAtLevels(RoboSprite& robo, SectionSprite* cell, int32_t seq, int32_t hpLevel,
+                                    int32_t atkLevel)
+{
     SectionSprite* into = cell ? cell : robo.getSkillTarget();
     if (!into || into->isRoboAvailable())
         return false;
@@ -310,7 +316,7 @@ bool BattleArranger::summonForSkillTarget(RoboSprite& robo, SectionSprite* cell,
     if (!GameSetting::getRoboDef(roboId))
         return false;
     auto model = std::make_shared<RoboModel>(this, 0);
-    model->setup(roboId, combines, 100, 0, seq, 0, 0, 0, 0, 0, 0, -1, 0, robo.model->player);
+    model->setup(roboId, combines, 100, 0, seq, hpLevel, atkLevel, 0, 0, 0, 0, -1, 0, robo.model->player);
     return into->enterRobo(std::move(model), true);
 }
 

@@ -205,6 +205,8 @@ public:
     bool cannotPlaceAnymore = false;
 
 protected:
+    // The summon itself, with the summoned robo's HP and attack levels.
+    bool summonAtLevels(RoboSprite& robo, SectionSprite* cell, int32_t seq, int32_t hpLevel, int32_t atkLevel);
     // The living robo with that sequence number, the enemy grid searched first; null when none.
     RoboSprite* findRoboForSeq(int32_t seq, bool aliveOnly);
     // The field of the battle; only after setup.

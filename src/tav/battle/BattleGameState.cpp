@@ -182,6 +182,8 @@ void BattleGameState::chooseMode(const BattleArguments& args)
             if (auto first = zonedef->campaign(0))
                 campaigndef->waves = first->waves;
         arranger = std::make_shared<SingleBattleArranger>(zonedef, campaignIndex, args.escapeEnemys);
+        if (campaigndef->tutorial > 0)
+            tutorial = TutorialContext::createContext(uint32_t(campaigndef->tutorial));
         guideId = campaigndef->guide;
         if (Zo::isLocaleTovanel() && guideId > 0)
             loadLocaleImage("guide" + std::to_string(guideId));

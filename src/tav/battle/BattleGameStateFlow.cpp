@@ -312,6 +312,8 @@ void BattleGameState::startBattleGuideFinished()
         label->setVisible(true);
         label->affect(ZoModel::AFFECTION_STRETCH, CLOCK_STRETCH_MS);
     }
+    if (tutorial)
+        tutorial->battleStarted();
 }
 
 // ---- the battle clock ----

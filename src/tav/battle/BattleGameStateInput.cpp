@@ -180,6 +180,8 @@ void BattleGameState::showCheckOnCard(const RoboCardSprite& card)
 
 void BattleGameState::selectCard(RoboCardSprite& card)
 {
+    if (tutorial)
+        tutorial->cardSelected();
     card.select();
     selectedCard = cardHandle(card);
     card.enableDrag(guard([this](RoboCardSprite& c, double px, double py) { cardDraggingCallback(c, px, py); }),
@@ -225,6 +227,8 @@ void BattleGameState::cardDraggingCallback(RoboCardSprite& card, double px, doub
         if (found) {
             unselectSection();
             selectSection(*found, card.getWeaponRangeType(), true);
+            if (tutorial)
+                tutorial->placeSelected(*found, true);
         } else if (selectedSection) {
             unselectSection();
         }
@@ -282,6 +286,8 @@ void BattleGameState::cardDragFinishedCallback(RoboCardSprite& card, double, dou
     if (!placed) {
         if (!combined)
             card.back();
+        if (tutorial)
+            tutorial->cardSelected();
     }
 }
 
@@ -345,6 +351,8 @@ void BattleGameState::sectionPressedCallback(SectionSprite& cell, double, double
                 showPlaceable(*selectedCard);
             }
             if (cell.isRoboSizePlaceable(size)) {
+                if (tutorial)
+                    tutorial->placeSelected(cell, false);
                 if (selectedCombineCard) {
                     selectedCombineCard->unselect();
                     selectedCombineCard.reset();
@@ -366,6 +374,8 @@ void BattleGameState::sectionPressedCallback(SectionSprite& cell, double, double
         && selectedSection->isRoboSkillReady()) {
         if (selectedSection->useSkill(cell) >= 0) {
             CommonUIDesc::playOkSound();
+            if (tutorial)
+                tutorial->skillUsed(cell.getRobo());
             if (RoboSprite* robo = selectedSection->getRobo())
                 arranger->lockSacrificeCard(*robo);
             unselectSection();
@@ -400,6 +410,8 @@ bool BattleGameState::selectSection(SectionSprite& cell, int32_t rangeType, bool
             robo->showSkillNameBalloon();
             showSkillReady();
             arranger->showSacrificeEffect(robo);
+            if (tutorial)
+                tutorial->skillSet(*robo);
         }
     }
     if (robo) {
@@ -463,6 +475,8 @@ void BattleGameState::unselectAll(bool keepCardPos)
     if (roboStatusPanel_)
         roboStatusPanel_->clearRoboStatus();
     unselectSection();
+    if (tutorial)
+        tutorial->placeUnselected();
 }
 
 void BattleGameState::updateUI()
@@ -512,6 +526,8 @@ bool BattleGameState::useSelectedCard(bool disappear)
     }
     const int32_t cost = card->getCost();
     arranger->placeRoboToSection(cell, card->createBattleRoboData(), guard([this, cost] {
+        if (tutorial)
+            tutorial->roboPlaced();
         addEnergy(-cost);
         if (startTime < 0) {
             arranger->firstCardUsed();

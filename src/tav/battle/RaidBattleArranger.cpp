@@ -189,6 +189,12 @@ int32_t RaidBattleArranger::getArrangerShotageImmortalHp()
     return std::max(0, raidInfoWrapper->rescueMinimumHp() - bossGroupHp());
 }
 
+bool RaidBattleArranger::summonForSkillTarget(RoboSprite& robo, SectionSprite* cell, int32_t seq)
+{
+    return summonAtLevels(robo, cell, seq, std::max(0, raidInfoWrapper->enemyHpLvBase()),
+                          std::max(0, raidInfoWrapper->enemyAtkLvBase()));
+}
+
 void RaidBattleArranger::update()
 {
     BattleArranger::update();

@@ -47,6 +47,8 @@ public:
     bool swept() override;
     void defeated() override;
     int32_t getArrangerShotageImmortalHp() override;
+    // Summoned robos take the raid's level offsets.
+    bool summonForSkillTarget(RoboSprite& robo, SectionSprite* cell, int32_t seq) override;
     void processResult(int32_t result, const std::shared_ptr<ZoneDef>& zonedef, uint32_t campaignIndex,
                        int32_t clearTime, int32_t waitTime, ResultCallback callback = nullptr) override;
     void processGiveup(bool toWorldState) override;

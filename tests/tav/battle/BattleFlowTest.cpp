@@ -25,10 +25,12 @@ using tav::SectionSprite;
 
 namespace {
 
-// A campaign battle of zone 1 with the hand resting in its slots.
+// A campaign battle of zone 1 with the hand resting in its slots. Zone 1's lesson, which blocks
+// cards and keeps enemies alive while it teaches, is left out: the tutorial's own test plays it.
 std::shared_ptr<BattleGameState> ready(BattleScreenRig& rig, const std::vector<int32_t>& robos, int32_t zone = 1)
 {
     TimedBattleDemo::playMs = 100;
+    tav::GameSetting::def->zoneTable.find(zone)->get()->campaign(0)->tutorial = 0;
     auto screen = BattleScreenRig::make(BattleScreenRig::campaign(zone, 0, BattleScreenRig::deck(robos)));
     if (!rig.load(*screen))
         return nullptr;

@@ -293,6 +293,8 @@ TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAnd
     CampaignE2E e2e(world);
     // The stage keeps a count-up clock here, so that the clear time has something to show.
     tav::GameSetting::def->zoneTable.find(1)->get()->campaign(0)->countTime = true;
+    // Without its lesson, which holds the cards and the enemies while it teaches.
+    tav::GameSetting::def->zoneTable.find(1)->get()->campaign(0)->tutorial = 0;
     e2e.start(1, 0);
     auto& screen = *e2e.screen;
     const int32_t moneyBefore = tav::UserDataWrapper::wrapper.getMoney();

@@ -16,6 +16,7 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleRoboData.h"
 #include "tav/data/compati/RaidBattleInfo.h"
+#include "tav/data/compati/SkillDef.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/UserData.h"
 
@@ -34,10 +35,11 @@ json raidScenario()
 }
 
 struct Raid {
-    ModeNetRig net{raidScenario()};
+    ModeNetRig net;
     std::shared_ptr<RaidBattleArranger> arranger;
 
-    Raid()
+    explicit Raid(const json& world = raidScenario())
+        : net(world)
     {
         auto& rig = net.rig;
         rig.addRobo(10);
@@ -161,4 +163,31 @@ TEST(RaidBattleArrangerNet, AGiveUpSendsTwoIntsAndAsksForTheRaidList500msAfterTh
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0]["ints"], json::array({-1, 0x10}));
     ASSERT_TRUE(raid.net.runUntil([&] { return raid.net.shown("RaidBattleState").has_value(); }));
+}
+
+TEST(RaidBattleArrangerNet, ASummonTakesTheLevelOffsetsOfTheRaid)
+{
+    struct Case {
+        int32_t level;
+        int32_t offset;
+    };
+    // The sample raid group's offsets of HP and attack levels run from 0 at level 1 to 20 at 50.
+    for (const Case c : {Case{1, 0}, Case{50, 20}}) {
+        SCOPED_TRACE(c.level);
+        json world = raidScenario();
+        world["raid"]["level"] = c.level;
+        Raid raid(world);
+        raid.net.rig.addRobo(200);
+        raid.start();
+        tav::RoboSprite* own = raid.net.rig.cell(true, 0, 1).getRobo();
+        ASSERT_TRUE(own);
+        auto summon = std::make_shared<tav::SkillDef>(*own->model->skilldef);
+        summon->typeParam = std::vector<int32_t>{200};
+        own->model->skilldef = summon;
+        tav::SectionSprite& into = raid.net.rig.cell(true, 2, 1);
+        ASSERT_TRUE(raid.arranger->summonForSkillTarget(*own, &into, -1));
+        ASSERT_TRUE(into.getRobo());
+        EXPECT_EQ(into.getRobo()->model->hpLevel, c.offset);
+        EXPECT_EQ(into.getRobo()->model->atkLevel, c.offset);
+    }
 }

@@ -121,8 +121,11 @@ public:
     virtual void effect(std::string_view name, FieldPoint at, double scale = 1) = 0;
     // A skill's muzzle flash on the robo's muzzle bone of that index.
     virtual void muzzle(const RoboSprite& robo, std::string_view name, int32_t boneIndex) = 0;
-    // A sound effect; positional at `source` when one is given.
-    virtual void sound(std::string_view name, double volume = 1, const FieldEntity* source = nullptr) = 0;
+    // A sound effect; positional at `source` when one is given, fading out to `radius` px from
+    // the field's listener. A robo's sounds are its own: each name is made once for it and
+    // restarted when played again.
+    virtual void sound(std::string_view name, double volume = 1, const FieldEntity* source = nullptr,
+                       double radius = 0) = 0;
     virtual void voice(const RoboSprite& robo, int32_t voiceId) = 0;
     // The shooter's impact effect over the robo it hit.
     virtual void impact(const RoboSprite& shooter, FieldPoint at) = 0;

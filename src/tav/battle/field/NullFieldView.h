@@ -15,7 +15,7 @@ public:
     void affect(const FieldEntity&, Affection, int32_t, double) override { }
     void effect(std::string_view, FieldPoint, double) override { }
     void muzzle(const RoboSprite&, std::string_view, int32_t) override { }
-    void sound(std::string_view, double, const FieldEntity*) override { }
+    void sound(std::string_view, double, const FieldEntity*, double) override { }
     void voice(const RoboSprite&, int32_t) override { }
     void impact(const RoboSprite&, FieldPoint) override { }
 };

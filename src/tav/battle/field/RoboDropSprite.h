@@ -32,6 +32,8 @@ public:
     // Rides on the robo until released.
     void carry(const std::shared_ptr<RoboSprite>& robo);
     bool isCarried() const { return !carrier_.expired(); }
+    // The robo it rides on; null once released.
+    std::shared_ptr<RoboSprite> carrier() const { return carrier_.lock(); }
     // Leaves the dead robo where it is, drawn in front of the field.
     void release();
     // Rises, then flies to its counter and pays out there.

@@ -2,6 +2,7 @@
 
 #include "tav/battle/BattleArranger.h"
 #include "tav/battle/BattleGameManager.h"
+#include "tav/battle/TutorialContext.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/RoboDropSprite.h"
 #include "tav/battle/field/RoboModel.h"
@@ -502,8 +503,11 @@ void RoboSprite::hideSmoke()
 
 void RoboSprite::showSkillReady()
 {
-    if (playerSide())
-        view().cue(*this, RoboCue::SkillReadyShown, 1);
+    if (!playerSide())
+        return;
+    view().cue(*this, RoboCue::SkillReadyShown, 1);
+    if (TutorialContext* lesson = manager_->getTutorial())
+        lesson->skillReady(*this);
 }
 
 void RoboSprite::hideSkillReady()

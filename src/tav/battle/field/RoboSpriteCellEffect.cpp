@@ -190,7 +190,7 @@ void RoboSprite::playRobosSound(std::string& made, const std::string& name)
             return;
         made = name;
     }
-    view().sound(made, 1, this);
+    view().sound(made, 1, this, CANVAS_WIDTH);
 }
 
 void RoboSprite::playSkillSound()
@@ -205,7 +205,7 @@ void RoboSprite::playSkillExtendedSound()
 
 void RoboSprite::playChargeSound()
 {
-    view().sound(playerSide() ? "charge" : "charge_enemy", 1, this);
+    view().sound(playerSide() ? "charge" : "charge_enemy", 1, this, CANVAS_WIDTH);
 }
 
 } // namespace tav

@@ -232,7 +232,7 @@ void RoboSprite::hitScheduled()
     const double jitterY = field().looks.next() * 24 - 12;
     view().impact(*this, calcImpactEffectPos(victim, jitterX, jitterY));
     damageForTarget();
-    view().sound(model->weapondef->sound, 1, this);
+    view().sound(model->weapondef->sound, 1, this, CANVAS_WIDTH / 2);
 }
 
 FieldPoint RoboSprite::calcImpactEffectPos(const RoboSprite& victim, double jitterX, double jitterY)

@@ -264,10 +264,11 @@ TEST(RoboSpriteCellEffectTest, ARoboKeepsTheFirstSkillSoundItMade)
     robo->model->skilldef = *rig.settings().skillTable.find(2);
     robo->playSkillSound();
     const std::string me = std::to_string(robo->model->seqNo);
-    EXPECT_EQ(rig.view.count(me + " sound zap"), 2u);
-    EXPECT_EQ(rig.view.count(me + " sound hum"), 1u);
+    // Positional within the canvas width.
+    EXPECT_EQ(rig.view.count(me + " sound zap 1 within 1136"), 2u);
+    EXPECT_EQ(rig.view.count(me + " sound hum 1 within 1136"), 1u);
     robo->playChargeSound();
-    EXPECT_TRUE(rig.view.has(me + " sound charge 1"));
+    EXPECT_TRUE(rig.view.has(me + " sound charge 1 within 1136"));
 }
 
 } // namespace

@@ -83,6 +83,12 @@ TEST(RoboSpriteVolleyTest, HitsLandAfterTheirDelayEvenWhenTheShooterHasMovedOn)
     r.shooterDef->shootHitDelay = 250;
     const uint32_t start = r.nextVolley();
     EXPECT_EQ(r.timesOf(r.me() + "impact", 1000, start), (std::vector<int32_t>{551, 652, 753}));
+    // Each hit's shot sound, positional within half the canvas width.
+    Range heard;
+    heard.shooterDef->shootHitDelay = 250;
+    const uint32_t fired = heard.nextVolley();
+    heard.weapon->sound = "shot";
+    EXPECT_EQ(heard.timesOf(heard.me() + "sound shot 1 within 568", 1000, fired), (std::vector<int32_t>{551, 652, 753}));
     Range knocked;
     knocked.shooterDef->shootHitDelay = 250;
     const uint32_t begun = knocked.nextVolley();

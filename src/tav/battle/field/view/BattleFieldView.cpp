@@ -5,6 +5,7 @@
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/field/SectionSprite.h"
+#include "tav/battle/field/view/GroundPictures.h"
 #include "tav/battle/field/view/ModifierCountTimeText.h"
 #include "tav/battle/field/view/RoboView.h"
 #include "tav/battle/field/view/SectionMarkers.h"
@@ -22,14 +23,6 @@
 namespace tav {
 
 namespace {
-
-// Effect names come from the settings: only plain names make a path.
-bool plainName(std::string_view name)
-{
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
 
 std::shared_ptr<zokr::ZoFont> countFont()
 {
@@ -64,6 +57,8 @@ BattleFieldView::~BattleFieldView()
         fx->dispose();
     for (auto& [key, view] : drops_)
         view.sprite->dispose();
+    for (const auto& sprite : landed_)
+        sprite->dispose();
 }
 
 void BattleFieldView::setup(BattleField& field)
@@ -96,6 +91,12 @@ RoboView* BattleFieldView::viewOf(const FieldEntity& robo) const
 {
     auto it = robos_.find(&robo);
     return it == robos_.end() ? nullptr : it->second.get();
+}
+
+GroundPictures* BattleFieldView::groundOf(const SectionSprite* cell) const
+{
+    auto it = grounds_.find(cell);
+    return it == grounds_.end() ? nullptr : it->second.get();
 }
 
 SectionMarkers* BattleFieldView::markersOf(const SectionSprite* cell) const
@@ -135,6 +136,7 @@ void BattleFieldView::sync()
         ++it;
     }
     syncDrops();
+    sweepLanded();
     layers.sortable->executeSort();
     for (const auto& [shell, sprite] : shells_) {
         sprite->make(shell->x, shell->y);
@@ -174,6 +176,10 @@ bool BattleFieldView::playAnime(const FieldEntity& who, std::string_view label, 
         return view->playAnime(label, speed, next);
     // A drop's picture plays what it has; to the rules a drop has every label.
     if (DropView* view = drop(who)) {
+        if (label == "flash") {
+            land(*view, speed);
+            return true;
+        }
         std::function<void()> then;
         if (!next.empty()) {
             std::weak_ptr<SkeletonSprite> weak = view->sprite;
@@ -185,6 +191,16 @@ bool BattleFieldView::playAnime(const FieldEntity& who, std::string_view label, 
         view->sprite->playAnime(std::string(label), speed, std::move(then));
     }
     return true;
+}
+
+void BattleFieldView::land(DropView& view, double speed)
+{
+    // The flash, else the change, played out after the drop has paid out and gone.
+    view.landing = true;
+    if (!view.sprite->armature)
+        view.sprite->destroy();
+    else
+        RoboView::playThenHide(view.sprite, "flash", speed, "change");
 }
 
 BattleFieldView::DropView* BattleFieldView::drop(const FieldEntity& who)
@@ -202,6 +218,9 @@ BattleFieldView::DropView* BattleFieldView::drop(const FieldEntity& who)
     }
     auto sprite = std::make_shared<DropPicture>();
     sprite->make(who.x, who.y);
+    // Carried on the player's side, the drop is drawn mirrored, and stays so in its flight.
+    if (const auto carrier = carried->carrier(); carrier && carrier->playerSide())
+        sprite->scale.x = -sprite->scale.x;
     const std::string path = carried->kind == RoboDropSprite::Kind::Energy ? "rsrc/effect/backpack_01.png"
                                                                            : "rsrc/effect/treasurebox.png";
     std::weak_ptr<DropPicture> weak = sprite;
@@ -222,8 +241,12 @@ void BattleFieldView::syncDrops()
     for (auto it = drops_.begin(); it != drops_.end();) {
         const auto drop = it->second.drop.lock();
         if (!drop || drop->disposed) {
-            layers.sortable->remove(it->second.sprite);
-            it->second.sprite->dispose();
+            if (it->second.landing && it->second.sprite->exists) {
+                landed_.push_back(it->second.sprite);
+            } else {
+                layers.sortable->remove(it->second.sprite);
+                it->second.sprite->dispose();
+            }
             it = drops_.erase(it);
             continue;
         }
@@ -233,6 +256,17 @@ void BattleFieldView::syncDrops()
         sprite.sortKey = drop->sortIndex();
         ++it;
     }
+}
+
+void BattleFieldView::sweepLanded()
+{
+    std::erase_if(landed_, [this](const std::shared_ptr<DropPicture>& sprite) {
+        if (sprite->exists)
+            return false;
+        layers.sortable->remove(sprite);
+        sprite->dispose();
+        return true;
+    });
 }
 
 std::shared_ptr<SkeletonSprite> BattleFieldView::dropPicture(const FieldEntity& drop) const
@@ -272,7 +306,23 @@ void BattleFieldView::cue(const RoboSprite& r, RoboCue c, double value)
     view->cue(c, value);
 }
 
-void BattleFieldView::cellCue(const SectionSprite&, CellCue, double) { }
+void BattleFieldView::cellCue(const SectionSprite& cell, CellCue c, double value)
+{
+    if (c == CellCue::SkillRateShown || c == CellCue::BestSkillTargetShown) {
+        SectionMarkers* markers = markersOf(&cell);
+        if (!markers)
+            return;
+        if (c == CellCue::SkillRateShown)
+            markers->showSkillRate(int32_t(value), false);
+        else
+            markers->markBestSkillTarget();
+        return;
+    }
+    std::unique_ptr<GroundPictures>& ground = grounds_[&cell];
+    if (!ground)
+        ground = std::make_unique<GroundPictures>(cell, layers);
+    ground->cue(c, value);
+}
 
 void BattleFieldView::balloon(const RoboSprite& r, std::string_view textKey)
 {
@@ -288,38 +338,40 @@ void BattleFieldView::muzzle(const RoboSprite& r, std::string_view, int32_t bone
 
 void BattleFieldView::affect(const FieldEntity& who, Affection kind, int32_t ms, double work)
 {
-    if (RoboView* view = robo(who))
+    if (RoboView* view = robo(who)) {
         view->affect(kind, ms, work);
+        return;
+    }
+    // A drop's arc on its way to its counter.
+    if (DropView* view = drop(who)) {
+        view->sprite->_affectionWork = int32_t(work);
+        view->sprite->affect(RoboView::engineAffection(kind), ms);
+    }
 }
 
 void BattleFieldView::effect(std::string_view name, FieldPoint at, double scale)
 {
-    if (!plainName(name))
+    const std::optional<std::string> path = RoboView::effectPath(name);
+    if (!path)
         return;
     auto fx = std::make_shared<SkeletonSprite>();
     fx->make(at.x, at.y);
     fx->scale = {scale, scale};
     std::weak_ptr<SkeletonSprite> weak = fx;
-    ArmatureSource::request("rsrc/effect/" + std::string(name) + ".png",
-                            [weak](const std::shared_ptr<plat::SkeletonFactory>& factory) {
-                                auto s = weak.lock();
-                                if (s && !s->disposed && factory)
-                                    s->setupByArmature(factory->buildArmature());
-                            });
+    ArmatureSource::request(*path, [weak](const std::shared_ptr<plat::SkeletonFactory>& factory) {
+        auto s = weak.lock();
+        if (s && !s->disposed && factory)
+            s->setupByArmature(factory->buildArmature());
+    });
     // Played once; gone when it ends, or at once when the armature lacks the label.
-    auto done = [weak] {
-        if (auto s = weak.lock())
-            s->destroy();
-    };
     layers.effect->add(fx);
-    if (!fx->playAnime("start", -1, done) && fx->armature)
-        fx->destroy();
+    RoboView::playThenHide(fx);
     effects_.push_back(fx);
 }
 
 void BattleFieldView::shellLaunched(const ShellSprite& shell)
 {
-    if (!plainName(shell.name))
+    if (!RoboView::effectPath(shell.name))
         return;
     auto sprite = std::make_shared<SkeletonSprite>();
     sprite->make(shell.x, shell.y);
@@ -348,13 +400,8 @@ void BattleFieldView::shellExploded(const ShellSprite& shell)
     sprite->angle = 0;
     if (shell.mirrored)
         sprite->scale.x = -sprite->scale.x;
-    std::weak_ptr<SkeletonSprite> weak = sprite;
     // Gone when the explosion ends, or at once when the armature has none.
-    if (!sprite->playAnime("exp", -1, [weak] {
-            if (auto s = weak.lock())
-                s->destroy();
-        }) && sprite->armature)
-        sprite->destroy();
+    RoboView::playThenHide(sprite, "exp");
     effects_.push_back(sprite);
 }
 
@@ -371,10 +418,17 @@ void BattleFieldView::dropFinishedEffects()
                    effects_.end());
 }
 
-void BattleFieldView::sound(std::string_view name, double volume, const FieldEntity*)
+void BattleFieldView::sound(std::string_view name, double volume, const FieldEntity* source, double radius)
 {
-    if (!name.empty())
-        SoundEffectDesc::play(std::string(name), volume);
+    if (name.empty())
+        return;
+    if (source && radius > 0) {
+        if (RoboView* view = robo(*source)) {
+            view->playSound(std::string(name), volume, radius);
+            return;
+        }
+    }
+    SoundEffectDesc::play(std::string(name), volume);
 }
 
 void BattleFieldView::voice(const RoboSprite&, int32_t voiceId) { CommonUIDesc::playBattleVoice(voiceId); }

@@ -15,6 +15,7 @@
 namespace tav {
 
 class BattleField;
+class GroundPictures;
 class ModifierCountTimeText;
 class RoboView;
 class SectionMarkers;
@@ -40,6 +41,8 @@ public:
 
     RoboView* viewOf(const FieldEntity& robo) const;
     SectionMarkers* markersOf(const SectionSprite* cell) const;
+    // The ground pictures of a cell; null until the rules have named one of them.
+    GroundPictures* groundOf(const SectionSprite* cell) const;
     // A timed ability's countdown over the cell's robo.
     void addModifierCountTime(const SectionSprite& cell, std::shared_ptr<const AbilityDef> ability);
 
@@ -50,7 +53,7 @@ public:
     void muzzle(const RoboSprite& robo, std::string_view name, int32_t boneIndex) override;
     void affect(const FieldEntity& who, Affection kind, int32_t ms, double work) override;
     void effect(std::string_view name, FieldPoint at, double scale) override;
-    void sound(std::string_view name, double volume, const FieldEntity* source) override;
+    void sound(std::string_view name, double volume, const FieldEntity* source, double radius) override;
     void voice(const RoboSprite& robo, int32_t voiceId) override;
     void impact(const RoboSprite& shooter, FieldPoint at) override;
     void shellLaunched(const ShellSprite& shell) override;
@@ -68,19 +71,26 @@ private:
     struct DropView {
         std::weak_ptr<const FieldEntity> drop;
         std::shared_ptr<DropPicture> sprite;
+        // It arrived: its last animation plays out after the drop itself has gone.
+        bool landing = false;
     };
 
     RoboView* robo(const FieldEntity& who);
     DropView* drop(const FieldEntity& who);
     void syncDrops();
+    void land(DropView& view, double speed);
+    void sweepLanded();
     void dropFinishedEffects();
 
     const bool blurFilterOff_;
     BattleField* field_ = nullptr;
     std::map<const FieldEntity*, std::unique_ptr<RoboView>> robos_;
     std::map<const SectionSprite*, std::unique_ptr<SectionMarkers>> markers_;
+    std::map<const SectionSprite*, std::unique_ptr<GroundPictures>> grounds_;
     std::vector<std::shared_ptr<SkeletonSprite>> effects_;
     std::map<const FieldEntity*, DropView> drops_;
+    // Drops that have paid out, finishing their last animation.
+    std::vector<std::shared_ptr<DropPicture>> landed_;
     // The shells in flight and their pictures, which follow them until they explode.
     std::vector<std::pair<std::shared_ptr<const ShellSprite>, std::shared_ptr<SkeletonSprite>>> shells_;
     std::vector<std::shared_ptr<ModifierCountTimeText>> countdowns_;

@@ -11,10 +11,12 @@
 #include "tav/common/ArmatureSource.h"
 #include "tav/common/EnemyTint.h"
 #include "tav/common/SkeletonSprite.h"
+#include "tav/common/SoundEffectDesc.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
 #include "tav/data/compati/WeaponDef.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/MessageWindowSprite.h"
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiPorts.h"
 
@@ -85,6 +87,39 @@ RoboArt artOf(const RoboDef& def)
 
 } // namespace
 
+std::optional<std::string> RoboView::effectPath(std::string_view name)
+{
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (!plain)
+        return std::nullopt;
+    return "rsrc/effect/" + std::string(name) + ".png";
+}
+
+bool RoboView::playThenHide(const std::shared_ptr<SkeletonSprite>& sprite, const std::string& label, double speed,
+                            const std::string& fallback)
+{
+    std::weak_ptr<SkeletonSprite> weak = sprite;
+    const auto hide = [weak] {
+        if (auto s = weak.lock())
+            s->destroy();
+    };
+    if (sprite->playAnime(label, speed, hide) || (!fallback.empty() && sprite->playAnime(fallback, speed, hide)))
+        return true;
+    // Not yet arrived, the label waits for the armature.
+    if (sprite->armature)
+        sprite->destroy();
+    return false;
+}
+
+uint32_t RoboView::speechMs(std::string_view text)
+{
+    // Characters, not bytes: continuation bytes of UTF-8 are not counted.
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; });
+    return SPEECH_BASE_MS + SPEECH_PER_CHARACTER_MS * uint32_t(characters);
+}
+
 RoboView::RoboView(const RoboSprite& r, FieldLayers& layers, bool blurFilterOff)
     : robo(r)
     , layout(RoboLayout::of(r.model->isLargeRobo(), r.model->isAirRobo()))
@@ -105,8 +140,6 @@ RoboView::RoboView(const RoboSprite& r, FieldLayers& layers, bool blurFilterOff)
     if (impactEffectSprite)
         layers_.effect->add(impactEffectSprite, false);
     muzzleFlashSprite = effectSprite(CommonRoboSprite::getMuzzlePath(weapon), !player);
-    if (muzzleFlashSprite)
-        layers_.sortable->add(muzzleFlashSprite, false);
 
     armature = std::make_shared<Armature>();
     armature->make(-layout.offset.x, -layout.offset.y);
@@ -245,6 +278,17 @@ void RoboView::armatureReady()
         readySprite->destroy();
         layers_.effect->add(readySprite, false);
     }
+    // The flashes are drawn just over the robo, wherever it stands in depth.
+    const WeaponArt weapon{robo.model->weapondef->muzzle, robo.model->weapondef->impact};
+    if (muzzleFlashSprite) {
+        muzzleFlashSprite->setSortParent(armature, MUZZLE_SORT_OFFSET);
+        layers_.sortable->add(muzzleFlashSprite, false);
+        if (armature->hasBone("muzzle_null1")) {
+            muzzleFlashSprite1 = effectSprite(CommonRoboSprite::getMuzzlePath(weapon), !player);
+            muzzleFlashSprite1->setSortParent(armature, MUZZLE_SORT_OFFSET);
+            layers_.sortable->add(muzzleFlashSprite1, false);
+        }
+    }
     if (armature->displayObject)
         armature->displayObject->setFilter(baseFilter);
 }
@@ -257,6 +301,173 @@ void RoboView::sync()
     armature->visible = robo.visible && robo.exists;
     armature->setAlpha(robo.alpha);
     armature->sortKey = robo.sortIndex();
+    sweepOneShots();
+    if (introSpeechClosed_)
+        closeIntroSpeech();
+}
+
+void RoboView::sweepOneShots()
+{
+    std::erase_if(oneShots, [](const auto& shot) {
+        const auto& [layer, fx] = shot;
+        if (fx->exists)
+            return false;
+        layer->remove(fx);
+        fx->dispose();
+        return true;
+    });
+    if (guardEffect && guardEffect->disposed)
+        guardEffect.reset();
+}
+
+void RoboView::playOnce(const std::shared_ptr<SkeletonSprite>& fx, const std::shared_ptr<zokr::ZoGroup>& layer,
+                        const std::string& label)
+{
+    fx->visible = true;
+    layer->add(fx, false);
+    playThenHide(fx, label);
+    oneShots.emplace_back(layer, fx);
+}
+
+void RoboView::showMuzzleFlash(int32_t index)
+{
+    // A shoot loop's own bone, else the default one.
+    const auto flash = [this, index](const std::shared_ptr<SkeletonSprite>& sprite, const std::string& bone) {
+        if (!sprite)
+            return;
+        const std::string own = index > 0 ? bone + "_shoot" + std::to_string(index) : bone;
+        zokr::ZoPoint at;
+        armature->getBonePosGlobal(armature->hasBone(own) ? own : bone, at);
+        sprite->make(at.x + body->x, at.y + body->y);
+        sprite->revive();
+        sprite->visible = true;
+        playThenHide(sprite);
+    };
+    flash(muzzleFlashSprite, "muzzle_null");
+    flash(muzzleFlashSprite1, "muzzle_null1");
+}
+
+void RoboView::showAura()
+{
+    disposeAura();
+    auraSprite = effectSprite(std::string("rsrc/effect/eff_skillready.png"), false);
+    auraSprite->make(-layout.offset.x, -layout.offset.y + AURA_SORT_OFFSET);
+    if (!layout.large)
+        auraSprite->scale = {SMALL_AURA_SCALE, SMALL_AURA_SCALE};
+    auraSprite->setParent(body);
+    auraSprite->visible = true;
+    layers_.sortable->add(auraSprite, false);
+    auraSprite->playAnime("start");
+}
+
+void RoboView::disposeAura()
+{
+    if (!auraSprite)
+        return;
+    layers_.sortable->remove(auraSprite);
+    auraSprite->dispose();
+    auraSprite.reset();
+}
+
+void RoboView::showSkillStartEffect()
+{
+    auto fx = effectSprite(std::string("rsrc/effect/eff_skillstart.png"), false);
+    fx->make(layout.width / 2, layout.height / 2 - SKILL_START_LIFT);
+    fx->setParent(body);
+    playOnce(fx, layers_.effect);
+}
+
+void RoboView::showAnchorEffect(const std::string& name, int32_t sortOffset, std::shared_ptr<SkeletonSprite>* slot)
+{
+    // At most one of a kind while it plays.
+    if (slot && *slot)
+        return;
+    auto fx = effectSprite(effectPath(name), false);
+    if (!fx)
+        return;
+    const FieldPoint anchor = robo.getPosWithOffset();
+    fx->make(anchor.x, anchor.y);
+    fx->sortOffset = sortOffset;
+    playOnce(fx, layers_.sortable);
+    if (slot)
+        *slot = fx;
+}
+
+void RoboView::showLoopingEffect(std::shared_ptr<SkeletonSprite>& slot, const std::string& name)
+{
+    if (slot)
+        finishLoopingEffect(slot);
+    slot = effectSprite(effectPath(name), !player);
+    if (!slot)
+        return;
+    const double lift = robo.model->def->effectOffsetY;
+    slot->make(layout.width / 2, layout.height / 2 - lift);
+    slot->sortOffset = LOOPING_SORT_OFFSET + int32_t(lift);
+    slot->setParent(body);
+    slot->visible = true;
+    layers_.sortable->add(slot, false);
+    std::weak_ptr<SkeletonSprite> weak = slot;
+    slot->playAnime("start", -1, [weak] {
+        if (auto s = weak.lock(); s && !s->disposed)
+            s->playAnime("loop");
+    });
+}
+
+void RoboView::finishLoopingEffect(std::shared_ptr<SkeletonSprite>& slot)
+{
+    if (!slot)
+        return;
+    // Let go at once, so that a new one can be made while this one plays out.
+    std::shared_ptr<SkeletonSprite> fx = std::move(slot);
+    slot.reset();
+    layers_.sortable->remove(fx);
+    playOnce(fx, layers_.sortable, "finish");
+}
+
+void RoboView::showIntroSpeechBalloon(const std::string& text)
+{
+    closeIntroSpeech();
+    auto balloon = std::make_shared<MessageWindowSprite>(
+        player ? MessageWindowSprite::LEFT_TOP : MessageWindowSprite::RIGHT_TOP, SPEECH_WIDTH, text,
+        SPEECH_OPENING_MS);
+    std::weak_ptr<MessageWindowSprite> weak = balloon;
+    balloon->callback = [this, weak, ms = speechMs(text)] {
+        setLater(ms, [this, weak] {
+            if (auto b = weak.lock(); b && b == introSpeechBalloon)
+                b->finish([this, weak] {
+                    // Gone at the next follow-up, out of the window's own update.
+                    if (weak.lock() == introSpeechBalloon)
+                        introSpeechClosed_ = true;
+                });
+        });
+    };
+    balloon->drawingLayer = zokr::Zo::DRAWINGLAYER_FORE;
+    balloon->make(player ? layout.width / 2 - balloon->fullWidth() : layout.width / 2, -balloon->fullHeight());
+    balloon->setFitInScreen(true);
+    balloon->setParent(body);
+    balloon->execute();
+    layers_.indicator->add(balloon, false);
+    introSpeechBalloon = std::move(balloon);
+}
+
+void RoboView::closeIntroSpeech()
+{
+    introSpeechClosed_ = false;
+    if (!introSpeechBalloon)
+        return;
+    layers_.indicator->remove(introSpeechBalloon);
+    introSpeechBalloon->dispose();
+    introSpeechBalloon.reset();
+}
+
+void RoboView::playSound(const std::string& name, double volume, double radius)
+{
+    std::shared_ptr<plat::Sound>& handle = sounds[name];
+    if (!handle)
+        handle = SoundEffectDesc::createSound(name, volume);
+    if (radius > 0)
+        handle->setPosition(robo.x, robo.y, [] { return plat::Sound::Point{LISTENER_X, LISTENER_Y}; }, radius);
+    handle->play(true);
 }
 
 bool RoboView::playAnime(std::string_view label, double speed, std::string_view next)
@@ -556,16 +767,39 @@ void RoboView::cue(RoboCue c, double value)
         shadowSprite->fadeIn(value);
         break;
     case RoboCue::MuzzleFlash:
-        if (muzzleFlashSprite) {
-            const int32_t i = int32_t(value);
-            const std::string bone = i > 0 ? "muzzle_null_shoot" + std::to_string(i) : "muzzle_null";
-            zokr::ZoPoint at;
-            armature->getBonePosGlobal(armature->hasBone(bone) ? bone : "muzzle_null", at);
-            muzzleFlashSprite->make(at.x + body->x, at.y + body->y);
-            muzzleFlashSprite->revive();
-            muzzleFlashSprite->visible = true;
-            muzzleFlashSprite->playAnime("start");
-        }
+        showMuzzleFlash(int32_t(value));
+        break;
+    case RoboCue::AuraShown:
+        showAura();
+        break;
+    case RoboCue::AuraDisposed:
+        disposeAura();
+        break;
+    case RoboCue::SkillStartEffect:
+        showSkillStartEffect();
+        break;
+    case RoboCue::HealEffect:
+        showAnchorEffect("eff_heal", 0, nullptr);
+        break;
+    case RoboCue::GuardEffect:
+        showAnchorEffect("eff_guard", GUARD_SORT_OFFSET, &guardEffect);
+        break;
+    case RoboCue::ConcentrateEffectShown: {
+        const std::string& impact = model.skilldef->impact;
+        showLoopingEffect(concentratedEffect, impact.empty() ? "eff_crossfire" : impact);
+        break;
+    }
+    case RoboCue::ConcentrateEffectFinished:
+        finishLoopingEffect(concentratedEffect);
+        break;
+    case RoboCue::ProvokeEffectShown:
+        showLoopingEffect(provokeEffect, "eff_provoke");
+        break;
+    case RoboCue::ProvokeEffectFinished:
+        finishLoopingEffect(provokeEffect);
+        break;
+    case RoboCue::IntroSpeech:
+        showIntroSpeechBalloon(model.introSpeech);
         break;
     case RoboCue::DamagePopup:
     case RoboCue::FatalDamagePopup:
@@ -606,24 +840,30 @@ void RoboView::cue(RoboCue c, double value)
     }
 }
 
-void RoboView::affect(Affection kind, int32_t ms, double work)
+int32_t RoboView::engineAffection(Affection kind)
 {
     static constexpr std::array<int32_t, 6> kinds = {
         zokr::ZoModel::AFFECTION_NONE,       zokr::ZoModel::AFFECTION_CRASH,
         zokr::ZoModel::AFFECTION_SWING_SLOW, zokr::ZoModel::AFFECTION_ALPHA_TIMER,
         zokr::ZoModel::AFFECTION_PARABOLA_Y, zokr::ZoModel::AFFECTION_PARABOLA_Y_LOW};
+    return kinds[size_t(kind)];
+}
+
+void RoboView::affect(Affection kind, int32_t ms, double work)
+{
     armature->_affectionWork = int32_t(work);
-    armature->affect(kinds[size_t(kind)], ms);
+    armature->affect(engineAffection(kind), ms);
 }
 
 void RoboView::impact(FieldPoint at)
 {
-    if (!impactEffectSprite)
+    // One impact at a time: a showing one is not restarted, and it hides at its end.
+    if (!impactEffectSprite || (impactEffectSprite->exists && impactEffectSprite->visible))
         return;
     impactEffectSprite->make(at.x, at.y);
     impactEffectSprite->revive();
     impactEffectSprite->visible = true;
-    impactEffectSprite->playAnime("start");
+    playThenHide(impactEffectSprite);
 }
 
 void RoboView::dispose()
@@ -632,11 +872,24 @@ void RoboView::dispose()
         return;
     disposed_ = true;
     *alive_ = false;
+    for (const auto& [name, handle] : sounds)
+        handle->destroy();
+    sounds.clear();
+    closeIntroSpeech();
+    disposeAura();
+    for (const auto& [layer, fx] : oneShots) {
+        layer->remove(fx);
+        fx->dispose();
+    }
+    oneShots.clear();
+    guardEffect.reset();
     const std::vector<std::pair<std::shared_ptr<zokr::ZoGroup>, std::shared_ptr<zokr::ZoEntity>>> parts = {
         {layers_.marker, shadowSprite},          {layers_.marker, hpSpBar},
         {layers_.marker, numCombinesSprite},     {layers_.effect, readySprite},
         {layers_.effect, timeStopSprite},        {layers_.effect, impactEffectSprite},
-        {layers_.sortable, muzzleFlashSprite},   {layers_.sortable, smokeSprite},
+        {layers_.sortable, muzzleFlashSprite},   {layers_.sortable, muzzleFlashSprite1},
+        {layers_.sortable, concentratedEffect},  {layers_.sortable, provokeEffect},
+        {layers_.sortable, smokeSprite},
         {layers_.abilityIcon, buffIconManager},  {layers_.abilityIcon, debuffIconManager},
         {layers_.indicator, skillNameBalloon},   {layers_.indicator, noTargetBalloon},
         {layers_.indicator, canNotUseBalloon},   {layers_.sortable, armature}};

@@ -1,20 +1,25 @@
 // What is seen of one robo on the field: its armature (mirrored, tinted for the enemy, with its
 // combine glow), shadow, HP/SP bar, combine mark, buff and debuff icons, skill-ready and
-// time-stop icons, run smoke, muzzle flash and impact, damage pop-ups, hit flash and ground tint,
-// and its balloons. It follows the rules' robo each frame and answers the robo's cues.
+// time-stop icons, skill-ready aura, run smoke, muzzle flashes and impact, the effects of a skill
+// start, heals and guards, the looping concentrate and provoke effects, damage pop-ups, hit flash
+// and ground tint, its balloons and intro speech, and its own sounds. It follows the rules' robo
+// each frame and answers the robo's cues.
 #pragma once
 
 #include "tav/battle/field/FieldView.h"
 #include "tav/battle/field/view/RoboLayout.h"
 #include "tav/common/CommonRoboSprite.h"
 
+#include "zokr/ZoGroup.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/text/ZoText.h"
 
+#include "platform/audio/Sound.h"
 #include "platform/bitmap/BitmapFilter.h"
 #include "platform/bitmap/ColorMatrixFilter.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +31,7 @@ class AbilityIconManager;
 class DamageFlashEffect;
 class GroundDamageEffect;
 class HpSpBar;
+class MessageWindowSprite;
 class RoboSprite;
 class SkeletonSprite;
 class SkillNameBalloon;
@@ -39,6 +45,30 @@ public:
     static constexpr uint32_t NOTICE_SHOWN_MS = 1200;
     static constexpr uint32_t NOTICE_CLOSING_MS = 500;
     static constexpr uint32_t BALLOON_FADE_MS = 700;
+    static constexpr double SMALL_AURA_SCALE = 0.75;
+    static constexpr double SKILL_START_LIFT = 20;
+    static constexpr int32_t MUZZLE_SORT_OFFSET = 2;
+    static constexpr int32_t AURA_SORT_OFFSET = 1;
+    static constexpr int32_t GUARD_SORT_OFFSET = 80;
+    static constexpr int32_t LOOPING_SORT_OFFSET = 200;
+    static constexpr double SPEECH_WIDTH = 300;
+    static constexpr int SPEECH_OPENING_MS = 150;
+    static constexpr uint32_t SPEECH_BASE_MS = 1000;
+    static constexpr uint32_t SPEECH_PER_CHARACTER_MS = 50;
+    static constexpr double LISTENER_X = 568;
+    static constexpr double LISTENER_Y = 320;
+
+    // The path of an effect armature by name; none for a name that is not a plain word, since
+    // names come from the settings.
+    static std::optional<std::string> effectPath(std::string_view name);
+    // Plays the label (else the fallback) once and hides the sprite at its end, or at once when
+    // its armature lacks them; false then.
+    static bool playThenHide(const std::shared_ptr<SkeletonSprite>& sprite, const std::string& label = "start",
+                             double speed = -1, const std::string& fallback = {});
+    // The engine's affection of a kind the rules name.
+    static int32_t engineAffection(Affection kind);
+    // How long the intro speech stays once its text shows: a second and 50 ms a character.
+    static uint32_t speechMs(std::string_view text);
 
     // The armature the depth sort orders by the rules' depth key.
     class Armature : public CommonRoboSprite {
@@ -67,6 +97,10 @@ public:
     void removeGroundDamageEffect();
     // The hit flash, heavy for a fatal hit.
     void startDamageFlash(bool fatal);
+    void showIntroSpeechBalloon(const std::string& text);
+    // The robo's own handle of the sound, placed by the robo's position within the radius of the
+    // listener at the screen's centre when the radius is above 0, restarted when playing.
+    void playSound(const std::string& name, double volume, double radius);
 
     const RoboSprite& robo;
     const RoboLayout layout;
@@ -81,6 +115,16 @@ public:
     std::shared_ptr<SkeletonSprite> smokeSprite;
     std::shared_ptr<SkeletonSprite> impactEffectSprite;
     std::shared_ptr<SkeletonSprite> muzzleFlashSprite;
+    // The second flash, on bone "muzzle_null1" where the armature has it.
+    std::shared_ptr<SkeletonSprite> muzzleFlashSprite1;
+    std::shared_ptr<SkeletonSprite> auraSprite;
+    std::shared_ptr<SkeletonSprite> concentratedEffect;
+    std::shared_ptr<SkeletonSprite> provokeEffect;
+    std::shared_ptr<SkeletonSprite> guardEffect;
+    std::shared_ptr<MessageWindowSprite> introSpeechBalloon;
+    // Effects played once, each going when its animation ends.
+    std::vector<std::pair<std::shared_ptr<zokr::ZoGroup>, std::shared_ptr<SkeletonSprite>>> oneShots;
+    std::map<std::string, std::shared_ptr<plat::Sound>> sounds;
     std::shared_ptr<AbilityIconManager> buffIconManager;
     std::shared_ptr<AbilityIconManager> debuffIconManager;
     std::shared_ptr<SkillNameBalloon> skillNameBalloon;
@@ -105,12 +149,27 @@ private:
     void showSkillNameBalloon();
     void hideSkillNameBalloon(bool anime);
     void showOverlays(bool shown, bool escape);
+    void showAura();
+    void disposeAura();
+    void showMuzzleFlash(int32_t index);
+    // Plays the label once on the effect in the layer; it goes at the end of it, or at once when
+    // its armature lacks the label.
+    void playOnce(const std::shared_ptr<SkeletonSprite>& fx, const std::shared_ptr<zokr::ZoGroup>& layer,
+                  const std::string& label = "start");
+    void showSkillStartEffect();
+    void showAnchorEffect(const std::string& name, int32_t sortOffset, std::shared_ptr<SkeletonSprite>* slot);
+    // The concentrate or provoke effect: on the robo, "start" then "loop" until finished.
+    void showLoopingEffect(std::shared_ptr<SkeletonSprite>& slot, const std::string& name);
+    void finishLoopingEffect(std::shared_ptr<SkeletonSprite>& slot);
+    void closeIntroSpeech();
+    void sweepOneShots();
     void setLater(uint32_t ms, std::function<void()> fn);
 
     FieldLayers& layers_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::string canNotUseKey_;
     size_t nextPopup_ = 0;
+    bool introSpeechClosed_ = false;
     bool disposed_ = false;
 };
 

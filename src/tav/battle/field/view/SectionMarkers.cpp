@@ -227,13 +227,19 @@ void SectionMarkers::showInfoReloadRate(const SectionSprite& section, int32_t ty
 int32_t SectionMarkers::showSkillTarget(SectionSprite& attacker, bool bestTarget)
 {
     const int32_t r = cell.getSkillTargetRate(attacker);
+    showSkillRate(r, bestTarget);
+    return r;
+}
+
+void SectionMarkers::showSkillRate(int32_t r, bool bestTarget)
+{
     infoLabel->visible = false;
     fingerSprite->animate(bestTarget ? "best" : "normal");
     if (r < 0) {
         fingerSprite->visible = false;
         targetSprite->visible = false;
         targetActive = false;
-        return r;
+        return;
     }
     if (r > 0) {
         fingerSprite->visible = true;
@@ -247,8 +253,9 @@ int32_t SectionMarkers::showSkillTarget(SectionSprite& attacker, bool bestTarget
     }
     targetSprite->flicker(50);
     targetActive = true;
-    return r;
 }
+
+void SectionMarkers::markBestSkillTarget() { fingerSprite->animate("best"); }
 
 void SectionMarkers::hideInfo(bool)
 {

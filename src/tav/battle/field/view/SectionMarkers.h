@@ -56,6 +56,10 @@ public:
     void showPlace(int32_t size = 0);
     void showInfoReloadRate(const SectionSprite& section, int32_t type);
     int32_t showSkillTarget(SectionSprite& attacker, bool bestTarget);
+    // The skill target rate r of the cell for the selected robo, as the rules reckoned it.
+    void showSkillRate(int32_t r, bool bestTarget);
+    // The finger turns to the best target's.
+    void markBestSkillTarget();
     void hideInfo(bool force = false);
     void hideAll(bool gameover);
     void select();

@@ -12,6 +12,11 @@
 #include "tav/battle/field/view/ModifierCountTimeText.h"
 #include "tav/battle/field/view/RoboView.h"
 #include "tav/battle/field/view/SkillNameBalloon.h"
+#include "tav/battle/field/view/FieldLayers.h"
+#include "tav/common/SkeletonSprite.h"
+#include "tav/data/compati/RoboDef.h"
+#include "tav/data/compati/WeaponDef.h"
+#include "tav/ui/MessageWindowSprite.h"
 #include "tav/data/compati/SkillDef.h"
 
 #include "zokr/Zo.h"
@@ -20,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 using strelltest::FieldViewRig;
 using tav::RoboView;
@@ -266,6 +273,108 @@ TEST_F(RoboViewTest, ASealedSkillShowsTheSealNoticeAndNoNameBalloon)
     ASSERT_TRUE(view.canNotUseBalloon);
     EXPECT_TRUE(view.canNotUseBalloon->exists);
     EXPECT_FALSE(view.skillNameBalloon);
+}
+
+TEST_F(RoboViewTest, EffectsOnARoboStandAndSortWhereTheyAreBuilt)
+{
+    auto& muzzled = r.core.addWeapon(2);
+    muzzled.muzzle = "test";
+    r.core.addRobo(3, 1000, 0, 2).effectOffsetY = 10;
+    tav::RoboSprite* player = settle(3, true, 0, 0);
+    tav::RoboSprite* enemy = settle(3, false, 0, 0);
+    using Pick = std::function<std::shared_ptr<tav::SkeletonSprite>(RoboView&)>;
+    const Pick last = [](RoboView& v) { return v.oneShots.empty() ? nullptr : v.oneShots.back().second; };
+    struct Case {
+        const char* what;
+        bool player;
+        tav::RoboCue cue;
+        Pick pick;
+        // Relative to the robo's box, or to the canvas for effects at the robo's anchor.
+        tav::FieldPoint at;
+        bool atAnchor;
+        double scaleX;
+        int32_t sortOffset;
+    };
+    const double w = 160, h = 128;
+    const Case cases[] = {
+        {"aura", true, tav::RoboCue::AuraShown, [](RoboView& v) { return v.auraSprite; }, {w / 2, h - 32 + 1}, false,
+         0.75, 0},
+        {"skill start", true, tav::RoboCue::SkillStartEffect, last, {w / 2, h / 2 - 20}, false, 1, 0},
+        {"heal", false, tav::RoboCue::HealEffect, last, {0, 0}, true, 1, 0},
+        {"guard", true, tav::RoboCue::GuardEffect, [](RoboView& v) { return v.guardEffect; }, {0, 0}, true, 1, 80},
+        {"concentrate", false, tav::RoboCue::ConcentrateEffectShown,
+         [](RoboView& v) { return v.concentratedEffect; }, {w / 2, h / 2 - 10}, false, -1, 210},
+        {"provoke", true, tav::RoboCue::ProvokeEffectShown, [](RoboView& v) { return v.provokeEffect; },
+         {w / 2, h / 2 - 10}, false, 1, 210},
+    };
+    for (const Case& c : cases) {
+        tav::RoboSprite& robo = c.player ? *player : *enemy;
+        RoboView& view = r.viewOf(robo);
+        view.cue(c.cue, 0);
+        const auto fx = c.pick(view);
+        ASSERT_TRUE(fx) << c.what;
+        const tav::FieldPoint anchor = robo.getPosWithOffset();
+        EXPECT_DOUBLE_EQ(fx->x, c.atAnchor ? anchor.x : c.at.x) << c.what;
+        EXPECT_DOUBLE_EQ(fx->y, c.atAnchor ? anchor.y : c.at.y) << c.what;
+        EXPECT_EQ(fx->parent() == view.body, !c.atAnchor) << c.what;
+        EXPECT_DOUBLE_EQ(fx->scale.x, c.scaleX) << c.what;
+        EXPECT_EQ(fx->sortOffset, c.sortOffset) << c.what;
+        EXPECT_TRUE(fx->visible) << c.what;
+    }
+    // The aura sorts just over the robo, the muzzle flashes two over it, on both muzzle bones.
+    RoboView& view = r.viewOf(*player);
+    r.frame();
+    EXPECT_EQ(view.auraSprite->sortIndex(), player->sortIndex() + 1);
+    ASSERT_TRUE(view.muzzleFlashSprite && view.muzzleFlashSprite1);
+    view.cue(tav::RoboCue::MuzzleFlash, 0);
+    EXPECT_TRUE(view.muzzleFlashSprite->exists && view.muzzleFlashSprite1->exists);
+    EXPECT_EQ(view.muzzleFlashSprite->sortIndex(), view.armature->sortIndex() + 2);
+    EXPECT_EQ(view.muzzleFlashSprite1->sortIndex(), view.armature->sortIndex() + 2);
+    EXPECT_EQ(view.muzzleFlashSprite->displayParent, r.view->layers.sortable->container);
+    // One guard at a time; each one-shot goes when its animation ends and the flashes hide.
+    view.cue(tav::RoboCue::GuardEffect, 0);
+    EXPECT_EQ(view.oneShots.size(), 2u) << "the skill start and one guard";
+    r.run(600);
+    EXPECT_TRUE(view.oneShots.empty());
+    EXPECT_FALSE(view.guardEffect);
+    EXPECT_FALSE(view.muzzleFlashSprite->exists);
+    view.cue(tav::RoboCue::AuraDisposed, 0);
+    EXPECT_FALSE(view.auraSprite);
+    // A finished loop lets go at once and plays out its end.
+    view.cue(tav::RoboCue::ProvokeEffectFinished, 0);
+    EXPECT_FALSE(view.provokeEffect);
+    r.frame();
+    EXPECT_TRUE(view.oneShots.empty()) << "no end animation: gone at once";
+    // A large robo's aura keeps its size.
+    RoboView& large = r.viewOf(*settle(2, true, 1, 1));
+    large.cue(tav::RoboCue::AuraShown, 0);
+    EXPECT_DOUBLE_EQ(large.auraSprite->scale.x, 1);
+}
+
+TEST_F(RoboViewTest, TheIntroSpeechOpensFromTheRobosSideAndClosesAfterItsReadingTime)
+{
+    EXPECT_EQ(RoboView::speechMs("Hello"), 1250u);
+    EXPECT_EQ(RoboView::speechMs("\u3053\u3093\u306b\u3061\u306f"), 1250u) << "characters, not bytes";
+    for (bool player : {true, false}) {
+        RoboView& view = r.viewOf(*settle(1, player, 1, 1));
+        view.showIntroSpeechBalloon("Hello");
+        ASSERT_TRUE(view.introSpeechBalloon);
+        const auto balloon = view.introSpeechBalloon;
+        EXPECT_EQ(balloon->type, player ? tav::MessageWindowSprite::LEFT_TOP : tav::MessageWindowSprite::RIGHT_TOP);
+        EXPECT_EQ(balloon->time, 150);
+        EXPECT_DOUBLE_EQ(balloon->fullWidth(), 300);
+        EXPECT_DOUBLE_EQ(balloon->x, player ? 80 - 300 : 80);
+        EXPECT_DOUBLE_EQ(balloon->y, -balloon->fullHeight());
+        r.run(200);
+        ASSERT_TRUE(balloon->textShown()) << "open after 150 ms";
+        r.run(1200);
+        EXPECT_EQ(balloon->phase, 4) << "read for 1250 ms";
+        r.run(100);
+        EXPECT_GE(balloon->phase, 5) << "then closing";
+        r.run(400);
+        EXPECT_FALSE(view.introSpeechBalloon);
+        EXPECT_TRUE(balloon->disposed);
+    }
 }
 
 } // namespace
