@@ -11,9 +11,11 @@
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/result/RewardDialog.h"
 #include "tav/common/ZoUtil.h"
+#include "tav/data/GameSetting.h"
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleDeckData.h"
+#include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/ui/DeckSelectButton.h"
@@ -58,6 +60,8 @@ TEST(WorldMapE2E, AReturningPlayerLogsInEntersAStageAndComesBackWithTheZoneClear
 {
     WorldRig rig(nlohmann::json{{"version", WorldRig::INSTALLED_VERSION}});
     rig.useSampleGame();
+    // The stage without its battle lesson, which holds the cards and the enemies while it teaches.
+    tav::GameSetting::def->zoneTable.find(1)->get()->campaign(0)->tutorial = 0;
     rig.prepareWorld();
     packageBattleFiles(rig);
     // The kit's fake frames of the clear-rank panel, big enough for their 9-slice grids.
