@@ -1,7 +1,7 @@
 #include "tav/title/FirstLoginDialog.h"
 
 #include "tav/title/FirstRunLook.h"
-#include "tav/title/NativeInputField.h"
+#include "tav/ui/NativeInputField.h"
 #include "tav/title/UserNameConfirmDialog.h"
 
 #include "tav/common/PushNotificationManager.h"

@@ -4,7 +4,7 @@
 // password (the password is never drawn, only one mark per character).
 #pragma once
 
-#include "tav/title/NativeInputField.h"
+#include "tav/ui/NativeInputField.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,8 @@
 // Campaign battles played end to end against the stand-in: the zone entered, the intro, cards
 // placed through the pointer on the engine's manual clock, the field's rules fighting it out with a
-// seeded battle, and the finish packet with the reply's rewards; a defeat with its retry declined
-// and accepted, a time-up, a give-up through the pause dialog, and replies the client refuses.
+// seeded battle, the finish packet with the reply's rewards and the result screen tapped through;
+// a defeat with its retry declined and accepted, a time-up, a give-up through the pause dialog, and
+// replies the client refuses.
 #include "support/BattleScreenRig.h"
 #include "support/NetHarness.h"
 
@@ -12,6 +13,8 @@
 #include "tav/battle/SuspendDialog.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/result/LoseDialog.h"
+#include "tav/battle/result/ResultFormats.h"
 #include "tav/battle/result/RewardDialog.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/DataStorage.h"
@@ -83,10 +86,9 @@ struct CampaignE2E {
         if (!net.waitFor([&] { return login.has_value(); }))
             throw std::runtime_error("no login data");
         tav::UserDataWrapper::applyLoginData(*login);
-        // The result screens stand in their seats too: they are shown by their own tests; here
-        // what the mode hands them counts.
+        // The result screens are the real ones (the battle registry's); the screens after them stand
+        // in their seats.
         for (const char* seat : {tav::SingleBattleArranger::WORLD_STATE, tav::SingleBattleArranger::TALK_STATE,
-                                 tav::SingleBattleArranger::REWARD_DIALOG, tav::SingleBattleArranger::LOSE_DIALOG,
                                  BattleGameState::LESS_MONEY_DIALOG, BattleGameState::METAL_SHOP_DIALOG})
             zokr::ZoStateFactory::registerState(
                 seat, zokr::ZoStateFactory::ArgumentMaker([this, seat](const std::any& argument) -> std::shared_ptr<zokr::ZoState> {
@@ -256,6 +258,20 @@ struct CampaignE2E {
         return waitPackets(ServletConstants::PACKET_CHECK_RETRY, 1);
     }
     bool onSeat(const std::string& name) const { return std::find(seats->begin(), seats->end(), name) != seats->end(); }
+
+    // The result screen of the type on top once it has played up to its closing prompt; none when
+    // it does not get there.
+    template <class Screen> std::shared_ptr<Screen> resultAtPrompt(uint32_t limitMs = 30000)
+    {
+        std::shared_ptr<Screen> result;
+        runUntil([&] {
+            result = std::dynamic_pointer_cast<Screen>(Zo::state());
+            return result && result->chain().tapEnabled();
+        }, limitMs);
+        return result && result->chain().tapEnabled() ? result : nullptr;
+    }
+    // A tap anywhere on the screen, as the prompt asks.
+    void tapScreen() { tap(568, 400); }
 };
 
 json scenario(json player = json::object())
@@ -337,17 +353,46 @@ TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAnd
     EXPECT_GT(finish[2], 0);
     EXPECT_EQ(finish[2], clockAtLastKill) << "the clock stood still from the last kill";
 
-    // The outro plays, then the rewards of the reply are applied and the reward screen opens.
-    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::REWARD_DIALOG); }, 20000))
-        << "no reward screen";
-    const auto won = std::any_cast<tav::RewardDialog::Arguments>(e2e.arguments[tav::SingleBattleArranger::REWARD_DIALOG]);
-    EXPECT_EQ(won.clearTime, finish[2]);
-    EXPECT_TRUE(won.firstClear);
-    ASSERT_TRUE(won.rewardData);
-    EXPECT_EQ(won.rewardData->money, 150);
-    e2e.run(1000);
+    // The outro plays, then the rewards of the reply are applied and the stage-clear screen opens;
+    // a tap before its closing prompt does nothing.
+    const int32_t rankPointsBefore = tav::UserDataWrapper::wrapper.getRankPoint();
+    ASSERT_TRUE(e2e.runUntil([&] { return std::dynamic_pointer_cast<tav::RewardDialog>(Zo::state()) != nullptr; }, 20000))
+        << "no stage-clear screen" << [] { std::string names; for (const auto& st : Zo::states()) names += std::string(typeid(*st).name()) + " "; return names; }() << " dialogs " << e2e.rig.resourceDialogs.size() << (e2e.rig.resourceDialogs.empty() ? std::string() : e2e.rig.resourceDialogs.front());
+    e2e.run(300);
+    e2e.tapScreen();
+    const auto won = e2e.resultAtPrompt<tav::RewardDialog>();
+    ASSERT_TRUE(won) << "the stage-clear screen did not reach its prompt";
+    EXPECT_FALSE(e2e.onSeat(tav::SingleBattleArranger::TALK_STATE)) << "the early tap was ignored";
+    EXPECT_EQ(won->chain().reached(), (std::vector<std::string>{"title", "reward", "money", "rankPoint", "deckExp",
+                                                                 "items", "evolution", "follow", "finish"}));
+    // What the screen shows: the clear rank of the time, the time as minutes, seconds and
+    // hundredths, the reply's coins and rank points.
+    ASSERT_TRUE(won->clearRank()) << "a clear within the stage's rank times";
+    EXPECT_EQ(won->clearRank()->id, 0) << "within the first rank's 60 s";
+    ASSERT_TRUE(won->shown("clearTime"));
+    EXPECT_EQ(*won->shown("clearTime"), tav::ResultFormats::clearTime(finish[2]));
+    EXPECT_EQ(won->shown("clearTime")->size(), std::string("00:00.00").size());
+    EXPECT_EQ(won->shown("money"), "150");
+    EXPECT_EQ(won->shown("rankPoint"), "10");
+    // The mode applied the reply's coins before the screen; the rank points wait for its tap.
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 150) << "the stage's reward money, from the reply, once";
     EXPECT_TRUE(tav::UserDataWrapper::wrapper.isClearedCampaign(1, 0));
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getRankPoint(), rankPointsBefore);
+
+    // The tap ends the screen: the rank points counted, the stage's closing talk and after it the
+    // world map with the rank held before.
+    const int32_t rankBefore = tav::UserDataWrapper::wrapper.getPlayerRank();
+    e2e.tapScreen();
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::TALK_STATE); }, 3000));
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getRankPoint(), rankPointsBefore + 10);
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 150);
+    const auto talk = std::any_cast<tav::TalkEventArguments>(e2e.arguments[tav::SingleBattleArranger::TALK_STATE]);
+    EXPECT_EQ(talk.talkId, 2);
+    ASSERT_TRUE(talk.then);
+    talk.then();
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::WORLD_STATE); }, 3000));
+    const auto map = std::any_cast<tav::WorldArguments>(e2e.arguments[tav::SingleBattleArranger::WORLD_STATE]);
+    EXPECT_EQ(map.lastRank, rankBefore);
     EXPECT_FALSE(e2e.net.dialog->showing());
     EXPECT_EQ(e2e.packets(ServletConstants::PACKET_USE_STAMINA).size(), 1u);
 }
@@ -374,8 +419,23 @@ TEST(CampaignBattleE2E, ADefeatOffersARetryThatDeclinedEndsInTheLoseScreen)
     ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_FINISH_ZONE, 1));
     const auto finish = e2e.packets(ServletConstants::PACKET_FINISH_ZONE).at(0);
     EXPECT_EQ(finish, (std::vector<int32_t>{0, 0, 0}));
-    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::LOSE_DIALOG); }, 5000));
+    // The defeat screen: the caption and a hint, the deck's experience of the reply, and its prompt;
+    // its tap leads back to the world map.
+    const int32_t moneyBefore = tav::UserDataWrapper::wrapper.getMoney();
+    const auto lost = e2e.resultAtPrompt<tav::LoseDialog>();
+    ASSERT_TRUE(lost) << "the defeat screen did not reach its prompt";
+    EXPECT_EQ(lost->chain().reached(), (std::vector<std::string>{"caption", "hint", "deckExp", "follow", "finish"}));
+    EXPECT_GE(lost->hint(), 1);
+    EXPECT_LE(lost->hint(), tav::GameSetting::getHintNum());
+    ASSERT_TRUE(lost->hintPanel());
+    EXPECT_TRUE(lost->hintPanel()->visible);
+    EXPECT_NEAR(lost->caption()->x, 0, 1) << "the caption slid in to the left edge";
     EXPECT_TRUE(e2e.packets(ServletConstants::PACKET_RETRY_ZONE).empty());
+    e2e.tapScreen();
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::WORLD_STATE); }, 3000));
+    EXPECT_FALSE(e2e.arguments[tav::SingleBattleArranger::WORLD_STATE].has_value()) << "no rank to compare after a defeat";
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore) << "a defeat earns no coins";
+    EXPECT_FALSE(tav::UserDataWrapper::wrapper.isClearedCampaign(1, 0));
 }
 
 TEST(CampaignBattleE2E, ARetryAcceptedDealsANewHandBehindTheShuttersWithoutASecondStaminaUse)
@@ -500,7 +560,7 @@ TEST(CampaignBattleE2E, ARefusedOrMalformedReplyEndsInTheConnectionsDialogAndThe
         e2e.net.dialog->press(0);
         ASSERT_TRUE(e2e.net.waitFor([&] { return e2e.net.shell->titles > 0; })) << "and the title";
         e2e.run(1000);
-        EXPECT_FALSE(e2e.onSeat(tav::SingleBattleArranger::LOSE_DIALOG));
+        EXPECT_FALSE(std::dynamic_pointer_cast<tav::LoseDialog>(Zo::state()));
         EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), money);
     }
 }

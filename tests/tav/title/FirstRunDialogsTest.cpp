@@ -6,7 +6,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/title/AgreementDialog.h"
 #include "tav/title/FirstLoginDialog.h"
-#include "tav/title/NativeInputField.h"
+#include "tav/ui/NativeInputField.h"
 #include "tav/title/UserNameConfirmDialog.h"
 
 #include "tav/ui/PictureButton.h"

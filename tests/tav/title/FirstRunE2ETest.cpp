@@ -14,7 +14,7 @@
 #include "tav/talk/TalkRegistry.h"
 #include "tav/title/AgreementDialog.h"
 #include "tav/title/FirstLoginDialog.h"
-#include "tav/title/NativeInputField.h"
+#include "tav/ui/NativeInputField.h"
 #include "tav/title/TitleRegistry.h"
 #include "tav/title/UserNameConfirmDialog.h"
 #include "tav/ui/PictureButton.h"

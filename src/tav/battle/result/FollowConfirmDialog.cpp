@@ -13,6 +13,7 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/LayoutManager.h"
+#include "tav/ui/NativeInputField.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
 #include "tav/ui/ScaledBitmap.h"
@@ -205,8 +206,18 @@ void FollowConfirmDialog::create()
     add(window_);
 
     if (greetingMode_) {
-        field_ = std::make_shared<ZoTextLabel>(wx + (WINDOW_WIDTH - 416) / 2.0, bandY + 168, 416,
-            CommonUIDesc::gothicFontName, 25, std::nullopt, 0xFF333333, "center");
+        plat::TextInputOptions options;
+        options.fontSize = 25;
+        options.color = 0xFF333333;
+        options.bold = true;
+        options.align = plat::TextInputOptions::Align::Center;
+        options.maxChars = int(SUPPORTOR_PRENSET_MESSAGE_LENGTH_MAX);
+        options.keyboard = "default";
+        options.returnLabel = "done";
+        field_ = std::make_shared<NativeInputField>(
+            wx + (WINDOW_WIDTH - 416) / 2.0, bandY + 160, 416, 46, options, false);
+        field_->setText(greeting_);
+        field_->setOnChange(guard([this] { inputText(field_->text()); }));
         add(field_);
         errorLabel_ = std::make_shared<ZoTextLabel>(
             wx, bandY + 208, WINDOW_WIDTH, CommonUIDesc::gothicFontName, 18, std::nullopt, ERROR_COLOR, "center");
@@ -263,8 +274,10 @@ std::shared_ptr<PictureButton> FollowConfirmDialog::makeButton(const char* capti
 void FollowConfirmDialog::drawGreeting()
 {
     if (field_) {
-        field_->setText(greeting_);
-        field_->visible = fieldVisible_;
+        if (field_->text() != greeting_)
+            field_->setText(greeting_);
+        if (field_->visible != fieldVisible_)
+            field_->setVisible(fieldVisible_);
     }
     if (errorLabel_)
         errorLabel_->setText(error_);
@@ -323,6 +336,9 @@ void FollowConfirmDialog::close(int choice)
 void FollowConfirmDialog::dispose()
 {
     Zo::unlockInput(lockKey(this));
+    // The field itself goes with the other members.
+    if (field_)
+        field_->setOnChange({});
     loads_->dispose();
     ZoState::dispose();
 }

@@ -1,7 +1,7 @@
 // The prompt of the supporter follow step: the supporter's profile and a question by how the two
 // players follow each other. A player who already follows the supporter may instead be offered a
-// short greeting to send, where the settings switch that on. It closes itself at once and reports
-// the choice: 0 to follow, 1 for anything else.
+// short greeting to send, where the settings switch that on, typed into a text-input field. It
+// closes itself at once and reports the choice: 0 to follow, 1 for anything else.
 #pragma once
 
 #include "tav/data/compati/UserProfileData.h"
@@ -19,6 +19,7 @@ class ZoSprite;
 
 namespace tav {
 
+class NativeInputField;
 class PictureButton;
 class UiLoads;
 class ZoTextLabel;
@@ -68,6 +69,8 @@ public:
 
     // The greeting field's change of text: held to its longest, and the send button follows.
     void inputText(const std::string& text);
+    // The greeting's text-input field; none outside greeting mode.
+    const std::shared_ptr<NativeInputField>& greetingField() const { return field_; }
 
     const Prompt& prompt() const { return prompt_; }
     bool greetingMode() const { return greetingMode_; }
@@ -93,7 +96,7 @@ private:
     bool fieldVisible_ = false;
     bool closed_ = false;
     std::shared_ptr<zokr::ZoSprite> window_;
-    std::shared_ptr<ZoTextLabel> field_;
+    std::shared_ptr<NativeInputField> field_;
     std::shared_ptr<ZoTextLabel> errorLabel_;
     std::shared_ptr<PictureButton> confirm_;
     std::shared_ptr<PictureButton> no_;

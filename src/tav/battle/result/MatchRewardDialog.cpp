@@ -153,7 +153,7 @@ void MatchRewardDialog::buildTitleBand()
     plat::Bitmap canvas(int(Zo::width), TITLE_HEIGHT, arguments_.isWin ? WIN_COLOR : LOSE_COLOR);
     canvas.fillRect({0, 0, int(Zo::width), 2}, 0xFF1F2F2F);
     canvas.fillRect({0, TITLE_HEIGHT - 2, int(Zo::width), 2}, 0xFF1F2F2F);
-    canvas.fillRect({int(Zo::width) - PANEL_WIDTH, 0, PANEL_WIDTH, TITLE_HEIGHT}, 0x26000000);
+    shade(canvas, {int(Zo::width) - PANEL_WIDTH, 0, PANEL_WIDTH, TITLE_HEIGHT}, 0x26000000);
     if (const auto dotline = loads_->get("dotline"))
         canvas.copyPixels(*dotline, dotline->rect(), int(Zo::width) - PANEL_WIDTH + 10, 92, true);
     if (arguments_.isWin)

@@ -136,7 +136,7 @@ void RaidRewardDialog::buildTitleBand()
     ForeDrawingLayer fore;
     band_ = std::make_shared<zokr::ZoGroup>(0, 0);
     plat::Bitmap canvas(int(Zo::width), TITLE_HEIGHT, TITLE_COLOR);
-    canvas.fillRect({int(Zo::width) - 500, 0, 500, TITLE_HEIGHT}, 0x26000000);
+    shade(canvas, {int(Zo::width) - 500, 0, 500, TITLE_HEIGHT}, 0x26000000);
     if (const auto title = loads_->get("txt_raidbossbattle2"))
         UiCanvas::stamp(canvas, *title, LayoutManager::LEFT_TOP, 20, 8);
     auto backing = std::make_shared<zokr::ZoSprite>(0, 0);

@@ -145,6 +145,12 @@ void ResultScreen::unfold(const std::shared_ptr<zokr::ZoSprite>& sprite)
     sprite->affect(zokr::ZoModel::AFFECTION_STRETCH, 100);
 }
 
+void ResultScreen::shade(plat::Bitmap& canvas, const plat::PixelRect& rect, uint32_t argb)
+{
+    const plat::Bitmap layer(rect.width, rect.height, argb);
+    canvas.copyPixels(layer, layer.rect(), rect.x, rect.y, true);
+}
+
 std::shared_ptr<zokr::ZoSprite> ResultScreen::backdrop(uint32_t argb)
 {
     auto sprite = std::make_shared<zokr::ZoSprite>(0, 0);

@@ -77,6 +77,8 @@ protected:
         plat::TextAlign align = plat::TextAlign::LEFT);
     // Unfolds a line from no height to its own within 100 ms.
     static void unfold(const std::shared_ptr<zokr::ZoSprite>& sprite);
+    // A translucent colour laid over the canvas's pixels there (a fill would replace them).
+    static void shade(plat::Bitmap& canvas, const plat::PixelRect& rect, uint32_t argb);
     // A full-screen layer of that colour.
     std::shared_ptr<zokr::ZoSprite> backdrop(uint32_t argb);
     // Rank points, the rank label and the rank gauge from the model's rank before the reward to

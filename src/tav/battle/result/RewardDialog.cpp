@@ -114,7 +114,7 @@ void RewardDialog::buildTitleBand()
     ForeDrawingLayer fore;
     band_ = std::make_shared<zokr::ZoGroup>(0, 0);
     plat::Bitmap canvas(int(Zo::width), TITLE_HEIGHT, TITLE_COLOR);
-    canvas.fillRect({int(Zo::width) - 500, 0, 500, TITLE_HEIGHT}, 0x26000000);
+    shade(canvas, {int(Zo::width) - 500, 0, 500, TITLE_HEIGHT}, 0x26000000);
     canvas.fillRect({0, 0, int(Zo::width), 3}, 0xFF1F4F4F);
     canvas.fillRect({0, TITLE_HEIGHT - 3, int(Zo::width), 3}, 0xFF1F4F4F);
     if (const auto title = loads_->get("txt_stageclear"))

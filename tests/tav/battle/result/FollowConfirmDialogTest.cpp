@@ -5,9 +5,12 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/LocalData.h"
 #include "tav/data/compati/RuleDef.h"
+#include "tav/ui/NativeInputField.h"
 #include "tav/ui/PictureButton.h"
 
 #include "zokr/Zo.h"
+
+#include "platform/app/scripted/ScriptedTextInput.h"
 
 #include <gtest/gtest.h>
 
@@ -104,18 +107,39 @@ TEST_F(FollowConfirmDialogTest, TheConfirmingButtonStandsLeftOnAndroidOnly)
     Zo::platform = saved;
 }
 
-TEST_F(FollowConfirmDialogTest, AGreetingOfTwoToFifteenUnitsCanBeSent)
+TEST_F(FollowConfirmDialogTest, AGreetingOfTwoToFifteenUnitsTypedIntoTheFieldCanBeSent)
 {
     greetings(true);
+    tav::DataStorage::getLocalData()->setTransmitMessage("Thanks!");
     auto dialog = open(3);
     ASSERT_TRUE(dialog->greetingMode());
-    EXPECT_EQ(dialog->greetingText(), tav::DataStorage::getLocalData()->getTransmitMessage());
-    const std::vector<std::pair<std::string, bool>> cases{
-        {"", false}, {"a", false}, {"ab", true}, {"123456789012345", true}, {"\xF0\x9F\x98\x80", true}};
-    for (const auto& [text, sendable] : cases) {
-        dialog->inputText(text);
-        EXPECT_EQ(dialog->confirmButton()->mouseAccessible(), sendable) << text;
+    ASSERT_TRUE(dialog->greetingField());
+    EXPECT_EQ(dialog->greetingField()->text(), "Thanks!") << "prefilled with the last greeting";
+    EXPECT_TRUE(dialog->confirmButton()->mouseAccessible()) << "the prefilled text is not checked";
+    ASSERT_EQ(rig.keyboard->target(), dialog->greetingField()->field());
+    const auto& options = dialog->greetingField()->field()->options();
+    EXPECT_EQ(options.maxChars, 15);
+    EXPECT_EQ(options.returnLabel, "done");
+    EXPECT_TRUE(options.bold);
+
+    // Each case is typed into an emptied field.
+    const struct {
+        std::string typed;
+        std::string kept;
+        bool sendable;
+    } cases[] = {
+        {"", "", false},
+        {"a", "a", false},
+        {"ab", "ab", true},
+        {"123456789012345", "123456789012345", true},
+        {"1234567890123456789", "123456789012345", true},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", true},
+    };
+    for (const auto& c : cases) {
+        rig.keyboard->backspace(40);
+        rig.keyboard->type(c.typed);
+        rig.frame();
+        EXPECT_EQ(dialog->greetingText(), c.kept) << c.typed;
+        EXPECT_EQ(dialog->confirmButton()->mouseAccessible(), c.sendable) << c.typed;
     }
-    dialog->inputText("1234567890123456789");
-    EXPECT_EQ(dialog->greetingText(), "123456789012345") << "the field takes fifteen units at most";
 }

@@ -14,9 +14,12 @@
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/ui/MessageDialog.h"
+#include "tav/ui/NativeInputField.h"
 #include "tav/ui/PictureButton.h"
 
 #include "zokr/Zo.h"
+
+#include "platform/app/scripted/ScriptedTextInput.h"
 
 #include <gtest/gtest.h>
 
@@ -116,16 +119,18 @@ TEST_F(SupporterFollowNetTest, AGreetingWithARefusedWordKeepsThePromptOpen)
     lose(ResultRig::supporter(3));
     auto dialog = prompt();
     ASSERT_TRUE(dialog->greetingMode());
-    dialog->inputText("you darn bot");
+    rig.keyboard->backspace(40);
+    rig.keyboard->type("you darn bot");
     rig.tap(*dialog->confirmButton());
     ASSERT_TRUE(until([&] { return !dialog->errorLine().empty(); }));
     EXPECT_EQ(dialog->errorLine(), "Refused");
-    EXPECT_TRUE(dialog->fieldVisible());
+    EXPECT_TRUE(dialog->greetingField()->field()->visible()) << "back for another try";
     EXPECT_EQ(Zo::state(), dialog);
     const std::string stored = tav::DataStorage::getLocalData()->getTransmitMessage();
     EXPECT_NE(stored, "you darn bot");
 
-    dialog->inputText("hello there");
+    rig.keyboard->backspace(40);
+    rig.keyboard->type("hello there");
     rig.tap(*dialog->confirmButton());
     ASSERT_TRUE(until([&] { return Zo::state() != dialog; }));
     EXPECT_EQ(tav::DataStorage::getLocalData()->getTransmitMessage(), "hello there");

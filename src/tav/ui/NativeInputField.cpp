@@ -1,4 +1,4 @@
-#include "tav/title/NativeInputField.h"
+#include "tav/ui/NativeInputField.h"
 
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ZoTextLabel.h"
