@@ -1,12 +1,22 @@
+#include "tav/ui/MessageDialog.h"
 // The whole road against the stand-in, by pointer and back key on the engine's manual clock: a
+#include "tav/ui/MessageDialog.h"
 // first start that gets a device id and downloads the settings, the agreement, a typed name, the
+#include "tav/ui/MessageDialog.h"
 // opening talk, the world map, the first stage entered and won by dragging cards while the rules
+#include "tav/ui/MessageDialog.h"
 // fight, the clear result tapped through and the world map again with what the stand-in's model
+#include "tav/ui/MessageDialog.h"
 // holds; a lost stage with its retry declined; and the won battle kept as a recording that plays
+#include "tav/ui/MessageDialog.h"
 // again to the same checksums and packets.
+#include "tav/ui/MessageDialog.h"
 #include "support/BattleRecording.h"
+#include "tav/ui/MessageDialog.h"
 #include "support/RoadRig.h"
+#include "tav/ui/MessageDialog.h"
 
+#include "tav/ui/MessageDialog.h"
 #include "tav/battle/RetryConfirmDialog.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
@@ -104,7 +114,9 @@ TEST(WholeRoadE2E, ANewPlayerStartsNamesListensWinsTheFirstStageAndComesBackToTh
     ASSERT_TRUE(rig.fight([&] { return battle->isBattleFinished() && battle->getGameResult() == 1; }, 300000))
         << "no victory: wave " << battle->getWave() << " enemies " << battle->getSectionGroup(false).getRoboNum()
         << " own " << battle->getSectionGroup(true).getRoboNum() << " cards " << battle->getActiveCards().size()
-        << " frames " << rig.recording->frameMs.size() << " top " << rig.topName() << " clock " << battle->now();
+        << " frames " << rig.recording->frameMs.size() << " top " << rig.topName() << " clock " << battle->now()
+        << " message " << [] { auto m = std::dynamic_pointer_cast<tav::MessageDialog>(zokr::Zo::states().back()); return m ? m->message() : std::string(); }()
+        << [&] { std::string t; for (const auto& l : rig.log) if (l.find("oad") != std::string::npos) t += "\n" + l; return t; }();
     ASSERT_TRUE(rig.battleUntil([] { return onTop<tav::RewardDialog>(); }, 30000)) << rig.topName();
     rig.stopRecording();
     const BattleRecording won = *rig.recording;

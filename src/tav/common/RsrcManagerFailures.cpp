@@ -78,6 +78,7 @@ void RsrcManager::loadDummyResource(const std::shared_ptr<LoadContext>& entry)
     switch (entry->type) {
     case TYPE_ARMATURE:
         if (!useDummyResource_) {
+            ZoLogger::writeDebugLog("RsrcManager: the armature " + entry->path + " could not be loaded");
             fatalDialog("message.error.connection.resources");
             endWithoutContent(entry);
             return;
