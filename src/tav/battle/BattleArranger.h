@@ -4,16 +4,19 @@
 // summons, damage over time, escapes and time stops. This base holds what every mode shares: the
 // two grids, the run-offs after the end, hurry-up, the battle items and their packed use counters,
 // the hand cards a skill sacrifices or destroys, summons, damage by sequence number, the ground
-// conditions prepared for enemy skills, and the defaults of every mode hook.
+// conditions prepared for enemy skills, the wave count and escape enemies of the modes that spawn
+// waves, and the defaults of every mode hook.
 //
 // Times are game milliseconds of the field's clock, -1 for none. The modes' delayed steps and
 // replies go through `guarded`, so that nothing runs once the battle screen has let go of the mode.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace tav {
 
@@ -22,8 +25,11 @@ class BattleGameManager;
 class RoboCardSprite;
 class RoboSprite;
 class SectionGroup;
+class SectionList;
 class SectionSprite;
 struct BattleRoboData;
+struct CampaignEscapeEnemyParam;
+struct CampaignWaveParam;
 struct ZoneDef;
 
 // The hand cards locked for one robo's skill, by position in the hand. A mode that sacrifices
@@ -56,6 +62,8 @@ public:
     static constexpr double MISSILE_SPEED = 1400;
     static constexpr double MISSILE_START_X = 1500;
     static constexpr int32_t MISSILE_HOME_TOLERANCE = 40;
+    // From the spawn of its drawn wave to a random escape enemy's entry.
+    static constexpr int32_t ESCAPE_ENEMY_ENTER_TIME = 5000;
 
     // The result shown: the modes hand it to the caller of processResult when it wants to show it
     // itself (after an outro), else run it at once.
@@ -225,6 +233,28 @@ protected:
     // A load counted until the returned callable first runs; it may outlive the mode.
     std::function<void()> countedLoad();
 
+    // A hand card's robo enters the player's cell with the deck's bonuses; then the callback, if any.
+    void enterPlayerRobo(SectionSprite& section, const BattleRoboData& data, const std::function<void()>& callback);
+
+    // ---- waves and escape enemies ----
+
+    using EscapeEnemyMap = std::map<int32_t, std::shared_ptr<CampaignEscapeEnemyParam>>;
+    // Escape id -> [drawn wave index, entry time or -1].
+    using EscapeSchedule = std::map<int32_t, std::array<int32_t, 2>>;
+
+    // Sorts the escape enemies by escape id (their place in the list) into those fixed to a wave and
+    // the random ones, each random one with a wave drawn from the rules' stream. A raid draws even
+    // without waves (`drawWithoutWaves`), which keeps its recorded battles' streams.
+    void sortEscapeEnemies(const std::vector<std::shared_ptr<CampaignEscapeEnemyParam>>& escapes, size_t waveCount,
+                           EscapeEnemyMap& randoms, bool drawWithoutWaves);
+    // The wave at `waveIndex` has entered: the random escape enemies drawn up to it get their entry
+    // time, the count moves on and the screen shows it, and the next wave's time is set. False
+    // after the last wave, with no next wave time.
+    bool waveSpawned(const std::vector<std::shared_ptr<CampaignWaveParam>>& waves);
+    // The first of the cells once they are shuffled from the rules' stream (a draw for each); not
+    // for an empty list.
+    SectionSprite* shuffledFirst(const SectionList& cells);
+
     BattleGameManager* manager_ = nullptr;
     SectionGroup* oppGroup = nullptr;
     SectionGroup* ownGroup = nullptr;
@@ -235,6 +265,11 @@ protected:
     int32_t hurryUpTime = 0;
     int32_t usedBattleItem = 0;
     bool battleReadied = false;
+    // Waves spawned so far; the next wave's enemies have been marked on the grid.
+    uint32_t waveIndex = 0;
+    bool noticeDone = false;
+    EscapeEnemyMap escapeEnemyMap;
+    EscapeSchedule randomEscapeEnemyInfoMap;
 
 private:
     void runOff(int32_t& time, SectionGroup* group);

@@ -29,6 +29,7 @@ namespace tav {
 namespace {
 
 const std::vector<std::shared_ptr<CampaignWaveParam>> NO_WAVES;
+const std::vector<std::shared_ptr<CampaignEscapeEnemyParam>> NO_ESCAPES;
 
 } // namespace
 
@@ -116,23 +117,7 @@ bool RaidBattleArranger::subBossAlive(int32_t roboId) const
 void RaidBattleArranger::battleReady()
 {
     BattleArranger::battleReady();
-    escapeEnemyMap.clear();
-    randomEscapeEnemyMap.clear();
-    randomEscapeEnemyInfoMap.clear();
-    if (escapeEnemys) {
-        for (size_t i = 0; i < escapeEnemys->size(); ++i) {
-            const auto& escape = (*escapeEnemys)[i];
-            if (!escape || !escape->enemy)
-                continue;
-            if (escape->wave >= 0) {
-                escapeEnemyMap[int32_t(i)] = escape;
-            } else {
-                randomEscapeEnemyMap[int32_t(i)] = escape;
-                const int32_t drawn = int32_t(std::floor(field().rules.next() * double(waves().size())));
-                randomEscapeEnemyInfoMap[int32_t(i)] = {waves().empty() ? 0 : drawn, -1};
-            }
-        }
-    }
+    sortEscapeEnemies(escapeEnemys ? *escapeEnemys : NO_ESCAPES, waves().size(), randomEscapeEnemyMap, true);
     if (raidInfoWrapper->hp() > 0)
         oppGroup->showEnemyNotice(raidInfoWrapper->bossIx(), raidInfoWrapper->bossIy(), 0);
     for (const auto& sub : raidInfoWrapper->subBoss().value_or(std::vector<std::shared_ptr<CampaignEnemyParam>>{}))
@@ -263,18 +248,7 @@ void RaidBattleArranger::tick()
         }
         if (nextWaveTime <= now()) {
             spawnWave();
-            for (auto& [index, info] : randomEscapeEnemyInfoMap)
-                if (info[0] <= int32_t(waveIndex) && info[1] == -1)
-                    info[1] = now() + ESCAPE_ENEMY_ENTER_TIME;
-            ++waveIndex;
-            manager_->updateWave(int32_t(waveIndex), int32_t(count), count > 1);
-            manager_->setWaveStartedTime(nextWaveTime);
-            if (waveIndex < count) {
-                nextWaveTime = now() + (waves()[waveIndex] ? waves()[waveIndex]->interval : 0) * 1000;
-                noticeDone = false;
-            } else {
-                nextWaveTime = -1;
-            }
+            waveSpawned(waves());
         } else {
             placeEscapeEnemy(randomEscapeEnemyMap, true);
         }
@@ -390,12 +364,7 @@ bool RaidBattleArranger::placeEscapeEnemy(std::map<int32_t, std::shared_ptr<Camp
         const SectionList cells = oppGroup->getEnterableSection(uint32_t(def->size));
         if (cells.size() == 0)
             continue;
-        std::vector<SectionSprite*> order(cells.begin(), cells.begin() + cells.size());
-        for (size_t i = 0; i < order.size(); ++i) {
-            const auto j = std::min(order.size() - 1, size_t(field().rules.next() * double(order.size())));
-            std::swap(order[i], order[j]);
-        }
-        SectionSprite* cell = order.front();
+        SectionSprite* cell = shuffledFirst(cells);
         oppGroup->showEnemyNotice(cell->ix, cell->iy, uint32_t(def->size));
         oppGroup->hideEnemyNotice();
         auto model = enemyModel(*it->second->enemy, it->first, it->second->time);
@@ -410,11 +379,7 @@ bool RaidBattleArranger::placeEscapeEnemy(std::map<int32_t, std::shared_ptr<Camp
 void RaidBattleArranger::placeRoboToSection(SectionSprite& section, const std::shared_ptr<BattleRoboData>& data,
                                             std::function<void()> callback)
 {
-    auto model = std::make_shared<RoboModel>(this, UserDataWrapper::wrapper.getCardCostLimit());
-    model->setupFromBattleRoboData(*data, -1, deckPowerRate, deckHpRate, true);
-    section.enterRobo(std::move(model));
-    if (callback)
-        callback();
+    enterPlayerRobo(section, *data, callback);
 }
 
 void RaidBattleArranger::crashRobo(RoboSprite& robo)

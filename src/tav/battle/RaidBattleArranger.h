@@ -11,7 +11,6 @@
 #include "tav/data/compati/CampaignEscapeEnemyParam.h"
 #include "tav/data/compati/Value.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,7 +28,6 @@ public:
     static constexpr int32_t TICK_MS = 1000;
     static constexpr int32_t SKILL_INTERVAL_MS = 600;
     static constexpr int32_t WAVE_NOTICE_MS = 8500;
-    static constexpr int32_t ESCAPE_ENEMY_ENTER_TIME = 5000;
     // From the reply to the raid-list request of a give-up.
     static constexpr int32_t GIVEUP_LOBBY_DELAY_MS = 500;
 
@@ -92,17 +90,13 @@ private:
     std::map<int32_t, std::shared_ptr<RoboModel>> raidSubBossModelMap;
     std::vector<int32_t> defeatEnemys;
     std::vector<int32_t> defeatEscapeEnemys;
-    std::map<int32_t, std::shared_ptr<CampaignEscapeEnemyParam>> escapeEnemyMap;
-    std::map<int32_t, std::shared_ptr<CampaignEscapeEnemyParam>> randomEscapeEnemyMap;
-    std::map<int32_t, std::array<int32_t, 2>> randomEscapeEnemyInfoMap;
+    EscapeEnemyMap randomEscapeEnemyMap;
     bool started = false;
     bool appendRaidBoss = false;
     bool escaped = false;
-    bool noticeDone = false;
     bool sentResult = false;
     int32_t nextUpdateTime = -1;
     int32_t nextSkillTime = 0;
-    uint32_t waveIndex = 0;
 };
 
 } // namespace tav

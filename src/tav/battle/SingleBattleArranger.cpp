@@ -12,7 +12,6 @@
 #include "tav/common/CommonRoboSprite.h"
 #include "tav/common/RsrcManager.h"
 #include "tav/data/GameSetting.h"
-#include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleRoboData.h"
 #include "tav/data/compati/CampaignEnemyParam.h"
 #include "tav/data/compati/RoboDef.h"
@@ -128,23 +127,8 @@ void SingleBattleArranger::setup(BattleGameManager* manager)
 void SingleBattleArranger::battleReady()
 {
     BattleArranger::battleReady();
-    if (escapeEnemys) {
-        escapeEnemyMap.clear();
-        randomEscapeEnemyMap.emplace();
-        randomEscapeEnemyInfoMap.clear();
-        for (size_t i = 0; i < escapeEnemys->size(); ++i) {
-            const auto& escape = (*escapeEnemys)[i];
-            if (!escape || !escape->enemy)
-                continue;
-            if (escape->wave >= 0) {
-                escapeEnemyMap[int32_t(i)] = escape;
-            } else {
-                (*randomEscapeEnemyMap)[int32_t(i)] = escape;
-                const auto drawn = waves.empty() ? 0 : int32_t(pick(field().rules.next(), waves.size()));
-                randomEscapeEnemyInfoMap[int32_t(i)] = {drawn, -1};
-            }
-        }
-    }
+    if (escapeEnemys)
+        sortEscapeEnemies(*escapeEnemys, waves.size(), randomEscapeEnemyMap.emplace(), false);
     showNotices(0);
 }
 
@@ -200,19 +184,8 @@ void SingleBattleArranger::tick()
             showNotices(waveIndex);
         if (now() >= nextWaveTime) {
             spawnWave(waveIndex);
-            armRandomEscapes(waveIndex);
-            ++waveIndex;
-            const auto total = int32_t(waves.size());
-            manager_->updateWave(int32_t(waveIndex), total, total >= 2);
-            manager_->setWaveStartedTime(nextWaveTime);
-            if (waveIndex < waves.size()) {
-                nextWaveTime = now() + waves[waveIndex]->interval * 1000;
-                noticeDone = false;
-            } else {
-                if (total >= 2)
-                    hurryUpTime = now() + HURRY_UP_FROM_FINAL_WAVE_MS;
-                nextWaveTime = -1;
-            }
+            if (!waveSpawned(waves) && waves.size() >= 2)
+                hurryUpTime = now() + HURRY_UP_FROM_FINAL_WAVE_MS;
         } else {
             enterRandomEscape();
         }
@@ -291,13 +264,6 @@ void SingleBattleArranger::spawnWave(uint32_t index)
     oppGroup->hideEnemyNotice();
 }
 
-void SingleBattleArranger::armRandomEscapes(uint32_t spawnedIndex)
-{
-    for (auto& [id, info] : randomEscapeEnemyInfoMap)
-        if (info[0] <= int32_t(spawnedIndex) && info[1] == -1)
-            info[1] = now() + ESCAPE_ENEMY_ENTER_TIME;
-}
-
 void SingleBattleArranger::enterRandomEscape()
 {
     if (!randomEscapeEnemyMap || randomEscapeEnemyMap->empty())
@@ -315,10 +281,7 @@ void SingleBattleArranger::enterRandomEscape()
         const SectionList free = oppGroup->getEnterableSection(sizeOf(escape.enemy->roboId));
         if (free.empty())
             continue;
-        std::vector<SectionSprite*> cells(free.begin(), free.end());
-        for (size_t i = 0; i < cells.size(); ++i)
-            std::swap(cells[i], cells[pick(field().rules.next(), cells.size())]);
-        SectionSprite* cell = cells.front();
+        SectionSprite* cell = shuffledFirst(free);
         // The incoming marker only flashes: the robo enters at once.
         cell->showEnemyNotice();
         cell->hideEnemyNotice();
@@ -336,11 +299,7 @@ void SingleBattleArranger::enterRandomEscape()
 void SingleBattleArranger::placeRoboToSection(SectionSprite& section, const std::shared_ptr<BattleRoboData>& data,
                                               std::function<void()> callback)
 {
-    auto model = std::make_shared<RoboModel>(this, UserDataWrapper::wrapper.getCardCostLimit());
-    model->setupFromBattleRoboData(*data, -1, deckPowerRate, deckHpRate, true);
-    section.enterRobo(std::move(model));
-    if (callback)
-        callback();
+    enterPlayerRobo(section, *data, callback);
 }
 
 void SingleBattleArranger::crashRobo(RoboSprite& robo)

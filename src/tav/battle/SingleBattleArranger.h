@@ -42,7 +42,6 @@ public:
     static constexpr int32_t RANDOM_WAVE_FIRST_MS = 1000;
     static constexpr int32_t NOTICE_LEAD_MS = 8500;
     static constexpr int32_t HURRY_UP_FROM_FINAL_WAVE_MS = 42000;
-    static constexpr int32_t ESCAPE_ENEMY_ENTER_TIME = 5000;
     static constexpr int32_t GIVEUP_LEAVE_MS = 500;
     static constexpr int32_t RAID_NOTICE_ID = 8;
     static constexpr int32_t RAID_NOTICE_DELAY_MS = 600;
@@ -89,7 +88,6 @@ private:
     std::shared_ptr<RoboModel> makeEnemy(const CampaignEnemyParam& enemy, int32_t escapeId, int32_t escapeSeconds,
                                          bool campaignGauge, int32_t carriedEnergy);
     bool caught(int32_t escapeId) const;
-    void armRandomEscapes(uint32_t spawnedIndex);
     void enterRandomEscape();
     // The reply of the finish packet, checked; throws on a reply of another shape.
     void onFinishReply(const Value& reply, int32_t result, int32_t clearTime, int32_t waitTime, ResultCallback callback);
@@ -105,15 +103,11 @@ private:
 
     std::vector<std::shared_ptr<CampaignWaveParam>> waves;
     bool wavesShuffled = false;
-    uint32_t waveIndex = 0;
     int32_t nextUpdateTime = -1;
     int32_t nextSkillTime = 0;
-    bool noticeDone = false;
     EscapeEnemies escapeEnemys;
-    std::map<int32_t, std::shared_ptr<CampaignEscapeEnemyParam>> escapeEnemyMap;
     // Null once a forced clear dropped the random escape enemies.
-    std::optional<std::map<int32_t, std::shared_ptr<CampaignEscapeEnemyParam>>> randomEscapeEnemyMap;
-    std::map<int32_t, std::array<int32_t, 2>> randomEscapeEnemyInfoMap;
+    std::optional<EscapeEnemyMap> randomEscapeEnemyMap;
     std::vector<int32_t> finishZoneParam;
     bool sentResult = false;
 };
