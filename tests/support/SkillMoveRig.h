@@ -77,4 +77,11 @@ inline void expectTimes(const std::vector<int32_t>& actual, const std::vector<in
         EXPECT_NEAR(actual[i], expected[i], CHAIN) << "entry " << i;
 }
 
+// How the move ended: the state the user left its skill for, and that state's start delay.
+inline void expectLeft(const SkillMoveRig& m, uint32_t state, int32_t delay)
+{
+    EXPECT_EQ(m.leftFor, state) << "the state after the skill";
+    EXPECT_EQ(m.leftDelay, delay) << "its start delay";
+}
+
 } // namespace strelltest

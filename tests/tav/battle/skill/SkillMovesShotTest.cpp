@@ -15,6 +15,7 @@
 using namespace tav;
 using strelltest::CHAIN;
 using strelltest::SkillMoveRig;
+using strelltest::expectLeft;
 using strelltest::expectTimes;
 
 namespace {
@@ -70,8 +71,7 @@ TEST(SkillMovesShotTest, TheShotHitsItsTargetJustBeforeTheShellLands)
     const int32_t f = flights(m)[0];
     expectTimes(launches(m), {800});
     expectTimes(m.hitTimes(), {800 + f - 100});
-    EXPECT_EQ(m.leftFor, R::STATE_WALKHOMING);
-    EXPECT_EQ(m.leftDelay, 200);
+    expectLeft(m, R::STATE_WALKHOMING, 200);
     EXPECT_NEAR(m.leftAt, m.hits[0].time, 1);
 }
 
@@ -102,8 +102,7 @@ TEST(SkillMovesShotTest, AShotStillInItsMoveAfterFourSecondsGoesHome)
     });
     m.use(target->getSection());
     EXPECT_TRUE(m.hits.empty());
-    EXPECT_EQ(m.leftFor, R::STATE_WALKHOMING);
-    EXPECT_EQ(m.leftDelay, 0);
+    expectLeft(m, R::STATE_WALKHOMING, 0);
     EXPECT_NEAR(m.leftAt, 4001, 1);
 }
 
@@ -190,8 +189,7 @@ TEST(SkillMovesShotTest, ARandomVolleyShootsTheTargetThenOthers)
     EXPECT_EQ(m.hits[0].cell, 1);
     const std::vector<int32_t> cells = m.hitCells();
     EXPECT_EQ(std::set<int32_t>(cells.begin(), cells.end()).size(), 3u);
-    EXPECT_EQ(m.leftFor, R::STATE_WALKHOMING);
-    EXPECT_EQ(m.leftDelay, 500);
+    expectLeft(m, R::STATE_WALKHOMING, 500);
 }
 
 TEST(SkillMovesShotTest, AVolleyWithUseAllCyclesItsCellsAndSpreadsItsShells)
@@ -264,8 +262,7 @@ TEST(SkillMovesShotTest, TheVolleyWithAbilitiesGivesItsLaterPhaseOnTheTarget)
         }
         m.use(target->getSection());
         EXPECT_EQ(target->model->modifier.size(), 1u);
-        EXPECT_EQ(m.leftFor, R::STATE_WALKHOMING);
-        EXPECT_EQ(m.leftDelay, 0);
+        expectLeft(m, R::STATE_WALKHOMING, 0);
     }
 }
 

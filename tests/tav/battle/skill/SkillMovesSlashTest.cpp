@@ -12,6 +12,7 @@
 using namespace tav;
 using strelltest::CHAIN;
 using strelltest::SkillMoveRig;
+using strelltest::expectLeft;
 using strelltest::expectTimes;
 
 namespace {
@@ -50,8 +51,7 @@ TEST(SkillMovesSlashTest, TheBasicSlashStrikesBesideItsTargetAtItsTime)
     expectTimes(m.hitTimes(), {200 + std::max(a - b, 0) + b + 150});
     EXPECT_EQ(m.hitCells(), std::vector<int32_t>{1});
     EXPECT_EQ(m.hits[0].damage, 100);
-    EXPECT_EQ(m.leftFor, R::STATE_JUMPHOMING);
-    EXPECT_EQ(m.leftDelay, 500);
+    expectLeft(m, R::STATE_JUMPHOMING, 500);
     EXPECT_NEAR(m.leftAt, m.hits[0].time, 1);
     EXPECT_TRUE(m.user->jumpAfterSlash);
 }
@@ -99,8 +99,7 @@ TEST(SkillMovesSlashTest, PenetrationCutsTheFrontAndThenTheRestOfTheLane)
     // Both cells were damaged: the abilities of phase 2.
     EXPECT_EQ(front->model->modifier.size(), 1u);
     EXPECT_EQ(rear->model->modifier.size(), 1u);
-    EXPECT_EQ(m.leftFor, R::STATE_JUMPHOMING);
-    EXPECT_EQ(m.leftDelay, 100);
+    expectLeft(m, R::STATE_JUMPHOMING, 100);
 }
 
 TEST(SkillMovesSlashTest, TheLineSlashStrikesEachRoboOfTheLineNTimesAtItsInterval)
@@ -181,8 +180,7 @@ TEST(SkillMovesSlashTest, EntangleStrikesItsExtentAtOnce)
     const std::vector<int32_t> fight = m.timesOf("anime fight_start");
     ASSERT_FALSE(fight.empty());
     EXPECT_NEAR(m.hits[0].time - fight[0], 250 + 150, CHAIN);
-    EXPECT_EQ(m.leftFor, R::STATE_JUMPHOMING);
-    EXPECT_EQ(m.leftDelay, 500);
+    expectLeft(m, R::STATE_JUMPHOMING, 500);
 }
 
 TEST(SkillMovesSlashTest, TheAbilitySlashPosesAtHomeAndGivesAroundItself)
@@ -246,8 +244,7 @@ TEST(SkillMovesSlashTest, TheSlashShootStrikesFromItsCell)
     EXPECT_LT(m.closestTo(home), 1);
     EXPECT_FALSE(m.timesOf("muzzle blade 2").empty());
     EXPECT_FALSE(m.timesOf("effect exp_cut").empty());
-    EXPECT_EQ(m.leftFor, R::STATE_WALKHOMING);
-    EXPECT_EQ(m.leftDelay, 450);
+    expectLeft(m, R::STATE_WALKHOMING, 450);
 }
 
 // ---- variants ----
@@ -318,8 +315,7 @@ TEST(SkillMovesSlashTest, TheLaneSlashStandsBeforeTheLaneAndStrikesItsExtent)
     // Hits of one moment are listed in cell order.
     EXPECT_EQ(m.hitCells(), (std::vector<int32_t>{1, 4, 7}));
     EXPECT_LT(m.closestTo(stand), 2);
-    EXPECT_EQ(m.leftFor, R::STATE_JUMPHOMING);
-    EXPECT_EQ(m.leftDelay, 300);
+    expectLeft(m, R::STATE_JUMPHOMING, 300);
 }
 
 TEST(SkillMovesSlashTest, TheSlantDivesAlongTheDiagonalThroughItsTarget)
@@ -411,8 +407,7 @@ TEST(SkillMovesSlashTest, TheDelayedWideSlashCutsOneCellAfterAnother)
     EXPECT_NEAR(m.hits[1].time - m.hits[0].time, 200, 1);
     EXPECT_NEAR(m.hits[2].time - m.hits[1].time, 200, 1);
     EXPECT_EQ(m.hitCells(), (std::vector<int32_t>{0, 1, 2}));
-    EXPECT_EQ(m.leftFor, R::STATE_JUMPHOMING);
-    EXPECT_EQ(m.leftDelay, 100);
+    expectLeft(m, R::STATE_JUMPHOMING, 100);
 }
 
 TEST(SkillMovesSlashTest, AWideSlashThatDamagedNothingRunsNoFollowUp)
