@@ -13,9 +13,11 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
 #include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/CampaignDef.h"
 #include "tav/data/compati/DeckData.h"
 #include "tav/data/compati/LinearDataTableDef.h"
 #include "tav/data/compati/UpgradeItemDef.h"
+#include "tav/data/compati/ZoneDef.h"
 #include "tav/data/compati/NoticeFlagData.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/ports/CommonUICardArt.h"
@@ -279,6 +281,15 @@ void BattleScreenRig::setUpgradeValue(int32_t id, double value)
     high.key = 100;
     high.value = float(value);
     (*upgrade)->value = std::vector<tav::LinearDataTableDef>{low, high};
+}
+
+void BattleScreenRig::leaveLessonOut(int32_t zoneId)
+{
+    const auto* zone = tav::GameSetting::def ? tav::GameSetting::def->zoneTable.find(zoneId) : nullptr;
+    if (zone && *zone && (*zone)->campaigns)
+        for (auto& campaign : *(*zone)->campaigns)
+            if (campaign)
+                campaign->tutorial = 0;
 }
 
 void BattleScreenRig::tap(double x, double y)

@@ -114,6 +114,10 @@ struct BattleScreenRig {
     void clear(int32_t zoneId, int32_t campaignIndex);
     // Makes an upgrade worth the value at every level (1 maximum energy, 4 combine limit, ...).
     static void setUpgradeValue(int32_t id, double value);
+    // The zone's campaigns lose their lesson in the loaded settings (the sample game's one lesson
+    // is zone 1's first campaign's): its locks hold the cards and the enemies to the steps it
+    // teaches, and the tutorial's own test plays it.
+    static void leaveLessonOut(int32_t zoneId);
     // A press and a release at a point of the canvas, each followed by a frame.
     void tap(double x, double y);
     // The first card of the hand put on the first free cell of the player's grid through the

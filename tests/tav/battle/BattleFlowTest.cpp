@@ -30,7 +30,7 @@ namespace {
 std::shared_ptr<BattleGameState> ready(BattleScreenRig& rig, const std::vector<int32_t>& robos, int32_t zone = 1)
 {
     TimedBattleDemo::playMs = 100;
-    tav::GameSetting::def->zoneTable.find(zone)->get()->campaign(0)->tutorial = 0;
+    BattleScreenRig::leaveLessonOut(zone);
     auto screen = BattleScreenRig::make(BattleScreenRig::campaign(zone, 0, BattleScreenRig::deck(robos)));
     if (!rig.load(*screen))
         return nullptr;

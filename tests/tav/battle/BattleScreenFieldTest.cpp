@@ -6,10 +6,6 @@
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/field/SectionSprite.h"
 #include "tav/battle/field/view/BattleFieldView.h"
-#include "tav/data/GameSetting.h"
-#include "tav/data/compati/CampaignDef.h"
-#include "tav/data/compati/GameDef.h"
-#include "tav/data/compati/ZoneDef.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoState.h"
@@ -32,7 +28,7 @@ uint64_t playedChecksum(BattleScreenRig& rig, std::shared_ptr<BattleGameState>& 
 {
     TimedBattleDemo::playMs = 100;
     // Without the lesson the sample campaign names: its hooks would steer the hand.
-    tav::GameSetting::def->zoneTable.find(1)->get()->campaign(0)->tutorial = 0;
+    BattleScreenRig::leaveLessonOut(1);
     screen = BattleScreenRig::make(BattleScreenRig::campaign(1, 0, BattleScreenRig::deck({10, 11, 20, 30, 40})));
     if (!rig.load(*screen))
         return 0;

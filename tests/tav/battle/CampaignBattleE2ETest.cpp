@@ -294,7 +294,7 @@ TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAnd
     // The stage keeps a count-up clock here, so that the clear time has something to show.
     tav::GameSetting::def->zoneTable.find(1)->get()->campaign(0)->countTime = true;
     // Without its lesson, which holds the cards and the enemies while it teaches.
-    tav::GameSetting::def->zoneTable.find(1)->get()->campaign(0)->tutorial = 0;
+    BattleScreenRig::leaveLessonOut(1);
     e2e.start(1, 0);
     auto& screen = *e2e.screen;
     const int32_t moneyBefore = tav::UserDataWrapper::wrapper.getMoney();
