@@ -120,6 +120,7 @@ RoadRig::RoadRig(nlohmann::json scenario)
             if (!args.zonedef || !args.deckData)
                 return nullptr;
             battle = std::make_shared<tav::BattleGameState>(args, BATTLE_SEED);
+            entered = args;
             zone_ = args.zonedef->id;
             campaign_ = int32_t(args.index);
             return battle;
