@@ -1,6 +1,5 @@
 #include "support/RoadRig.h"
 
-#include "support/BattleScreenRig.h"
 #include "support/ResultRig.h"
 
 #include "tav/battle/BattleRegistry.h"
@@ -121,6 +120,7 @@ RoadRig::RoadRig(nlohmann::json scenario)
             if (!args.zonedef || !args.deckData)
                 return nullptr;
             battle = std::make_shared<tav::BattleGameState>(args, BATTLE_SEED);
+            entered = args;
             zone_ = args.zonedef->id;
             campaign_ = int32_t(args.index);
             return battle;
@@ -176,7 +176,6 @@ std::shared_ptr<tav::WorldGameState> RoadRig::worldAfterArrival()
 
 std::shared_ptr<tav::BattleGameState> RoadRig::startStage(int32_t zoneId, size_t campaignRow)
 {
-    BattleScreenRig::leaveLessonOut(zoneId);
     auto dialog = openZone(zoneId);
     if (!dialog)
         return nullptr;
@@ -208,7 +207,6 @@ std::shared_ptr<tav::BattleGameState> RoadRig::startStage(int32_t zoneId, size_t
 
 std::shared_ptr<tav::BattleGameState> RoadRig::enterStage(int32_t zoneId, int32_t campaign)
 {
-    BattleScreenRig::leaveLessonOut(zoneId);
     const auto* zone = tav::GameSetting::def->zoneTable.find(zoneId);
     if (!zone || !*zone)
         return nullptr;
