@@ -130,6 +130,7 @@ BattleGameState::BattleGameState(const BattleArguments& args, std::optional<uint
     effectLayerContainer = layers.effect->container;
     blendAddShape = layers.blendAdd;
     fixedSortableSpriteGroup = std::make_shared<ZoDisplaySpriteGroup>(sortableLayerContainer);
+    layers.shareSortable(fixedSortableSpriteGroup);
     groundConditionGroup = layers.ground;
     cardGroup = std::make_shared<zokr::ZoGroup>();
     markerGroup = layers.marker;

@@ -55,6 +55,7 @@ class ButtonBase;
 class EnergyPanel;
 class GhostLostCardManager;
 class RoboStatusPanel;
+class SectionMarkers;
 class SkeletonSprite;
 class TreasureBoxSprite;
 class ZoDisplaySpriteGroup;
@@ -144,7 +145,9 @@ public:
     void showSkillChain(int32_t num) override;
     void sendFirstRobo() override;
     SectionSprite* getSelectedSection() override { return selectedSection; }
-    void setSelectedSection(SectionSprite* cell) override { selectedSection = cell; }
+    // Dropping the selection from outside the screen (a disturbing skill) also takes its marks
+    // off the cell and the rates off the opposing grid.
+    void setSelectedSection(SectionSprite* cell) override;
     std::shared_ptr<plat::DisplayShape> useBlendAddGraphics() override;
     SectionGroup& getSectionGroup(bool player) override { return field_.getSectionGroup(player); }
     Group getSortableSpriteGroup() override;
@@ -317,6 +320,14 @@ private:
     void unselectSection();
     void showPlaceable(const RoboCardSprite& card);
     void hideAllMarks();
+    // The view's markers of the cell; none before the view has built them.
+    SectionMarkers* markersOf(const SectionSprite& cell) const;
+    // Every cell of both grids hides its rate, placement marker, no-entry sign, finger and frame.
+    void hideInfoOnAll();
+    void selectCell(SectionSprite& cell);
+    // Unless `only`, the cells in front of and behind it too.
+    void unselectCell(SectionSprite& cell, bool only = false);
+    void hideSkillNameBalloonOn(SectionSprite& cell);
     void showCheckOn(const SectionSprite& cell);
     void showCheckOnCard(const RoboCardSprite& card);
     bool enterNextCard();

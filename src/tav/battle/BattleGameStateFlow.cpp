@@ -144,8 +144,7 @@ void BattleGameState::update()
     }
     if (sortRequested) {
         sortRequested = false;
-        sortableSpriteGroup->executeSort();
-        fixedSortableSpriteGroup->executeSort();
+        view_.layers.sortDepth();
     }
     if (selectedSection && selectedSection->isRoboAlive() && selectedSection->isRoboSkillReady())
         updateUI();

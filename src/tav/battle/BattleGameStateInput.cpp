@@ -10,6 +10,7 @@
 #include "tav/battle/RoboCardSprite.h"
 #include "tav/battle/RoboStatusPanel.h"
 #include "tav/battle/field/RoboSprite.h"
+#include "tav/battle/field/view/SectionMarkers.h"
 #include "tav/common/SkeletonSprite.h"
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/data/DeckDataWrapper.h"
@@ -85,30 +86,79 @@ uint32_t BattleGameState::markBit(const SectionSprite& cell)
     return (cell.group && cell.group->playerSide ? 1u << 9 : 1u) << cell.getIndex();
 }
 
+SectionMarkers* BattleGameState::markersOf(const SectionSprite& cell) const
+{
+    return view_.markersOf(&cell);
+}
+
 void BattleGameState::showPlaceable(const RoboCardSprite& card)
 {
     placeMarks_ = 0;
+    const int32_t size = std::max(0, card.getRoboSize());
     SectionGroup& own = field_.getSectionGroup(true);
-    for (size_t i = 0; i < own.getSize(); ++i)
-        if (own.member(i).isRoboSizePlaceable(uint32_t(std::max(0, card.getRoboSize()))))
-            placeMarks_ |= markBit(own.member(i));
+    for (size_t i = 0; i < own.getSize(); ++i) {
+        SectionSprite& cell = own.member(i);
+        if (SectionMarkers* markers = markersOf(cell))
+            markers->showPlace(size);
+        if (cell.isRoboSizePlaceable(uint32_t(size)))
+            placeMarks_ |= markBit(cell);
+    }
+}
+
+void BattleGameState::hideInfoOnAll()
+{
+    for (bool player : {true, false}) {
+        SectionGroup& grid = field_.getSectionGroup(player);
+        for (size_t i = 0; i < grid.getSize(); ++i)
+            if (SectionMarkers* markers = markersOf(grid.member(i)))
+                markers->hideInfo();
+    }
+    // The placement markers and fingers are gone with the rest; a selected cell keeps its picture.
+    placeMarks_ = 0;
+    fingerMarks_ = 0;
 }
 
 void BattleGameState::hideAllMarks()
 {
-    placeMarks_ = 0;
-    selectMarks_ = 0;
-    fingerMarks_ = 0;
+    hideInfoOnAll();
     if (checkSprite_)
         checkSprite_->setVisible(false);
 }
 
 void BattleGameState::showCheckOn(const SectionSprite& cell)
 {
-    if (!checkSprite_)
+    if (SectionMarkers* markers = markersOf(cell))
+        markers->selectCheck();
+}
+
+void BattleGameState::selectCell(SectionSprite& cell)
+{
+    selectMarks_ |= markBit(cell);
+    if (SectionMarkers* markers = markersOf(cell))
+        markers->select();
+}
+
+void BattleGameState::hideSkillNameBalloonOn(SectionSprite& cell)
+{
+    // Unless the skill is on its way: then the balloon goes when it starts.
+    if (!cell.playerSide())
         return;
-    checkSprite_->make(cell.x + cell.width - 40, cell.y + 8);
-    checkSprite_->setVisible(true);
+    if (RoboSprite* robo = cell.getRobo(); robo && !robo->isSkillStateOrReserving())
+        robo->hideSkillNameBalloon();
+}
+
+void BattleGameState::unselectCell(SectionSprite& cell, bool only)
+{
+    selectMarks_ &= ~markBit(cell);
+    hideSkillNameBalloonOn(cell);
+    if (SectionMarkers* markers = markersOf(cell))
+        markers->unselect(true);
+    if (only)
+        return;
+    // A large card's cell was chosen with the cells in front of and behind it.
+    for (SectionSprite* near : {cell.getRear(), cell.getFront()})
+        if (near)
+            unselectCell(*near, true);
 }
 
 // ---- cards ----
@@ -305,10 +355,18 @@ void BattleGameState::sectionPressedCallback(SectionSprite& cell, double, double
             fingerMarks_ = 0;
             placeMarks_ = 0;
             SectionGroup& own = field_.getSectionGroup(true);
+            for (size_t i = 0; i < own.getSize(); ++i)
+                if (SectionMarkers* markers = markersOf(own.member(i)))
+                    markers->hideFinger();
             for (size_t i = 0; i < own.getSize(); ++i) {
                 SectionSprite& other = own.member(i);
-                if (&other != &cell && !other.destroyed && other.isRoboPlaceable(*cell.getRobo(), true))
-                    placeMarks_ |= markBit(other);
+                if (&other == &cell || other.destroyed || !other.isRoboPlaceable(*cell.getRobo(), true))
+                    continue;
+                placeMarks_ |= markBit(other);
+                if (SectionMarkers* markers = markersOf(other)) {
+                    markers->showPlace(-1);
+                    markers->selectCheck();
+                }
             }
         } else {
             finishReplaceMode(true);
@@ -399,7 +457,7 @@ bool BattleGameState::selectSection(SectionSprite& cell, int32_t rangeType, bool
         return false;
     const bool newly = &cell != selectedSection;
     selectedSection = &cell;
-    selectMarks_ |= markBit(cell);
+    selectCell(cell);
     // The frame update chooses a ready robo's cell again every frame; only a new choice sounds.
     if (newly)
         CommonUIDesc::playPushSound();
@@ -407,12 +465,21 @@ bool BattleGameState::selectSection(SectionSprite& cell, int32_t rangeType, bool
     RoboSprite* robo = cell.isRoboAlive() ? cell.getRobo() : nullptr;
     if (playerCell && robo && cell.isRoboSkillReady()) {
         if (newly && !robo->isSkillStateOrReserving()) {
+            robo->showSkillTargetMarker(nullptr);
             robo->showSkillNameBalloon();
             showSkillReady();
             arranger->showSacrificeEffect(robo);
             if (tutorial)
                 tutorial->skillSet(*robo);
         }
+    } else {
+        // How well the robo's weapon, or the chosen card's, reaches each opposing cell.
+        SectionGroup& opposite = field_.getEnemyGroup(*cell.group);
+        for (size_t i = 0; i < opposite.getSize(); ++i)
+            if (SectionMarkers* markers = markersOf(opposite.member(i)))
+                markers->showInfoReloadRate(cell, rangeType);
+        if (robo && cell.isRoboActable())
+            robo->showTargetMarker(false);
     }
     if (robo) {
         if (newly)
@@ -421,9 +488,9 @@ bool BattleGameState::selectSection(SectionSprite& cell, int32_t rangeType, bool
         showCheckOn(cell);
         if (selectedCard && selectedCard->getRoboSize() == RoboDef::SIZE_LARGE) {
             if (SectionSprite* front = cell.getFront())
-                selectMarks_ |= markBit(*front);
+                selectCell(*front);
             if (SectionSprite* rear = cell.getRear())
-                selectMarks_ |= markBit(*rear);
+                selectCell(*rear);
         }
     }
     return true;
@@ -449,12 +516,31 @@ void BattleGameState::unselectSection()
         return;
     if (selectedSection->isRoboAlive() && roboStatusPanel_)
         roboStatusPanel_->clearRoboStatus();
+    SectionSprite& cell = *selectedSection;
     selectedSection = nullptr;
+    unselectCell(cell);
     selectMarks_ = 0;
+    hideInfoOnAll();
     if (checkSprite_)
         checkSprite_->setVisible(false);
     arranger->showSacrificeEffect(nullptr);
     skillIndicator = SKILLINDICATOR_NONE;
+}
+
+void BattleGameState::setSelectedSection(SectionSprite* cell)
+{
+    SectionSprite* old = selectedSection;
+    selectedSection = cell;
+    if (cell || !old)
+        return;
+    unselectCell(*old);
+    selectMarks_ = 0;
+    if (SectionMarkers* markers = markersOf(*old))
+        markers->hideInfo(true);
+    SectionGroup& opposite = field_.getEnemyGroup(*old->group);
+    for (size_t i = 0; i < opposite.getSize(); ++i)
+        if (SectionMarkers* markers = markersOf(opposite.member(i)))
+            markers->hideInfo(true);
 }
 
 void BattleGameState::unselectAll(bool keepCardPos)
@@ -696,9 +782,14 @@ void BattleGameState::startReplaceMode()
     replaceMode = REPLACEMODE_SOURCE;
     fingerMarks_ = 0;
     SectionGroup& own = field_.getSectionGroup(true);
-    for (size_t i = 0; i < own.getSize(); ++i)
-        if (own.member(i).isRoboAlive())
-            fingerMarks_ |= markBit(own.member(i));
+    for (size_t i = 0; i < own.getSize(); ++i) {
+        SectionSprite& cell = own.member(i);
+        if (!cell.isRoboAlive())
+            continue;
+        fingerMarks_ |= markBit(cell);
+        if (SectionMarkers* markers = markersOf(cell))
+            markers->showFinger();
+    }
 }
 
 void BattleGameState::finishReplaceMode(bool cancel)
@@ -711,6 +802,14 @@ void BattleGameState::finishReplaceMode(bool cancel)
         itemButtons_[2]->enable();
     placeMarks_ = 0;
     fingerMarks_ = 0;
+    SectionGroup& own = field_.getSectionGroup(true);
+    for (size_t i = 0; i < own.getSize(); ++i) {
+        SectionSprite& cell = own.member(i);
+        selectMarks_ &= ~markBit(cell);
+        hideSkillNameBalloonOn(cell);
+        if (SectionMarkers* markers = markersOf(cell))
+            markers->hideAll(false);
+    }
     if (!cancel) {
         arranger->performBattleItem(ITEM_REPLACE, 0, true);
         refreshBattleItemButtons();

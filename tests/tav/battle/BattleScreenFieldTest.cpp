@@ -1,11 +1,14 @@
 // The battle field as the battle screen shows it: the field view's layers are the screen's and go
-// with it, and a seeded campaign battle played through the screen keeps the rules' checksum.
+// with it, the screen's own pieces in the robos' container stack among them by depth, and a seeded
+// campaign battle played through the screen keeps the rules' checksum.
 #include "support/BattleScreenRig.h"
 
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/field/SectionSprite.h"
 #include "tav/battle/field/view/BattleFieldView.h"
+#include "tav/battle/field/view/RoboView.h"
+#include "tav/common/SkeletonSprite.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoState.h"
@@ -104,4 +107,39 @@ TEST(BattleScreenField, TheViewsLayersAreTheScreensAndLeaveTheDisplayListWithIt)
     ASSERT_TRUE(screen->disposed);
     for (const auto& object : stacked)
         EXPECT_FALSE(stage->contains(*object));
+}
+
+TEST(BattleScreenField, TheDrawGearStacksOverTheRobosAndTheChainCounterUnderThem)
+{
+    BattleScreenRig rig(BattleScreenRig::Gpu::Recording);
+    TimedBattleDemo::playMs = 100;
+    BattleScreenRig::leaveLessonOut(1);
+    auto screen = BattleScreenRig::make(BattleScreenRig::campaign(1, 0, BattleScreenRig::deck({10, 11, 20})));
+    ASSERT_TRUE(rig.load(*screen));
+    rig.show(screen);
+    rig.runFor(3000);
+    for (int card = 0; card < 2; ++card) {
+        screen->addEnergy(100);
+        ASSERT_TRUE(BattleScreenRig::playCard(*screen)) << card;
+        rig.runFor(1000);
+    }
+    const auto& container = *screen->fieldView().layers.sortable->container;
+    const auto gear = screen->cardDrawTimerSprite()->displayObject;
+    const auto chain = screen->skillChainSprite()->displayObject;
+    ASSERT_TRUE(gear && chain);
+    ASSERT_EQ(gear->parent().get(), &container);
+    ASSERT_EQ(chain->parent().get(), &container);
+    size_t robos = 0;
+    tav::SectionGroup& own = screen->getSectionGroup(true);
+    for (size_t i = 0; i < own.getSize(); ++i) {
+        const tav::RoboSprite* robo = own.member(i).getRobo();
+        if (!robo)
+            continue;
+        const auto body = screen->fieldView().viewOf(*robo)->armature->displayObject;
+        ASSERT_TRUE(body);
+        EXPECT_LT(container.getChildIndex(*body), container.getChildIndex(*gear));
+        EXPECT_GT(container.getChildIndex(*body), container.getChildIndex(*chain));
+        ++robos;
+    }
+    EXPECT_EQ(robos, 2u);
 }

@@ -137,7 +137,7 @@ void BattleFieldView::sync()
     }
     syncDrops();
     sweepLanded();
-    layers.sortable->executeSort();
+    layers.sortDepth();
     for (const auto& [shell, sprite] : shells_) {
         sprite->make(shell->x, shell->y);
         sprite->angle = shell->rotation;
@@ -252,8 +252,12 @@ void BattleFieldView::syncDrops()
         }
         DropPicture& sprite = *it->second.sprite;
         sprite.make(drop->x, drop->y);
-        sprite.visible = drop->visible;
-        sprite.sortKey = drop->sortIndex();
+        sprite.visible = drop->visible && !it->second.escaped;
+        // Carried, it is drawn just under its robo wherever that stands in depth; let go, by the
+        // drop's own depth.
+        const auto* carried = dynamic_cast<const RoboDropSprite*>(drop.get());
+        const auto carrier = carried ? carried->carrier() : nullptr;
+        sprite.sortKey = carrier && !carrier->disposed ? carrier->sortIndex() + CARRIED_SORT_OFFSET : drop->sortIndex();
         ++it;
     }
 }
@@ -297,6 +301,13 @@ void BattleFieldView::cue(const RoboSprite& r, RoboCue c, double value)
         markers->showSkillTargetMarker(target);
         return;
     }
+    if (c == RoboCue::HiddenAtEscape)
+        for (auto& [key, carried] : drops_)
+            if (const auto drop = std::dynamic_pointer_cast<const RoboDropSprite>(carried.drop.lock());
+                drop && drop->carrier().get() == &r) {
+                carried.escaped = true;
+                carried.sprite->visible = false;
+            }
     if (c == RoboCue::CountTime) {
         auto timed = std::make_shared<AbilityDef>();
         timed->time = int32_t(value);

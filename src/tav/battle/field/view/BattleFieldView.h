@@ -25,6 +25,9 @@ struct AbilityDef;
 
 class BattleFieldView : public FieldView {
 public:
+    // A carried drop's depth relative to its robo's.
+    static constexpr int32_t CARRIED_SORT_OFFSET = -1;
+
     // `blurFilterOff` is the graphics option that drops the combine glow.
     explicit BattleFieldView(bool blurFilterOff = false);
     ~BattleFieldView() override;
@@ -73,6 +76,8 @@ private:
         std::shared_ptr<DropPicture> sprite;
         // It arrived: its last animation plays out after the drop itself has gone.
         bool landing = false;
+        // Its robo escaped: it goes unseen with it.
+        bool escaped = false;
     };
 
     RoboView* robo(const FieldEntity& who);

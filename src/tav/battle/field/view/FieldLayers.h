@@ -12,6 +12,7 @@
 #include "zokr/ZoGroup.h"
 
 #include <memory>
+#include <vector>
 
 namespace plat {
 class DisplayShape;
@@ -37,6 +38,17 @@ struct FieldLayers {
     // The additive canvas, cleared at the start of the frame after it was used.
     plat::DisplayShape& useBlendAddGraphics();
     void clearUsedGraphics();
+
+    // A host's own group whose display objects live in the robos' container (the battle screen's
+    // skill-chain counter and draw gear): the depth sort stacks its members among the robos by
+    // their sort index instead of in a block of their own.
+    void shareSortable(const std::shared_ptr<ZoDisplaySpriteGroup>& group);
+    // Orders each group's members by sort index and stacks the robos' container by the sort
+    // index of every member of them all, ties in group order.
+    void sortDepth();
+
+private:
+    std::vector<std::weak_ptr<ZoDisplaySpriteGroup>> sharers_;
 };
 
 } // namespace tav

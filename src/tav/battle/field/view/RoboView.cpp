@@ -161,6 +161,7 @@ RoboView::RoboView(const RoboSprite& r, FieldLayers& layers, bool blurFilterOff)
             smokeSprite->scale = {smokeSprite->scale.x * 2, 2};
             smokeSprite->make(layout.width / 2 + (player ? 15 : -15), layout.height - 40);
             smokeSprite->setParent(body);
+            smokeSprite->setSortParent(armature, SMOKE_SORT_OFFSET);
             smokeSprite->destroy();
             layers_.sortable->add(smokeSprite, false);
         }

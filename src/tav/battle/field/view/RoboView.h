@@ -48,6 +48,7 @@ public:
     static constexpr double SMALL_AURA_SCALE = 0.75;
     static constexpr double SKILL_START_LIFT = 20;
     static constexpr int32_t MUZZLE_SORT_OFFSET = 2;
+    static constexpr int32_t SMOKE_SORT_OFFSET = 2;
     static constexpr int32_t AURA_SORT_OFFSET = 1;
     static constexpr int32_t GUARD_SORT_OFFSET = 80;
     static constexpr int32_t LOOPING_SORT_OFFSET = 200;

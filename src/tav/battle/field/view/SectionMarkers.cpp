@@ -290,9 +290,8 @@ void SectionMarkers::unselect(bool only)
     sectionSprite->visible = false;
     sectionSprite->flicker(0);
     checkSprite->visible = false;
-    if (cell.playerSide())
-        if (RoboSprite* robo = cell.getRobo(); robo && !robo->isSkillStateOrReserving())
-            robo->hideSkillNameBalloon();
+    // The skill-name balloon of the robo here is the battle screen's to hide: the view tells the
+    // rules nothing.
     markerSprite->skipAnimation(false);
     if (only)
         return;

@@ -114,8 +114,14 @@ TEST_F(BattleFieldViewTest, ACarriedDropIsDrawnWhereTheRulesCarryItUntilItIsGone
         ASSERT_NE(picture, nullptr) << "the drop's picture rides with it";
         EXPECT_DOUBLE_EQ(picture->x, drop->x);
         EXPECT_DOUBLE_EQ(picture->y, drop->y);
-        EXPECT_EQ(picture->sortIndex(), drop->sortIndex());
+        EXPECT_EQ(picture->sortIndex(), robo->sortIndex() + tav::BattleFieldView::CARRIED_SORT_OFFSET)
+            << "carried, it is drawn just under its robo";
         EXPECT_EQ(view.dropPicture(*robo), nullptr) << "a robo is not a drop";
+        // A robo that escapes takes its drops out of sight with it.
+        EXPECT_TRUE(picture->visible);
+        view.cue(*robo, tav::RoboCue::HiddenAtEscape, 0);
+        view.sync();
+        EXPECT_FALSE(picture->visible);
 
         drop->dispose();
         view.sync();

@@ -331,6 +331,9 @@ TEST_F(RoboViewTest, EffectsOnARoboStandAndSortWhereTheyAreBuilt)
     EXPECT_EQ(view.muzzleFlashSprite->sortIndex(), view.armature->sortIndex() + 2);
     EXPECT_EQ(view.muzzleFlashSprite1->sortIndex(), view.armature->sortIndex() + 2);
     EXPECT_EQ(view.muzzleFlashSprite->displayParent, r.view->layers.sortable->container);
+    // The run smoke too, wherever the robo stands in depth.
+    ASSERT_TRUE(view.smokeSprite);
+    EXPECT_EQ(view.smokeSprite->sortIndex(), view.armature->sortIndex() + RoboView::SMOKE_SORT_OFFSET);
     // One guard at a time; each one-shot goes when its animation ends and the flashes hide.
     view.cue(tav::RoboCue::GuardEffect, 0);
     EXPECT_EQ(view.oneShots.size(), 2u) << "the skill start and one guard";
