@@ -1,23 +1,14 @@
-#include "tav/ui/MessageDialog.h"
 // The whole road against the stand-in, by pointer and back key on the engine's manual clock: a
-#include "tav/ui/MessageDialog.h"
 // first start that gets a device id and downloads the settings, the agreement, a typed name, the
-#include "tav/ui/MessageDialog.h"
-// opening talk, the world map, the first stage entered and won by dragging cards while the rules
-#include "tav/ui/MessageDialog.h"
-// fight, the clear result tapped through and the world map again with what the stand-in's model
-#include "tav/ui/MessageDialog.h"
-// holds; a lost stage with its retry declined; and the won battle kept as a recording that plays
-#include "tav/ui/MessageDialog.h"
-// again to the same checksums and packets.
-#include "tav/ui/MessageDialog.h"
+// opening talk, the world map, the first stage entered and won by dragging cards while its lesson
+// runs beside the fight, the clear result tapped through and the world map again with what the
+// stand-in's model holds; a lost stage with its retry declined; and the won battle kept as a
+// recording that plays again to the same checksums and packets.
 #include "support/BattleRecording.h"
-#include "tav/ui/MessageDialog.h"
 #include "support/RoadRig.h"
-#include "tav/ui/MessageDialog.h"
 
-#include "tav/ui/MessageDialog.h"
 #include "tav/battle/RetryConfirmDialog.h"
+#include "tav/battle/TutorialContext.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/result/LoseDialog.h"
@@ -34,6 +25,7 @@
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/ButtonBase.h"
+#include "tav/ui/MessageDialog.h"
 #include "tav/world/ZoneSprite.h"
 
 #include "zokr/Zo.h"
@@ -117,6 +109,9 @@ TEST(WholeRoadE2E, ANewPlayerStartsNamesListensWinsTheFirstStageAndComesBackToTh
         << " frames " << rig.recording->frameMs.size() << " top " << rig.topName() << " clock " << battle->now()
         << " message " << [] { auto m = std::dynamic_pointer_cast<tav::MessageDialog>(zokr::Zo::states().back()); return m ? m->message() : std::string(); }()
         << [&] { std::string t; for (const auto& l : rig.log) if (l.find("oad") != std::string::npos) t += "\n" + l; return t; }();
+    // The first campaign's lesson ran beside the battle, to its last step (the skill used).
+    ASSERT_TRUE(battle->getTutorial());
+    EXPECT_EQ(battle->getTutorial()->getStep(), 10);
     ASSERT_TRUE(rig.battleUntil([] { return onTop<tav::RewardDialog>(); }, 30000)) << rig.topName();
     rig.stopRecording();
     const BattleRecording won = *rig.recording;
@@ -191,9 +186,7 @@ TEST(WholeRoadE2E, ALostFirstStageWithTheRetryDeclinedShowsTheDefeatAndLeavesThe
     EXPECT_EQ(robosOf(*tav::UserDataWrapper::data), robosOf(*model));
 }
 
-// Off while the replay leaves the recording once the battle screen draws through the real field
-// view (at about frame 500): the cause is not found yet.
-TEST(WholeRoadE2E, DISABLED_TheRecordedBattlePlaysAgainToTheSameChecksumsAndPacketsAndAChangedInputDoesNot)
+TEST(WholeRoadE2E, TheRecordedBattlePlaysAgainToTheSameChecksumsAndPacketsAndAChangedInputDoesNot)
 {
     const BattleRecording kept = BattleRecording::load(BattleRecording::fixture(RECORDING));
     ASSERT_FALSE(kept.inputs.empty());

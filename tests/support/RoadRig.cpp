@@ -120,6 +120,7 @@ RoadRig::RoadRig(nlohmann::json scenario)
             if (!args.zonedef || !args.deckData)
                 return nullptr;
             battle = std::make_shared<tav::BattleGameState>(args, BATTLE_SEED);
+            entered = args;
             zone_ = args.zonedef->id;
             campaign_ = int32_t(args.index);
             return battle;
@@ -173,24 +174,8 @@ std::shared_ptr<tav::WorldGameState> RoadRig::worldAfterArrival()
     return topWorld();
 }
 
-namespace {
-
-// The road's battles are fought without the first campaign's lesson, whose locks hold the cards to
-// the steps it teaches (its own test plays it by pointer); the recorded battle is fought without it.
-void leaveLessonOut(int32_t zoneId)
-{
-    const auto* zone = tav::GameSetting::def ? tav::GameSetting::def->zoneTable.find(zoneId) : nullptr;
-    if (zone && *zone && (*zone)->campaigns)
-        for (auto& campaign : *(*zone)->campaigns)
-            if (campaign)
-                campaign->tutorial = 0;
-}
-
-} // namespace
-
 std::shared_ptr<tav::BattleGameState> RoadRig::startStage(int32_t zoneId, size_t campaignRow)
 {
-    leaveLessonOut(zoneId);
     auto dialog = openZone(zoneId);
     if (!dialog)
         return nullptr;
@@ -222,7 +207,6 @@ std::shared_ptr<tav::BattleGameState> RoadRig::startStage(int32_t zoneId, size_t
 
 std::shared_ptr<tav::BattleGameState> RoadRig::enterStage(int32_t zoneId, int32_t campaign)
 {
-    leaveLessonOut(zoneId);
     const auto* zone = tav::GameSetting::def->zoneTable.find(zoneId);
     if (!zone || !*zone)
         return nullptr;

@@ -9,6 +9,7 @@
 #include "support/WorldRig.h"
 
 #include "tav/battle/BattleGameState.h"
+#include "tav/data/ScreenArguments.h"
 
 #include "platform/app/AppEvent.h"
 
@@ -91,6 +92,8 @@ struct RoadRig : WorldRig {
     std::shared_ptr<tav::WorldGameState> tapThroughResults(const std::shared_ptr<tav::WorldGameState>& before);
 
     std::shared_ptr<tav::BattleGameState> battle;
+    // The arguments the last battle screen was opened with.
+    tav::BattleArguments entered;
     std::optional<BattleRecording> recording;
 
 private:

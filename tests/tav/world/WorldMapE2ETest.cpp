@@ -1,14 +1,17 @@
 // From the login to a stage battle and back: the title logs a returning player in against the
 // stand-in, hands over to the world map, and a zone, a campaign and a deck lead into the battle
-// with the deck the stand-in dealt; a win comes back to a world map with the zone cleared.
-#include "support/WorldRig.h"
+// screen with the deck the stand-in dealt; the battle is won, its stage-clear screen tapped
+// through, and the world map comes back with the zone cleared and the next one open.
+#include "support/RoadRig.h"
 
-#include "tav/common/ZoUtil.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/battle/BattleGameState.h"
+#include "tav/battle/TutorialContext.h"
+#include "tav/battle/result/RewardDialog.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/ZoneDef.h"
 #include "tav/ui/DeckSelectButton.h"
 #include "tav/ui/DeckSelectDialog.h"
 #include "tav/ui/ModeListGroup.h"
@@ -16,22 +19,20 @@
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/StartZoneButton.h"
 #include "tav/world/StartZoneDialog.h"
+#include "tav/world/WorldGameState.h"
 #include "tav/world/ZoneSprite.h"
 
 #include "zokr/Zo.h"
 
 #include <gtest/gtest.h>
 
-using strelltest::WorldRig;
+using strelltest::RoadRig;
 using tav::ServletConstants;
-using tav::WorldGameState;
 using tav::ZoneSprite;
 
 TEST(WorldMapE2E, AReturningPlayerLogsInEntersAStageAndComesBackWithTheZoneCleared)
 {
-    WorldRig rig(nlohmann::json{{"version", WorldRig::INSTALLED_VERSION}});
-    rig.useSampleGame();
-    rig.prepareWorld();
+    RoadRig rig;
     rig.returningDevice();
     auto title = rig.showTitle();
     rig.toButtons(title);
@@ -66,22 +67,38 @@ TEST(WorldMapE2E, AReturningPlayerLogsInEntersAStageAndComesBackWithTheZoneClear
     EXPECT_EQ(dialog->deckButton()->letter(), "A");
 
     rig.hold(*dialog->startButton());
-    const auto battle = rig.answerSeat<tav::BattleArguments>(WorldGameState::BATTLE_STATE);
+    // The battle screen under its intro.
+    ASSERT_TRUE(rig.frameUntil([&] { return rig.battle && zokr::Zo::states().front() == rig.battle; }, 20000))
+        << rig.topName();
+    const auto battle = rig.battle;
     EXPECT_EQ(rig.packets(ServletConstants::PACKET_ENTER_ZONE).at(0)["ints"], (std::vector<int32_t>{1, 0, 0, 0}));
-    ASSERT_TRUE(battle.deckData && battle.deckData->robos);
     std::vector<int32_t> roboIds;
-    for (const auto& robo : *battle.deckData->robos)
+    ASSERT_TRUE(rig.entered.deckData && rig.entered.deckData->robos);
+    for (const auto& robo : *rig.entered.deckData->robos)
         roboIds.push_back(robo->roboId);
-    EXPECT_EQ(roboIds, (std::vector<int32_t>{10, 11, 20, 30}));
-    EXPECT_EQ(battle.zonedef->id, 1);
-    ASSERT_TRUE(rig.frameUntil([&] { return rig.onSeat(WorldGameState::BATTLE_STATE); }));
+    EXPECT_EQ(roboIds, (std::vector<int32_t>{10, 11, 20, 30})) << "the deck the stand-in dealt";
 
-    // The battle's win records the clear and returns with the rank held before it.
-    tav::UserDataWrapper::wrapper.countZoneCleared(1, 0);
-    tav::ZoUtil::switchScreen(WorldGameState::CLASS_NAME, tav::WorldArguments{tav::UserDataWrapper::wrapper.getPlayerRank(), 0});
-    ASSERT_TRUE(rig.frameUntil([&] { return rig.topWorld() && rig.topWorld() != world && zokr::Zo::state() == rig.topWorld(); }));
-    world = rig.topWorld();
+    // Cards go on the field and ready skills are used until the seeded battle is won, the
+    // player's side held up by its immortality switch; the stage's lesson runs beside.
+    battle->setRoboImmortal(true, true, false);
+    ASSERT_TRUE(rig.fight([&] { return battle->isBattleFinished() && battle->getGameResult() == 1; }, 240000))
+        << "no victory: wave " << battle->getWave() << " enemies " << battle->getSectionGroup(false).getRoboNum()
+        << " own " << battle->getSectionGroup(true).getRoboNum();
+    ASSERT_TRUE(battle->getTutorial());
+    EXPECT_EQ(battle->getTutorial()->getStep(), 10) << "the stage's lesson played to its end";
+
+    std::shared_ptr<tav::RewardDialog> result;
+    ASSERT_TRUE(rig.battleUntil([&] {
+        result = std::dynamic_pointer_cast<tav::RewardDialog>(zokr::Zo::state());
+        return result && result->chain().tapEnabled();
+    }, 40000)) << rig.topName();
+    EXPECT_EQ(result->shown("money"), "150");
+    world = rig.tapThroughResults(world);
+    ASSERT_TRUE(world) << rig.topName();
+    EXPECT_TRUE(tav::UserDataWrapper::wrapper.isClearedCampaign(1, 0));
     EXPECT_EQ(world->zoneSprite(1)->state(), ZoneSprite::STATE_CLEARED);
     EXPECT_EQ(world->zoneSprite(2)->state(), ZoneSprite::STATE_OPEN);
     EXPECT_TRUE(world->zoneSprite(1)->stars()[0]);
+    auto next = rig.openZone(2);
+    EXPECT_TRUE(next) << "the next zone is enterable: " << rig.topName();
 }
