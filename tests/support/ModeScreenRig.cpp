@@ -35,7 +35,8 @@ using zokr::Zo;
 
 namespace {
 
-constexpr const char* SEATS[] = {"MatchRewardDialog", "RaidRewardDialog", "MatchBattleState", "RaidBattleState"};
+// The lobbies the modes return to.
+constexpr const char* SEATS[] = {"MatchBattleState", "RaidBattleState"};
 
 } // namespace
 

@@ -1,8 +1,8 @@
 // A match or a raid entered through the battle screen against the stand-in: the player logged in
 // as the server keeps it, the mode's enter packet answered by the server's sample game, the battle
 // screen built from the records of the reply and played through the pointer on the engine's manual
-// clock. The result screens and the lobbies are stand-ins that keep what they were handed: the
-// result screens' own tests show them, and the lobbies come later.
+// clock. The result screens are the real ones (the battle registry's), played to their closing
+// prompt and tapped through; the lobbies after them are stand-ins that keep what they were handed.
 #pragma once
 
 #include "support/BattleScreenRig.h"
@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,9 +73,16 @@ struct ModeScreenRig {
     // A give-up after a time stop: its reply is seen as the used item leaving the holdings; then
     // the follow-up packet of that type is awaited.
     FollowUp giveUpTimingFollowUp(int32_t followUpType);
-    // The argument the stand-in of that class (a result screen or a lobby) was opened with; empty
-    // while none was.
+    // The argument the stand-in of that class (a lobby) was opened with; empty while none was.
     std::any seat(const std::string& className) const;
+    // The result screen of the type on top once it has played up to its closing prompt; none when
+    // it does not get there.
+    template <class Screen> std::shared_ptr<Screen> resultAtPrompt(uint32_t limitMs = 30000);
+    // Frames until the stand-in of that class (a lobby) opens: whether a screen of the type was on
+    // top meanwhile; none when the stand-in did not open.
+    template <class Screen> std::optional<bool> untilSeatSeeing(const std::string& className, uint32_t limitMs = 5000);
+    // A tap anywhere on the screen, as the closing prompt asks.
+    void tapScreen() { tap(568, 400); }
 
     NetHarness net;
     BattleScreenRig rig;
@@ -84,6 +92,27 @@ struct ModeScreenRig {
 private:
     void start(const tav::BattleArguments& args);
 };
+
+template <class Screen> std::shared_ptr<Screen> ModeScreenRig::resultAtPrompt(uint32_t limitMs)
+{
+    std::shared_ptr<Screen> result;
+    runUntil([&] {
+        result = top<Screen>();
+        return result && result->chain().tapEnabled();
+    }, limitMs);
+    return result && result->chain().tapEnabled() ? result : nullptr;
+}
+
+template <class Screen> std::optional<bool> ModeScreenRig::untilSeatSeeing(const std::string& className, uint32_t limitMs)
+{
+    bool seen = false;
+    if (!runUntil([&] {
+            seen = seen || top<Screen>() != nullptr;
+            return seat(className).has_value();
+        }, limitMs))
+        return std::nullopt;
+    return seen;
+}
 
 template <class S> std::shared_ptr<S> ModeScreenRig::top() const
 {

@@ -11,6 +11,7 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UserData.h"
+#include "tav/data/compati/UserProfileData.h"
 #include "tav/data/compati/ZoneDef.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
@@ -325,6 +326,39 @@ TEST(StandinServerNet, AStageFinishIsCheckedAgainstTheEntryAndTheHoldingsOnceAnd
         [](const tav::Value&) { });
     EXPECT_NE(lastError(net, ServletConstants::PACKET_FINISH_ZONE).find("finished before"), std::string::npos)
         << "one finish per battle";
+}
+
+TEST(StandinServerNet, AStageFinishOffersTheEntrysSupporterAndTellsAFullFollowList)
+{
+    using tav::ServletConstants;
+    struct Case {
+        const char* what;
+        bool supporter;
+        int followLimit;
+    };
+    const Case cases[] = {{"no supporter", false, 50}, {"room to follow", true, 50}, {"a full follow list", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json scenario = holdingsScenario();
+        if (c.supporter)
+            scenario["supporter"] = {{"encodedUid", 7007}, {"playerName", "Ally"}, {"leaderRoboId", 10}, {"followState", 2}};
+        scenario["followLimit"] = c.followLimit;
+        strelltest::NetHarness net(scenario);
+        ASSERT_TRUE(loggedIn(net, std::string(36, 'f')));
+        const auto entered = ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0});
+        ASSERT_TRUE(entered && entered->isList());
+        EXPECT_EQ(entered->asList().at(1).isNull(), !c.supporter);
+        const auto reply = ask(net, ServletConstants::PACKET_FINISH_ZONE, {0, 0, 1000});
+        ASSERT_TRUE(reply && reply->isList());
+        const auto reward = reply->asList().at(0).recordAs<tav::RewardData>();
+        ASSERT_TRUE(reward) << "a defeat names the supporter too";
+        ASSERT_EQ(reward->supportedRecommendUserProfile != nullptr, c.supporter);
+        EXPECT_EQ(reward->isMaxFollowNum, c.followLimit == 0);
+        if (c.supporter) {
+            EXPECT_EQ(reward->supportedRecommendUserProfile->encodedUid, 7007);
+            EXPECT_EQ(reward->supportedRecommendUserProfile->followState, tav::UserProfileData::FOLLOWSTATE_FOLLOWER);
+        }
+    }
 }
 
 TEST(StandinServerNet, ARetryDealsAgainForItsCostOnlyWhileTheBattleRuns)

@@ -47,6 +47,8 @@ struct EnteredBattle {
     // Attempts so far (a retry starts the next) and whether the battle has been finished.
     int32_t attempt = 1;
     bool finished = false;
+    // The player whose leader joined the battle, offered for following at its end; none without.
+    std::shared_ptr<tav::UserProfileData> supporter;
 };
 
 // One player as the server keeps it: the record its login data carries (name, currencies,
@@ -179,6 +181,12 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 // What a grant gives the player (a present's item, a cube's contents), changed in its holdings, in
 // the value form the client applies it with.
 tav::Value grantItem(PacketCall& call, const tav::ItemParam& item);
+
+// The scenario's "supporter" as this player sees it now: the entry among the players it follows
+// when it follows that player, else a fresh profile; none when the scenario names none.
+std::shared_ptr<tav::UserProfileData> scenarioSupporter(PacketCall& call);
+// Whether the player follows as many players as it may ("followLimit", default 50).
+bool followListFull(PacketCall& call);
 
 // The handlers of one family of packets, each in its own Packets<Family>.cpp.
 void addLoginPackets(std::map<int32_t, PacketHandler>& handlers);

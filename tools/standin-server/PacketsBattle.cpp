@@ -187,6 +187,10 @@ Value finishZone(PacketCall& call)
     reward->items.emplace();
     reward->param.emplace();
     reward->clearRankId = -1;
+    // Won or lost, the battle's supporter is offered for following; the follow packet follows it.
+    reward->supportedRecommendUserProfile = battle.supporter;
+    reward->isMaxFollowNum = followListFull(call);
+    call.player.supporter = battle.supporter;
     if (result == RESULT_WON) {
         reward->exp = campaign->exp;
         reward->money = campaign->rewardMoney;

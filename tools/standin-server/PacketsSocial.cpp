@@ -34,11 +34,8 @@ Value ints(std::initializer_list<double> numbers)
 // The supporter of the battle just finished: the battle's, or the scenario's "supporter" profile.
 std::shared_ptr<UserProfileData> supporterOf(PacketCall& call)
 {
-    if (!call.player.supporter && call.scenario.contains("supporter") && call.scenario["supporter"].is_object()) {
-        const Value value = tav::RecordCodec::valueFromJson(
-            tav::Json(json{{"UserProfileData", call.scenario["supporter"]}}), "supporter");
-        call.player.supporter = value.recordAs<UserProfileData>();
-    }
+    if (!call.player.supporter)
+        call.player.supporter = scenarioSupporter(call);
     return call.player.supporter;
 }
 
@@ -71,7 +68,7 @@ Value followSupporter(PacketCall& call)
     int code = ServletConstants::SUPPORTED_FOLLOW_RESULT_SUCCESS;
     if (already)
         code = ServletConstants::SUPPORTED_FOLLOW_RESULT_ALREADY;
-    else if (int(follows.size()) >= call.scenario.value("followLimit", DEFAULT_FOLLOW_LIMIT))
+    else if (followListFull(call))
         code = ServletConstants::SUPPORTED_FOLLOW_RESULT_OVER;
     else {
         const bool follower = supporter->followState == UserProfileData::FOLLOWSTATE_FOLLOWER;
@@ -121,6 +118,24 @@ Value requestRescue(PacketCall& call)
 }
 
 } // namespace
+
+std::shared_ptr<UserProfileData> scenarioSupporter(PacketCall& call)
+{
+    if (!call.scenario.is_object() || !call.scenario.contains("supporter") || !call.scenario["supporter"].is_object())
+        return nullptr;
+    const Value value = tav::RecordCodec::valueFromJson(
+        tav::Json(json{{"UserProfileData", call.scenario["supporter"]}}), "supporter");
+    auto profile = value.recordAs<UserProfileData>();
+    for (const auto& followed : call.player.follows)
+        if (followed && followed->encodedUid == profile->encodedUid)
+            return followed;
+    return profile;
+}
+
+bool followListFull(PacketCall& call)
+{
+    return int(call.player.follows.size()) >= call.scenario.value("followLimit", DEFAULT_FOLLOW_LIMIT);
+}
 
 void addSocialPackets(std::map<int32_t, PacketHandler>& handlers)
 {

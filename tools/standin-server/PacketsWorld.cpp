@@ -90,17 +90,10 @@ Value enterZone(PacketCall& call)
     battle.deckIndex = deckIndex;
     call.game.payStamina(call.player, battle);
 
-    // The supporter is the first friend of the scenario's list; the model keeps no friends yet.
-    Value supporter;
-    if (call.scenario.is_object() && call.scenario.contains("supporter")) {
-        auto friendProfile = std::make_shared<tav::UserProfileData>();
-        const auto& s = call.scenario["supporter"];
-        friendProfile->encodedUid = s.value("encodedUid", 0);
-        friendProfile->playerName = s.value("playerName", std::string());
-        friendProfile->leaderRoboId = s.value("leaderRoboId", 0);
-        friendProfile->leaderRoboLevel = int16_t(s.value("leaderRoboLevel", 1));
-        supporter = Value::record(friendProfile);
-    }
+    // The scenario's supporter joins the battle, as the player sees it now; its finish offers it
+    // for following.
+    battle.supporter = scenarioSupporter(call);
+    const Value supporter = battle.supporter ? Value::record(battle.supporter) : Value();
     Value::List escapes;
     if (campaign->escape)
         for (const auto& escape : *campaign->escape)

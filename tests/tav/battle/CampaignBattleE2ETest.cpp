@@ -1,8 +1,8 @@
 // Campaign battles played end to end against the stand-in: the zone entered, the intro, cards
 // placed through the pointer on the engine's manual clock, the field's rules fighting it out with a
 // seeded battle, the finish packet with the reply's rewards and the result screen tapped through;
-// a defeat with its retry declined and accepted, a time-up, a give-up through the pause dialog, and
-// replies the client refuses.
+// a defeat with its retry declined and accepted, a time-up, a give-up through the pause dialog,
+// replies the client refuses, and the battle's supporter offered for following, then greeted.
 #include "support/BattleScreenRig.h"
 #include "support/NetHarness.h"
 
@@ -13,22 +13,27 @@
 #include "tav/battle/SuspendDialog.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/result/FollowConfirmDialog.h"
 #include "tav/battle/result/LoseDialog.h"
 #include "tav/battle/result/ResultFormats.h"
 #include "tav/battle/result/RewardDialog.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
+#include "tav/data/LocalData.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/CampaignEscapeEnemyParam.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/UserProfileData.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/ButtonBase.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/MessageDialog.h"
+#include "tav/ui/PictureButton.h"
 #include "tav/ui/TextButton.h"
 
 #include "zokr/text/ZoText.h"
@@ -37,6 +42,7 @@
 #include "zokr/ZoStateFactory.h"
 
 #include "platform/app/AppEvent.h"
+#include "platform/app/scripted/ScriptedTextInput.h"
 
 #include <gtest/gtest.h>
 
@@ -249,13 +255,14 @@ struct CampaignE2E {
     // A defeat by an emptied player grid after the first card, up to the retry offer's request.
     bool loseAfterFirstCard()
     {
+        const size_t offers = packets(ServletConstants::PACKET_CHECK_RETRY).size();
         drag(*card(0), cell(1));
         run(500);
         killPlayerRobos();
         if (!runUntil([&] { return screen->isBattleFinished(); }, 5000))
             return false;
         run(4300);
-        return waitPackets(ServletConstants::PACKET_CHECK_RETRY, 1);
+        return waitPackets(ServletConstants::PACKET_CHECK_RETRY, offers + 1);
     }
     bool onSeat(const std::string& name) const { return std::find(seats->begin(), seats->end(), name) != seats->end(); }
 
@@ -272,6 +279,27 @@ struct CampaignE2E {
     }
     // A tap anywhere on the screen, as the prompt asks.
     void tapScreen() { tap(568, 400); }
+    // The state on top once it is of that class and, for a dialog, past its input lock.
+    template <class Dialog> std::shared_ptr<Dialog> topOnceOpen(uint32_t lockMs = 0)
+    {
+        std::shared_ptr<Dialog> found;
+        if (!runUntil([&] { return (found = std::dynamic_pointer_cast<Dialog>(Zo::state())) != nullptr; }, 10000))
+            return nullptr;
+        run(lockMs + 100);
+        return found;
+    }
+    // A defeat with the retry declined, up to its finish.
+    bool loseAndDecline()
+    {
+        if (!loseAfterFirstCard())
+            return false;
+        const auto retry = retryOffer();
+        if (!retry)
+            return false;
+        const size_t finishes = packets(ServletConstants::PACKET_FINISH_ZONE).size();
+        tapButton(*retry->cancelButton());
+        return waitPackets(ServletConstants::PACKET_FINISH_ZONE, finishes + 1);
+    }
 };
 
 json scenario(json player = json::object())
@@ -563,4 +591,77 @@ TEST(CampaignBattleE2E, ARefusedOrMalformedReplyEndsInTheConnectionsDialogAndThe
         EXPECT_FALSE(std::dynamic_pointer_cast<tav::LoseDialog>(Zo::state()));
         EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), money);
     }
+}
+
+TEST(CampaignBattleE2E, TheBattlesSupporterIsOfferedForFollowingAndOnceFollowedForAGreeting)
+{
+    // The supporter the server deals with the zone entry, one the player does not follow yet.
+    json world = scenario();
+    world["supporter"] = {{"encodedUid", 7007}, {"playerName", "Ally"}, {"playerRank", 12}, {"leaderRoboId", 10},
+                          {"leaderRoboLevel", 5}, {"followState", 0}};
+    world["badWords"] = json::array({"darn"});
+    CampaignE2E e2e(world);
+    auto keyboard = std::make_shared<plat::ScriptedTextInput>();
+    plat::TextInput::install(keyboard);
+    auto& user = tav::UserDataWrapper::wrapper;
+
+    // The first defeat: the finish names the supporter, the defeat screen asks at once, and the
+    // follow request makes the supporter a friend the player follows.
+    std::shared_ptr<tav::UserProfileData> dealt;
+    e2e.start(1, 0, [&](tav::BattleArguments& args) { dealt = args.supporter; });
+    ASSERT_TRUE(dealt) << "the entry dealt the supporter";
+    EXPECT_EQ(dealt->playerName, "Ally");
+    ASSERT_TRUE(e2e.loseAndDecline());
+    auto ask = e2e.topOnceOpen<tav::FollowConfirmDialog>(tav::FollowConfirmDialog::INPUT_LOCK_MS);
+    ASSERT_TRUE(ask) << "the follow prompt";
+    auto lost = std::dynamic_pointer_cast<tav::LoseDialog>(Zo::states().at(Zo::states().size() - 2));
+    ASSERT_TRUE(lost) << "over the defeat screen";
+    EXPECT_EQ(ask->prompt().descKey, "friend.random.follow.none.desc");
+    EXPECT_FALSE(ask->greetingMode());
+    e2e.tapButton(*ask->confirmButton());
+    ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_SUPPORTED_PLAYER_FOLLOW, 1));
+    const auto message = e2e.topOnceOpen<tav::MessageDialog>(300);
+    ASSERT_TRUE(message) << "the follow result";
+    EXPECT_EQ(message->message(),
+              tav::ResultFormats::fill(tav::GameSetting::getUIText("friend.follow.supported.message.success"), "Ally"));
+    const auto followed = user.getFriendUserProfileData(7007);
+    ASSERT_TRUE(followed) << "the supporter joined the friend list";
+    EXPECT_EQ(followed->followState, tav::UserProfileData::FOLLOWSTATE_FOLLOW);
+    EXPECT_FALSE(lost->chain().tapEnabled()) << "the defeat screen waits for the message";
+    e2e.tapButton(*message->okButton());
+    ASSERT_TRUE(e2e.resultAtPrompt<tav::LoseDialog>());
+    EXPECT_EQ(lost->chain().reached(), (std::vector<std::string>{"caption", "hint", "deckExp", "follow", "finish"}));
+    e2e.tapScreen();
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::WORLD_STATE); }, 3000));
+    // The switch to the world map ends before the next entry.
+    e2e.run(1000);
+
+    // The next defeat with the same supporter, followed now, with greetings switched on: a
+    // greeting with a refused word keeps the prompt open, another is taken and sends no follow.
+    auto& flags = tav::GameSetting::def->rule->ruleFlags;
+    ASSERT_TRUE(flags && flags->size() > size_t(tav::FollowConfirmDialog::RULEFLAG_PRESENT_FOLLOW_MUTUAL));
+    (*flags)[tav::FollowConfirmDialog::RULEFLAG_PRESENT_FOLLOW_MUTUAL] = 1;
+    e2e.start(1, 0);
+    ASSERT_TRUE(e2e.loseAndDecline());
+    ask = e2e.topOnceOpen<tav::FollowConfirmDialog>(tav::FollowConfirmDialog::INPUT_LOCK_MS);
+    ASSERT_TRUE(ask);
+    ASSERT_TRUE(ask->greetingMode()) << "the server sees the supporter followed";
+    EXPECT_EQ(ask->prompt().descKey, "friend.random.follow.mutual.transmit.desc");
+    keyboard->backspace(40);
+    keyboard->type("you darn bot");
+    e2e.tapButton(*ask->confirmButton());
+    ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_PRESENT_SUPPORTED_PLAYER, 1));
+    ASSERT_TRUE(e2e.runUntil([&] { return !ask->errorLine().empty(); }, 2000));
+    EXPECT_EQ(ask->errorLine(), tav::GameSetting::getUIText("friend.message.badword"));
+    EXPECT_EQ(Zo::state(), ask) << "the prompt stays for another try";
+    EXPECT_NE(tav::DataStorage::getLocalData()->getTransmitMessage(), "you darn bot");
+    keyboard->backspace(40);
+    keyboard->type("thanks a lot");
+    e2e.tapButton(*ask->confirmButton());
+    ASSERT_TRUE(e2e.waitPackets(ServletConstants::PACKET_PRESENT_SUPPORTED_PLAYER, 2));
+    lost = e2e.resultAtPrompt<tav::LoseDialog>();
+    ASSERT_TRUE(lost) << "the taken greeting ends the step";
+    EXPECT_EQ(tav::DataStorage::getLocalData()->getTransmitMessage(), "thanks a lot");
+    EXPECT_EQ(e2e.packets(ServletConstants::PACKET_SUPPORTED_PLAYER_FOLLOW).size(), 1u) << "a greeting is no follow";
+    EXPECT_FALSE(e2e.net.dialog->showing());
 }

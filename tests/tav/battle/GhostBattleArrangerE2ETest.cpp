@@ -1,8 +1,8 @@
 // League matches entered through the battle screen against the stand-in: the recorded deck the
 // server answers the match entry with plays against cards placed by pointer; the finish carries
 // the player's recording in the order placements, live hand cards, undrawn appearances, as the
-// server decodes it; the match result screen is handed the league results of the reply, and its
-// close leads to the match lobby. A give-up through the pause dialog asks for the lobby 500 ms
+// server decodes it; the match result screen shows the league results of the reply up to its
+// prompt, and its tap leads to the match lobby with the results applied. A give-up through the pause dialog asks for the lobby 500 ms
 // after its reply.
 #include "support/ModeScreenRig.h"
 
@@ -113,22 +113,38 @@ TEST(GhostBattleArrangerE2E, WonAndLostMatchesSendTheRecordingAndEndInTheMatchRe
         expectRecording(finish, expected);
         EXPECT_FALSE(mode.net.dialog->showing()) << "the server took the recording";
 
-        ASSERT_TRUE(mode.runUntil([&] { return mode.seat(tav::MatchRewardDialog::CLASS_NAME).has_value(); }, 10000))
-            << "the match result screen";
-        const auto result = std::any_cast<tav::MatchRewardDialog::Arguments>(mode.seat(tav::MatchRewardDialog::CLASS_NAME));
-        EXPECT_EQ(result.isWin, win);
-        EXPECT_EQ(result.winChain, 1) << "the chain's absolute value";
-        EXPECT_EQ(result.addMatchPoint, win ? 10 : -5);
-        EXPECT_EQ(result.addMoney, win ? 100 : 20);
+        // The match result screen plays up to its prompt: the reply's coins, the league points
+        // before and after, the arrow and caption of the outcome, the league's picture; the
+        // player's league points wait for its close.
+        auto& user = tav::UserDataWrapper::wrapper;
+        const int32_t pointsBefore = user.getLeaguePoint();
+        const auto result = mode.resultAtPrompt<tav::MatchRewardDialog>();
+        ASSERT_TRUE(result) << "the match result screen did not reach its prompt; resource dialogs "
+                            << mode.rig.resourceDialogs.size();
+        EXPECT_EQ(result->chain().reached(), (std::vector<std::string>{"title", "reward", "money", "pointTitle", "points",
+                                                                        "deckExp", "items", "evolution", "finish"}));
+        EXPECT_EQ(result->arguments().isWin, win);
+        EXPECT_EQ(result->arguments().winChain, 1) << "the chain's absolute value";
+        EXPECT_EQ(result->arguments().addMatchPoint, win ? 10 : -5);
+        EXPECT_EQ(result->shown("money"), win ? "100" : "20");
+        EXPECT_EQ(result->shown("oldPoint"), std::to_string(pointsBefore));
+        EXPECT_EQ(result->shown("newPoint"), std::to_string(pointsBefore + (win ? 10 : -5)));
+        EXPECT_EQ(result->arrow(), win ? "status_arrow1" : "status_arrow1_blue");
+        EXPECT_EQ(result->shown("winChain").has_value(), win) << "a streak only after a victory";
+        EXPECT_EQ(result->shown("lose").has_value(), !win);
+        EXPECT_TRUE(result->leagueImage()) << "the league's caption picture";
+        EXPECT_TRUE(mode.rig.resourceDialogs.empty()) << "every picture of the screen is there";
         EXPECT_EQ(tav::UserDataWrapper::data->leagueSeriesVictories, win ? 1 : -1) << "the chain stored as sent";
+        EXPECT_EQ(user.getLeaguePoint(), pointsBefore) << "the screen only shows";
         EXPECT_TRUE(mode.packets(ServletConstants::PACKET_GHOSTBATTLE_INFO).empty()) << "the lobby waits for the close";
-        result.callback();
+        mode.tapScreen();
         ASSERT_TRUE(mode.waitPackets(ServletConstants::PACKET_GHOSTBATTLE_INFO, 1));
         ASSERT_TRUE(mode.runUntil([&] { return mode.seat("MatchBattleState").has_value(); }, 5000));
         const auto lobby = std::any_cast<tav::MatchBattleArguments>(mode.seat("MatchBattleState"));
         ASSERT_TRUE(lobby.ghostBattleInfo);
         EXPECT_EQ(lobby.ghostBattleInfo->myPoint, win ? 10 : 0);
         EXPECT_EQ(lobby.ghostBattleInfo->seriesVictories, win ? 1 : -1);
+        EXPECT_EQ(user.getLeaguePoint(), pointsBefore + (win ? 10 : -5)) << "the mode applied the points on the tap";
     }
 }
 
@@ -144,6 +160,7 @@ TEST(GhostBattleArrangerE2E, AGiveUpThroughThePauseDialogAsksForTheLobby500msAft
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0]["ints"], json::array({-1, 0x1000}));
     EXPECT_TRUE(finishes[0]["obj0"].is_null());
-    ASSERT_TRUE(mode.runUntil([&] { return mode.seat("MatchBattleState").has_value(); }, 5000));
-    EXPECT_FALSE(mode.seat(tav::MatchRewardDialog::CLASS_NAME).has_value()) << "a give-up shows no result";
+    const auto result = mode.untilSeatSeeing<tav::MatchRewardDialog>("MatchBattleState");
+    ASSERT_TRUE(result) << "the lobby";
+    EXPECT_FALSE(*result) << "a give-up shows no result";
 }

@@ -1,8 +1,9 @@
 // Raids entered through the battle screen against the stand-in: the boss group at the HP the server
 // keeps enters on the first tick after a card placed by pointer; won and lost, the finish tallies
 // the boss damage, the robos destroyed and every sub-boss of the group (0 for the one the server
-// has at 0 HP), no retry is offered, and the raid result screen's close leads to the raid lobby. A
-// give-up through the pause dialog asks for the raid list 500 ms after its reply.
+// has at 0 HP), no retry is offered, and the raid result screen shows the reply up to its prompt,
+// whose tap leads to the raid lobby. A give-up through the pause dialog asks for the raid list
+// 500 ms after its reply.
 #include "support/ModeScreenRig.h"
 
 #include "tav/battle/RaidBattleArranger.h"
@@ -72,18 +73,34 @@ TEST(RaidBattleArrangerE2E, WonAndLostRaidsTallyTheBossGroupAndEndInTheRaidResul
         EXPECT_EQ(mode.packets(ServletConstants::PACKET_RAIDBATTLE_FINISH).at(0)["ints"], c.ints);
         EXPECT_TRUE(mode.packets(ServletConstants::PACKET_CHECK_RETRY).empty()) << "a raid offers no retry";
 
-        ASSERT_TRUE(mode.runUntil([&] { return mode.seat(tav::RaidRewardDialog::CLASS_NAME).has_value(); }, 10000))
-            << "the raid result screen";
-        const auto result = std::any_cast<tav::RaidRewardDialog::Arguments>(mode.seat(tav::RaidRewardDialog::CLASS_NAME));
-        EXPECT_EQ(result.result, c.win ? 1 : 0);
-        EXPECT_EQ(result.currentHp, c.win ? 0 : 3000 + 1500) << "the HP left on the boss group";
-        ASSERT_TRUE(result.rewardData);
-        result.callback();
+        // The raid result screen plays up to its prompt: the boss group's HP drained to what is
+        // left, the break stamp when nothing is, the damage, the reply's coins and rank points;
+        // the rank points wait for its tap.
+        auto& user = tav::UserDataWrapper::wrapper;
+        const int32_t rankPointsBefore = user.getRankPoint();
+        const auto result = mode.resultAtPrompt<tav::RaidRewardDialog>();
+        ASSERT_TRUE(result) << "the raid result screen did not reach its prompt; resource dialogs "
+                            << mode.rig.resourceDialogs.size();
+        EXPECT_EQ(result->chain().reached(),
+                  (std::vector<std::string>{"drain", "defeatLogo", "damage", "reward", "money", "rankPoint", "deckExp",
+                                            "items", "evolution", "follow", "rescue", "finish"}));
+        EXPECT_EQ(result->arguments().result, c.win ? 1 : 0);
+        EXPECT_EQ(result->arguments().currentHp, c.win ? 0 : 3000 + 1500) << "the HP left on the boss group";
+        EXPECT_EQ(result->currentHp(), c.win ? 0 : 4500);
+        EXPECT_EQ(result->shown("damage"), c.win ? "4,500" : "0");
+        EXPECT_EQ(result->breakStamp() != nullptr, c.win) << "the stamp only when nothing is left";
+        EXPECT_EQ(result->shown("money"), c.win ? "200" : "50");
+        EXPECT_EQ(result->shown("rankPoint"), c.win ? "5" : "1");
+        EXPECT_TRUE(mode.rig.resourceDialogs.empty()) << "every picture of the screen is there";
+        EXPECT_EQ(user.getRankPoint(), rankPointsBefore) << "the screen only shows";
+        EXPECT_TRUE(mode.packets(ServletConstants::PACKET_RAIDBATTLE_ALIVE_LIST).empty()) << "the lobby waits for the tap";
+        mode.tapScreen();
         ASSERT_TRUE(mode.waitPackets(ServletConstants::PACKET_RAIDBATTLE_ALIVE_LIST, 1));
         ASSERT_TRUE(mode.runUntil([&] { return mode.seat("RaidBattleState").has_value(); }, 5000));
         const auto lobby = std::any_cast<tav::RaidBattleArguments>(mode.seat("RaidBattleState"));
         EXPECT_EQ(lobby.raidInfos.asList().size(), c.win ? 0u : 1u) << "a defeated raid leaves the list";
         EXPECT_FALSE(mode.net.dialog->showing());
+        EXPECT_EQ(user.getRankPoint(), rankPointsBefore + (c.win ? 5 : 1)) << "the mode applied the points on the tap";
     }
 }
 
@@ -97,6 +114,7 @@ TEST(RaidBattleArrangerE2E, AGiveUpThroughThePauseDialogAsksForTheRaidList500msA
     const auto finishes = mode.packets(ServletConstants::PACKET_RAIDBATTLE_FINISH);
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0]["ints"], json::array({-1, 0x1000})) << "exactly two ints";
-    ASSERT_TRUE(mode.runUntil([&] { return mode.seat("RaidBattleState").has_value(); }, 5000));
-    EXPECT_FALSE(mode.seat(tav::RaidRewardDialog::CLASS_NAME).has_value()) << "a give-up shows no result";
+    const auto result = mode.untilSeatSeeing<tav::RaidRewardDialog>("RaidBattleState");
+    ASSERT_TRUE(result) << "the lobby";
+    EXPECT_FALSE(*result) << "a give-up shows no result";
 }

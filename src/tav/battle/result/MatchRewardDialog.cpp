@@ -92,23 +92,12 @@ void MatchRewardDialog::create()
             })
         .then("reward",
             [this, rowsX](const auto& next) {
-                ForeDrawingLayer fore;
-                band_->add(line("txt_reward", "", "", CommonUIDesc::headlineFontName, 30, 0, rowsX, 8, ROW_WIDTH));
-                if (arguments_.rewardBoostValue > 0)
-                    band_->add(label("boost", ResultFormats::multiplier(100 + arguments_.rewardBoostValue),
-                        CommonUIDesc::headlineFontName, 30, BOOST_GREEN, &CommonUIDesc::GLOW_BLACK, rowsX, 8, ROW_WIDTH,
-                        plat::TextAlign::RIGHT));
-                SoundEffectDesc::play("bang");
-                chain_.after(400, next);
+                runRewardHeading(*band_, rowsX, ROW_WIDTH, arguments_.rewardBoostValue, next);
             })
         .then("money",
             [this, rowsX](const auto& next) {
-                ForeDrawingLayer fore;
-                auto coins = line("txt_getcoin", "money", std::to_string(arguments_.addMoney),
-                    CommonUIDesc::numberFontName, 30, 0xFFFFFFFF, rowsX, 52, ROW_WIDTH);
-                band_->add(coins);
-                unfold(coins);
-                chain_.after(500, next);
+                runCoins(*band_, rowsX, 52, ROW_WIDTH, arguments_.addMoney, CommonUIDesc::numberFontName, 0xFFFFFFFF,
+                    next);
             })
         .then("pointTitle",
             [this](const auto& next) {
@@ -122,25 +111,13 @@ void MatchRewardDialog::create()
                 chain_.after(400, next);
             })
         .then("points", [this](const auto& next) { phasePoints(next); })
-        .then("deckExp", [this](const auto& next) { phaseDeckRoboExp(next); })
-        .then("items",
-            [this](const auto& next) {
-                if (items_->empty())
-                    next();
-                else
-                    items_->run(*this, rewardNote(), next);
-            })
+        .then("deckExp", [this](const auto& next) { runDeckExp(DECK_STEP_MS, arguments_.addExp > 0, next); })
+        .then("items", [this](const auto& next) { runItems(rewardNote(), next); })
         .then("evolution",
             [this](const auto& next) {
-                if (items_->empty())
-                    next();
-                else
-                    runEvolution(arguments_.oldRobo, arguments_.newRobo, arguments_.newRoboFlag, next);
+                runItemEvolution(arguments_.oldRobo, arguments_.newRobo, arguments_.newRoboFlag, next);
             })
-        .then("finish", [this](const auto&) {
-            items_->addVeil(*this);
-            finishLabel(500);
-        });
+        .then("finish", [this](const auto&) { closingPrompt(); });
     chain_.start();
 }
 
@@ -206,19 +183,6 @@ void MatchRewardDialog::phasePoints(const ResultPhaseChain::Next& next)
     band_->add(now);
     unfold(now);
     chain_.after(600, next);
-}
-
-void MatchRewardDialog::phaseDeckRoboExp(const ResultPhaseChain::Next& next)
-{
-    chain_.after(300, [this] {
-        deck_->release();
-        if (arguments_.addExp > 0)
-            SoundEffectDesc::play("gauge");
-    });
-    chain_.after(2000, [next] {
-        Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE;
-        next();
-    });
 }
 
 } // namespace tav

@@ -28,6 +28,7 @@ public:
     static constexpr uint32_t DOWN_COLOR = 0xFF4180FF;
     static constexpr uint32_t GREY_LEAGUE = 0xFFB3B3B3;
     static constexpr double TITLE_SPEED = 5000;
+    static constexpr int32_t DECK_STEP_MS = 2000;
 
     // What the match mode hands over with its finish reply.
     struct Arguments {
@@ -50,6 +51,7 @@ public:
 
     void create() override;
 
+    const Arguments& arguments() const { return arguments_; }
     // The note line under the item band, from the player's marks before the battle.
     std::string rewardNote() const;
     const std::shared_ptr<zokr::ZoGroup>& titleBand() const { return band_; }
@@ -59,7 +61,6 @@ public:
 private:
     void buildTitleBand();
     void phasePoints(const ResultPhaseChain::Next& next);
-    void phaseDeckRoboExp(const ResultPhaseChain::Next& next);
 
     Arguments arguments_;
     std::shared_ptr<LeagueDef> leagueDef_;

@@ -92,31 +92,20 @@ void RaidRewardDialog::create()
             })
         .then("defeatLogo", [this](const auto& next) { phaseDefeatLogo(next); })
         .then("damage", [this](const auto& next) { phaseShowDamage(next); })
-        .then("reward", [this](const auto& next) { phaseRewardTitle(next); })
+        .then("reward",
+            [this](const auto& next) { runRewardHeading(*band_, LINES_X, 470, reward_.rewardBoostValue, next); })
         .then("money",
             [this](const auto& next) {
-                ForeDrawingLayer fore;
-                auto coins = line("txt_getcoin", "money", std::to_string(reward_.money), CommonUIDesc::headlineFontName,
-                    30, HEADLINE_YELLOW, LINES_X, 48);
-                band_->add(coins);
-                unfold(coins);
-                chain_.after(500, next);
+                runCoins(*band_, LINES_X, 48, 470, reward_.money, CommonUIDesc::headlineFontName, HEADLINE_YELLOW, next);
             })
         .then("rankPoint", [this](const auto& next) { runRankPoints(*band_, LINES_X, 88, reward_.rankPoint, next); })
-        .then("deckExp", [this](const auto& next) { phaseDeckRoboExp(next); })
+        .then("deckExp",
+            [this](const auto& next) { runDeckExp(DECK_STEP_MS, true, [this, next] { phaseNotice(next); }); })
         .then("items",
-            [this](const auto& next) {
-                if (items_->empty())
-                    next();
-                else
-                    items_->run(*this, ResultFormats::prizeTypes(reward_.rewardTypes, info_.level()), next);
-            })
+            [this](const auto& next) { runItems(ResultFormats::prizeTypes(reward_.rewardTypes, info_.level()), next); })
         .then("evolution",
             [this](const auto& next) {
-                if (items_->empty())
-                    next();
-                else
-                    runEvolution(arguments_.oldRobo, arguments_.newRobo, arguments_.newRoboFlag, next);
+                runItemEvolution(arguments_.oldRobo, arguments_.newRobo, arguments_.newRoboFlag, next);
             })
         .then("follow",
             [this](const auto& next) {
@@ -124,10 +113,7 @@ void RaidRewardDialog::create()
                     chain_, reward_.supportedRecommendUserProfile, reward_.isMaxFollowNum, FOLLOW_LEAD_IN_MS, next);
             })
         .then("rescue", [this](const auto& next) { phaseRequestRescue(next); })
-        .then("finish", [this](const auto&) {
-            items_->addVeil(*this);
-            finishLabel(500);
-        });
+        .then("finish", [this](const auto&) { closingPrompt(); });
     chain_.start();
 }
 
@@ -196,37 +182,18 @@ void RaidRewardDialog::phaseShowDamage(const ResultPhaseChain::Next& next)
     });
 }
 
-void RaidRewardDialog::phaseRewardTitle(const ResultPhaseChain::Next& next)
+void RaidRewardDialog::phaseNotice(const ResultPhaseChain::Next& next)
 {
-    ForeDrawingLayer fore;
-    band_->add(line("txt_reward", "", "", CommonUIDesc::headlineFontName, 30, 0, LINES_X, 8));
-    if (reward_.rewardBoostValue > 0)
-        band_->add(
-            label("boost", ResultFormats::multiplier(100 + reward_.rewardBoostValue), CommonUIDesc::headlineFontName,
-                30, BOOST_GREEN, &CommonUIDesc::GLOW_BLACK, LINES_X, 8, 470, plat::TextAlign::RIGHT));
-    SoundEffectDesc::play("bang");
-    chain_.after(400, next);
-}
-
-void RaidRewardDialog::phaseDeckRoboExp(const ResultPhaseChain::Next& next)
-{
-    chain_.after(300, [this] {
-        deck_->release();
-        SoundEffectDesc::play("gauge");
-    });
-    chain_.after(2400, [next] {
-        Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE;
-        if (UserDataWrapper::wrapper.getNoticeFlag(NOTICE_ID) != 1) {
-            next();
-            return;
-        }
-        NoticeDialog::show(NOTICE_ID, 600, [next] {
-            const int32_t value = UserDataWrapper::wrapper.setNoticeFlag(NOTICE_ID, 6, 2);
-            HttpConnector::main().sendRequest(StrellPacketUtil::createWithInt(ServletConstants::PACKET_NOTICE_SET,
-                                                  std::vector<int32_t>{NOTICE_ID, value}),
-                {});
-            next();
-        });
+    if (UserDataWrapper::wrapper.getNoticeFlag(NOTICE_ID) != 1) {
+        next();
+        return;
+    }
+    NoticeDialog::show(NOTICE_ID, 600, [next] {
+        const int32_t value = UserDataWrapper::wrapper.setNoticeFlag(NOTICE_ID, 6, 2);
+        HttpConnector::main().sendRequest(
+            StrellPacketUtil::createWithInt(ServletConstants::PACKET_NOTICE_SET, std::vector<int32_t>{NOTICE_ID, value}),
+            {});
+        next();
     });
 }
 

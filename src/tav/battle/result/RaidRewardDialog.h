@@ -26,6 +26,7 @@ public:
     static constexpr uint32_t TITLE_COLOR = 0xB336B3B3;
     static constexpr uint32_t BACKDROP_COLOR = 0x80000000;
     static constexpr int32_t DRAIN_MS = 1000;
+    static constexpr int32_t DECK_STEP_MS = 2400;
     static constexpr int32_t NOTICE_ID = 11;
     static constexpr int32_t FOLLOW_LEAD_IN_MS = 450;
     static constexpr int32_t RESCUE_DELAY_MS = 600;
@@ -46,6 +47,7 @@ public:
 
     void create() override;
 
+    const Arguments& arguments() const { return arguments_; }
     int32_t damageValue() const { return damageValue_; }
     // The HP left after the server's verdict.
     int32_t currentHp() const { return currentHp_; }
@@ -58,8 +60,8 @@ private:
     void buildTitleBand();
     void phaseDefeatLogo(const ResultPhaseChain::Next& next);
     void phaseShowDamage(const ResultPhaseChain::Next& next);
-    void phaseRewardTitle(const ResultPhaseChain::Next& next);
-    void phaseDeckRoboExp(const ResultPhaseChain::Next& next);
+    // The one-time notice of the raid result, while its flag is still unseen.
+    void phaseNotice(const ResultPhaseChain::Next& next);
     void phaseRequestRescue(const ResultPhaseChain::Next& next);
     void sendThanks(const ResultPhaseChain::Next& next);
 

@@ -233,6 +233,64 @@ void ResultScreen::runRankPoints(
         }));
 }
 
+void ResultScreen::runRewardHeading(
+    zokr::ZoGroup& band, double x, double width, int32_t boostValue, const ResultPhaseChain::Next& next)
+{
+    ForeDrawingLayer fore;
+    band.add(line("txt_reward", "", "", CommonUIDesc::headlineFontName, 30, 0, x, 8, width));
+    if (boostValue > 0)
+        band.add(label("boost", ResultFormats::multiplier(100 + boostValue), CommonUIDesc::headlineFontName, 30,
+            BOOST_GREEN, &CommonUIDesc::GLOW_BLACK, x, 8, width, plat::TextAlign::RIGHT));
+    SoundEffectDesc::play("bang");
+    chain_.after(400, next);
+}
+
+void ResultScreen::runCoins(zokr::ZoGroup& band, double x, double y, double width, int32_t money,
+    const std::string& font, uint32_t color, const ResultPhaseChain::Next& next)
+{
+    ForeDrawingLayer fore;
+    auto coins = line("txt_getcoin", "money", std::to_string(money), font, 30, color, x, y, width);
+    band.add(coins);
+    unfold(coins);
+    chain_.after(500, next);
+}
+
+void ResultScreen::runDeckExp(int32_t stepMs, bool sound, const ResultPhaseChain::Next& next)
+{
+    chain_.after(300, [this, sound] {
+        deck_->release();
+        if (sound)
+            SoundEffectDesc::play("gauge");
+    });
+    chain_.after(stepMs, [next] {
+        Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE;
+        next();
+    });
+}
+
+void ResultScreen::runItems(const std::string& note, const ResultPhaseChain::Next& next)
+{
+    if (items_->empty())
+        next();
+    else
+        items_->run(*this, note, next);
+}
+
+void ResultScreen::runItemEvolution(const Robos& oldRobo, const Robos& newRobo,
+    const std::optional<std::vector<int32_t>>& flags, const ResultPhaseChain::Next& next)
+{
+    if (items_->empty())
+        next();
+    else
+        runEvolution(oldRobo, newRobo, flags, next);
+}
+
+void ResultScreen::closingPrompt()
+{
+    items_->addVeil(*this);
+    finishLabel(500);
+}
+
 bool ResultScreen::anyEvolution(const Robos& oldRobo)
 {
     return oldRobo && std::any_of(oldRobo->begin(), oldRobo->end(), [](const auto& robo) { return robo != nullptr; });

@@ -81,6 +81,24 @@ protected:
     static void shade(plat::Bitmap& canvas, const plat::PixelRect& rect, uint32_t argb);
     // A full-screen layer of that colour.
     std::shared_ptr<zokr::ZoSprite> backdrop(uint32_t argb);
+    // The steps the stage, match and raid results share, each ending in next.
+    // The reward heading with the boost multiplier at its right end when a boost was on; "bang",
+    // next 400 ms later.
+    void runRewardHeading(
+        zokr::ZoGroup& band, double x, double width, int32_t boostValue, const ResultPhaseChain::Next& next);
+    // The coins line unfolding; next 500 ms later.
+    void runCoins(zokr::ZoGroup& band, double x, double y, double width, int32_t money, const std::string& font,
+        uint32_t color, const ResultPhaseChain::Next& next);
+    // The deck's experience gauges start 300 ms in (with the "gauge" sound when asked); stepMs in,
+    // what comes later is drawn over the robos, and next.
+    void runDeckExp(int32_t stepMs, bool sound, const ResultPhaseChain::Next& next);
+    // The reward item strip with the note under its band; next at once without items.
+    void runItems(const std::string& note, const ResultPhaseChain::Next& next);
+    // The evolutions the items caused; none without items, whatever oldRobo holds.
+    void runItemEvolution(const Robos& oldRobo, const Robos& newRobo,
+        const std::optional<std::vector<int32_t>>& flags, const ResultPhaseChain::Next& next);
+    // The closing step: the item strip's veil when it laid none, the prompt 500 ms later.
+    void closingPrompt();
     // Rank points, the rank label and the rank gauge from the model's rank before the reward to
     // after it, the rank-up mark at each wrap, then the points still missing; next 600 ms later.
     void runRankPoints(zokr::ZoGroup& band, double x, double y, int32_t rankPoint, const ResultPhaseChain::Next& next);

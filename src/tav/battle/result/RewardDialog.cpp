@@ -3,7 +3,6 @@
 #include "tav/battle/result/AppearRaidBossState.h"
 #include "tav/battle/result/ResultFormats.h"
 #include "tav/battle/result/SupporterFollowStep.h"
-#include "tav/common/SoundEffectDesc.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
 #include "tav/ui/ButtonBase.h"
@@ -88,17 +87,21 @@ void RewardDialog::create()
 
     chain_.then("title", [this](const auto& next) { chain_.after(500, next); })
         .then("reward", [this](const auto& next) { phaseRewardTitle(next); })
-        .then("money", [this](const auto& next) { phaseRewardMoney(next); })
+        .then("money",
+            [this](const auto& next) {
+                runCoins(*band_, LINES_X, 48, 470, reward_.money, CommonUIDesc::headlineFontName, HEADLINE_YELLOW, next);
+            })
         .then("rankPoint", [this](const auto& next) { runRankPoints(*band_, LINES_X, 88, reward_.rankPoint, next); })
-        .then("deckExp", [this](const auto& next) { phaseDeckRoboExp(next); })
-        .then("items", [this](const auto& next) { phaseRewardItem(next); })
+        .then("deckExp", [this](const auto& next) { runDeckExp(DECK_STEP_MS, true, next); })
+        .then("items",
+            [this](const auto& next) {
+                runItems(GameSetting::getUIText(
+                             arguments_.firstClear ? "battle.quest.clear.first.desc" : "battle.quest.clear.random.desc"),
+                    next);
+            })
         .then("evolution",
             [this](const auto& next) {
-                // Without items there is no evolution presentation either.
-                if (items_->empty())
-                    next();
-                else
-                    runEvolution(arguments_.oldRobo, arguments_.newRobo, arguments_.newRoboFlag, next);
+                runItemEvolution(arguments_.oldRobo, arguments_.newRobo, arguments_.newRoboFlag, next);
             })
         .then("follow",
             [this](const auto& next) {
@@ -169,55 +172,14 @@ void RewardDialog::buildTitleBand()
 
 void RewardDialog::phaseRewardTitle(const ResultPhaseChain::Next& next)
 {
-    ForeDrawingLayer fore;
-    band_->add(line("txt_reward", "", "", CommonUIDesc::headlineFontName, 30, 0, LINES_X, 8));
-    const bool boost = reward_.rewardBoostValue > 0;
-    if (boost)
-        band_->add(
-            label("boost", ResultFormats::multiplier(100 + reward_.rewardBoostValue), CommonUIDesc::headlineFontName,
-                30, BOOST_GREEN, &CommonUIDesc::GLOW_BLACK, LINES_X, 8, 470, plat::TextAlign::RIGHT));
+    runRewardHeading(*band_, LINES_X, 470, reward_.rewardBoostValue, next);
     if (missionRate_ != 100) {
-        totalShift_ = boost ? 90 : 0;
+        ForeDrawingLayer fore;
+        totalShift_ = reward_.rewardBoostValue > 0 ? 90 : 0;
         band_->add(label("total", ResultFormats::multiplier(missionRate_), CommonUIDesc::headlineFontName, 30,
             arguments_.eventRewardBonus != 0 ? EVENT_PINK : HEADLINE_YELLOW, &CommonUIDesc::GLOW_BLACK,
             LINES_X - totalShift_, 8, 470, plat::TextAlign::RIGHT));
     }
-    SoundEffectDesc::play("bang");
-    chain_.after(400, next);
-}
-
-void RewardDialog::phaseRewardMoney(const ResultPhaseChain::Next& next)
-{
-    ForeDrawingLayer fore;
-    auto coins = line("txt_getcoin", "money", std::to_string(reward_.money), CommonUIDesc::headlineFontName, 30,
-        HEADLINE_YELLOW, LINES_X, 48);
-    band_->add(coins);
-    unfold(coins);
-    chain_.after(500, next);
-}
-
-void RewardDialog::phaseDeckRoboExp(const ResultPhaseChain::Next& next)
-{
-    chain_.after(300, [this] {
-        deck_->release();
-        SoundEffectDesc::play("gauge");
-    });
-    chain_.after(DECK_STEP_MS, [next] {
-        Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE;
-        next();
-    });
-}
-
-void RewardDialog::phaseRewardItem(const ResultPhaseChain::Next& next)
-{
-    if (items_->empty()) {
-        next();
-        return;
-    }
-    items_->run(*this,
-        GameSetting::getUIText(
-            arguments_.firstClear ? "battle.quest.clear.first.desc" : "battle.quest.clear.random.desc"),
-        next);
 }
 
 void RewardDialog::phaseFinishLabel(const ResultPhaseChain::Next&)
@@ -228,8 +190,7 @@ void RewardDialog::phaseFinishLabel(const ResultPhaseChain::Next&)
         return;
     }
     // Without items the veil comes now, over the title band and the deck strip.
-    items_->addVeil(*this);
-    finishLabel(500);
+    closingPrompt();
 }
 
 void RewardDialog::phaseAppearRaidBoss()
@@ -245,8 +206,7 @@ void RewardDialog::phaseAppearRaidBoss()
         // Without a follow-up the encounter closes and this screen waits for its tap.
         arguments.callback = guard([this] {
             ZoUtil::popState();
-            items_->addVeil(*this);
-            finishLabel(500);
+            closingPrompt();
         });
     }
     if (!ZoUtil::pushDialog(ENCOUNTER, arguments))

@@ -58,9 +58,6 @@ public:
 private:
     void buildTitleBand();
     void phaseRewardTitle(const ResultPhaseChain::Next& next);
-    void phaseRewardMoney(const ResultPhaseChain::Next& next);
-    void phaseDeckRoboExp(const ResultPhaseChain::Next& next);
-    void phaseRewardItem(const ResultPhaseChain::Next& next);
     void phaseFinishLabel(const ResultPhaseChain::Next& next);
     void phaseAppearRaidBoss();
 
