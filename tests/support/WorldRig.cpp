@@ -10,6 +10,7 @@
 #include "tav/data/compati/CompatibleDataIO.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/friends/map/FriendListArguments.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/MessageDialog.h"
@@ -64,6 +65,7 @@ WorldRig::WorldRig(const nlohmann::json& scenario)
     fakeSeat<tav::LessMoneyArguments>(WorldGameState::LESS_MONEY_DIALOG);
     fakeSeat<tav::MetalShopArguments>(WorldGameState::METAL_SHOP_DIALOG);
     fakeSeat(WorldGameState::TITLE_STATE);
+    fakeSeat<tav::FriendListArguments>(WorldGameState::FRIEND_LIST_DIALOG);
 }
 
 WorldRig::~WorldRig() = default;
@@ -98,6 +100,9 @@ void WorldRig::prepareWorld()
     for (int32_t planet = 1; planet <= 3; ++planet)
         packagedPicture("rsrc/stage/stage" + std::to_string(planet) + ".png", 1136, 640, 0xFF203040);
     packagedPicture(tav::RsrcManager::DUMMY_PICTURE, 100, 100);
+    // The banners of the events a scenario runs.
+    for (const char* banner : {"event1", "event2"})
+        packagedPicture(std::string("rsrc/eventbanner/") + banner + ".png", 280, 84, 0xFF802040);
     // Strips of the animated symbols and star, with every frame.
     assets->sizes["ui/stagesymbol_battle"] = {780, 124};
     assets->sizes["ui/stagesymbol_boss"] = {624, 122};

@@ -155,7 +155,7 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
                                                "UpgradeState",      "RaidBattleState",  "PresentListDialog",
                                                "FriendDialog",      "GuildDialog",      "GuildAffiliationDialog",
                                                "MissionListDialog", "BoostShopDialog",  "LessMoneyDialog",
-                                               "MetalShopDialog",   "SystemMailDialog"};
+                                               "MetalShopDialog",   "SystemMailDialog", "FriendListDialog"};
     std::vector<const char*> seats(tav::TitleGameState::SEATS.begin(), tav::TitleGameState::SEATS.end());
     seats.insert(seats.end(), tav::WorldGameState::SEATS.begin(), tav::WorldGameState::SEATS.end());
     seats.insert(seats.end(), tav::BattleGameState::SEATS.begin(), tav::BattleGameState::SEATS.end());

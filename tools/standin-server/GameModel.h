@@ -75,6 +75,8 @@ struct Player {
     int32_t presentDays = 0;
     bool presentGiven = false;
     int32_t nextUniqueKey = 900000;
+    // Whether the scenario's friends have joined the players this one follows.
+    bool friendsSeeded = false;
 };
 
 // What a take-over use comes to, with the player the account belongs to on success.
@@ -196,5 +198,13 @@ void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
 void addAccountPackets(std::map<int32_t, PacketHandler>& handlers);
 void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
 void addModePackets(std::map<int32_t, PacketHandler>& handlers);
+
+// The friends of the login data: the players this one follows, the scenario's "friends" (each a
+// UserProfileData, followed unless its followState says otherwise) among them from the first login.
+void seedFriends(PacketCall& call);
+tav::Value friendList(PacketCall& call);
+// The scenario's "events" (each an EventBannerData, running until 2100 unless it says otherwise)
+// as the extra response of the player's running events.
+void addEventExtras(PacketCall& call);
 
 } // namespace standin

@@ -11,13 +11,14 @@ using tav::Value;
 
 Value number(double n) { return Value::list({Value::number(n)}); }
 
-// [UserData, friends, mail count, follower count, guild]: the player as the server has it, no
-// friends, mail, followers or guild yet.
+// [UserData, friends, mail count, follower count, guild]: the player as the server has it with the
+// players it follows, no mail, followers or guild yet; the running events come as an extra.
 Value loginData(PacketCall& call)
 {
     // A new login is a new day for the login present.
     call.player.presentGiven = false;
-    return Value::list({Value::record(call.player.data), Value::list({}), number(0), number(0), Value()});
+    addEventExtras(call);
+    return Value::list({Value::record(call.player.data), friendList(call), number(0), number(0), Value()});
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
 #include "tav/data/PlanetDefWrapper.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/friends/map/PlanetFriendIconButton.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/MessageBalloon.h"
@@ -15,6 +17,8 @@
 #include "platform/bitmap/Bitmap.h"
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoModel.h"
+
+#include <algorithm>
 
 namespace tav {
 
@@ -77,8 +81,10 @@ void PlanetButton::compose(const std::shared_ptr<const plat::Bitmap>& planet, co
     style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK_THICK);
     auto title = UiTextFields::make(style, wrapper ? wrapper->getTitle() : "");
     UiCanvas::stamp(canvas, *title, LayoutManager::CENTER_TOP, 0, 20);
-    if (auto group = group_.lock())
+    if (auto group = group_.lock()) {
         setupMessageBalloon(group);
+        setupFriendButton(group);
+    }
     showFace(canvas);
     composed_ = true;
     if (wrapper && wrapper->isEventOnly())
@@ -149,11 +155,55 @@ void PlanetButton::setupUnderMessageBalloon(const std::shared_ptr<zokr::ZoGroup>
     underMessage = balloon(group, message, false);
 }
 
+void PlanetButton::setupFriendButton(const std::shared_ptr<zokr::ZoGroup>& group) { reloadFriendButton(group); }
+
+void PlanetButton::reloadFriendButton(const std::shared_ptr<zokr::ZoGroup>& group)
+{
+    const auto friends = wrapper ? UserDataWrapper::wrapper.getPlanetFriendList(wrapper->getId()) : std::nullopt;
+    if (!friends) {
+        if (planetFriendButton) {
+            if (group)
+                group->remove(planetFriendButton, false);
+            showFriendButton(false);
+        }
+        return;
+    }
+    if (!planetFriendButton)
+        planetFriendButton = std::make_shared<PlanetFriendIconButton>();
+    if (group && std::find(group->members().begin(), group->members().end(), planetFriendButton) == group->members().end())
+        group->add(planetFriendButton, false);
+    planetFriendButton->setParent(shared_from_this());
+    planetFriendButton->x = FRIEND_MARKER_X;
+    planetFriendButton->y = FRIEND_MARKER_Y;
+    const std::weak_ptr<zokr::ZoEntity> self = weak_from_this();
+    planetFriendButton->setup(*friends, wrapper->getId(), [self](int answer) {
+        if (auto entity = self.lock()) {
+            auto& button = static_cast<PlanetButton&>(*entity);
+            button.friendsShown_ = answer == PlanetFriendIconButton::SHOWN;
+            button.showFriendButton(button.friendsShown_ && universeShown());
+        }
+    });
+    showFriendButton(friendsShown_ && universeShown());
+}
+
+void PlanetButton::showFriendButton(bool b)
+{
+    if (!planetFriendButton)
+        return;
+    // A hidden marker takes no presses from what lies under it.
+    planetFriendButton->visible = b;
+    if (b)
+        planetFriendButton->enable();
+    else
+        planetFriendButton->disable(true);
+}
+
 void PlanetButton::destroyMessage()
 {
     for (const auto& message : {upperMessage, underMessage})
         if (message)
             message->visible = false;
+    showFriendButton(false);
 }
 
 void PlanetButton::reviveMessage()
@@ -163,6 +213,7 @@ void PlanetButton::reviveMessage()
             message->visible = true;
             message->affect(zokr::ZoModel::AFFECTION_SWING);
         }
+    showFriendButton(friendsShown_);
 }
 
 void PlanetButton::setVisible(bool b)
@@ -171,6 +222,7 @@ void PlanetButton::setVisible(bool b)
     for (const auto& message : {upperMessage, underMessage})
         if (message)
             message->visible = b;
+    showFriendButton(b && friendsShown_);
 }
 
 void PlanetButton::dispose()
@@ -178,6 +230,8 @@ void PlanetButton::dispose()
     for (const auto& message : {upperMessage, underMessage})
         if (message && !message->disposed)
             message->dispose();
+    if (planetFriendButton && !planetFriendButton->disposed)
+        planetFriendButton->dispose();
     ButtonBase::dispose();
 }
 

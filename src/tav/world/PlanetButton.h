@@ -16,6 +16,7 @@ class ZoGroup;
 namespace tav {
 
 class MessageBalloon;
+class PlanetFriendIconButton;
 class PlanetDefWrapper;
 
 class PlanetButton : public ButtonBase {
@@ -23,6 +24,9 @@ public:
     static constexpr int SIZE = 256;
     static constexpr uint32_t BALLOON_TEXT_COLOR = 0xFF444444;
     static constexpr int32_t PLANET_EVENT_TYPE = 3;
+    // The friends marker's place on the button.
+    static constexpr double FRIEND_MARKER_X = 190;
+    static constexpr double FRIEND_MARKER_Y = 50;
 
     PlanetButton(int32_t planetId, int width, int height, std::shared_ptr<zokr::ZoGroup> group);
 
@@ -32,6 +36,11 @@ public:
     void setupMessageBalloon(const std::shared_ptr<zokr::ZoGroup>& group);
     void setupUpperMessageBalloon(const std::shared_ptr<zokr::ZoGroup>& group, const std::string& message);
     void setupUnderMessageBalloon(const std::shared_ptr<zokr::ZoGroup>& group, const std::string& message);
+    // The marker of the followed friends on this planet: built, or rebuilt after a follow change,
+    // from the player's friend list; none while the list is unknown.
+    void setupFriendButton(const std::shared_ptr<zokr::ZoGroup>& group);
+    void reloadFriendButton(const std::shared_ptr<zokr::ZoGroup>& group);
+    // The balloons and the friends marker hide and show with the universe view.
     void destroyMessage();
     void reviveMessage();
     void setVisible(bool b) override;
@@ -44,6 +53,7 @@ public:
     double baseY = 0;
     std::shared_ptr<MessageBalloon> upperMessage;
     std::shared_ptr<MessageBalloon> underMessage;
+    std::shared_ptr<PlanetFriendIconButton> planetFriendButton;
     // Whether the picture was composed locked (black, nameless).
     bool lockedLook() const { return locked_; }
     bool composed() const { return composed_; }
@@ -53,7 +63,11 @@ private:
     std::shared_ptr<MessageBalloon> balloon(const std::shared_ptr<zokr::ZoGroup>& group, const std::string& message,
                                             bool upper);
 
+    void showFriendButton(bool b);
+
     std::weak_ptr<zokr::ZoGroup> group_;
+    // What the friends marker last answered: someone to show.
+    bool friendsShown_ = false;
     bool locked_ = false;
     bool composed_ = false;
 };

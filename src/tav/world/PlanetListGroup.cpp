@@ -254,4 +254,11 @@ void PlanetListGroup::revive()
         button->reviveMessage();
 }
 
+void PlanetListGroup::reloadFriendListButton(const std::shared_ptr<zokr::ZoGroup>& group)
+{
+    for (const auto& button : buttons_)
+        if (button)
+            button->reloadFriendButton(group);
+}
+
 } // namespace tav

@@ -34,6 +34,8 @@ public:
     void showPlanet(int32_t currentPlanetId, double riseSpeed, double riseHeight, int32_t directMovePlanetId = -1,
                     std::function<void(int32_t)> callback = {});
     void hidePlanet(int32_t planetId, double fallSpeed, std::function<void()> callback);
+    // Every planet rebuilds its friends marker in the group, after a follow change.
+    void reloadFriendListButton(const std::shared_ptr<zokr::ZoGroup>& group);
     void destroy() override;
     void revive() override;
 

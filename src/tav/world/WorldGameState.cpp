@@ -12,6 +12,7 @@
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/NoticeFlagData.h"
 #include "tav/data/compati/RuleDef.h"
+#include "tav/friends/map/EventBannerContainer.h"
 #include "tav/ui/BoostGroup.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ConsumptionGroup.h"
@@ -144,6 +145,7 @@ void WorldGameState::create()
     rulePanel_->x = rulePanel_->baseX;
     rulePanel_->y = Zo::height + 100;
     add(rulePanel_);
+    buildEventBanner();
     buildFeatureButtons();
     placeTutorialBalloon(clearedZones);
 
@@ -441,6 +443,8 @@ void WorldGameState::dispose()
         consumption_->dispose();
     if (backKeyButton_ && !backKeyButton_->disposed)
         backKeyButton_->dispose();
+    if (banner_ && !banner_->disposed)
+        banner_->dispose();
     ZoState::dispose();
 }
 

@@ -29,6 +29,10 @@ class BoostGroup;
 class ButtonBase;
 class ChallengeCubeButton;
 class ConsumptionGroup;
+class EventBannerContainer;
+struct EventBannerData;
+struct UserProfileData;
+class WorldFriendIconButton;
 class ExtraDescSprite;
 class LocalData;
 class MessageBalloon;
@@ -85,10 +89,17 @@ public:
     static constexpr const char* LESS_MONEY_DIALOG = "LessMoneyDialog";
     static constexpr const char* METAL_SHOP_DIALOG = "MetalShopDialog";
     static constexpr const char* TITLE_STATE = "TitleGameState";
-    static constexpr std::array<const char*, 16> SEATS{
+    // A friend marker's list of friends (a FriendListArguments) and an event's page (a
+    // WebViewArguments).
+    static constexpr const char* FRIEND_LIST_DIALOG = "FriendListDialog";
+    static constexpr const char* WEB_VIEW_DIALOG = "WebViewDialog";
+    static constexpr std::array<const char*, 18> SEATS{
         BATTLE_STATE,   GARAGE_STATE,   MATCH_STATE,       GACHA_STATE,     UPGRADE_STATE,      RAID_STATE,
         CUBE_STATE,     PRESENT_DIALOG, FRIEND_DIALOG,     GUILD_DIALOG,    OWN_GUILD_DIALOG,   MISSION_DIALOG,
-        BOOST_SHOP_DIALOG, LESS_MONEY_DIALOG, METAL_SHOP_DIALOG, TITLE_STATE};
+        BOOST_SHOP_DIALOG, LESS_MONEY_DIALOG, METAL_SHOP_DIALOG, TITLE_STATE, FRIEND_LIST_DIALOG, WEB_VIEW_DIALOG};
+    static constexpr int BANNER_WIDTH = 280;
+    static constexpr int BANNER_HEIGHT = 84;
+    static constexpr int32_t EVENT_TYPE_GACHA = 1;
     static constexpr int SHOP_STAMINA = 1;
 
     // The feature buttons by name.
@@ -141,6 +152,12 @@ public:
     void onGestureSwipe(const zokr::ZoGestureSwipe& event) override;
     // The landing tilt, each frame.
     void updateStage();
+    // A follow change made in the friend, guild or own-guild dialogs: the marker of the zone the
+    // player has reached is redrawn, then the planet markers.
+    void changeFriendStateCallback(int32_t type, const std::shared_ptr<UserProfileData>& profile);
+    void reloadPlanetFriendList();
+    // A tap on the event banner with the event it shows.
+    void onEventBanner(const std::shared_ptr<EventBannerData>& event);
 
     int32_t lastRank() const { return lastRank_; }
     int32_t rewardMetal() const { return rewardMetal_; }
@@ -171,6 +188,9 @@ public:
     const std::shared_ptr<zokr::ZoSprite>& universe() const { return universe_; }
     const std::shared_ptr<zokr::ZoSprite>& spacecraft() const { return spacecraft_; }
     uint32_t shakeEndTime() const { return shakeEndTime_; }
+    // Switched off (not existing) until the gacha-ticket zone is cleared on the Japanese edition.
+    const std::shared_ptr<EventBannerContainer>& eventBanner() const { return banner_; }
+    std::shared_ptr<WorldFriendIconButton> friendMarker(int32_t zoneId) const;
 
 private:
     void startLoad();
@@ -185,6 +205,10 @@ private:
     void placeTutorialBalloon(int32_t clearedZones);
     void placeNoticeBalloons();
     void onBackKey();
+    void buildEventBanner();
+    void openEventLink(const EventBannerData& event);
+    // The friend marker of a zone whose point is (x, y).
+    std::shared_ptr<WorldFriendIconButton> makeFriendMarker(int32_t zoneId, double x, double y);
     // The zones, the warp gate and the rule panel of a planet that travel arrives at.
     void rebuildPlanet(int32_t planetId);
     void armWarp(int32_t planetId);
@@ -245,6 +269,7 @@ private:
     std::shared_ptr<PlanetListGroup> planetList_;
     std::shared_ptr<zokr::ZoGroup> planetInfoGroup_;
     std::shared_ptr<WarpButton> warp_;
+    std::shared_ptr<EventBannerContainer> banner_;
     uint32_t shakeEndTime_ = 0;
     // Once travel has rebuilt the planet, its own steps slide the rule panel in.
     bool travelled_ = false;

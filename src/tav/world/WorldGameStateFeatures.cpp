@@ -123,8 +123,12 @@ void WorldGameState::openPresents()
 void WorldGameState::openFriends()
 {
     auto open = guard([this] {
-        ZoUtil::pushDialog(FRIEND_DIALOG, FriendDialogArguments{UserDataWrapper::wrapper.getNumMails(), {},
-                                                                guard([this](int32_t n) { setBadge(FRIENDS, n); })});
+        ZoUtil::pushDialog(FRIEND_DIALOG,
+                           FriendDialogArguments{UserDataWrapper::wrapper.getNumMails(),
+                                                 guard([this](int32_t type, const std::shared_ptr<UserProfileData>& profile) {
+                                                     changeFriendStateCallback(type, profile);
+                                                 }),
+                                                 guard([this](int32_t n) { setBadge(FRIENDS, n); })});
     });
     if (!UserDataWrapper::wrapper.needUpdateFollowerList()) {
         open();
@@ -140,7 +144,12 @@ void WorldGameState::openFriends()
 void WorldGameState::openGuild()
 {
     if (UserDataWrapper::wrapper.getGuildID() == -1) {
-        ZoUtil::pushDialog(GUILD_DIALOG, FriendDialogArguments{0, {}, {}});
+        ZoUtil::pushDialog(GUILD_DIALOG,
+                           FriendDialogArguments{0,
+                                                 guard([this](int32_t type, const std::shared_ptr<UserProfileData>& profile) {
+                                                     changeFriendStateCallback(type, profile);
+                                                 }),
+                                                 {}});
         return;
     }
     send(ServletConstants::PACKET_GET_MYGUILD_INFO, guard([](const Value& reply) {

@@ -13,6 +13,7 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/UserProfileData.h"
 #include "tav/data/compati/ZoneDef.h"
+#include "tav/friends/map/WorldFriendIconButton.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/ConsumptionGroup.h"
@@ -80,6 +81,7 @@ int32_t WorldGameState::setupZone(int32_t planetId)
             py = (*def->symbolPosition)[1] - 320 + double(Zo::height) / 2;
         }
         const bool enterable = m == 0 || user.isZoneCleared((*ids)[m - 1]) || def->freeAccess;
+        const auto marker = makeFriendMarker(def->id, px, py);
         auto zone = std::make_shared<ZoneSprite>();
         zone->setup(def, px, py, manager, int32_t(m + 1), prefix, enterable);
         zone->addPosition(0, movingY_);
@@ -87,6 +89,7 @@ int32_t WorldGameState::setupZone(int32_t planetId)
             ++clearedZones;
         zoneGroup_->add(zone);
         zones_.push_back(zone);
+        friendMarkerGroup_->add(marker);
     }
     return clearedZones;
 }
