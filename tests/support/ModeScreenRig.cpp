@@ -44,16 +44,7 @@ ModeScreenRig::ModeScreenRig(const nlohmann::json& scenario)
     : net(scenario)
 {
     try {
-        tav::HttpConnector::resetForTests();
-        tav::HttpConnector::install({net.shell, net.dialog, net.game, net.http});
-        tav::DataStorage::setUiid(std::string(36, 'b'));
-        net.login();
-        std::optional<tav::Value> login;
-        tav::HttpConnector::main().sendRequest(tav::StrellPacketUtil::create(ServletConstants::PACKET_INIT_AT_LOGIN),
-                                               [&](const tav::Value& value) { login = value; });
-        if (!net.waitFor([&] { return login.has_value(); }))
-            throw std::runtime_error("no login data");
-        tav::UserDataWrapper::applyLoginData(*login);
+        net.loginPlayer();
         for (const char* seat : SEATS)
             zokr::ZoStateFactory::registerState(
                 seat, zokr::ZoStateFactory::ArgumentMaker([this, seat](const std::any& argument) -> std::shared_ptr<zokr::ZoState> {

@@ -2,9 +2,13 @@
 
 #include "platform/store/Stores.h"
 #include "tav/data/DataStorage.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/net/StrellPacketUtil.h"
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -104,6 +108,20 @@ void NetHarness::login()
     connector().login([&](int v) { version = v; }, "vendor-id");
     if (!waitFor([&] { return version.has_value(); }))
         throw std::runtime_error("login against the stand-in did not complete");
+}
+
+void NetHarness::loginPlayer()
+{
+    tav::HttpConnector::resetForTests();
+    tav::HttpConnector::install({shell, dialog, game, http});
+    tav::DataStorage::setUiid(std::string(36, 'b'));
+    login();
+    std::optional<tav::Value> data;
+    connector().sendRequest(tav::StrellPacketUtil::create(tav::ServletConstants::PACKET_INIT_AT_LOGIN),
+                            [&](const tav::Value& value) { data = value; });
+    if (!waitFor([&] { return data.has_value(); }))
+        throw std::runtime_error("no login data");
+    tav::UserDataWrapper::applyLoginData(*data);
 }
 
 } // namespace strelltest

@@ -44,6 +44,9 @@ public:
     void pump() { step(); }
     // Logs in against the stand-in and waits for the session.
     void login();
+    // A returning player (device id of "b"s) on a fresh connection: logged in, and the player model
+    // filled from the login data as the server keeps it.
+    void loginPlayer();
 
     std::shared_ptr<FakeShell> shell = std::make_shared<FakeShell>();
     std::shared_ptr<FakeDialog> dialog = std::make_shared<FakeDialog>();

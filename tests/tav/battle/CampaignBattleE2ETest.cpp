@@ -81,17 +81,7 @@ struct CampaignE2E {
     }
     void connect()
     {
-        tav::HttpConnector::resetForTests();
-        tav::HttpConnector::install({net.shell, net.dialog, net.game, net.http});
-        tav::DataStorage::setUiid(std::string(36, 'b'));
-        net.login();
-        // The player as the server keeps it.
-        std::optional<tav::Value> login;
-        tav::HttpConnector::main().sendRequest(tav::StrellPacketUtil::create(ServletConstants::PACKET_INIT_AT_LOGIN),
-                                               [&](const tav::Value& value) { login = value; });
-        if (!net.waitFor([&] { return login.has_value(); }))
-            throw std::runtime_error("no login data");
-        tav::UserDataWrapper::applyLoginData(*login);
+        net.loginPlayer();
         // The result screens are the real ones (the battle registry's); the screens after them stand
         // in their seats.
         for (const char* seat : {tav::SingleBattleArranger::WORLD_STATE, tav::SingleBattleArranger::TALK_STATE,
