@@ -3,6 +3,8 @@
 // the base URL of the static file server, fixed by the first URL asked for or by the login reply.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <string>
 
 namespace tav {
@@ -21,6 +23,7 @@ public:
     static std::string getResourceUrl(const std::string& path);
 
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace tav

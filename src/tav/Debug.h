@@ -2,6 +2,8 @@
 // never creates the read-out, so only the debug log sees debugText there.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -47,6 +49,7 @@ public:
     static std::optional<std::string> debugTextShown();
 
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     static double megabytes(double bytes);

@@ -6,6 +6,9 @@
 
 #include "zokr/ZoState.h"
 
+#include "platform/process/ProcessReset.h"
+
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +21,7 @@ public:
     // The publisher's splash of the publisher edition, made by class name with the callback it
     // runs once it is done (a SplashDone), then run as a member of this state and never pushed.
     static constexpr const char* SPLASH_STATE = "PublisherLogoState";
+    static constexpr std::array<const char*, 2> SEATS{TITLE_STATE, SPLASH_STATE};
     using SplashDone = std::function<void()>;
     static constexpr const char* KOREAN_FONT = "rsrc/font_ko";
     static constexpr int NETWORK_ERROR_DIALOG = 22;
@@ -33,7 +37,12 @@ public:
         std::function<bool()> networkEnabled;
     };
     static void install(Ports ports) { ports_ = std::move(ports); }
-    static void resetForTests() { ports_ = Ports{}; }
+    static void resetForTests()
+    {
+        ports_ = Ports{};
+        titleRequested_ = false;
+    }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     void create() override;
     void update() override;

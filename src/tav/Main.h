@@ -6,6 +6,7 @@
 
 #include "platform/app/AppEvent.h"
 #include "platform/app/AppRuntime.h"
+#include "platform/process/ProcessReset.h"
 
 #include <cstdint>
 #include <memory>
@@ -88,6 +89,7 @@ public:
     static void registerScreens();
 
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     static inline plat::AppRuntime* runtime_ = nullptr;

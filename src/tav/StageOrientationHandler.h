@@ -2,6 +2,8 @@
 // orientation is refused, any other passes. The desktop stage never turns, so nothing listens there.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 namespace tav {
 
 class StageOrientationHandler {
@@ -15,6 +17,7 @@ public:
     static bool allowsOrientationChange(Orientation after);
 
     static void resetForTests() { setupDone = false; }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace tav

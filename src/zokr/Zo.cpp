@@ -1018,6 +1018,7 @@ plat::Bitmap Zo::drawToBitmapData(bool transparent)
 void Zo::resetForTests()
 {
     runtime_ = nullptr;
+    focusGainedCallback = nullptr;
     context_ = nullptr;
     options_ = Options{};
     listening_ = false;

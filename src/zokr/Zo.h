@@ -10,6 +10,7 @@
 #include "platform/app/AppEvent.h"
 #include "platform/bitmap/Bitmap.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/process/ProcessReset.h"
 
 #include <cstdint>
 #include <deque>
@@ -112,6 +113,7 @@ public:
     static bool isStarted() { return runtime_ != nullptr; }
     static plat::AppRuntime* runtime() { return runtime_; }
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // ---- clocks ----
 

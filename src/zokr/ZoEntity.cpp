@@ -185,6 +185,7 @@ bool ZoEntity::overlaps(const ZoRect& other) const
 
 void ZoEntity::dispose()
 {
+    life_.end();
     exists = false;
     disposed = true;
 }

@@ -2,6 +2,7 @@
 // alpha, sort key, simple motion, path following and timers.
 #pragma once
 
+#include "zokr/ZoLife.h"
 #include "zokr/ZoPath.h"
 #include "zokr/ZoRect.h"
 #include "zokr/ZoTimer.h"
@@ -103,7 +104,20 @@ public:
     bool overlaps(const ZoRect& other) const override;
     virtual double alpha() const { return entityAlpha; }
     virtual void setAlpha(double value) { entityAlpha = value; }
+    // Marks the entity gone for good and ends its life: its guards do nothing from now on.
     virtual void dispose();
+    // fn, run only while this entity lives and is not disposed: the guard of every asynchronous
+    // callback it hands out (ZoLife::guard). While fn runs the entity is held, so that a callback
+    // that closes its own owner finishes on live members.
+    template <class Fn> auto guard(Fn fn) const
+    {
+        return life_.guard([self = this, fn = std::move(fn)](auto&&... args) mutable {
+            const auto held = self->weak_from_this().lock();
+            fn(std::forward<decltype(args)>(args)...);
+        });
+    }
+    // For a part that hands out callbacks on the entity's behalf.
+    const ZoLife& life() const { return life_; }
 
     double globalX() const { return x + parentOffset.x; }
     double globalY() const { return y + parentOffset.y; }
@@ -155,10 +169,13 @@ public:
 protected:
     void updateTimers();
     void updateMotion();
+    // For an override of dispose that must stop the entity's callbacks before it lets go of its parts.
+    void endLife() { life_.end(); }
 
 private:
     void jumpLeadingNodes(const std::shared_ptr<ZoPath>& followed);
 
+    ZoLife life_;
     std::weak_ptr<ZoEntity> parent_;
     std::weak_ptr<ZoEntity> sortParent_;
     long nodeIndex_ = 0;

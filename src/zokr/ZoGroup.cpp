@@ -175,6 +175,7 @@ void ZoGroup::dispose()
 {
     if (disposed)
         return;
+    endLife();
     clear(true);
     membersReleased_ = true;
     members_.shrink_to_fit();

@@ -3,6 +3,8 @@
 // nothing (and answers "off", "none" or false), so the engine runs without the game.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -120,6 +122,7 @@ struct ZoHooks {
         toolkit.reset();
         browser.reset();
     }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace zokr

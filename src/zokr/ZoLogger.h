@@ -1,6 +1,8 @@
 // The engine's levelled logger and the debug log that every engine line ends up in.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <functional>
 #include <sstream>
 #include <string>
@@ -36,6 +38,9 @@ public:
     // The debug log: standard error, unless a sink was set (tests read it that way).
     static void writeDebugLog(const std::string& line);
     static void setDebugLogSink(std::function<void(const std::string&)> sink);
+    // No sink.
+    static void resetForTests() { setDebugLogSink(nullptr); }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     template <class Value> static std::string text(const Value& value)
     {

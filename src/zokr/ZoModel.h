@@ -13,6 +13,7 @@
 #include "zokr/render/ZoTexture.h"
 
 #include "platform/gpu/GpuContext.h"
+#include "platform/process/ProcessReset.h"
 
 #include <array>
 #include <cstdint>
@@ -141,6 +142,7 @@ public:
     static void updateFlicker();
     static uint32_t flickerCounter() { return flickerCounter_; }
     static void resetForTests() { flickerCounter_ = 0; }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 protected:
     // The program, fetched on first use.

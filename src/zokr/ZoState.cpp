@@ -56,7 +56,6 @@ void ZoState::draw()
 
 void ZoState::dispose()
 {
-    life_.reset();
     ZoGroup::dispose();
     screenshot_.reset();
 }

@@ -58,18 +58,6 @@ public:
 
     void setHardwareBackKeyFunction(std::function<void()> fn) { backKeyFunction_ = std::move(fn); }
 
-    // A callable that runs fn with its arguments only while this state lives and is not disposed,
-    // and does nothing afterwards: the one guard for every asynchronous callback of a screen (load
-    // answers, timers, replies, dialog answers). It may be made in a constructor.
-    template <class Fn> auto guard(Fn fn) const
-    {
-        return [life = std::weak_ptr<const bool>(life_), fn = std::move(fn)](auto&&... args) mutable {
-            if (life.expired())
-                return;
-            fn(std::forward<decltype(args)>(args)...);
-        };
-    }
-
     void takeScreenShotBitMapData();
     const plat::Bitmap* getScreenShotBitmapData() const { return screenshot_ ? &*screenshot_ : nullptr; }
     const plat::Bitmap* takeAndGetScreenShotBitmapData();
@@ -79,8 +67,6 @@ protected:
     void setHardwareBackKeyButton(const std::shared_ptr<ZoBackKeyButton>& button) { backKeyButton_ = button; }
 
 private:
-    // Held only here and let go by dispose(), so that a guard sees the state gone or disposed.
-    std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
     std::weak_ptr<ZoBackKeyButton> backKeyButton_;
     std::function<void()> backKeyFunction_;
     std::optional<plat::Bitmap> screenshot_;

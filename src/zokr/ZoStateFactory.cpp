@@ -19,11 +19,37 @@ void ZoStateFactory::registerState(const std::string& className, ArgumentMaker m
 {
     for (Entry& entry : entries_) {
         if (entry.name == className) {
+            // A later registration lists its own seats, if any.
             entry.maker = std::move(maker);
+            entry.seats.clear();
             return;
         }
     }
-    entries_.push_back(Entry{className, std::move(maker)});
+    entries_.push_back(Entry{className, std::move(maker), {}});
+}
+
+void ZoStateFactory::keepSeats(const std::string& className, std::vector<std::string> seats)
+{
+    for (Entry& entry : entries_)
+        if (entry.name == className)
+            entry.seats = std::move(seats);
+}
+
+std::vector<std::string> ZoStateFactory::registeredClasses()
+{
+    std::vector<std::string> names;
+    for (const Entry& entry : entries_)
+        if (entry.maker)
+            names.push_back(entry.name);
+    return names;
+}
+
+std::vector<std::string> ZoStateFactory::seatsOf(const std::string& className)
+{
+    for (const Entry& entry : entries_)
+        if (entry.name == className)
+            return entry.seats;
+    return {};
 }
 
 bool ZoStateFactory::isRegistered(const std::string& className)

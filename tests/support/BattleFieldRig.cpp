@@ -2,22 +2,9 @@
 
 #include "support/ModelFixture.h"
 
-#include "tav/battle/field/SkillMoveTable.h"
 #include "tav/data/GameSetting.h"
-#include "tav/data/UserDataWrapper.h"
 
 namespace strelltest {
-
-namespace {
-
-void resetFacades()
-{
-    tav::GameSetting::resetForTests();
-    tav::UserDataWrapper::resetForTests();
-    tav::SkillMoveTable::resetForTests();
-}
-
-} // namespace
 
 std::shared_ptr<tav::AbilityDef> ability(int32_t id, int32_t val, int32_t flag, int32_t time, int32_t interval,
                                          int32_t efxId)
@@ -54,7 +41,6 @@ std::vector<std::vector<int32_t>> groundMatrix(int32_t fill, std::initializer_li
 
 BattleFieldRig::BattleFieldRig(uint64_t seed, std::shared_ptr<tav::BattleArranger> arranger)
 {
-    resetFacades();
     settings_ = std::make_shared<tav::GameDef>();
     settings_->dict = std::make_shared<tav::DictDef>();
     settings_->rule = std::make_shared<tav::RuleDef>();
@@ -76,7 +62,7 @@ BattleFieldRig::BattleFieldRig(uint64_t seed, std::shared_ptr<tav::BattleArrange
 BattleFieldRig::~BattleFieldRig()
 {
     battle.reset();
-    resetFacades();
+    scope.leave();
 }
 
 void BattleFieldRig::setRuleFlag(int32_t n, bool on)

@@ -4,6 +4,7 @@
 // reset on both ends.
 #pragma once
 
+#include "support/ProcessScope.h"
 #include "support/RecordingFieldView.h"
 
 #include "tav/battle/BattleArranger.h"
@@ -81,6 +82,7 @@ public:
     // Takes the robo to 0 HP and runs until it lies dead on its cell.
     void kill(tav::RoboSprite& robo);
 
+    ProcessScope scope;
     RecordingFieldView view;
     std::unique_ptr<tav::HeadlessBattle> battle;
     std::vector<std::string> reports;

@@ -14,7 +14,8 @@
 #include "tav/battle/HeadlessBattle.h"
 #include "tav/battle/field/NullFieldView.h"
 #include "tav/common/SwitchDialog.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/BattleArguments.h"
+#include "tav/data/arguments/IntroDemoArguments.h"
 #include "tav/data/BattleDemo.h"
 #include "tav/data/compati/UserData.h"
 

@@ -9,7 +9,7 @@
 #include "support/NetHarness.h"
 
 #include "tav/battle/BattleGameState.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/BattleArguments.h"
 
 #include "zokr/Zo.h"
 

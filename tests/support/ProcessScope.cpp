@@ -1,61 +1,56 @@
 #include "support/ProcessScope.h"
 
-#include "tanative/ane/AttributionTrackingContext.h"
-#include "tanative/ane/PushNotificationANE.h"
-#include "tav/ApplicationSettings.h"
-#include "tav/Debug.h"
-#include "tav/InitState.h"
-#include "tav/Main.h"
-#include "tav/StageOrientationHandler.h"
-#include "tav/common/ArmatureSource.h"
-#include "tav/common/DebugConfig.h"
-#include "tav/common/NativeExtensions.h"
-#include "tav/common/PushNotificationContext.h"
-#include "tav/common/PushNotificationManager.h"
-#include "tav/common/RoboArtSource.h"
-#include "tav/common/RsrcManager.h"
-#include "tav/common/SoundEffectDesc.h"
-#include "tav/common/TimeZoneUtil.h"
-#include "tav/common/ZoUtil.h"
-#include "tav/data/DataStorage.h"
-#include "tav/data/GameSetting.h"
-#include "tav/data/GuildDataWrapper.h"
-#include "tav/data/PlanetDefWrapper.h"
-#include "tav/data/UserDataWrapper.h"
-#include "tav/data/compati/CompatibleDataIO.h"
-#include "tav/net/HttpConnector.h"
-#include "tav/title/TitleGameState.h"
-#include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/LoadingIcon.h"
-#include "tav/ui/UiPorts.h"
+#include "PackageCheck.h"
 
-#include "zokr/Zo.h"
-#include "zokr/ZoHooks.h"
-#include "zokr/ZoLogger.h"
-#include "zokr/ZoModel.h"
-#include "zokr/ZoStateFactory.h"
-#include "zokr/ex/ZoMouseControl.h"
-#include "zokr/render/ZoCache.h"
-#include "zokr/util/ZoMath.h"
+#include "platform/process/ProcessReset.h"
 
-#include "platform/app/TextInput.h"
-#include "platform/audio/SoundManager.h"
-#include "platform/bitmap/FontLibrary.h"
-#include "platform/bitmap/freetype/LineBreaks.h"
-#include "platform/config/Config.h"
-#include "platform/displaylist/DisplayList.h"
-#include "platform/http/Http.h"
-#include "platform/native/NativeRuntime.h"
-#include "platform/skeleton/WorldClock.h"
-#include "platform/store/PackagedFiles.h"
-#include "platform/store/Stores.h"
-#include "platform/web/Web.h"
-
-#include <filesystem>
+#include <algorithm>
+#include <stdexcept>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 namespace strelltest {
+
+namespace {
+
+// The reset's header below src/, whatever form of its path the compiler was given.
+std::string sourcePath(const std::string& file)
+{
+    const size_t at = file.rfind("src/");
+    if (at == std::string::npos || (at > 0 && file[at - 1] != '/'))
+        throw std::logic_error("A process reset lies outside src/: " + file);
+    return file.substr(at + 4);
+}
+
+struct Ordered {
+    int level;
+    std::string path;
+    plat::ProcessReset::Fn reset;
+};
+
+// Every declared reset, the services of higher packages first, since they hold on to the lower
+// ones'; within a package by path, so that the order does not hang on what the linker did.
+const std::vector<Ordered>& ordered()
+{
+    static const std::vector<Ordered> list = [] {
+        const auto packages = strelltools::PackageCheck::load(std::string(STRELL_SOURCE_DIR) + "/src/packages.txt");
+        std::vector<Ordered> all;
+        for (const auto& entry : plat::ProcessReset::all()) {
+            const std::string path = sourcePath(entry.file);
+            const auto* package = packages.packageOf(path);
+            if (!package)
+                throw std::logic_error("A process reset lies in no package: " + path);
+            all.push_back(Ordered{package->level, path, entry.reset});
+        }
+        std::stable_sort(all.begin(), all.end(), [](const Ordered& a, const Ordered& b) {
+            return a.level != b.level ? a.level > b.level : a.path < b.path;
+        });
+        return all;
+    }();
+    return list;
+}
+
+} // namespace
 
 ProcessScope::ProcessScope()
 {
@@ -74,61 +69,16 @@ void ProcessScope::leave()
 
 void ProcessScope::resetAll()
 {
-    // The game first, since its services hold on to the engine's and the platform's.
-    tav::TitleGameState::resetForTests();
-    tav::InitState::resetForTests();
-    tav::InitState::clearTitleRequested();
-    tav::Main::resetForTests();
-    tav::StageOrientationHandler::resetForTests();
-    tav::Debug::resetForTests();
-    tav::DebugConfig::resetForTests();
-    tav::ApplicationSettings::resetForTests();
-    tav::LoadingIcon::resetForTests();
-    tav::CommonUIDesc::resetForTests();
-    tav::UiPorts::resetForTests();
-    tav::HttpConnector::resetForTests();
-    tav::UserDataWrapper::resetForTests();
-    tav::GuildDataWrapper::resetForTests();
-    tav::PlanetDefWrapper::resetForTests();
-    tav::GameSetting::resetForTests();
-    tav::DataStorage::resetForTests();
-    tav::ZoUtil::resetForTests();
-    tav::RsrcManager::resetForTests();
-    tav::ArmatureSource::resetForTests();
-    tav::RoboArtSource::resetForTests();
-    tav::SoundEffectDesc::resetForTests();
-    tav::TimeZoneUtil::resetForTests();
-    tav::NativeExtensions::resetForTests();
-    tav::PushNotificationManager::resetForTests();
-    tav::PushNotificationContext::resetForTests();
-    tanative::PushNotificationANE::resetForTests();
-    tanative::AttributionTrackingContext::resetForTests();
-    tav::CompatibleDataIO::resetForTests();
+    for (const auto& entry : ordered())
+        entry.reset();
+}
 
-    zokr::Zo::resetForTests();
-    zokr::Zo::focusGainedCallback = nullptr;
-    zokr::ZoHooks::resetForTests();
-    zokr::ZoMath::resetForTests();
-    zokr::ZoStateFactory::resetForTests();
-    zokr::ZoCache::resetForTests();
-    zokr::ZoModel::resetForTests();
-    zokr::ZoMouseControl::resetForTests();
-    zokr::ZoLogger::setDebugLogSink(nullptr);
-
-    plat::SoundManager::resetForTests();
-    plat::TextInput::resetForTests();
-    plat::FontLibrary::resetForTests();
-    plat::LineBreaks::resetForTests();
-    plat::DisplayList::resetForTests();
-    plat::WorldClock::resetForTests();
-    plat::Http::resetForTests();
-    plat::NativeRuntime::resetForTests();
-    plat::PackagedFiles::resetForTests();
-    plat::Web::resetForTests();
-    plat::Config::instance().resetForTests();
-    // Nothing a test forgot to point elsewhere reaches the user's own stores.
-    const auto nowhere = std::filesystem::temp_directory_path() / ("strell-unset-stores-" + std::to_string(getpid()));
-    plat::Stores::resetForTests(nowhere / "data", nowhere / "cache");
+std::vector<std::string> ProcessScope::resetPaths()
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : ordered())
+        paths.push_back(entry.path);
+    return paths;
 }
 
 } // namespace strelltest

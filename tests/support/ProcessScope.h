@@ -1,7 +1,11 @@
 // Every process-wide service of the client as a fresh process has it. The first rig alive resets
 // them all and the last one to go resets them again: a test starts clean and leaves nothing behind,
-// and a rig built inside another keeps what the outer one installed.
+// and a rig built inside another keeps what the outer one installed. The services are those that
+// declared a plat::ProcessReset beside their state.
 #pragma once
+
+#include <string>
+#include <vector>
 
 namespace strelltest {
 
@@ -17,6 +21,8 @@ public:
 
     // The one reset of every facade of every layer.
     static void resetAll();
+    // The headers of the resets resetAll runs, below src/, in the order it runs them.
+    static std::vector<std::string> resetPaths();
 
 private:
     static inline int depth_ = 0;

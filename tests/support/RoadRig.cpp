@@ -12,7 +12,7 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/BattleArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/ZoneDefWrapper.h"
 #include "tav/data/compati/BattleDeckData.h"

@@ -1,7 +1,8 @@
 #include "support/TitleRig.h"
 
 #include "tav/common/RsrcManager.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/TalkEventArguments.h"
+#include "tav/data/arguments/WebViewArguments.h"
 #include "tav/talk/TalkEventPanel.h"
 #include "tav/talk/TalkEventState.h"
 #include "tav/title/TitleRegistry.h"

@@ -1,3 +1,4 @@
+#include "support/ProcessScope.h"
 #include "support/TempDir.h"
 #include "support/UiRig.h"
 
@@ -112,24 +113,7 @@ TEST(Main, ReleasesCompareByMajorThenMinorNumber)
 
 namespace {
 
-void resetServices()
-{
-    zokr::ZoHooks::resetForTests();
-    zokr::ZoStateFactory::resetForTests();
-    tav::UiPorts::resetForTests();
-    tav::RoboArtSource::resetForTests();
-    tav::ArmatureSource::resetForTests();
-    tav::HttpConnector::resetForTests();
-    tav::DataStorage::resetForTests();
-    tav::GameSetting::resetForTests();
-    tav::RsrcManager::resetForTests();
-    tav::ZoUtil::resetForTests();
-    tav::NativeExtensions::resetForTests();
-    tav::InitState::resetForTests();
-    tav::TitleGameState::resetForTests();
-    plat::SoundManager::resetForTests();
-    Main::resetForTests();
-}
+void resetServices() { strelltest::ProcessScope::resetAll(); }
 
 } // namespace
 
@@ -149,26 +133,23 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
     EXPECT_TRUE(zokr::ZoStateFactory::isRegistered("InitState"));
     EXPECT_TRUE(zokr::ZoStateFactory::isRegistered("TitleGameState"));
 
-    // Every seat the title, the world map and the battle open is filled, but for the screens of
-    // folders not built yet, which the screens log and pass by.
-    const std::set<std::string> notBuiltYet = {"GarageGameState",   "MatchBattleState", "GachaState",
-                                               "UpgradeState",      "RaidBattleState",  "PresentListDialog",
-                                               "FriendDialog",      "GuildDialog",      "GuildAffiliationDialog",
-                                               "MissionListDialog", "BoostShopDialog",  "LessMoneyDialog",
-                                               "MetalShopDialog",   "SystemMailDialog", "FriendListDialog"};
-    std::vector<const char*> seats(tav::TitleGameState::SEATS.begin(), tav::TitleGameState::SEATS.end());
-    seats.insert(seats.end(), tav::WorldGameState::SEATS.begin(), tav::WorldGameState::SEATS.end());
-    seats.insert(seats.end(), tav::BattleGameState::SEATS.begin(), tav::BattleGameState::SEATS.end());
-    for (const char* seat : {tav::SingleBattleArranger::WORLD_STATE, tav::SingleBattleArranger::TALK_STATE,
-                             tav::SingleBattleArranger::RAID_STATE, tav::SingleBattleArranger::REWARD_DIALOG,
-                             tav::SingleBattleArranger::LOSE_DIALOG, tav::ArrivalChain::SYSTEM_MAIL_DIALOG,
-                             tav::ChallengeCubeState::WEB_VIEW_DIALOG, "PlayerRankUpDialog", "LoginPresentDialog"})
-        seats.push_back(seat);
+    // Every seat of every registered screen is filled, but for the screens of folders not built
+    // yet, which the screens log and pass by.
+    const std::set<std::string> notBuiltYet = {"GarageGameState",   "MatchBattleState",      "GachaState",
+                                               "UpgradeState",      "RaidBattleState",       "PresentListDialog",
+                                               "FriendDialog",      "GuildDialog",           "GuildAffiliationDialog",
+                                               "MissionListDialog", "BoostShopDialog",       "LessMoneyDialog",
+                                               "MetalShopDialog",   "SystemMailDialog",      "FriendListDialog",
+                                               "RaidBattleRescueDialog"};
     std::vector<std::string> empty;
-    for (const char* seat : seats)
-        if (!zokr::ZoStateFactory::isRegistered(seat) && !notBuiltYet.count(seat))
-            empty.push_back(seat);
+    for (const std::string& screen : zokr::ZoStateFactory::registeredClasses())
+        for (const std::string& seat : zokr::ZoStateFactory::seatsOf(screen))
+            if (!zokr::ZoStateFactory::isRegistered(seat) && !notBuiltYet.count(seat))
+                empty.push_back(screen + " -> " + seat);
     EXPECT_EQ(empty, std::vector<std::string>{});
+    // The screens that open the most keep their seats through their registration.
+    for (const char* screen : {"TitleGameState", "WorldGameState", "BattleGameState", "ChallengeCubeState", "InitState"})
+        EXPECT_FALSE(zokr::ZoStateFactory::seatsOf(screen).empty()) << screen;
     resetServices();
 }
 

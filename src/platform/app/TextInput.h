@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/app/TextInputField.h"
+#include "platform/process/ProcessReset.h"
 
 #include <memory>
 
@@ -18,6 +19,7 @@ public:
     static void install(std::shared_ptr<TextInput> input);
     static TextInput& current();
     static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
 };
 
 } // namespace plat

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/Sound.h"
+#include "platform/process/ProcessReset.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ public:
     static void install(std::shared_ptr<AudioBackend> backend);
     static AudioBackend& backend();
     static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
 
     // The decoded clip of a file, shared while anyone holds it; none when it cannot be read.
     static std::shared_ptr<SoundClip> loadClip(const std::string& path);

@@ -6,6 +6,8 @@
 // that has it.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,7 @@ public:
 
     // Forgets registrations, loaded faces and the font table read from the config.
     static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
 
     // The config key of the font table: an object from font name to a family or a list of families.
     static constexpr const char* CONFIG_KEY = "fonts";

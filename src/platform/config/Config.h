@@ -3,6 +3,8 @@
 // used (nested too deep, out of its range) is reported once with its key and keeps the default.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -47,5 +49,8 @@ private:
     nlohmann::json values_ = nlohmann::json::object();
     mutable std::set<std::string> reported_;
 };
+
+// The process-wide configuration goes back to all defaults.
+inline const ProcessReset configReset{[] { Config::instance().resetForTests(); }};
 
 } // namespace plat

@@ -4,6 +4,7 @@
 
 #include "platform/displaylist/DisplayContainer.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/process/ProcessReset.h"
 
 #include <memory>
 
@@ -48,6 +49,7 @@ public:
     static void setHandleLostContext(bool handle);
     static bool handlesLostContext();
     static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
 
 private:
     GpuContext& gpu_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/http/HttpClient.h"
+#include "platform/process/ProcessReset.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ public:
     static HttpClient& client();
     static void install(std::shared_ptr<HttpClient> client);
     static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
 
     // The limits of a kind as the config sets them; a value out of its range keeps its default.
     static HttpLimits limits(HttpKind kind);

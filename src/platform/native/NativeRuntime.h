@@ -8,6 +8,7 @@
 #include "platform/native/GameServices.h"
 #include "platform/native/NativeContext.h"
 #include "platform/native/RemoteNotifier.h"
+#include "platform/process/ProcessReset.h"
 
 #include <memory>
 #include <stdexcept>
@@ -29,6 +30,7 @@ public:
     static std::shared_ptr<NativeRuntime> instance();
     static void install(std::shared_ptr<NativeRuntime> runtime);
     static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
 
     // Throws NativeUnavailableError when the extension cannot be opened.
     virtual std::shared_ptr<NativeContext> createContext(const std::string& extensionId, const std::string& contextType) = 0;

@@ -3,6 +3,7 @@
 // (from a complete listener); those added then move from the next advance on.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
 #include "platform/skeleton/Armature.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ public:
     // The clock the engine advances.
     static WorldClock& clock();
     static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
 
 private:
     void compact();

@@ -2,6 +2,8 @@
 // Paths are relative and pass the SafePath check before any file is touched.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,6 +26,7 @@ public:
 
     static void setRootForTests(const std::filesystem::path& root);
     static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
 };
 
 } // namespace plat

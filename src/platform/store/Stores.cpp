@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <string>
+#include <unistd.h>
 
 namespace plat {
 
@@ -137,6 +139,13 @@ void Stores::resetForTests(const fs::path& dataDirectory, const fs::path& cacheD
     s.data = dataDirectory;
     s.cache = cacheDirectory;
     s.backend = std::make_shared<FileStoreBackend>(dataDirectory);
+}
+
+void Stores::resetForTests()
+{
+    // Nothing a test forgot to point elsewhere reaches the user's own stores.
+    const auto nowhere = fs::temp_directory_path() / ("strell-unset-stores-" + std::to_string(getpid()));
+    resetForTests(nowhere / "data", nowhere / "cache");
 }
 
 void Stores::forgetOpenedForTests() { state().opened.clear(); }

@@ -3,6 +3,7 @@
 // later opens of the same name give the same store.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
 #include "platform/store/NamedStore.h"
 #include "platform/store/StoreBackend.h"
 
@@ -31,6 +32,9 @@ public:
     // Points both directories at a test's own folders, forgets every opened store and clears
     // the faults.
     static void resetForTests(const std::filesystem::path& dataDirectory, const std::filesystem::path& cacheDirectory);
+    // The same with folders of this process's own under the temporary folder.
+    static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
     // Forgets the opened stores as a new run would, keeping the directories.
     static void forgetOpenedForTests();
     static StoreFaults& faultsForTests();

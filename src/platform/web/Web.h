@@ -2,6 +2,7 @@
 // installed (tests install recorders).
 #pragma once
 
+#include "platform/process/ProcessReset.h"
 #include "platform/web/Browser.h"
 #include "platform/web/WebView.h"
 
@@ -20,6 +21,7 @@ public:
     static void installBrowser(std::shared_ptr<Browser> browser);
     static void installWebViews(WebViewMaker maker);
     static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
 };
 
 } // namespace plat

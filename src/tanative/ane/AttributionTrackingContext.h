@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/native/NativeRuntime.h"
+#include "platform/process/ProcessReset.h"
 #include "tanative/ane/AttributionTokenPair.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ public:
     static void trackEvent(const AttributionTokenPair& pair, const std::optional<std::string>& parameter = std::nullopt);
     static void trackRevenue(const AttributionTokenPair& pair, double revenue, const std::optional<std::string>& parameter = std::nullopt);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // The deployment's app tokens (config "attribution.androidAppToken", "attribution.iosAppToken").
     static std::string androidAppToken();

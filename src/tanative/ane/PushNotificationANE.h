@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/native/NativeRuntime.h"
+#include "platform/process/ProcessReset.h"
 #include "tanative/ane/PushNotificationEvent.h"
 
 #include <functional>
@@ -34,6 +35,7 @@ public:
     static void getAdvertisingId();
     static void dispose();
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // Whether the extension's context is open: push is supported and the extension loaded.
     bool hasContext() const { return static_cast<bool>(context_); }

@@ -81,7 +81,7 @@ void BattleArranger::later(int32_t ms, std::function<void()> fn)
 {
     if (!manager_)
         return;
-    field().clock.scheduleCallback(ms, guarded(std::move(fn)));
+    field().clock.scheduleCallback(ms, life_.guard(std::move(fn)));
 }
 
 bool BattleArranger::isGhostBattle()
@@ -433,7 +433,7 @@ void BattleArranger::sacrificeCards(RoboSprite& robo)
         if (!card || card->disposed || !card->isLocked())
             continue;
         RoboCardSprite* burnt = card.get();
-        card->sacrifice(*group, guarded([this, burnt] { manager_->releaseCard(*burnt); }));
+        card->sacrifice(*group, life_.guard([this, burnt] { manager_->releaseCard(*burnt); }));
     }
 }
 
@@ -488,7 +488,7 @@ void BattleArranger::destroyCards(int32_t type, int32_t num, bool playerSide)
         if (card->isSelected())
             manager_->unselectAll(true);
         RoboCardSprite* burnt = card.get();
-        card->destroyCard(*group, guarded([this, burnt] { manager_->releaseCard(*burnt); }));
+        card->destroyCard(*group, life_.guard([this, burnt] { manager_->releaseCard(*burnt); }));
     }
 }
 

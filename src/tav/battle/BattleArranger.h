@@ -8,8 +8,11 @@
 // waves, and the defaults of every mode hook.
 //
 // Times are game milliseconds of the field's clock, -1 for none. The modes' delayed steps and
-// replies go through `guarded`, so that nothing runs once the battle screen has let go of the mode.
+// replies go through the mode's life (`life_.guard`), so that nothing runs once the battle screen has
+// let go of the mode.
 #pragma once
+
+#include "zokr/ZoLife.h"
 
 #include <array>
 #include <cstdint>
@@ -80,7 +83,11 @@ public:
     // ground condition on the player's grid.
     virtual void setup(BattleGameManager* manager);
     // The screen lets go of the mode: no delayed step or reply of the mode runs any more.
-    void detach() { manager_ = nullptr; }
+    void detach()
+    {
+        manager_ = nullptr;
+        life_.end();
+    }
     BattleGameManager* manager() const { return manager_; }
     // Whatever the mode loads before the battle screen may show.
     virtual bool isLoaded() const { return *loadCountdown_ == 0; }
@@ -221,8 +228,6 @@ protected:
     BattleField& field() const;
     // Game time of the field's clock; 0 before setup.
     int32_t now() const;
-    // fn with its arguments, run only while this mode still has its screen.
-    template <class Fn> auto guarded(Fn fn);
     // After `ms` of game time on the field's clock, guarded.
     void later(int32_t ms, std::function<void()> fn);
     // The first available hand cards a skill of that kind burns, by hand position.
@@ -256,6 +261,8 @@ protected:
     SectionSprite* shuffledFirst(const SectionList& cells);
 
     BattleGameManager* manager_ = nullptr;
+    // Ends when the mode leaves its screen: every later answer, timer and effect is dropped.
+    zokr::ZoLife life_;
     SectionGroup* oppGroup = nullptr;
     SectionGroup* ownGroup = nullptr;
     int32_t overcomeTime = -1;
@@ -279,15 +286,5 @@ private:
     int32_t playerSideGroundCondtionId_ = -1;
     std::shared_ptr<int32_t> loadCountdown_ = std::make_shared<int32_t>(0);
 };
-
-template <class Fn> auto BattleArranger::guarded(Fn fn)
-{
-    return [self = weak_from_this(), fn = std::move(fn)](auto&&... args) mutable {
-        auto alive = self.lock();
-        if (!alive || !alive->manager_)
-            return;
-        fn(std::forward<decltype(args)>(args)...);
-    };
-}
 
 } // namespace tav

@@ -14,14 +14,20 @@
 #include "tav/battle/BattleArranger.h"
 #include "tav/battle/BattleDeck.h"
 #include "tav/battle/BattleGameManager.h"
+#include "tav/battle/SingleBattleArranger.h"
 #include "tav/battle/TutorialContext.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/view/BattleFieldView.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/BattleArguments.h"
+#include "tav/data/arguments/IntroDemoArguments.h"
+#include "tav/data/arguments/LessMoneyArguments.h"
+#include "tav/data/arguments/MetalShopArguments.h"
+#include "tav/data/arguments/OutroDemoArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/CampaignDef.h"
 
 #include "zokr/ZoState.h"
+#include "zokr/ZoStateFactory.h"
 
 #include "platform/bitmap/Bitmap.h"
 #include "platform/bitmap/ColorMatrixFilter.h"
@@ -73,8 +79,10 @@ public:
     // The seats the screen opens: the demos take an IntroDemoArguments and an OutroDemoArguments
     // and must be BattleDemos; the guide and retry dialogs, which this folder registers, their own
     // Arguments; the shortage dialog a LessMoneyArguments and the metal shop a MetalShopArguments.
-    static constexpr std::array<const char*, 6> SEATS{INTRO_PANEL,  OUTRO_PANEL,       GUIDE_DIALOG,
-                                                      RETRY_DIALOG, LESS_MONEY_DIALOG, METAL_SHOP_DIALOG};
+    // Its campaign mode leads on to the seats of SingleBattleArranger.
+    static constexpr auto SEATS = zokr::ZoStateFactory::joinSeats(
+        std::array<const char*, 6>{INTRO_PANEL, OUTRO_PANEL, GUIDE_DIALOG, RETRY_DIALOG, LESS_MONEY_DIALOG, METAL_SHOP_DIALOG},
+        SingleBattleArranger::SEATS);
     // The colours of the count-up clock by clear rank A, B, C.
     static constexpr std::array<uint32_t, 3> COUNT_TIME_COLORS{0xFFFFFFFF, 0xFFCED6DA, 0xFFAAAEB2};
     using ClockText = std::array<std::string, 3>;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "tav/common/RoboArtSource.h"
-#include "tav/data/ScreenArguments.h"
 #include "tav/data/compati/RoboDef.h"
 
 #include <any>

@@ -3,7 +3,7 @@
 #include "tav/battle/BattleGameState.h"
 #include "tav/battle/GuideDialog.h"
 #include "tav/battle/RetryConfirmDialog.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/BattleArguments.h"
 
 #include "zokr/ZoLogger.h"
 #include "tav/battle/result/AppearRaidBossState.h"
@@ -42,7 +42,7 @@ void registerResults()
 void BattleRegistry::registerStates()
 {
     zokr::ZoStateFactory::registerStateTaking<BattleArguments>(
-        BattleGameState::CLASS_NAME, [](const BattleArguments& args) -> std::shared_ptr<zokr::ZoState> {
+        BattleGameState::CLASS_NAME, [](const BattleArguments& args) -> std::shared_ptr<BattleGameState> {
             if (!args.zonedef || !args.deckData) {
                 zokr::ZoLogger::writeDebugLog("BattleGameState: opened without a zone and a dealt deck; no battle");
                 return nullptr;

@@ -62,11 +62,7 @@ void EnergyPanel::addEnergy(int32_t energy, int32_t val)
     }
     currentEnergy = energy;
     lastAdditionTime_ += POPUP_INTERVAL_MS;
-    std::weak_ptr<EnergyPanel> weak = std::static_pointer_cast<EnergyPanel>(shared_from_this());
-    Zo::scheduleCallback(int32_t(lastAdditionTime_ - Zo::now), [weak, i] {
-        if (auto panel = weak.lock(); panel && !panel->disposed)
-            panel->popUp(i);
-    });
+    Zo::scheduleCallback(int32_t(lastAdditionTime_ - Zo::now), guard([this, i] { popUp(i); }));
 }
 
 void EnergyPanel::popUp(size_t i)
@@ -79,14 +75,11 @@ void EnergyPanel::popUp(size_t i)
     add(text);
     text->followPath(path);
     setEnergy(currentEnergy);
-    std::weak_ptr<EnergyPanel> weak = std::static_pointer_cast<EnergyPanel>(shared_from_this());
     std::weak_ptr<zokr::ZoText> shown = text;
-    Zo::scheduleCallback(POPUP_SHOWN_MS, [weak, shown] {
-        auto panel = weak.lock();
-        auto popup = shown.lock();
-        if (panel && popup && !panel->disposed)
-            panel->remove(popup);
-    });
+    Zo::scheduleCallback(POPUP_SHOWN_MS, guard([this, shown] {
+        if (auto popup = shown.lock())
+            remove(popup);
+    }));
 }
 
 void EnergyPanel::lack()

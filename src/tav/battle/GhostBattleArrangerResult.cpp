@@ -7,7 +7,7 @@
 #include "tav/battle/result/MatchRewardDialog.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/MatchBattleArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/GhostBattleInfo.h"
@@ -47,7 +47,7 @@ void GhostBattleArranger::processResult(int32_t result, const std::shared_ptr<Zo
     auto packet = StrellPacketUtil::createWithIntAndObject(
         ServletConstants::PACKET_GHOSTBATTLE_FINISH,
         Value::list({Value::number(result), Value::number(usedBattleItem)}), Value::record(recorded));
-    HttpConnector::main().sendRequest(packet, guarded([this, result, waitTime, callback](const Value& reply) {
+    HttpConnector::main().sendRequest(packet, life_.guard([this, result, waitTime, callback](const Value& reply) {
                                           resultReceived(reply, result, waitTime, callback);
                                       }));
 }
@@ -64,7 +64,7 @@ void GhostBattleArranger::resultReceived(const Value& reply, int32_t result, int
                                    : 0);
     if (UserDataWrapper::data)
         UserDataWrapper::data->leagueSeriesVictories = int16_t(intAt(at(reply, 0), 1));
-    ShowResult show = guarded([this, reply, result, waitTime, newRoboFlags]() {
+    ShowResult show = life_.guard([this, reply, result, waitTime, newRoboFlags]() {
         plat::SoundManager::stopMusic();
         later(waitTime, [this, reply, result, newRoboFlags] { showResult(reply, result, newRoboFlags); });
     });
@@ -125,7 +125,7 @@ void GhostBattleArranger::processGiveup(bool toWorldState)
     sentResult = true;
     const int32_t used = usedBattleItem;
     auto packet = StrellPacketUtil::createWithInt(ServletConstants::PACKET_GHOSTBATTLE_FINISH, std::vector<int32_t>{-1, used});
-    HttpConnector::main().sendRequest(packet, guarded([this, used, toWorldState](const Value&) {
+    HttpConnector::main().sendRequest(packet, life_.guard([this, used, toWorldState](const Value&) {
                                           removeUsedBattleItems(used);
                                           // The league counts as played.
                                           UserDataWrapper::wrapper.updateMaxLeagueSeriesVictories(0);

@@ -97,33 +97,24 @@ void GhostLostCardGroup::burn()
     add(fire);
     std::weak_ptr<zokr::ZoSprite> weakFire = fire;
     std::weak_ptr<zokr::ZoSprite> weakCard = card_;
-    std::weak_ptr<zokr::ZoEntity> weakSelf = weak_from_this();
-    RsrcManager::loadUI("sacrifice_fire", [weakFire, weakCard, weakSelf](const RsrcManager::Picture& picture) {
+    // Takes a part off the notice, unless it went already.
+    const auto takeOff = [this](const std::weak_ptr<zokr::ZoSprite>& weakPart) {
+        if (auto part = weakPart.lock(); part && !part->disposed) {
+            remove(part);
+            part->dispose();
+        }
+    };
+    RsrcManager::loadUI("sacrifice_fire", guard([this, weakFire, weakCard, takeOff](const RsrcManager::Picture& picture) {
         auto flame = weakFire.lock();
-        auto self = std::static_pointer_cast<GhostLostCardGroup>(weakSelf.lock());
-        if (!flame || flame->disposed || !self || self->disposed)
+        if (!flame || flame->disposed)
             return;
         if (picture)
             flame->load(*picture, FIRE_WIDTH, FIRE_HEIGHT);
         flame->addAnimation("burn", {3, 4, 5, 6, 7, 8}, 15, false);
         flame->animate("burn");
-        Zo::scheduleCallback(BURN_CARD_MS, [weakCard, weakSelf] {
-            auto owner = std::static_pointer_cast<GhostLostCardGroup>(weakSelf.lock());
-            auto card = weakCard.lock();
-            if (owner && !owner->disposed && card && !card->disposed) {
-                owner->remove(card);
-                card->dispose();
-            }
-        });
-        Zo::scheduleCallback(BURN_END_MS, [weakFire, weakSelf] {
-            auto owner = std::static_pointer_cast<GhostLostCardGroup>(weakSelf.lock());
-            auto fireSprite = weakFire.lock();
-            if (owner && !owner->disposed && fireSprite && !fireSprite->disposed) {
-                owner->remove(fireSprite);
-                fireSprite->dispose();
-            }
-        });
-    });
+        Zo::scheduleCallback(BURN_CARD_MS, guard([weakCard, takeOff] { takeOff(weakCard); }));
+        Zo::scheduleCallback(BURN_END_MS, guard([weakFire, takeOff] { takeOff(weakFire); }));
+    }));
 }
 
 void GhostLostCardGroup::affect(int32_t type, int32_t time, std::function<void()> callback)

@@ -10,7 +10,7 @@
 #include "tav/common/ZoUtil.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/LocalData.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/RaidBattleArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RewardData.h"
@@ -74,7 +74,7 @@ void RaidBattleArranger::processResult(int32_t result, const std::shared_ptr<Zon
     manager_->getSectionGroup(false).removeAllGroundCondition(true);
     auto packet = StrellPacketUtil::createWithInt(ServletConstants::PACKET_RAIDBATTLE_FINISH, resultPayload(result));
     const int32_t currentHp = bossGroupHp();
-    HttpConnector::main().sendRequest(packet, guarded([this, result, currentHp, waitTime, callback](const Value& reply) {
+    HttpConnector::main().sendRequest(packet, life_.guard([this, result, currentHp, waitTime, callback](const Value& reply) {
                                           resultReceived(reply, result, currentHp, waitTime, callback);
                                       }));
 }
@@ -93,7 +93,7 @@ void RaidBattleArranger::resultReceived(const Value& reply, int32_t result, int3
     for (const auto& item : reward->items.value_or(std::vector<std::shared_ptr<ItemParam>>{}))
         newRoboFlags.push_back(
             item && item->kind == ItemParam::KIND_ROBO && !UserDataWrapper::wrapper.isAcquiredRobo(item->id) ? 1 : 0);
-    ShowResult show = guarded([this, reply, result, currentHp, waitTime, newRoboFlags]() {
+    ShowResult show = life_.guard([this, reply, result, currentHp, waitTime, newRoboFlags]() {
         plat::SoundManager::stopMusic();
         later(waitTime, [this, reply, result, currentHp, newRoboFlags] { showResult(reply, result, currentHp, newRoboFlags); });
     });
@@ -157,7 +157,7 @@ void RaidBattleArranger::processGiveup(bool toWorldState)
     manager_->getSectionGroup(false).removeAllGroundCondition(true);
     const int32_t used = usedBattleItem;
     auto packet = StrellPacketUtil::createWithInt(ServletConstants::PACKET_RAIDBATTLE_FINISH, std::vector<int32_t>{-1, used});
-    HttpConnector::main().sendRequest(packet, guarded([this, used, toWorldState](const Value&) {
+    HttpConnector::main().sendRequest(packet, life_.guard([this, used, toWorldState](const Value&) {
                                           removeUsedBattleItems(used);
                                           if (toWorldState)
                                               later(GIVEUP_LOBBY_DELAY_MS, [] { requestLobby(0, 0); });

@@ -96,12 +96,7 @@ int32_t RoboCardSprite::baseY()
 
 template <class Fn> std::function<void()> RoboCardSprite::later(Fn fn)
 {
-    std::weak_ptr<RoboCardSprite> weak = std::static_pointer_cast<RoboCardSprite>(shared_from_this());
-    return [weak, fn = std::move(fn)]() mutable {
-        auto card = weak.lock();
-        if (card && !card->disposed)
-            fn(*card);
-    };
+    return guard([this, fn = std::move(fn)]() mutable { fn(*this); });
 }
 
 // ---- set up and read ----
@@ -144,26 +139,20 @@ void RoboCardSprite::setup(BattleGameManager& owner, std::shared_ptr<RoboData> r
 
     picture_.reset();
     const uint32_t generation = generation_;
-    std::weak_ptr<RoboCardSprite> weak = std::static_pointer_cast<RoboCardSprite>(shared_from_this());
     if (robodef) {
-        RsrcManager::getInstance().loadCard(robodef->id, [weak, generation](const RsrcManager::Picture& loaded) {
-            auto card = weak.lock();
-            if (!card || card->disposed || card->generation_ != generation || !loaded)
+        RsrcManager::getInstance().loadCard(robodef->id, guard([this, generation](const RsrcManager::Picture& loaded) {
+            if (generation_ != generation || !loaded)
                 return;
             plat::Bitmap copy = *loaded;
-            if (!card->robodef->isMaterial()) {
-                const GradeSprite grade(card->robodata->evolutionGrade, true);
+            if (!robodef->isMaterial()) {
+                const GradeSprite grade(robodata->evolutionGrade, true);
                 copy.draw(grade.bitmap(), plat::Matrix2D::translation(49, 31));
             }
-            card->picture_ = std::move(copy);
-            card->drawFace(true);
-        });
+            picture_ = std::move(copy);
+            drawFace(true);
+        }));
     }
-    RsrcManager::loadUI("sacrifice_fire", [weak](const RsrcManager::Picture& loaded) {
-        auto card = weak.lock();
-        if (card && !card->disposed)
-            card->firePicture_ = loaded;
-    });
+    RsrcManager::loadUI("sacrifice_fire", guard([this](const RsrcManager::Picture& loaded) { firePicture_ = loaded; }));
 
     if (isSupporter()) {
         if (!supporterBadge_) {

@@ -156,7 +156,7 @@ public:
     int32_t lastNumCombines = -1;
 
 private:
-    // A guard for the card's delayed steps: nothing once it is gone.
+    // The card's guard for its delayed steps, handing the card to fn.
     template <class Fn> std::function<void()> later(Fn fn);
     void slideTo(double x, double y, double speed, std::function<void()> arrived);
     double slotX() const;

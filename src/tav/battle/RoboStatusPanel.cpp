@@ -48,12 +48,10 @@ RoboStatusPanel::RoboStatusPanel(BattleGameManager& manager)
 {
     auto counted = [this](Picture& slot) {
         ++loadCountdown_;
-        return [this, &slot, life = std::weak_ptr<const bool>(life_)](const RsrcManager::Picture& picture) {
-            if (life.expired())
-                return;
+        return guard([this, &slot](const RsrcManager::Picture& picture) {
             slot = picture;
             --loadCountdown_;
-        };
+        });
     };
     RsrcManager::loadUI("infoframe_player", counted(playerFrame_));
     RsrcManager::loadUI("infoframe_enemy", counted(enemyFrame_));
@@ -216,20 +214,18 @@ void RoboStatusPanel::requestFace(const RoboDef& def, bool enemy)
     std::optional<plat::BitmapFilter> filter;
     if (enemy)
         filter = BattleGameState::createColorMatrixFilter(def.enemyHSB);
-    std::weak_ptr<RoboStatusPanel> weak = std::static_pointer_cast<RoboStatusPanel>(shared_from_this());
     RsrcManager::loadFace(
         face,
-        [weak, request, face, enemy](const RsrcManager::Picture& picture) {
-            auto panel = weak.lock();
-            if (!panel || panel->disposed || request != panel->faceRequest_ || !picture)
+        guard([this, request, face, enemy](const RsrcManager::Picture& picture) {
+            if (request != faceRequest_ || !picture)
                 return;
-            panel->faceSprite->load(*picture);
-            panel->faceSprite->make(FACE_X, FACE_Y);
-            panel->faceSprite->setVisible(true);
-            panel->shownFace_ = face;
-            panel->shownFaceTinted_ = enemy;
-            panel->reveal();
-        },
+            faceSprite->load(*picture);
+            faceSprite->make(FACE_X, FACE_Y);
+            faceSprite->setVisible(true);
+            shownFace_ = face;
+            shownFaceTinted_ = enemy;
+            reveal();
+        }),
         filter);
 }
 
@@ -325,7 +321,7 @@ int RoboStatusPanel::labelRenders() const
 
 void RoboStatusPanel::dispose()
 {
-    life_.reset();
+    endLife();
     if (scrollSkillDesc && !scrollSkillDesc->disposed)
         scrollSkillDesc->dispose();
     ZoGroup::dispose();

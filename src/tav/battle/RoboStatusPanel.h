@@ -85,8 +85,6 @@ private:
     void stampCaptions(plat::Bitmap& frame) const;
 
     BattleGameManager& manager_;
-    // Held only here: a load answering after the panel is gone or disposed changes nothing.
-    std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
     Picture playerFrame_;
     Picture enemyFrame_;
     std::array<Picture, RANGE_TYPES> rangePictures_;

@@ -36,6 +36,7 @@ public:
     static constexpr const char* RAID_STATE = "RaidBattleState";
     static constexpr const char* REWARD_DIALOG = "RewardDialog";
     static constexpr const char* LOSE_DIALOG = "LoseDialog";
+    static constexpr std::array<const char*, 5> SEATS{WORLD_STATE, TALK_STATE, RAID_STATE, REWARD_DIALOG, LOSE_DIALOG};
 
     static constexpr int32_t TICK_MS = 1000;
     static constexpr int32_t SKILL_TRY_MS = 600;

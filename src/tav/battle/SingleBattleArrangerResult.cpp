@@ -12,7 +12,9 @@
 #include "tav/data/EventDataWrapper.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/RaidBattleArguments.h"
+#include "tav/data/arguments/TalkEventArguments.h"
+#include "tav/data/arguments/WorldArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RewardData.h"
@@ -67,7 +69,7 @@ void SingleBattleArranger::processResult(int32_t result, const std::shared_ptr<Z
     ints.insert(ints.end(), finishZoneParam.begin(), finishZoneParam.end());
     HttpConnector::main().sendRequest(
         StrellPacketUtil::createWithInt(ServletConstants::PACKET_FINISH_ZONE, ints),
-        guarded([this, result, clearTime, waitTime, callback](const Value& reply) {
+        life_.guard([this, result, clearTime, waitTime, callback](const Value& reply) {
             onFinishReply(reply, result, clearTime, waitTime, callback);
         }));
 }
@@ -100,7 +102,7 @@ void SingleBattleArranger::onFinishReply(const Value& reply, int32_t result, int
         const bool ranked = campaigndef->ranks && !campaigndef->ranks->empty();
         firstClear = player.countZoneCleared(zonedef->id, int32_t(campaignId), ranked, reward->clearRankId) == 1;
     }
-    ShowResult show = guarded([this, result, firstClear, reward, oldRobos, newRobos, newRoboFlags, clearTime,
+    ShowResult show = life_.guard([this, result, firstClear, reward, oldRobos, newRobos, newRoboFlags, clearTime,
                                waitTime, items, values] {
         plat::SoundManager::stopMusic();
         later(waitTime, [this, result, firstClear, reward, oldRobos, newRobos, newRoboFlags, clearTime, items, values] {
@@ -130,7 +132,7 @@ void SingleBattleArranger::showResult(int32_t result, bool firstClear, const std
         lose.addExp = reward->exp;
         lose.supportedUserProfileData = reward->supportedRecommendUserProfile;
         lose.isMaxFollowNum = reward->isMaxFollowNum;
-        lose.callback = guarded([this, reward, newRobos] {
+        lose.callback = life_.guard([this, reward, newRobos] {
             afterResult(*reward, newRobos);
             toWorld(-1, 0);
         });
@@ -146,7 +148,7 @@ void SingleBattleArranger::showResult(int32_t result, bool firstClear, const std
     won.newRoboFlag = newRoboFlags;
     won.clearTime = clearTime;
     won.eventRewardBonus = EventDataWrapper::getEventRewardBonus(*zonedef, int32_t(campaignId));
-    won.callback = guarded([this, firstClear, reward, newRobos] {
+    won.callback = life_.guard([this, firstClear, reward, newRobos] {
         UserDataWrapper& player = UserDataWrapper::wrapper;
         const int32_t lastRank = player.getPlayerRank();
         if (reward->rankPoint > 0)
@@ -213,18 +215,18 @@ void SingleBattleArranger::toWorld(int32_t lastRank, int32_t rewardMetal)
 void SingleBattleArranger::raidBossChallenge(const std::shared_ptr<RewardData>& reward, int32_t lastRank)
 {
     const int32_t metal = reward->rankupRewardMetal;
-    auto confirm = guarded([this, reward, lastRank, metal] {
+    auto confirm = life_.guard([this, reward, lastRank, metal] {
         const std::string key = reward->isGuildRaidBattle ? "guildraid.confirm.message.challenge"
                                                           : "raid.confirm.message.challenge";
         MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM, UiPorts::textSource().getUIText(key),
-                            guarded([this, lastRank, metal](int answer) {
+                            life_.guard([this, lastRank, metal](int answer) {
                                 if (answer != 0) {
                                     toWorld(lastRank, metal);
                                     return;
                                 }
                                 HttpConnector::main().sendRequest(
                                     StrellPacketUtil::create(ServletConstants::PACKET_RAIDBATTLE_ALIVE_LIST),
-                                    guarded([lastRank, metal](const Value& reply) {
+                                    life_.guard([lastRank, metal](const Value& reply) {
                                         if (!reply.isList() || reply.asList().size() < 6)
                                             throw ResponseMismatchError("raid list "
                                                                         + ResponseMismatchError::describe(reply));
@@ -247,7 +249,7 @@ void SingleBattleArranger::raidBossChallenge(const std::shared_ptr<RewardData>& 
         confirm();
         return;
     }
-    NoticeDialog::show(RAID_NOTICE_ID, RAID_NOTICE_DELAY_MS, guarded([confirm]() mutable {
+    NoticeDialog::show(RAID_NOTICE_ID, RAID_NOTICE_DELAY_MS, life_.guard([confirm]() mutable {
         const int32_t value = UserDataWrapper::wrapper.setNoticeFlag(RAID_NOTICE_ID, 6, 2);
         HttpConnector::main().sendRequest(StrellPacketUtil::createWithInt(ServletConstants::PACKET_NOTICE_SET,
                                                                           std::vector<int32_t>{RAID_NOTICE_ID, value}),
@@ -263,7 +265,7 @@ void SingleBattleArranger::processGiveup(bool toWorldState)
     sentResult = true;
     HttpConnector::main().sendRequest(
         StrellPacketUtil::createWithInt(ServletConstants::PACKET_FINISH_ZONE, std::vector<int32_t>{-1, usedBattleItem}),
-        guarded([this, toWorldState](const Value&) {
+        life_.guard([this, toWorldState](const Value&) {
             removeUsedBattleItems(usedBattleItem);
             if (toWorldState)
                 later(GIVEUP_LEAVE_MS, [] { ZoUtil::switchScreen(WORLD_STATE, std::any()); });

@@ -15,11 +15,6 @@ std::unique_ptr<TutorialContext> TutorialContext::createContext(uint32_t)
     return std::make_unique<TutorialContext_1>();
 }
 
-TutorialContext::~TutorialContext()
-{
-    *alive_ = false;
-}
-
 void TutorialContext::setup(BattleGameManager* battle)
 {
     manager = battle;
@@ -46,10 +41,7 @@ void TutorialContext::clear()
 
 void TutorialContext::later(int32_t ms, std::function<void()> fn)
 {
-    zokr::Zo::scheduleCallback(ms, [alive = alive_, fn = std::move(fn)] {
-        if (*alive)
-            fn();
-    });
+    zokr::Zo::scheduleCallback(ms, life_.guard(std::move(fn)));
 }
 
 } // namespace tav

@@ -4,6 +4,8 @@
 // card presses, and the battle's immortality and skill-gauge rules through the battle manager.
 #pragma once
 
+#include "zokr/ZoLife.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +25,7 @@ public:
     // The one script there is, whatever the id.
     static std::unique_ptr<TutorialContext> createContext(uint32_t id);
 
-    virtual ~TutorialContext();
+    virtual ~TutorialContext() = default;
 
     // Once, while the screen builds itself: both balloons go hidden into the indicator group.
     virtual void setup(BattleGameManager* manager);
@@ -52,7 +54,7 @@ protected:
     std::shared_ptr<MessageBalloon> subMessage;
 
 private:
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    zokr::ZoLife life_;
 };
 
 } // namespace tav

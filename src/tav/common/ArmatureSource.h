@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/bitmap/BitmapFilter.h"
+#include "platform/process/ProcessReset.h"
 #include "platform/skeleton/SkeletonFactory.h"
 
 #include <functional>
@@ -25,6 +26,7 @@ public:
     // The installed source; without one a request is logged and never answered.
     static void request(const std::string& path, Callback cb, std::optional<plat::BitmapFilter> filter = {});
     static void resetForTests() { installed_.reset(); }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     static inline std::shared_ptr<ArmatureSource> installed_;

@@ -17,18 +17,16 @@ RoboArt CommonRoboSprite::artOf(const RoboArt& def)
 void CommonRoboSprite::setupByRoboDef(const RoboArt& def, std::optional<plat::BitmapFilter> filter)
 {
     roboDef = artOf(def);
-    std::weak_ptr<CommonRoboSprite> weak = std::static_pointer_cast<CommonRoboSprite>(shared_from_this());
     ArmatureSource::request(
         getRsrcPath(roboDef),
-        [weak](const std::shared_ptr<plat::SkeletonFactory>& factory) {
-            auto sprite = weak.lock();
-            if (!sprite || sprite->disposed || !factory)
+        guard([this](const std::shared_ptr<plat::SkeletonFactory>& factory) {
+            if (!factory)
                 return;
-            const double s = double(sprite->roboDef.scale) * SCALE_FACTOR;
-            sprite->scale.x *= -s;
-            sprite->scale.y *= s;
-            sprite->setupByArmature(factory->buildArmature());
-        },
+            const double s = double(roboDef.scale) * SCALE_FACTOR;
+            scale.x *= -s;
+            scale.y *= s;
+            setupByArmature(factory->buildArmature());
+        }),
         std::move(filter));
 }
 

@@ -2,6 +2,8 @@
 // the last four the battle reads and a developer may change at run time.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +41,7 @@ struct DebugConfig {
         SKILL_FREE = false;
         AUTO_BATTLE = false;
     }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace tav

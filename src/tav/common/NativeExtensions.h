@@ -12,6 +12,8 @@
 #include "tanative/ane/NativeSettings.h"
 #include "tav/common/PurchaseReceiptStore.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,6 +103,7 @@ public:
     static std::vector<std::pair<std::string, std::string>> splitPriceListText(const std::string& text);
 
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     class State;

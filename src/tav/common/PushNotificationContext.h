@@ -4,6 +4,8 @@
 
 #include "tanative/ane/PushNotificationEvent.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +31,7 @@ public:
     // The advertising id, or 36 "0" characters when the service reports failure.
     static void getAdvertisingId(AdvertisingIdCallback callback);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace tav

@@ -2,6 +2,8 @@
 // platform when none is held (on iOS with a 2000 ms limit in game time).
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +24,7 @@ public:
     static bool hasPushToken();
     static bool isSupport();
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     class PushNotificationIOS;

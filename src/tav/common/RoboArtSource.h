@@ -2,6 +2,8 @@
 // scale and weapon, and the names of the effect files. Main backs it with the settings' tables.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +39,7 @@ public:
     static void install(std::shared_ptr<RoboArtSource> source) { installed_ = std::move(source); }
     static const RoboArtSource* installed() { return installed_.get(); }
     static void resetForTests() { installed_.reset(); }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     static inline std::shared_ptr<RoboArtSource> installed_;

@@ -18,6 +18,7 @@
 
 #include "platform/bitmap/BitmapFilter.h"
 #include "platform/bitmap/Matrix2D.h"
+#include "platform/process/ProcessReset.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,7 @@ public:
     // Main installs the ports at start-up; tests install fakes.
     static void install(Ports ports);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // ---- machinery ----
 

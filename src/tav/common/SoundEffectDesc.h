@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/audio/Sound.h"
+#include "platform/process/ProcessReset.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ public:
     static std::string clipPath(const std::string& clip);
 
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace tav

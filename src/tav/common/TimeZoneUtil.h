@@ -2,6 +2,8 @@
 // dates, and the clock of the zone the server gives the player.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +47,7 @@ public:
     // The wall clock and UTC offsets read; the system clock until set.
     static void setClock(std::shared_ptr<const plat::Clock> clock);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace tav

@@ -8,6 +8,7 @@
 #include "tav/data/compati/Value.h"
 
 #include "platform/bitmap/Bitmap.h"
+#include "platform/process/ProcessReset.h"
 
 #include <any>
 #include <cstdint>
@@ -55,6 +56,7 @@ public:
     // shows nothing and a time-out goes straight back to the title screen.
     static void install(Ports ports);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // ---- state switching ----
 

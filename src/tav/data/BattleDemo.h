@@ -1,6 +1,6 @@
 // What the battle screen hands to and drives of the cut-scenes that open and close a battle, which
 // live above it in the talk folder. It makes them through the state factory by class name with the
-// battle's facts as the argument (IntroDemoArguments, OutroDemoArguments of ScreenArguments.h),
+// battle's facts as the argument (IntroDemoArguments, OutroDemoArguments of tav/data/arguments/),
 // waits for the state to report loaded, calls setup(), pushes it over itself, then startDemo()
 // and, in its callback, finishDemo(); in that callback it pops the state. The state the factory
 // makes is a BattleDemo.

@@ -4,6 +4,8 @@
 // and device id settled at start-up.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +38,7 @@ public:
     static void install(std::shared_ptr<StorageShell> shell);
     static StorageShell& shell();
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // Start-up: the locale, then the small stores and the device id. Throws StorageError when
     // "tav_uiid" or "tav_exuiid" cannot be opened; asks the server for an id when none is valid.

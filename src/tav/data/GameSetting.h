@@ -7,6 +7,8 @@
 
 #include "tav/data/compati/GameDef.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -72,6 +74,7 @@ public:
     // The cache files one refresh entry names, kind by kind, relative to the cache folder.
     static std::vector<std::string> refreshCachePaths(const RefreshCacheDef& entry);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // ---- texts ----
 

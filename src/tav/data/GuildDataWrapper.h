@@ -6,6 +6,8 @@
 #include "tav/data/compati/GuildFlagData.h"
 #include "tav/data/compati/UserProfileData.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +36,7 @@ public:
     static bool isGuildMemberMax();
     static bool isGuildMember(int32_t encodedUid);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace tav

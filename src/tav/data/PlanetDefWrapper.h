@@ -4,6 +4,8 @@
 
 #include "tav/data/compati/PlanetDef.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@ public:
     // The planet's stage prefix, or its id in decimal when it has none.
     static std::string getPrefix(int32_t id);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     int32_t getId() const;
     std::string getTitle() const;

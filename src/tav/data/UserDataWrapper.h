@@ -16,6 +16,8 @@
 #include "tav/data/compati/Value.h"
 #include "tav/data/compati/ZoneDef.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -58,6 +60,7 @@ public:
     static void applyLoginData(const Value& reply);
     // A fresh instance and no record, as at start.
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // ---- records for play without a server ----
 

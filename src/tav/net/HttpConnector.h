@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/http/HttpClient.h"
+#include "platform/process/ProcessReset.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/data/compati/Value.h"
 #include "tav/net/AESEncryptor.h"
@@ -64,6 +65,7 @@ public:
     static void install(Ports ports);
     static HttpConnector& main();
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // Runs the connection's timers on the game clock; Main calls it once a frame.
     void update();

@@ -2,7 +2,7 @@
 // campaign stages); the caller's callback runs 200 ms after the talk has ended, and switches on.
 #pragma once
 
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/TalkEventArguments.h"
 
 #include "zokr/ZoState.h"
 

@@ -4,7 +4,9 @@
 #include "tav/talk/OutroPanel.h"
 #include "tav/talk/TalkEventState.h"
 
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/IntroDemoArguments.h"
+#include "tav/data/arguments/OutroDemoArguments.h"
+#include "tav/data/arguments/TalkEventArguments.h"
 
 #include "zokr/ZoStateFactory.h"
 
@@ -19,7 +21,7 @@ void TalkRegistry::registerStates()
     });
     // The outro always has its talk; a battle without one makes no outro.
     zokr::ZoStateFactory::registerStateTaking<OutroDemoArguments>(
-        OutroPanel::CLASS_NAME, [](const OutroDemoArguments& a) -> std::shared_ptr<zokr::ZoState> {
+        OutroPanel::CLASS_NAME, [](const OutroDemoArguments& a) -> std::shared_ptr<OutroPanel> {
             if (!a.talk)
                 return nullptr;
             return std::make_shared<OutroPanel>(a.zone, a.campaign, a.talk, a.leaderRoboId);

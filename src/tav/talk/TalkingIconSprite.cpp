@@ -50,15 +50,10 @@ void TalkingIconSprite::update()
         return;
     }
     swinging_ = true;
-    std::weak_ptr<zokr::ZoEntity> self = weak_from_this();
-    icon_->affect(zokr::ZoModel::AFFECTION_SWING_FAST, SWING_MS, [self] {
-        const auto entity = self.lock();
-        if (!entity)
-            return;
-        auto& owner = static_cast<TalkingIconSprite&>(*entity);
-        owner.icon_->visible = false;
-        owner.swinging_ = false;
-    });
+    icon_->affect(zokr::ZoModel::AFFECTION_SWING_FAST, SWING_MS, guard([this] {
+        icon_->visible = false;
+        swinging_ = false;
+    }));
 }
 
 } // namespace tav

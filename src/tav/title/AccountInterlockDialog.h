@@ -6,6 +6,7 @@
 
 #include "tav/title/AccountDialog.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@ class AccountInterlockDialog : public AccountDialog {
 public:
     static constexpr const char* CLASS_NAME = "AccountInterlockDialog";
     static constexpr const char* TITLE_STATE = "TitleGameState";
+    static constexpr std::array<const char*, 1> SEATS{TITLE_STATE};
     static constexpr int TYPE_INTERLOCK_NONE = -1;
     static constexpr int TYPE_INTERLOCK_GOOGLE = 0;
     static constexpr int TYPE_INTERLOCK_GAMECENTER = 1;

@@ -5,7 +5,7 @@
 #include "tav/common/RsrcManager.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/WebViewArguments.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiLoads.h"

@@ -6,6 +6,7 @@
 
 #include "tav/title/AccountDialog.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ public:
     static constexpr double HEIGHT = 490;
     // A std::function<void(int)>, answered 0 once both policies are agreed.
     static constexpr const char* TERMS_DIALOG = "TermsDialog";
+    static constexpr std::array<const char*, 1> SEATS{TERMS_DIALOG};
     static constexpr int FONT_WAIT_MS = 500;
     // The wait for the Korean font ends after this many tries; the confirmation then comes in the
     // font there is.

@@ -8,6 +8,7 @@
 
 #include "platform/bitmap/Bitmap.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ class CrossPromotion : public zokr::ZoState {
 public:
     static constexpr const char* CLASS_NAME = "CrossPromotion";
     static constexpr const char* WORLD_STATE = "WorldGameState";
+    static constexpr std::array<const char*, 1> SEATS{WORLD_STATE};
     static constexpr double BOX_WIDTH = 1136;
     static constexpr double BOX_HEIGHT = 640;
     static constexpr double PICTURE_LEFT = 35;

@@ -6,6 +6,7 @@
 
 #include "zokr/ZoState.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,7 @@ public:
     static constexpr const char* CLASS_NAME = "PublisherLogoState";
     // A std::function<void(int)>, answered 0 once both policies are agreed.
     static constexpr const char* TERMS_DIALOG = "TermsDialog";
+    static constexpr std::array<const char*, 1> SEATS{TERMS_DIALOG};
     static constexpr int CHECK_DELAY_MS = 1000;
     static constexpr int FONT_CHECKS = 5;
     // The consent path waits for the Korean texts and font this many times, then goes on with

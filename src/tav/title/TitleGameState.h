@@ -6,6 +6,7 @@
 #include "zokr/ZoState.h"
 
 #include "platform/bitmap/Bitmap.h"
+#include "platform/process/ProcessReset.h"
 
 #include <nlohmann/json.hpp>
 
@@ -72,7 +73,7 @@ public:
 
     // The screens and dialogs the title opens by class name through the state factory, and what
     // each is made with. The web view and the opening talk take their arguments from
-    // tav/data/ScreenArguments.h; the world map and the cross-promotion none.
+    // tav/data/arguments/; the world map and the cross-promotion none.
     static constexpr const char* WEB_VIEW_DIALOG = "WebViewDialog";
     // A Question.
     static constexpr const char* PUBLISHER_MESSAGE_DIALOG = "TovanelMessageDialog";
@@ -131,6 +132,7 @@ public:
 
     // Forgets what the title keeps for the process run.
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     TitleGameState();
     ~TitleGameState() override;

@@ -83,14 +83,11 @@ void BattleItemPurchaseContainer::setup()
         row.icon = std::make_shared<zokr::ZoSprite>(8, top);
         add(row.icon);
         std::weak_ptr<zokr::ZoSprite> icon = row.icon;
-        std::weak_ptr<UiLoads> alive = loads_;
-        UiPorts::assetSource().loadBattleItem(row.itemId, [icon, alive](const UiAssets::Picture& picture) {
+        UiPorts::assetSource().loadBattleItem(row.itemId, guard([icon](const UiAssets::Picture& picture) {
             const auto sprite = icon.lock();
-            const auto loads = alive.lock();
-            if (!sprite || sprite->disposed || !loads || loads->disposed() || !picture)
-                return;
-            sprite->overwrite(*picture);
-        });
+            if (sprite && !sprite->disposed && picture)
+                sprite->overwrite(*picture);
+        }));
         row.cap = std::make_shared<zokr::ZoSprite>(96, top + 10);
         add(row.cap);
         row.count = std::make_shared<zokr::ZoSprite>(96, top);
@@ -103,11 +100,10 @@ void BattleItemPurchaseContainer::setup()
         row.buy->y = top + 46;
         row.buy->setType(ButtonBase::TYPE_OFF);
         const int32_t id = row.itemId;
-        row.buy->setButtonCallback([self = weak_from_this(), this, id] {
-            const auto alive = self.lock();
-            if (alive && !disposed && callback_)
+        row.buy->setButtonCallback(guard([this, id] {
+            if (callback_)
                 callback_(id);
-        });
+        }));
         add(row.buy);
     }
     refresh();

@@ -57,15 +57,14 @@ void ButtonBase::relateMouseHandler(const std::shared_ptr<zokr::ZoExtendedSprite
 {
     if (!sprite)
         return;
-    std::weak_ptr<ButtonBase> weak = std::dynamic_pointer_cast<ButtonBase>(weak_from_this().lock());
-    sprite->mousePressedCallback = [weak](zokr::ZoExtendedSprite&, double, double) {
-        if (auto button = weak.lock(); button && !button->disposed && button->mouseAccessible())
-            button->mousePressedHandler();
-    };
-    sprite->mouseReleasedCallback = [weak](zokr::ZoExtendedSprite& self, double, double) {
-        if (auto button = weak.lock(); button && !button->disposed && button->mouseAccessible())
-            button->mouseReleasedHandler(self.canceledAfterPressed);
-    };
+    sprite->mousePressedCallback = guard([this](zokr::ZoExtendedSprite&, double, double) {
+        if (mouseAccessible())
+            mousePressedHandler();
+    });
+    sprite->mouseReleasedCallback = guard([this](zokr::ZoExtendedSprite& pressed, double, double) {
+        if (mouseAccessible())
+            mouseReleasedHandler(pressed.canceledAfterPressed);
+    });
 }
 
 void ButtonBase::mousePressedHandler()

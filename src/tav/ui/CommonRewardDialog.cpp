@@ -80,11 +80,6 @@ bool CommonRewardDialog::anyEvolution(const Robos& oldRobo)
 
 bool CommonRewardDialog::isLoaded() const { return loads_->done() && ZoState::isLoaded(); }
 
-std::weak_ptr<CommonRewardDialog> CommonRewardDialog::weakSelf()
-{
-    return std::static_pointer_cast<CommonRewardDialog>(shared_from_this());
-}
-
 std::string CommonRewardDialog::itemNames() const
 {
     std::string names;
@@ -101,33 +96,20 @@ void CommonRewardDialog::create()
     ForeDrawingLayer fore;
     if (!CommonUIDesc::isInitialized())
         CommonUIDesc::init();
-    const auto weak = weakSelf();
     dim_ = std::make_shared<zokr::ZoExtendedSprite>(0, 0);
     dim_->load(plat::Bitmap(int(Zo::width), int(Zo::height), DIM_COLOR));
-    dim_->mousePressedCallback = [weak](zokr::ZoExtendedSprite&, double, double) {
-        if (auto self = weak.lock())
-            self->pressed();
-    };
+    dim_->mousePressedCallback = guard([this](zokr::ZoExtendedSprite&, double, double) { pressed(); });
     add(dim_);
-    setHardwareBackKeyFunction([weak] {
-        if (auto self = weak.lock())
-            self->pressed();
-    });
+    setHardwareBackKeyFunction(guard([this] { pressed(); }));
     SoundEffectDesc::play(soundOf(items_));
 
     // Without items no card falls to start the banner: it starts as if the last light had ended.
     if (items_.empty()) {
-        Zo::scheduleCallback(PHASE_DELAY_MS, [weak] {
-            if (auto self = weak.lock(); self && !self->disposed)
-                self->startBanner();
-        });
+        Zo::scheduleCallback(PHASE_DELAY_MS, guard([this] { startBanner(); }));
         return;
     }
     for (size_t i = 0; i < items_.size(); ++i)
-        Zo::scheduleCallback(int32_t(ITEM_INTERVAL_MS * i), [weak, i] {
-            if (auto self = weak.lock(); self && !self->disposed)
-                self->startItem(i);
-        });
+        Zo::scheduleCallback(int32_t(ITEM_INTERVAL_MS * i), guard([this, i] { startItem(i); }));
 }
 
 void CommonRewardDialog::startItem(size_t i)
@@ -156,43 +138,29 @@ void CommonRewardDialog::startItem(size_t i)
     lights_.push_back(light);
     requestPicture(i);
 
-    const auto weak = weakSelf();
     auto path = std::make_shared<zokr::ZoPath>();
-    path->add(cx, cy, FALL_SPEED, [weak, i] {
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->landed(i);
-    });
+    path->add(cx, cy, FALL_SPEED, guard([this, i] { landed(i); }));
     card->followPath(path);
 }
 
 void CommonRewardDialog::landed(size_t i)
 {
     faces_[i]->visible = true;
-    const auto weak = weakSelf();
     const bool last = i + 1 == items_.size();
-    lights_[i]->affect(zokr::ZoModel::AFFECTION_ALPHA_INV_EXPANSION, LIGHT_MS, [weak, i, last] {
-        auto self = weak.lock();
-        if (!self || self->disposed)
-            return;
-        auto light = self->lights_[i];
-        self->cards_[i]->remove(light);
+    lights_[i]->affect(zokr::ZoModel::AFFECTION_ALPHA_INV_EXPANSION, LIGHT_MS, guard([this, i, last] {
+        auto light = lights_[i];
+        cards_[i]->remove(light);
         light->dispose();
         if (last)
-            Zo::scheduleCallback(PHASE_DELAY_MS, [weak] {
-                if (auto again = weak.lock(); again && !again->disposed)
-                    again->startBanner();
-            });
-    });
+            Zo::scheduleCallback(PHASE_DELAY_MS, guard([this] { startBanner(); }));
+    }));
 }
 
 void CommonRewardDialog::requestPicture(size_t i)
 {
-    const auto weak = weakSelf();
-    RewardCardFace::requestPicture(*items_[i], loads_->get(SILVER_TICKET), [weak, i](const RewardCardFace::Picture& picture) {
-        // A picture that arrives after the dialog closed is dropped.
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->drawCard(i, picture);
-    });
+    // A picture that arrives after the dialog closed is dropped.
+    RewardCardFace::requestPicture(*items_[i], loads_->get(SILVER_TICKET),
+                                   guard([this, i](const RewardCardFace::Picture& picture) { drawCard(i, picture); }));
 }
 
 void CommonRewardDialog::drawCard(size_t i, const std::shared_ptr<const plat::Bitmap>& picture)
@@ -210,12 +178,8 @@ void CommonRewardDialog::startBanner()
     band_ = std::make_shared<zokr::ZoSprite>(-double(Zo::width), y);
     band_->load(plat::Bitmap(int(Zo::width), BAND_HEIGHT, BAND_COLOR));
     add(band_);
-    const auto weak = weakSelf();
     auto path = std::make_shared<zokr::ZoPath>();
-    path->add(Zo::width / 2.0, y + BAND_HEIGHT / 2.0, BAND_SPEED, [weak] {
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->showCaption();
-    });
+    path->add(Zo::width / 2.0, y + BAND_HEIGHT / 2.0, BAND_SPEED, guard([this] { showCaption(); }));
     band_->followPath(path);
 }
 
@@ -243,17 +207,10 @@ void CommonRewardDialog::evolutionPhase()
         mailPhase();
         return;
     }
-    const auto weak = weakSelf();
-    Zo::scheduleCallback(PHASE_DELAY_MS, [weak] {
-        auto self = weak.lock();
-        if (!self || self->disposed)
-            return;
-        EvolutionDialog::show(*self->oldRobo_, self->newRobo_.value_or(EvolutionDialog::Robos{}),
-                              self->newRoboFlag_.value_or(EvolutionDialog::Flags{}), [weak] {
-                                  if (auto again = weak.lock(); again && !again->disposed)
-                                      again->mailPhase();
-                              });
-    });
+    Zo::scheduleCallback(PHASE_DELAY_MS, guard([this] {
+        EvolutionDialog::show(*oldRobo_, newRobo_.value_or(EvolutionDialog::Robos{}),
+                              newRoboFlag_.value_or(EvolutionDialog::Flags{}), guard([this] { mailPhase(); }));
+    }));
 }
 
 void CommonRewardDialog::mailPhase()
@@ -263,26 +220,16 @@ void CommonRewardDialog::mailPhase()
         tapPhase();
         return;
     }
-    const auto weak = weakSelf();
-    Zo::scheduleCallback(PHASE_DELAY_MS, [weak] {
-        if (!weak.lock())
-            return;
+    Zo::scheduleCallback(PHASE_DELAY_MS, guard([this] {
         MessageDialog::show(MessageDialog::TYPE_MESSAGE, UiPorts::textSource().getUIText("challenge.cube.message.mail"),
-                            [weak](int) {
-                                if (auto self = weak.lock(); self && !self->disposed)
-                                    self->tapPhase();
-                            });
-    });
+                            guard([this](int) { tapPhase(); }));
+    }));
 }
 
 void CommonRewardDialog::tapPhase()
 {
     phase_ = Phase::Tap;
-    const auto weak = weakSelf();
-    Zo::scheduleCallback(PHASE_DELAY_MS, [weak] {
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->showPrompt();
-    });
+    Zo::scheduleCallback(PHASE_DELAY_MS, guard([this] { showPrompt(); }));
 }
 
 void CommonRewardDialog::showPrompt()

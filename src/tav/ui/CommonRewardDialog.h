@@ -94,7 +94,6 @@ private:
     void tapPhase();
     void showPrompt();
     void pressed();
-    std::weak_ptr<CommonRewardDialog> weakSelf();
 
     Items items_;
     Robos oldRobo_;

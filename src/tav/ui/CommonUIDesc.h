@@ -14,6 +14,7 @@
 #include "platform/bitmap/ColorMatrixFilter.h"
 #include "platform/bitmap/GlowFilter.h"
 #include "platform/bitmap/TextField.h"
+#include "platform/process/ProcessReset.h"
 
 #include <array>
 #include <cstdint>
@@ -153,6 +154,7 @@ public:
     static void moveoutSprite(const std::shared_ptr<zokr::ZoEntity>& target, int type = 0);
 
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     // Requests the Korean module where the platform lacks the font; until it arrives the body

@@ -4,7 +4,7 @@
 #include "tav/ui/UiLoads.h"
 
 #include "tav/common/ZoUtil.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/MetalShopArguments.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 
@@ -51,17 +51,13 @@ bool ConsumptionGroup::isLoaded() const
 
 std::function<void()> ConsumptionGroup::shopCallback()
 {
-    std::weak_ptr<zokr::ZoEntity> weak = weak_from_this();
-    return [this, weak] {
-        const auto self = weak.lock();
-        if (!self || disposed)
-            return;
+    return guard([this] {
         refresh();
         if (callback_) {
             const auto callback = callback_;
             callback();
         }
-    };
+    });
 }
 
 void ConsumptionGroup::openShop(int kind)
@@ -83,13 +79,7 @@ void ConsumptionGroup::setup(std::function<void()> callback)
         preloadMetal_.reset();
     }
     const UserDataWrapper& player = UserDataWrapper::wrapper;
-    std::weak_ptr<zokr::ZoEntity> weak = weak_from_this();
-    auto whileAlive = [this, weak](int kind) {
-        return [this, weak, kind] {
-            if (const auto self = weak.lock(); self && !disposed)
-                openShop(kind);
-        };
-    };
+    auto whileAlive = [this](int kind) { return guard([this, kind] { openShop(kind); }); };
     // The distance of the next panel's right edge from the canvas's right edge.
     double offset = MARGIN;
     if (flags & FLAG_MENU) {

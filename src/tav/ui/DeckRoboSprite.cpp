@@ -98,11 +98,6 @@ DeckRoboSprite::DeckRoboSprite(int deckType, std::shared_ptr<zokr::ZoGroup> robo
         backgroundGroup->add(background);
 }
 
-std::weak_ptr<DeckRoboSprite> DeckRoboSprite::weakSelf()
-{
-    return std::static_pointer_cast<DeckRoboSprite>(shared_from_this());
-}
-
 void DeckRoboSprite::init(const std::shared_ptr<RoboDataWrapper>& robo)
 {
     UiAssets& assets = UiPorts::assetSource();
@@ -176,15 +171,8 @@ void DeckRoboSprite::addRobo(const std::shared_ptr<RoboDataWrapper>& data)
     robo->offset.y = -96;
     robo->setupByRoboDef(artOf(*data));
     robo->playAnime("idle_start");
-    const auto weak = weakSelf();
-    robo->mousePressedCallback = [weak](zokr::ZoExtendedSprite&, double, double) {
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->pressed();
-    };
-    robo->mouseReleasedCallback = [weak](zokr::ZoExtendedSprite&, double, double) {
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->released();
-    };
+    robo->mousePressedCallback = guard([this](zokr::ZoExtendedSprite&, double, double) { pressed(); });
+    robo->mouseReleasedCallback = guard([this](zokr::ZoExtendedSprite&, double, double) { released(); });
     if (auto group = roboGroup_.lock())
         group->add(robo);
     robodata = data;
@@ -308,12 +296,7 @@ void DeckRoboSprite::refreshExp()
     ForeDrawingLayer fore;
     if (!expGauge)
         expGauge = std::make_shared<GaugeSprite>(LEVEL_WIDTH, 14, 2, 0xBF252525, 0xFFFFF04C);
-    const auto weak = weakSelf();
-    expGauge->setup(gauge_.init, gauge_.loops, gauge_.rest, gauge_.time,
-                    [weak] {
-                        if (auto self = weak.lock(); self && !self->disposed)
-                            self->lvupExpGauge();
-                    },
+    expGauge->setup(gauge_.init, gauge_.loops, gauge_.rest, gauge_.time, guard([this] { lvupExpGauge(); }),
                     gauge_.finish);
     // The owner starts it.
     expGauge->gaugeStop = true;
@@ -399,11 +382,7 @@ void DeckRoboSprite::released()
     std::optional<int> releaseType;
     if (isCombineState_)
         releaseType = std::abs(dx) < TAP_TRAVEL && std::abs(dy) < TAP_TRAVEL ? 0 : -1;
-    const auto weak = weakSelf();
-    const std::function<void()> empty = [weak] {
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->setup(nullptr);
-    };
+    const std::function<void()> empty = guard([this] { setup(nullptr); });
     releaseCallback_(robo, index_, robodata, empty, releaseType);
 }
 

@@ -104,7 +104,6 @@ private:
     void drawLevel();
     void pressed();
     void released();
-    std::weak_ptr<DeckRoboSprite> weakSelf();
 
     int deckType_;
     std::weak_ptr<zokr::ZoGroup> roboGroup_;

@@ -101,11 +101,6 @@ bool EvolutionDialog::isLoaded() const
     return ZoState::isLoaded();
 }
 
-std::weak_ptr<EvolutionDialog> EvolutionDialog::weakSelf()
-{
-    return std::static_pointer_cast<EvolutionDialog>(shared_from_this());
-}
-
 void EvolutionDialog::create()
 {
     for (const auto& warmUp : warmUps_)
@@ -126,17 +121,10 @@ void EvolutionDialog::create()
         news_.push_back(std::make_shared<RoboDataWrapper>(after));
         flags_.push_back(i < newRoboFlag_.size() ? newRoboFlag_[i] : 0);
     }
-    const auto weak = weakSelf();
-    setHardwareBackKeyFunction([weak] {
-        if (auto self = weak.lock())
-            self->onBackKey();
-    });
+    setHardwareBackKeyFunction(guard([this] { onBackKey(); }));
     // Nothing evolved: nothing to present, and nothing else would ever close the dialog.
     if (news_.empty()) {
-        Zo::scheduleCallback(1, [weak] {
-            if (auto self = weak.lock(); self && !self->disposed)
-                self->close();
-        });
+        Zo::scheduleCallback(1, guard([this] { close(); }));
         return;
     }
 
@@ -145,10 +133,7 @@ void EvolutionDialog::create()
     dim_->load(plat::Bitmap(int(Zo::width), int(Zo::height), DIM_COLOR));
     dim_->visible = false;
     add(dim_);
-    Zo::scheduleCallback(FLASH_WHITE_MS, [weak] {
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->dim_->visible = true;
-    });
+    Zo::scheduleCallback(FLASH_WHITE_MS, guard([this] { dim_->visible = true; }));
 
     counter_ = std::make_shared<CardCounter>(1, count(), true);
     LayoutManager::align(*counter_, LayoutManager::LEFT_BOTTOM, 26, -18);
@@ -159,15 +144,12 @@ void EvolutionDialog::create()
     add(counter_);
 
     flash_ = makeFlash(false);
-    flash_->affect(zokr::ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN_MIDDLE, FLASH_MS, [weak, counterX, counterY] {
-        auto self = weak.lock();
-        if (!self || self->disposed)
-            return;
-        drop(self->flash_, *self);
-        self->flash_.reset();
-        slideTo(*self->counter_, counterX, counterY, COUNTER_SPEED);
-        self->showRobo(0);
-    });
+    flash_->affect(zokr::ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN_MIDDLE, FLASH_MS, guard([this, counterX, counterY] {
+        drop(flash_, *this);
+        flash_.reset();
+        slideTo(*counter_, counterX, counterY, COUNTER_SPEED);
+        showRobo(0);
+    }));
 }
 
 std::shared_ptr<zokr::ZoSprite> EvolutionDialog::makeFlash(bool pressable)
@@ -211,13 +193,12 @@ void EvolutionDialog::showRobo(int i)
     cutin_->setToPosition(pictureWidth - CUTIN_SIZE + (CUTIN_AREA - pictureWidth) / 2, 0);
     add(cutin_);
     sliding_ = true;
-    const auto weak = weakSelf();
-    cutin_->follow(SLIDE_SPEED, [weak, i] {
-        Zo::scheduleCallback(PANEL_DELAY_MS, [weak, i] {
-            if (auto self = weak.lock(); self && !self->disposed && self->shown_ == i && !self->panel_)
-                self->showPanel(i);
-        });
-    });
+    cutin_->follow(SLIDE_SPEED, guard([this, i] {
+        Zo::scheduleCallback(PANEL_DELAY_MS, guard([this, i] {
+            if (shown_ == i && !panel_)
+                showPanel(i);
+        }));
+    }));
     if (counter_)
         moveIndexToEnd(counter_);
 }
@@ -227,12 +208,8 @@ void EvolutionDialog::showPanel(int i)
     ForeDrawingLayer fore;
     sliding_ = false;
     nextIdx_ = i + 1;
-    const auto weak = weakSelf();
     panel_ = std::make_shared<EvolutionInfo>(nextIdx_ < count() ? EvolutionInfo::TYPE_NEXT : EvolutionInfo::TYPE_CLOSE,
-                                             news_[size_t(i)], olds_[size_t(i)], [weak] {
-                                                 if (auto self = weak.lock(); self && !self->disposed)
-                                                     self->panelAction();
-                                             });
+                                             news_[size_t(i)], olds_[size_t(i)], guard([this] { panelAction(); }));
     add(panel_);
     panel_->setup();
     LayoutManager::align(*panel_, LayoutManager::RIGHT_BOTTOM, -60, -20);
@@ -260,14 +237,11 @@ void EvolutionDialog::showPanel(int i)
     add(sparkles_);
     sparkles_->show();
 
-    CommonUIDesc::playUIVoice("evolution", [weak](const std::shared_ptr<plat::Sound>& sound) {
-        auto self = weak.lock();
-        if (!self)
-            return;
-        if (self->voice_ && self->voice_ != sound && self->voice_->isPlaying())
-            self->voice_->stop();
-        self->voice_ = sound;
-    });
+    CommonUIDesc::playUIVoice("evolution", guard([this](const std::shared_ptr<plat::Sound>& sound) {
+        if (voice_ && voice_ != sound && voice_->isPlaying())
+            voice_->stop();
+        voice_ = sound;
+    }));
 }
 
 void EvolutionDialog::panelAction()
@@ -293,32 +267,27 @@ void EvolutionDialog::panelAction()
 void EvolutionDialog::changeFlash(int j)
 {
     const int token = ++flashToken_;
-    const auto weak = weakSelf();
     flash_ = makeFlash(true);
     auto* pressable = static_cast<zokr::ZoExtendedSprite*>(flash_.get());
-    pressable->mouseReleasedCallback = [weak, j](zokr::ZoExtendedSprite& sprite, double, double) {
-        if (sprite.canceledAfterPressed)
-            return;
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->skipFlash(j);
-    };
-    Zo::scheduleCallback(FLASH_WHITE_MS, [weak, token, j] {
-        auto self = weak.lock();
-        if (!self || self->disposed || self->flashToken_ != token)
-            return;
-        self->clearShown();
-        if (self->counter_)
-            self->counter_->refresh(j + 1);
+    pressable->mouseReleasedCallback = guard([this, j](zokr::ZoExtendedSprite& sprite, double, double) {
+        if (!sprite.canceledAfterPressed)
+            skipFlash(j);
     });
-    flash_->affect(zokr::ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN_MIDDLE, FLASH_MS, [weak, token, j] {
-        auto self = weak.lock();
-        if (!self || self->disposed || self->flashToken_ != token)
+    Zo::scheduleCallback(FLASH_WHITE_MS, guard([this, token, j] {
+        if (flashToken_ != token)
             return;
-        ++self->flashToken_;
-        drop(self->flash_, *self);
-        self->flash_.reset();
-        self->showRobo(j);
-    });
+        clearShown();
+        if (counter_)
+            counter_->refresh(j + 1);
+    }));
+    flash_->affect(zokr::ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN_MIDDLE, FLASH_MS, guard([this, token, j] {
+        if (flashToken_ != token)
+            return;
+        ++flashToken_;
+        drop(flash_, *this);
+        flash_.reset();
+        showRobo(j);
+    }));
 }
 
 void EvolutionDialog::skipFlash(int j)

@@ -80,7 +80,6 @@ private:
     void close();
     void onBackKey();
     std::shared_ptr<zokr::ZoSprite> makeFlash(bool pressable);
-    std::weak_ptr<EvolutionDialog> weakSelf();
 
     Robos oldRobo_;
     Robos newRobo_;

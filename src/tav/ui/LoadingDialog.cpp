@@ -84,12 +84,13 @@ void LoadingDialog::showMessageDialog(int kind, const std::string& message, std:
     auto dialog = std::make_shared<MessageDialog>(kind, message, nullptr, std::move(title), nullptr, 0, std::nullopt,
                                                   false, messagesize);
     std::weak_ptr<MessageDialog> weakDialog = dialog;
-    std::weak_ptr<LoadingDialog> weakSelf = std::static_pointer_cast<LoadingDialog>(shared_from_this());
-    dialog->setCallback([weakSelf, weakDialog, callback = std::move(callback)](int choice) {
-        auto self = weakSelf.lock();
-        auto shown = weakDialog.lock();
-        if (self && shown && self->messageDialog_ == shown)
-            self->disposeMessageDialog();
+    // The answer reaches the caller even when the loading dialog has gone meanwhile.
+    auto closed = guard([this, weakDialog] {
+        if (auto shown = weakDialog.lock(); shown && messageDialog_ == shown)
+            disposeMessageDialog();
+    });
+    dialog->setCallback([closed, callback = std::move(callback)](int choice) mutable {
+        closed();
         if (callback)
             callback(choice);
     });
@@ -104,11 +105,7 @@ void LoadingDialog::showStep(std::weak_ptr<MessageDialog> weakDialog)
     if (disposed || !dialog || dialog->disposed)
         return;
     if (!dialog->isLoaded()) {
-        std::weak_ptr<LoadingDialog> weakSelf = std::static_pointer_cast<LoadingDialog>(shared_from_this());
-        Zo::scheduleCallback(1, [weakSelf, weakDialog] {
-            if (auto self = weakSelf.lock())
-                self->showStep(weakDialog);
-        });
+        Zo::scheduleCallback(1, guard([this, weakDialog] { showStep(weakDialog); }));
         return;
     }
     dialog->create();

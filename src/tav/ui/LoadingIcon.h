@@ -5,6 +5,8 @@
 
 #include "zokr/ZoGroup.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -41,6 +43,7 @@ public:
     const std::shared_ptr<zokr::ZoSprite>& text() const { return text_; }
 
     static void resetForTests() { singleton.reset(); }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     std::shared_ptr<zokr::ZoSprite> character_;

@@ -354,16 +354,12 @@ void MessageDialog::create()
         add(body_);
     }
 
-    const std::weak_ptr<MessageDialog> weak = std::static_pointer_cast<MessageDialog>(shared_from_this());
     const double bottom = windowY_ + height_ - BUTTON_BOTTOM - BUTTON_HEIGHT;
     if (!look.cancelCaption) {
         okButton_ = makeButton(true, ButtonBase::TYPE_CANCEL);
         okButton_->x = windowX_ + std::floor((width_ - BUTTON_WIDTH) / 2);
         okButton_->y = bottom;
-        okButton_->setButtonCallback([weak] {
-            if (auto self = weak.lock())
-                self->answer(0);
-        });
+        okButton_->setButtonCallback(guard([this] { answer(0); }));
         setHardwareBackKeyButton(okButton_);
     } else {
         okButton_ = makeButton(true, ButtonBase::TYPE_NORMAL);
@@ -376,14 +372,8 @@ void MessageDialog::create()
         cancelButton_->x = android ? right : left;
         okButton_->y = bottom;
         cancelButton_->y = bottom;
-        okButton_->setButtonCallback([weak] {
-            if (auto self = weak.lock())
-                self->answer(0);
-        });
-        cancelButton_->setButtonCallback([weak] {
-            if (auto self = weak.lock())
-                self->answer(1);
-        });
+        okButton_->setButtonCallback(guard([this] { answer(0); }));
+        cancelButton_->setButtonCallback(guard([this] { answer(1); }));
         setHardwareBackKeyButton(cancelButton_);
     }
     add(okButton_);

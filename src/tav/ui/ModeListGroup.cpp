@@ -49,12 +49,10 @@ void ModeListGroup::setup()
         // A locked row takes no presses at all.
         if (!item->tappable())
             continue;
-        item->mouseReleasedCallback = [self = weak_from_this(), this, idx](zokr::ZoExtendedSprite& sprite, double, double) {
-            const auto alive = self.lock();
-            if (!alive || disposed || sprite.canceledAfterPressed || isSwipingWithOutPrecision(STATE_PRESSED))
-                return;
-            select(idx);
-        };
+        item->mouseReleasedCallback = guard([this, idx](zokr::ZoExtendedSprite& sprite, double, double) {
+            if (!sprite.canceledAfterPressed && !isSwipingWithOutPrecision(STATE_PRESSED))
+                select(idx);
+        });
     }
     // A remembered campaign the zone no longer has, or one that is locked now, opens on the first.
     if (selectIndex_ < 0 || size_t(selectIndex_) >= items_.size() || !items_[size_t(selectIndex_)]->tappable())

@@ -95,13 +95,12 @@ void ModeListItem::setup()
     tappable_ = zone && campaign && UserDataWrapper::wrapper.enableChallengeCampaign(*zone, idx) && !campaign->disable;
     color(tappable_ ? 0xFFFFFFFF : LOCKED_COLOR);
     if (prize_) {
-        ItemIconSprite::create(0, 0, *prize_, [self = weak_from_this(), this](const std::shared_ptr<ItemIconSprite>& icon) {
-            const auto alive = self.lock();
-            if (!alive || disposed || loads_->disposed())
+        ItemIconSprite::create(0, 0, *prize_, guard([this](const std::shared_ptr<ItemIconSprite>& icon) {
+            if (loads_->disposed())
                 return;
             prizeIcon_ = icon->bitmap();
             reflesh(selected_);
-        });
+        }));
     }
 }
 

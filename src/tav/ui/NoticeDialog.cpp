@@ -48,11 +48,7 @@ bool NoticeDialog::isLoaded() const { return loads_->done() && ZoState::isLoaded
 
 void NoticeDialog::create()
 {
-    const std::weak_ptr<NoticeDialog> weak = std::static_pointer_cast<NoticeDialog>(shared_from_this());
-    Zo::scheduleCallback(delay_, [weak] {
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->setup();
-    });
+    Zo::scheduleCallback(delay_, guard([this] { setup(); }));
 }
 
 void NoticeDialog::setup()
@@ -87,31 +83,21 @@ void NoticeDialog::setup()
 
     canvas_ = std::make_shared<zokr::ZoExtendedSprite>(0, CANVAS_Y);
     canvas_->load(veil);
-    const std::weak_ptr<NoticeDialog> weak = std::static_pointer_cast<NoticeDialog>(shared_from_this());
-    canvas_->mouseReleasedCallback = [weak](zokr::ZoExtendedSprite&, double, double) {
-        if (auto self = weak.lock())
-            self->requestClose();
-    };
+    canvas_->mouseReleasedCallback = guard([this](zokr::ZoExtendedSprite&, double, double) { requestClose(); });
     canvas_->enableMouseClicks(true);
     add(canvas_);
     CommonUIDesc::moveonSprite(canvas_, 1);
 
-    Zo::scheduleCallback(GUIDE_DELAY_MS, [weak] {
-        auto self = weak.lock();
-        if (!self || self->disposed)
-            return;
+    Zo::scheduleCallback(GUIDE_DELAY_MS, guard([this] {
         ForeDrawingLayer layer;
-        self->guide_ = std::make_shared<zokr::ZoSprite>(0, 0, CommonUIDesc::ImgGuide());
-        self->guide_->x = -self->guide_->width;
-        self->add(self->guide_);
+        guide_ = std::make_shared<zokr::ZoSprite>(0, 0, CommonUIDesc::ImgGuide());
+        guide_->x = -guide_->width;
+        add(guide_);
         auto path = std::make_shared<zokr::ZoPath>();
-        path->add(self->guide_->width / 2, self->guide_->height / 2, GUIDE_SPEED);
-        self->guide_->followPath(path);
-    });
-    setHardwareBackKeyFunction([weak] {
-        if (auto self = weak.lock())
-            self->requestClose();
-    });
+        path->add(guide_->width / 2, guide_->height / 2, GUIDE_SPEED);
+        guide_->followPath(path);
+    }));
+    setHardwareBackKeyFunction(guard([this] { requestClose(); }));
 }
 
 void NoticeDialog::requestClose()
@@ -120,16 +106,12 @@ void NoticeDialog::requestClose()
         return;
     closeLockTime_ = Zo::realTime + CLOSED_LOCK_MS;
     CommonUIDesc::playOkSound();
-    const std::weak_ptr<NoticeDialog> weak = std::static_pointer_cast<NoticeDialog>(shared_from_this());
-    Zo::scheduleCallback(POP_DELAY_MS, [weak] {
-        auto self = weak.lock();
-        if (!self || self->disposed)
-            return;
-        const Callback callback = self->callback_;
+    Zo::scheduleCallback(POP_DELAY_MS, guard([this] {
+        const Callback callback = callback_;
         Zo::popState();
         if (callback)
             callback();
-    });
+    }));
 }
 
 void NoticeDialog::dispose()

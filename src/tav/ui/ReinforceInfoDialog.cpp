@@ -182,22 +182,17 @@ void ReinforceInfoDialog::create()
     closeButton_->setType(ButtonBase::TYPE_CANCEL);
     closeButton_->x = windowX + (WINDOW_WIDTH - BUTTON_WIDTH) / 2.0;
     closeButton_->y = windowY_ + windowHeight_ - 14 - BUTTON_HEIGHT;
-    const std::weak_ptr<ReinforceInfoDialog> weak = std::static_pointer_cast<ReinforceInfoDialog>(shared_from_this());
-    closeButton_->setButtonCallback([weak] {
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->close();
-    });
+    closeButton_->setButtonCallback(guard([this] { close(); }));
     add(closeButton_);
     setHardwareBackKeyButton(closeButton_);
 
-    CommonUIDesc::moveonSprite(shared_from_this(), 1, [weak] {
-        auto self = weak.lock();
-        if (!self || self->disposed || self->pulsing_)
+    CommonUIDesc::moveonSprite(shared_from_this(), 1, guard([this] {
+        if (pulsing_)
             return;
-        self->pulsing_ = true;
-        for (const auto& glow : self->lights_)
+        pulsing_ = true;
+        for (const auto& glow : lights_)
             glow->affect(zokr::ZoModel::AFFECTION_COLOR_RECIPRO, -1);
-    });
+    }));
 }
 
 void ReinforceInfoDialog::close()

@@ -78,12 +78,9 @@ void RewardIcon::refresh(bool staminaBoost, int additionalRoboDropRate) { build(
 
 void RewardIcon::build(bool staminaBoost, int additionalRoboDropRate)
 {
-    std::weak_ptr<bool> alive = alive_;
     const bool boosted = staminaBoost && item_.kind == ItemParam::KIND_ROBO;
-    ItemIconSprite::create(0, 0, item_, [this, alive, boosted, additionalRoboDropRate](
+    ItemIconSprite::create(0, 0, item_, guard([this, boosted, additionalRoboDropRate](
                                              const std::shared_ptr<ItemIconSprite>& icon) {
-        if (alive.expired() || disposed)
-            return;
         plat::Bitmap& canvas = icon->bitmap();
         printAmount(canvas);
         multiplierText_.clear();
@@ -96,15 +93,13 @@ void RewardIcon::build(bool staminaBoost, int additionalRoboDropRate)
         print(canvas, multiplierText_, CommonUIDesc::headlineFontName, MULTIPLIER_SIZE, plat::TextAlign::RIGHT,
               MULTIPLIER_Y);
         // The list that holds the cell has this badge cached, so it arrives at once.
-        UiPorts::assetSource().loadLocaleUI("txt_droprate", [this, alive, icon](const UiAssets::Picture& badge) {
-            if (alive.expired() || disposed)
-                return;
+        UiPorts::assetSource().loadLocaleUI("txt_droprate", guard([this, icon](const UiAssets::Picture& badge) {
             if (badge)
                 icon->bitmap().draw(*badge);
             upload(icon->bitmap());
             icon->dispose();
-        });
-    }, true);
+        }));
+    }), true);
 }
 
 void RewardIcon::printAmount(plat::Bitmap& canvas)

@@ -44,8 +44,6 @@ private:
     int draws_ = 0;
     std::string amountText_;
     std::string multiplierText_;
-    // Held by the cell only: a canvas that completes once the cell is gone finds it expired.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace tav

@@ -288,13 +288,11 @@ void RoboInfo::addButtons()
         sellButton_->setButtonCallback(run(sellCallback_));
         add(sellButton_);
 
-        const std::weak_ptr<RoboInfo> weak = std::static_pointer_cast<RoboInfo>(shared_from_this());
         const LockCallback lock = lockCallback_;
-        lockButton_->setButtonCallback([weak, lock] {
-            auto self = weak.lock();
-            if (self && lock)
-                lock(self->sellButton_, self->lockButton_);
-        });
+        lockButton_->setButtonCallback(guard([this, lock] {
+            if (lock)
+                lock(sellButton_, lockButton_);
+        }));
         return;
     }
     nextButton_ = plateButton(type_ == TYPE_NEXT ? "txt_next" : "txt_close", 210, 82);

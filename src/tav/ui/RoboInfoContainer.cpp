@@ -100,15 +100,12 @@ void RoboInfoContainer::setup(const std::shared_ptr<RoboDataWrapper>& robo, bool
     canvas_.fillRect({0, (HEIGHT - PLATE_HEIGHT) / 2, PLATE_WIDTH, PLATE_HEIGHT}, PLATE_COLOR);
     overwrite(canvas_);
 
-    const std::weak_ptr<RoboInfoContainer> weak = std::static_pointer_cast<RoboInfoContainer>(shared_from_this());
     const int generation = generation_;
-    UiPorts::assetSource().loadRoboIcon(robo->roboId(), [weak, generation](const UiAssets::Picture& face) {
-        auto self = weak.lock();
-        // A face for a strip disposed or drawn again since is dropped.
-        if (!self || self->disposed || self->generation_ != generation || !face)
-            return;
-        self->drawFace(*face);
-    });
+    // A face for a strip disposed or drawn again since is dropped.
+    UiPorts::assetSource().loadRoboIcon(robo->roboId(), guard([this, generation](const UiAssets::Picture& face) {
+        if (generation_ == generation && face)
+            drawFace(*face);
+    }));
 }
 
 void RoboInfoContainer::drawFace(const plat::Bitmap& face)

@@ -5,30 +5,24 @@ namespace tav {
 UiAssets::PictureCallback UiLoads::into(const std::string& name, std::function<void(const Picture&)> then)
 {
     ++pending_;
-    std::weak_ptr<UiLoads> weak = weak_from_this();
-    return [weak, name, then = std::move(then)](const UiAssets::Picture& picture) {
-        auto loads = weak.lock();
-        if (!loads || loads->disposed_)
-            return;
-        loads->pictures_[name] = picture;
-        --loads->pending_;
+    return life_.guard([this, name, then = std::move(then)](const UiAssets::Picture& picture) {
+        pictures_[name] = picture;
+        --pending_;
         if (then)
             then(picture);
-    };
+    });
 }
 
 std::function<void()> UiLoads::counted()
 {
     ++pending_;
-    std::weak_ptr<UiLoads> weak = weak_from_this();
-    auto ended = std::make_shared<bool>(false);
-    return [weak, ended] {
-        auto loads = weak.lock();
-        if (!loads || loads->disposed_ || *ended)
+    // Shared by every copy of the callable, so that the load ends once however often it is called.
+    return life_.guard([this, ended = std::make_shared<bool>(false)] {
+        if (*ended)
             return;
         *ended = true;
-        --loads->pending_;
-    };
+        --pending_;
+    });
 }
 
 UiLoads::Picture UiLoads::get(const std::string& name) const

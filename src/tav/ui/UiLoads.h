@@ -1,9 +1,11 @@
 // The picture loads a display waits for: each request counted up when made and down when its
-// picture arrives, the pictures kept by name. The callbacks hold the counter weakly, and one that
-// arrives after the owner was disposed changes nothing.
+// picture arrives, the pictures kept by name. The callbacks run under the counter's life, so one
+// that arrives after it was disposed or let go changes nothing.
 #pragma once
 
 #include "tav/ui/UiPorts.h"
+
+#include "zokr/ZoLife.h"
 
 #include "platform/bitmap/Bitmap.h"
 
@@ -14,7 +16,7 @@
 
 namespace tav {
 
-class UiLoads : public std::enable_shared_from_this<UiLoads> {
+class UiLoads {
 public:
     using Picture = std::shared_ptr<const plat::Bitmap>;
 
@@ -26,12 +28,12 @@ public:
     int pending() const { return pending_; }
     // None while it loads or when it failed.
     Picture get(const std::string& name) const;
-    void dispose() { disposed_ = true; }
-    bool disposed() const { return disposed_; }
+    void dispose() { life_.end(); }
+    bool disposed() const { return life_.ended(); }
 
 private:
+    zokr::ZoLife life_;
     int pending_ = 0;
-    bool disposed_ = false;
     std::map<std::string, Picture> pictures_;
 };
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
+#include "platform/process/ProcessReset.h"
 
 #include <cstdint>
 #include <functional>
@@ -107,6 +108,7 @@ struct UiPorts {
         texts.reset();
         assets.reset();
     }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace tav

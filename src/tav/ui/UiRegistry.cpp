@@ -4,7 +4,7 @@
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/WebViewDialog.h"
 
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/WebViewArguments.h"
 
 #include "zokr/ZoStateFactory.h"
 

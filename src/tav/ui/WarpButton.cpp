@@ -90,13 +90,7 @@ void WarpButton::setWarpCallback(WarpCallback callback)
         setButtonCallback([] {});
         return;
     }
-    const std::weak_ptr<WarpButton> weak = std::static_pointer_cast<WarpButton>(shared_from_this());
-    setButtonCallback([callback = std::move(callback), weak] {
-        callback([weak] {
-            if (auto self = weak.lock())
-                self->startWarp();
-        });
-    });
+    setButtonCallback([this, callback = std::move(callback)] { callback(guard([this] { startWarp(); })); });
 }
 
 void WarpButton::startWarp() { affect(zokr::ZoModel::AFFECTION_WARP); }

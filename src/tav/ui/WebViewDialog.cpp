@@ -235,11 +235,7 @@ void WebViewDialog::create()
     closeButton_->setType(ButtonBase::TYPE_CANCEL);
     LayoutManager::align(*closeButton_, LayoutManager::RIGHT_TOP, -CLOSE_RIGHT, CLOSE_DOWN, 0, 0,
                          LayoutBox(0, 0, PAGE_WIDTH, BAR_HEIGHT));
-    const std::weak_ptr<WebViewDialog> weak = std::static_pointer_cast<WebViewDialog>(shared_from_this());
-    closeButton_->setButtonCallback([weak] {
-        if (auto self = weak.lock())
-            self->close();
-    });
+    closeButton_->setButtonCallback(guard([this] { close(); }));
     add(closeButton_);
     setHardwareBackKeyButton(closeButton_);
 

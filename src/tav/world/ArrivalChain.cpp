@@ -7,7 +7,7 @@
 #include "tav/data/LocalData.h"
 #include "tav/data/PlanetDefWrapper.h"
 #include "tav/data/ReinforcedRoboWrapper.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/SystemMailDialogArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/LoginPresentDef.h"

@@ -6,6 +6,7 @@
 
 #include "zokr/ZoState.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,8 +20,12 @@ class ArrivalChain : public std::enable_shared_from_this<ArrivalChain> {
 public:
     static constexpr int32_t RANK_UP_DELAY_MS = 500;
     static constexpr int32_t PLANET_EVENT_TYPE = 3;
-    // Opened by class name: a dialog-type system mail, with SystemMailDialogArguments.
+    // Opened by class name: a dialog-type system mail, with SystemMailDialogArguments, and, through
+    // their show(), the rank-up and the login present dialogs of this folder.
     static constexpr const char* SYSTEM_MAIL_DIALOG = "SystemMailDialog";
+    static constexpr const char* RANK_UP_DIALOG = "PlayerRankUpDialog";
+    static constexpr const char* LOGIN_PRESENT_DIALOG = "LoginPresentDialog";
+    static constexpr std::array<const char*, 3> SEATS{SYSTEM_MAIL_DIALOG, RANK_UP_DIALOG, LOGIN_PRESENT_DIALOG};
 
     struct Hooks {
         // Redraws the resource panel.

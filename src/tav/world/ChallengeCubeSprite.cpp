@@ -185,32 +185,23 @@ void ChallengeCubeSprite::startDrag()
             copy_->load(*picture);
         else
             copy_->load(plat::Bitmap(100, 100, 0xFFFFFFFF));
-        const std::weak_ptr<ChallengeCubeSprite> weak
-            = std::static_pointer_cast<ChallengeCubeSprite>(weak_from_this().lock());
-        copy_->mouseDraggingCallback = [weak](zokr::ZoExtendedSprite&, double, double) {
-            auto self = weak.lock();
+        copy_->mouseDraggingCallback = guard([this](zokr::ZoExtendedSprite&, double, double) {
             const auto* mouse = Zo::mouse();
-            if (self && !self->disposed && mouse && self->draggingCallback_)
-                self->draggingCallback_(*self, mouse->worldX(), mouse->worldY());
-        };
-        copy_->mouseDragFinishedCallback = [weak](zokr::ZoExtendedSprite&, double, double) {
-            auto self = weak.lock();
-            if (!self || self->disposed)
-                return;
-            auto done = [weak] {
-                auto again = weak.lock();
-                if (!again || again->disposed)
-                    return;
-                if (again->copy_)
-                    again->state_.remove(again->copy_);
-                again->dragging_ = false;
-            };
+            if (mouse && draggingCallback_)
+                draggingCallback_(*this, mouse->worldX(), mouse->worldY());
+        });
+        copy_->mouseDragFinishedCallback = guard([this](zokr::ZoExtendedSprite&, double, double) {
+            auto done = guard([this] {
+                if (copy_)
+                    state_.remove(copy_);
+                dragging_ = false;
+            });
             const auto* mouse = Zo::mouse();
-            if (self->releaseCallback_ && mouse)
-                self->releaseCallback_(*self, mouse->worldX(), mouse->worldY(), done);
+            if (releaseCallback_ && mouse)
+                releaseCallback_(*this, mouse->worldX(), mouse->worldY(), done);
             else
                 done();
-        };
+        });
     }
     copy_->x = globalX() + (WIDTH - copy_->width) / 2;
     copy_->y = globalY() + 9;

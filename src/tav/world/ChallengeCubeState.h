@@ -5,6 +5,7 @@
 
 #include "zokr/ZoState.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,7 @@ public:
     static constexpr const char* LESS_MONEY_DIALOG = "LessMoneyDialog";
     static constexpr const char* METAL_SHOP_DIALOG = "MetalShopDialog";
     static constexpr const char* WEB_VIEW_DIALOG = "WebViewDialog";
+    static constexpr std::array<const char*, 4> SEATS{WORLD_STATE, LESS_MONEY_DIALOG, METAL_SHOP_DIALOG, WEB_VIEW_DIALOG};
     static constexpr int METAL_SHOP_STORE = 3;
     static constexpr int32_t NOTICE_CUBE_ENABLED = 12;
     static constexpr int32_t TYPE_CUBE = 7;

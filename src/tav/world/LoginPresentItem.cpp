@@ -119,14 +119,11 @@ void LoginPresentItem::loadPicture()
     if (!item_)
         return;
     auto& assets = UiPorts::assetSource();
-    const std::weak_ptr<LoginPresentItem> weak = std::static_pointer_cast<LoginPresentItem>(shared_from_this());
-    auto draw = [weak](double width, double height) {
-        return [weak, width, height](const UiAssets::Picture& picture) {
-            auto self = weak.lock();
-            if (!self || self->disposed || !picture)
-                return;
-            self->drawPicture(*picture, width, height);
-        };
+    auto draw = [this](double width, double height) {
+        return guard([this, width, height](const UiAssets::Picture& picture) {
+            if (picture)
+                drawPicture(*picture, width, height);
+        });
     };
     const std::string metal = UiPorts::textSource().getUIText("loginpresent.value.label.metal");
     hasPicture_ = true;
@@ -135,9 +132,8 @@ void LoginPresentItem::loadPicture()
         const auto def = GameSetting::getRoboDef(item_->id);
         const bool material = def && def->isMaterial();
         const int32_t cost = def ? def->cost : 0;
-        assets.loadCard(item_->id, [weak, material, cost](const UiAssets::Picture& picture) {
-            auto self = weak.lock();
-            if (!self || self->disposed || !picture)
+        assets.loadCard(item_->id, guard([this, material, cost](const UiAssets::Picture& picture) {
+            if (!picture)
                 return;
             plat::Bitmap card = *picture;
             auto& label = CommonUIDesc::roboCardSpriteCostLabel;
@@ -149,8 +145,8 @@ void LoginPresentItem::loadPicture()
                 label->drawOnto(card);
                 UiTextFields::setColor(*label, before);
             }
-            self->drawPicture(card, 100, 116);
-        });
+            drawPicture(card, 100, 116);
+        }));
         break;
     }
     case ItemParam::KIND_MONEY:
@@ -212,22 +208,15 @@ void LoginPresentItem::flash(std::function<void()> callback)
     SoundEffectDesc::play("charge");
     light_->visible = true;
     light_->affect(zokr::ZoModel::AFFECTION_ALPHA_RECIPRO_FAST_FADEIN_LONG, LIGHT_MS);
-    const std::weak_ptr<LoginPresentItem> weak = std::static_pointer_cast<LoginPresentItem>(shared_from_this());
-    Zo::scheduleCallback(SELECT_AT_MS, [weak] {
-        if (auto self = weak.lock(); self && !self->disposed)
-            self->select_->visible = true;
-    });
-    Zo::scheduleCallback(LIGHT_MS, [weak, callback] {
-        auto self = weak.lock();
-        if (!self || self->disposed)
-            return;
-        self->light_->visible = false;
-        self->check_->visible = true;
-        self->check_->affect(zokr::ZoModel::AFFECTION_STAMP, STAMP_MS, [weak, callback] {
-            if (auto again = weak.lock(); again && !again->disposed && callback)
+    Zo::scheduleCallback(SELECT_AT_MS, guard([this] { select_->visible = true; }));
+    Zo::scheduleCallback(LIGHT_MS, guard([this, callback] {
+        light_->visible = false;
+        check_->visible = true;
+        check_->affect(zokr::ZoModel::AFFECTION_STAMP, STAMP_MS, guard([callback] {
+            if (callback)
                 callback();
-        });
-    });
+        }));
+    }));
 }
 
 void LoginPresentItem::dispose()

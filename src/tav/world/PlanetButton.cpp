@@ -44,19 +44,12 @@ PlanetButton::PlanetButton(int32_t planetId, int w, int h, std::shared_ptr<zokr:
 
 void PlanetButton::startLoads()
 {
-    const std::weak_ptr<PlanetButton> weak = std::static_pointer_cast<PlanetButton>(shared_from_this());
     const std::string namePath = wrapper ? wrapper->getNamePath(locked_) : "";
     // The planet and then its name; both are composed once the name is in, unless the button has
     // gone meanwhile.
-    RsrcManager::loadPlanet(getPlanetID(), [weak, namePath](const RsrcManager::Picture& planet) {
-        auto self = weak.lock();
-        if (!self || self->disposed)
-            return;
-        RsrcManager::loadBitmap(namePath, [weak, planet](const RsrcManager::Picture& name) {
-            if (auto again = weak.lock(); again && !again->disposed)
-                again->compose(planet, name);
-        });
-    });
+    RsrcManager::loadPlanet(getPlanetID(), guard([this, namePath](const RsrcManager::Picture& planet) {
+        RsrcManager::loadBitmap(namePath, guard([this, planet](const RsrcManager::Picture& name) { compose(planet, name); }));
+    }));
 }
 
 void PlanetButton::compose(const std::shared_ptr<const plat::Bitmap>& planet, const std::shared_ptr<const plat::Bitmap>& name)
@@ -175,14 +168,10 @@ void PlanetButton::reloadFriendButton(const std::shared_ptr<zokr::ZoGroup>& grou
     planetFriendButton->setParent(shared_from_this());
     planetFriendButton->x = FRIEND_MARKER_X;
     planetFriendButton->y = FRIEND_MARKER_Y;
-    const std::weak_ptr<zokr::ZoEntity> self = weak_from_this();
-    planetFriendButton->setup(*friends, wrapper->getId(), [self](int answer) {
-        if (auto entity = self.lock()) {
-            auto& button = static_cast<PlanetButton&>(*entity);
-            button.friendsShown_ = answer == PlanetFriendIconButton::SHOWN;
-            button.showFriendButton(button.friendsShown_ && universeShown());
-        }
-    });
+    planetFriendButton->setup(*friends, wrapper->getId(), guard([this](int answer) {
+        friendsShown_ = answer == PlanetFriendIconButton::SHOWN;
+        showFriendButton(friendsShown_ && universeShown());
+    }));
     showFriendButton(friendsShown_ && universeShown());
 }
 

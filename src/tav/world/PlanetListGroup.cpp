@@ -121,17 +121,13 @@ void PlanetListGroup::flyIn(const PlanetButton& current, double offset)
         if (button.get() == &current)
             continue;
         placeAlongRay(*button, current, offset, FLY_FROM);
-        const std::weak_ptr<PlanetListGroup> weak = std::static_pointer_cast<PlanetListGroup>(shared_from_this());
-        moveCentreTo(*button, button->baseX - offset, button->baseY, FLY_SPEED, [weak] {
-            auto self = weak.lock();
-            if (!self || self->disposed)
-                return;
-            self->enableSwipe();
+        moveCentreTo(*button, button->baseX - offset, button->baseY, FLY_SPEED, guard([this] {
+            enableSwipe();
             Zo::setMouseDownDisabled(false);
-            ++self->arrived_;
-            if (self->arrived_ == self->lastindex + 1 && self->directMovePlanetId != -1 && self->callback_)
-                self->callback_(self->directMovePlanetId);
-        });
+            ++arrived_;
+            if (arrived_ == lastindex + 1 && directMovePlanetId != -1 && callback_)
+                callback_(directMovePlanetId);
+        }));
         ++lastindex;
     }
     // A universe of one planet has nothing flying in to lift the locks.
@@ -190,14 +186,11 @@ void PlanetListGroup::showPlanet(int32_t currentPlanetId, double riseSpeed, doub
     const double offset = shiftFor(*current, _entities->x);
     current->x = current->baseX - offset;
     current->y = current->baseY - riseHeight;
-    const std::weak_ptr<PlanetListGroup> weak = std::static_pointer_cast<PlanetListGroup>(shared_from_this());
     const std::weak_ptr<PlanetButton> weakCurrent = current;
-    moveCentreTo(*current, current->baseX - offset, current->baseY, riseSpeed, [weak, weakCurrent, offset] {
-        auto self = weak.lock();
-        auto button = weakCurrent.lock();
-        if (self && button && !self->disposed)
-            self->flyIn(*button, offset);
-    });
+    moveCentreTo(*current, current->baseX - offset, current->baseY, riseSpeed, guard([this, weakCurrent, offset] {
+        if (auto button = weakCurrent.lock())
+            flyIn(*button, offset);
+    }));
     for (const auto& button : buttons_)
         if (button != current)
             placeAlongRay(*button, *current, offset, WAIT_AT);
@@ -216,22 +209,17 @@ void PlanetListGroup::hidePlanet(int32_t planetId, double fallSpeed, std::functi
     const double targetX = FALL_POINT_X - x - _entities->x - chosen->width / 2;
     const double targetY = FALL_POINT_Y - y - _entities->y - chosen->height / 2;
     const double distance = std::hypot(targetX - chosen->x, targetY - chosen->y);
-    const std::weak_ptr<PlanetListGroup> weak = std::static_pointer_cast<PlanetListGroup>(shared_from_this());
     const std::weak_ptr<PlanetButton> weakChosen = chosen;
-    moveCentreTo(*chosen, targetX, targetY, 2.5 * std::max(10.0, distance), [weak, weakChosen, callback, fallSpeed] {
-        Zo::scheduleCallback(FALL_PAUSE_MS, [weak, weakChosen, callback, fallSpeed] {
-            auto self = weak.lock();
+    moveCentreTo(*chosen, targetX, targetY, 2.5 * std::max(10.0, distance), guard([this, weakChosen, callback, fallSpeed] {
+        Zo::scheduleCallback(FALL_PAUSE_MS, guard([this, weakChosen, callback, fallSpeed] {
             auto button = weakChosen.lock();
-            if (!self || !button || self->disposed)
+            if (!button)
                 return;
             if (callback)
                 callback();
-            moveCentreTo(*button, button->x, button->y - Zo::height, fallSpeed, [weak] {
-                if (auto list = weak.lock(); list && !list->disposed)
-                    list->destroy();
-            });
-        });
-    });
+            moveCentreTo(*button, button->x, button->y - Zo::height, fallSpeed, guard([this] { destroy(); }));
+        }));
+    }));
     for (const auto& button : buttons_) {
         if (button == chosen)
             continue;

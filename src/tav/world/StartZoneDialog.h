@@ -5,6 +5,7 @@
 
 #include "zokr/ZoState.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +46,7 @@ public:
     // Opened by class name with the shortage dialog's and the shops' arguments.
     static constexpr const char* LESS_MONEY_DIALOG = "LessMoneyDialog";
     static constexpr const char* METAL_SHOP_DIALOG = "MetalShopDialog";
+    static constexpr std::array<const char*, 2> SEATS{LESS_MONEY_DIALOG, METAL_SHOP_DIALOG};
     static constexpr int SHOP_MONEY = 2;
 
     using StartCallback = std::function<void(int state, int32_t campaignIndex, StartZoneDialog& dialog, bool staminaBoost)>;

@@ -7,7 +7,6 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
 #include "tav/data/PlanetDefWrapper.h"
-#include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/NoticeFlagData.h"

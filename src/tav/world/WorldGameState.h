@@ -2,9 +2,11 @@
 // button for every other feature. A tapped zone leads through the stage-start dialog into a battle.
 #pragma once
 
+#include "tav/world/ArrivalChain.h"
 #include "tav/world/WorldGameManager.h"
 
 #include "zokr/ZoState.h"
+#include "zokr/ZoStateFactory.h"
 
 #include "tav/data/compati/Value.h"
 
@@ -24,7 +26,6 @@ struct ZoGestureSwipe;
 
 namespace tav {
 
-class ArrivalChain;
 class BoostGroup;
 class ButtonBase;
 class ChallengeCubeButton;
@@ -67,7 +68,7 @@ public:
     static constexpr int32_t NOTICE_MOVE_TO_UNIVERSE = 15;
 
     // The screens and dialogs the world map opens by class name, with what each is made with (the
-    // types of tav/data/ScreenArguments.h): the battle a BattleArguments, the match lobby a
+    // types of tav/data/arguments/): the battle a BattleArguments, the match lobby a
     // MatchBattleArguments, the raid lobby a RaidBattleArguments, the gacha, the present box and the
     // missions a ReplyArguments, the friends a FriendDialogArguments, the shortage dialog a
     // LessMoneyArguments, the currency shop a MetalShopArguments, the boost shop the callback run when
@@ -93,10 +94,13 @@ public:
     // WebViewArguments).
     static constexpr const char* FRIEND_LIST_DIALOG = "FriendListDialog";
     static constexpr const char* WEB_VIEW_DIALOG = "WebViewDialog";
-    static constexpr std::array<const char*, 18> SEATS{
-        BATTLE_STATE,   GARAGE_STATE,   MATCH_STATE,       GACHA_STATE,     UPGRADE_STATE,      RAID_STATE,
-        CUBE_STATE,     PRESENT_DIALOG, FRIEND_DIALOG,     GUILD_DIALOG,    OWN_GUILD_DIALOG,   MISSION_DIALOG,
-        BOOST_SHOP_DIALOG, LESS_MONEY_DIALOG, METAL_SHOP_DIALOG, TITLE_STATE, FRIEND_LIST_DIALOG, WEB_VIEW_DIALOG};
+    // With the seats of its arrivals (ArrivalChain).
+    static constexpr auto SEATS = zokr::ZoStateFactory::joinSeats(
+        std::array<const char*, 18>{BATTLE_STATE, GARAGE_STATE, MATCH_STATE, GACHA_STATE, UPGRADE_STATE, RAID_STATE,
+                                    CUBE_STATE, PRESENT_DIALOG, FRIEND_DIALOG, GUILD_DIALOG, OWN_GUILD_DIALOG,
+                                    MISSION_DIALOG, BOOST_SHOP_DIALOG, LESS_MONEY_DIALOG, METAL_SHOP_DIALOG,
+                                    TITLE_STATE, FRIEND_LIST_DIALOG, WEB_VIEW_DIALOG},
+        ArrivalChain::SEATS);
     static constexpr int BANNER_WIDTH = 280;
     static constexpr int BANNER_HEIGHT = 84;
     static constexpr int32_t EVENT_TYPE_GACHA = 1;

@@ -4,7 +4,7 @@
 
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/WebViewArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/EventBannerData.h"
 #include "tav/data/compati/GameDef.h"

@@ -1,6 +1,6 @@
 #include "tav/world/WorldRegistry.h"
 
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/WorldArguments.h"
 #include "tav/world/ChallengeCubeState.h"
 #include "tav/world/LoginPresentDialog.h"
 #include "tav/world/PlayerRankUpDialog.h"
@@ -14,13 +14,11 @@ namespace tav {
 void WorldRegistry::registerStates()
 {
     // Every screen that ends comes back here; only a campaign victory passes the rank before it.
-    zokr::ZoStateFactory::registerState(WorldGameState::CLASS_NAME, zokr::ZoStateFactory::ArgumentMaker(
-                                                                        [](const std::any& argument) -> std::shared_ptr<zokr::ZoState> {
-                                                                            if (const auto* after = std::any_cast<WorldArguments>(&argument))
-                                                                                return std::make_shared<WorldGameState>(after->lastRank,
-                                                                                                                        after->rewardMetal);
-                                                                            return std::make_shared<WorldGameState>();
-                                                                        }));
+    zokr::ZoStateFactory::registerState(WorldGameState::CLASS_NAME, [](const std::any& argument) {
+        if (const auto* after = std::any_cast<WorldArguments>(&argument))
+            return std::make_shared<WorldGameState>(after->lastRank, after->rewardMetal);
+        return std::make_shared<WorldGameState>();
+    });
     zokr::ZoStateFactory::registerStateTaking<StartZoneDialog::Arguments>(
         StartZoneDialog::CLASS_NAME,
         [](const StartZoneDialog::Arguments& arguments) { return std::make_shared<StartZoneDialog>(arguments); });

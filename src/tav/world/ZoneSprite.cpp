@@ -79,15 +79,12 @@ void ZoneSprite::setup(std::shared_ptr<ZoneDef> zone, double px, double py, cons
         return;
     }
     // The images are not all in: try again on the next frame.
-    zokr::Zo::scheduleCallback(1, [self = weak_from_this(), this] {
-        const auto alive = self.lock();
-        if (!alive || disposed)
-            return;
+    zokr::Zo::scheduleCallback(1, guard([this] {
         if (isLoaded())
             build();
         else
             setup(zonedef, pointX_, pointY_, manager_.lock(), number_, prefix_, enterable_);
-    });
+    }));
 }
 
 void ZoneSprite::build()
@@ -125,13 +122,10 @@ void ZoneSprite::build()
         disable();
     } else {
         enable();
-        setButtonCallback([self = weak_from_this(), this] {
-            const auto alive = std::static_pointer_cast<ZoneSprite>(self.lock());
-            if (!alive || disposed)
-                return;
+        setButtonCallback(guard([this] {
             if (const auto manager = manager_.lock())
-                manager->selectZone(alive);
-        });
+                manager->selectZone(std::static_pointer_cast<ZoneSprite>(shared_from_this()));
+        }));
     }
 
     label_ = labelOf(prefix_, zonedef->id);

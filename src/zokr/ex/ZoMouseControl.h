@@ -5,6 +5,8 @@
 #include "zokr/ZoPoint.h"
 #include "zokr/input/ZoInputDevices.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -63,6 +65,7 @@ public:
     // The seat through which the frame drives the control.
     static std::shared_ptr<ZoClickArbiter> arbiter();
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     static void chooseTarget();

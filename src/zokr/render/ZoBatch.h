@@ -10,6 +10,7 @@
 #include "zokr/render/ZoShader.h"
 
 #include "platform/gpu/GpuContext.h"
+#include "platform/process/ProcessReset.h"
 
 #include <array>
 #include <cstddef>
@@ -69,6 +70,7 @@ public:
     // A GPU context was created: what was pending and every GPU object belonged to the old one.
     static void reset();
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     static void dropGpuObjects();

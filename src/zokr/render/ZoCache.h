@@ -8,6 +8,7 @@
 
 #include "platform/bitmap/Bitmap.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/process/ProcessReset.h"
 
 #include <cstdint>
 #include <map>
@@ -36,6 +37,7 @@ public:
     static size_t shaderCount() { return shaders_.size(); }
     static size_t textureCount() { return textures_.size(); }
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     static std::shared_ptr<ZoTexture> upload(const plat::Bitmap& bitmap, bool kept, bool usingCache);

@@ -2,6 +2,8 @@
 // distances, point-in-rectangle tests, a fast arc tangent and square root, small random functions.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,6 +30,7 @@ public:
     static void seedRandom(uint64_t seed);
     // Back to the stream of a fixed seed.
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     static bool pointInCoordinates(double px, double py, double rx, double ry, double rw, double rh, double margin);
     // The rectangle's own x and y, without any parent offset.

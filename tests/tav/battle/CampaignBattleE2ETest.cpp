@@ -35,6 +35,8 @@
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/TextButton.h"
+#include "tav/data/arguments/TalkEventArguments.h"
+#include "tav/data/arguments/WorldArguments.h"
 
 #include "zokr/text/ZoText.h"
 

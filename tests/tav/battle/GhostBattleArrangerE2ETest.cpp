@@ -17,6 +17,7 @@
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/UserData.h"
+#include "tav/data/arguments/MatchBattleArguments.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/result/MatchRewardDialog.h"
-#include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/RecordCodec.h"

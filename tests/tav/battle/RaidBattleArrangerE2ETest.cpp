@@ -13,6 +13,7 @@
 #include "tav/battle/result/RaidRewardDialog.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/arguments/RaidBattleArguments.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/result/RaidRewardDialog.h"
 #include "tav/data/RaidBattleInfoWrapper.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/RaidBattleArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleRoboData.h"
 #include "tav/data/compati/RaidBattleInfo.h"

@@ -6,7 +6,7 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/TalkEventArguments.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/title/ChooseByCountryDialog.h"

@@ -8,7 +8,7 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/WebViewArguments.h"
 #include "tav/data/compati/DictDef.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RuleDef.h"

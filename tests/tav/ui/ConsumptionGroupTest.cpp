@@ -4,7 +4,7 @@
 #include "tav/ui/ConsumptionGroup.h"
 
 #include "tav/common/ZoUtil.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/MetalShopArguments.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoStateFactory.h"

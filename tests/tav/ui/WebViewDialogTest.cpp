@@ -2,7 +2,7 @@
 #include "support/UiRig.h"
 
 #include "tav/common/ZoUtil.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/WebViewArguments.h"
 #include "tav/data/compati/DictDef.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiRegistry.h"

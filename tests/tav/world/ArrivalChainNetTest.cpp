@@ -6,7 +6,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
 #include "tav/data/PlanetDefWrapper.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/SystemMailDialogArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/PlanetDef.h"

@@ -4,7 +4,8 @@
 
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/LessMoneyArguments.h"
+#include "tav/data/arguments/MetalShopArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ChallengeCubeData.h"
 #include "tav/data/compati/ChallengeCubeDef.h"

@@ -5,7 +5,8 @@
 
 #include "tav/common/TimeZoneUtil.h"
 #include "tav/data/ExtraResponseRouter.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/FriendDialogArguments.h"
+#include "tav/data/arguments/WebViewArguments.h"
 #include "tav/data/compati/EventBannerData.h"
 #include "tav/data/compati/UserProfileData.h"
 #include "tav/friends/map/EventBannerContainer.h"

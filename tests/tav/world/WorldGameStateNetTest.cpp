@@ -3,7 +3,10 @@
 // the feature buttons hand over.
 #include "support/WorldRig.h"
 
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/BattleArguments.h"
+#include "tav/data/arguments/FriendDialogArguments.h"
+#include "tav/data/arguments/LessMoneyArguments.h"
+#include "tav/data/arguments/MetalShopArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/NoticeFlagData.h"

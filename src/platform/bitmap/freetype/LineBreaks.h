@@ -3,6 +3,8 @@
 // and between Thai words as the Thai dictionary finds them (Thai is written without spaces).
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <vector>
 
 namespace plat {
@@ -13,6 +15,7 @@ public:
     static std::vector<bool> opportunities(const std::vector<char32_t>& text);
     static bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0'; }
     static void resetForTests();
+    static inline const ProcessReset processReset{&resetForTests};
 };
 
 } // namespace plat

@@ -6,6 +6,8 @@
 
 #include "tav/battle/field/FieldEntity.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +35,7 @@ public:
 
     static void setProvider(Provider provider);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // The placeholder armature's bones on the robo.
     static std::optional<FieldPoint> placeholderBone(const RoboSprite& robo, std::string_view bone);

@@ -3,6 +3,8 @@
 // robo dash home at its skill start, its gauge spent.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -19,6 +21,7 @@ public:
     static const SkillMove* find(int32_t type);
     static void define(int32_t type, SkillMove move);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace tav

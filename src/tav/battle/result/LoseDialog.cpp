@@ -64,7 +64,7 @@ void LoseDialog::create()
             [this](const auto& next) {
                 auto path = std::make_shared<zokr::ZoPath>();
                 path->add(CAPTION_WIDTH / 2.0, CAPTION_TOP + CAPTION_HEIGHT / 2.0, CAPTION_SPEED,
-                    chain_.guarded([this, next] { chain_.after(100, next); }));
+                    chain_.guard([this, next] { chain_.after(100, next); }));
                 caption_->followPath(path);
             })
         .then("hint", [this](const auto& next) { phaseHint(next); })
@@ -119,7 +119,7 @@ void LoseDialog::phaseHint(const ResultPhaseChain::Next& next)
 void LoseDialog::phaseShowDeckRobo(const ResultPhaseChain::Next& next)
 {
     deckNext_ = next;
-    deck_->slideIn(chain_.guarded([this] {
+    deck_->slideIn(chain_.guard([this] {
         chain_.after(200, [this] {
             deck_->release();
             SoundEffectDesc::play("gauge");

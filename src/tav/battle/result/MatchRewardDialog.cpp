@@ -87,7 +87,7 @@ void MatchRewardDialog::create()
             [this](const auto& next) {
                 auto path = std::make_shared<zokr::ZoPath>();
                 path->add(Zo::width / 2.0, TITLE_TOP + TITLE_HEIGHT / 2.0, TITLE_SPEED,
-                    chain_.guarded([this, next] { chain_.after(500, next); }));
+                    chain_.guard([this, next] { chain_.after(500, next); }));
                 band_->followPath(path);
             })
         .then("reward",

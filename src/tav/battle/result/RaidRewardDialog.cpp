@@ -9,7 +9,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/GuildDataWrapper.h"
 #include "tav/data/LocalData.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/RaidRescueArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/RaidGroupDef.h"
 #include "tav/data/compati/ServletConstants.h"
@@ -161,7 +161,7 @@ void RaidRewardDialog::phaseDefeatLogo(const ResultPhaseChain::Next& next)
         break_->x = GAUGE_X + RaidBossHpSprite::WIDTH - break_->width;
         break_->y = GAUGE_Y + (RaidBossHpSprite::HEIGHT - break_->height) / 2;
         band_->add(break_);
-        break_->affect(zokr::ZoModel::AFFECTION_STAMP, 500, chain_.guarded([next] {
+        break_->affect(zokr::ZoModel::AFFECTION_STAMP, 500, chain_.guard([next] {
             SoundEffectDesc::play("bang");
             next();
         }));
@@ -235,7 +235,7 @@ void RaidRewardDialog::sendThanks(const ResultPhaseChain::Next& next)
     const std::string text = GameSetting::getUIText("raid.gratitude.message");
     HttpConnector::main().sendRequest(StrellPacketUtil::createWithIntAndObject(ServletConstants::PACKET_SEND_MSG,
                                           Value::list({Value::number(master), Value::number(0)}), Value::text(text)),
-        chain_.guardedWith([next, master, name = owner->playerName, text](const Value& reply) {
+        chain_.guard([next, master, name = owner->playerName, text](const Value& reply) {
             // Only a mail the server took is kept among the sent ones.
             if (ResultFormats::replyCode(reply) == 0)
                 if (const auto local = DataStorage::getLocalData()) {

@@ -9,6 +9,7 @@
 #include "tav/data/RaidBattleInfoWrapper.h"
 #include "tav/data/compati/RewardData.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ class RaidRewardDialog : public ResultScreen {
 public:
     static constexpr const char* CLASS_NAME = "RaidRewardDialog";
     static constexpr const char* RESCUE_DIALOG = "RaidBattleRescueDialog";
+    static constexpr std::array<const char*, 1> SEATS{RESCUE_DIALOG};
     static constexpr int TITLE_HEIGHT = 214;
     static constexpr uint32_t TITLE_COLOR = 0xB336B3B3;
     static constexpr uint32_t BACKDROP_COLOR = 0x80000000;

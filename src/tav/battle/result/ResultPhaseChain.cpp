@@ -14,8 +14,8 @@ namespace tav {
 
 using zokr::Zo;
 
-ResultPhaseChain::ResultPhaseChain(Guard guard)
-    : guard_(std::move(guard))
+ResultPhaseChain::ResultPhaseChain(const zokr::ZoLife& owner)
+    : owner_(owner)
 {
 }
 
@@ -38,13 +38,13 @@ void ResultPhaseChain::run(size_t index)
     entered_ = index + 1;
     reached_.push_back(steps_[index].first);
     // The continuation is good for one use: a later call finds the chain moved on.
-    const Next next = guard_([this, index] { run(index + 1); });
+    const Next next = guard([this, index] { run(index + 1); });
     steps_[index].second(next);
 }
 
 void ResultPhaseChain::after(int32_t ms, std::function<void()> fn)
 {
-    Zo::scheduleCallback(ms, guard_(std::move(fn)));
+    Zo::scheduleCallback(ms, guard(std::move(fn)));
 }
 
 void ResultPhaseChain::showTapLabel(zokr::ZoGroup& screen, std::function<void()> action)

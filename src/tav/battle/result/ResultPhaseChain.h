@@ -4,6 +4,8 @@
 // and acted on once. Timers and answers run through the owning screen's guard.
 #pragma once
 
+#include "zokr/ZoLife.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,33 +24,21 @@ class ResultPhaseChain {
 public:
     using Next = std::function<void()>;
     using Step = std::function<void(const Next& next)>;
-    // The owning state's guard (ZoState::guard) over a callback without arguments.
-    using Guard = std::function<std::function<void()>(std::function<void()>)>;
 
     static constexpr int LABEL_WIDTH = 300;
     static constexpr double LABEL_BOTTOM_GAP = 20;
     static constexpr const char* TAP_TEXT = "battle.reward.please.tap";
 
-    explicit ResultPhaseChain(Guard guard);
+    // The life of the owning screen, which outlives the chain.
+    explicit ResultPhaseChain(const zokr::ZoLife& owner);
 
     ResultPhaseChain& then(std::string name, Step step);
     // Runs the first step.
     void start();
     // fn after ms of game time, while the screen lives.
     void after(int32_t ms, std::function<void()> fn);
-    std::function<void()> guarded(std::function<void()> fn) const { return guard_(std::move(fn)); }
-    // The same for a callback with arguments (a reply, a dialog's answer).
-    template <class Fn> auto guardedWith(Fn fn) const
-    {
-        auto alive = std::make_shared<bool>(false);
-        auto probe = guard_([alive] { *alive = true; });
-        return [probe, alive, fn = std::move(fn)](auto&&... args) mutable {
-            *alive = false;
-            probe();
-            if (*alive)
-                fn(std::forward<decltype(args)>(args)...);
-        };
-    }
+    // fn, run only while the screen lives (its guard).
+    template <class Fn> auto guard(Fn fn) const { return owner_.guard(std::move(fn)); }
 
     // The closing prompt: the menu music, the pulsing tap label centred above the bottom edge of
     // the screen, and taps accepted from now on; the first one runs the action.
@@ -67,7 +57,7 @@ public:
 private:
     void run(size_t index);
 
-    Guard guard_;
+    const zokr::ZoLife& owner_;
     std::vector<std::pair<std::string, Step>> steps_;
     std::vector<std::string> reached_;
     size_t entered_ = 0;

@@ -38,7 +38,7 @@ constexpr double HOP = 24;
 
 ResultScreen::ResultScreen(Callback callback)
     : callback_(std::move(callback))
-    , chain_([this](std::function<void()> fn) -> std::function<void()> { return guard(std::move(fn)); })
+    , chain_(life())
     , loads_(std::make_shared<UiLoads>())
 {
 }

@@ -10,6 +10,7 @@
 #include "tav/data/compati/CampaignDef.h"
 #include "tav/data/compati/RewardData.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ class RewardDialog : public ResultScreen {
 public:
     static constexpr const char* CLASS_NAME = "RewardDialog";
     static constexpr const char* ENCOUNTER = "AppearRaidBossState";
+    static constexpr std::array<const char*, 1> SEATS{ENCOUNTER};
     static constexpr int TITLE_HEIGHT = 214;
     static constexpr uint32_t TITLE_COLOR = 0xB336B3B3;
     static constexpr uint32_t BACKDROP_COLOR = 0x80000000;

@@ -174,7 +174,7 @@ void RewardItemStrip::addItem(size_t i)
         });
 
     auto path = std::make_shared<zokr::ZoPath>();
-    path->add(cx, cy, FALL_SPEED, chain_.guarded([this, i] { landed(i); }));
+    path->add(cx, cy, FALL_SPEED, chain_.guard([this, i] { landed(i); }));
     card->followPath(path);
 }
 
@@ -182,7 +182,7 @@ void RewardItemStrip::landed(size_t i)
 {
     faces_[i]->visible = true;
     const bool last = i + 1 == items_.size();
-    lights_[i]->affect(zokr::ZoModel::AFFECTION_ALPHA_INV_EXPANSION, FLASH_MS, chain_.guarded([this, i, last] {
+    lights_[i]->affect(zokr::ZoModel::AFFECTION_ALPHA_INV_EXPANSION, FLASH_MS, chain_.guard([this, i, last] {
         auto light = lights_[i];
         cards_[i]->remove(light);
         light->dispose();
@@ -194,7 +194,7 @@ void RewardItemStrip::landed(size_t i)
         // Up until its bottom edge meets the card's top edge.
         // Held weakly: the path belongs to the box.
         path->add(box->x + box->width / 2.0, -box->height / 2.0, BOX_SPEED,
-            chain_.guarded([weak = std::weak_ptr<zokr::ZoSprite>(box)] {
+            chain_.guard([weak = std::weak_ptr<zokr::ZoSprite>(box)] {
                 if (auto held = weak.lock())
                     held->affect(zokr::ZoModel::AFFECTION_SWING_FAST, BOX_SWING_MS);
             }));
@@ -215,7 +215,7 @@ void RewardItemStrip::showBand()
     band_->load(plat::Bitmap(int(Zo::width), BAND_HEIGHT, look_.band));
     screen->add(band_);
     auto path = std::make_shared<zokr::ZoPath>();
-    path->add(Zo::width / 2.0, y + BAND_HEIGHT / 2.0, BAND_SPEED, chain_.guarded([this] { showBandText(); }));
+    path->add(Zo::width / 2.0, y + BAND_HEIGHT / 2.0, BAND_SPEED, chain_.guard([this] { showBandText(); }));
     band_->followPath(path);
 }
 
@@ -251,7 +251,7 @@ void RewardItemStrip::moveAway(const std::shared_ptr<zokr::ZoEntity>& part, doub
     ++slideWaitCount_;
     auto path = std::make_shared<zokr::ZoPath>();
     path->add(part->x + part->width / 2.0 + dx, part->y + part->height / 2.0 + dy, SLIDE_OUT_SPEED,
-        chain_.guarded([this, weak = std::weak_ptr<zokr::ZoEntity>(part)] {
+        chain_.guard([this, weak = std::weak_ptr<zokr::ZoEntity>(part)] {
             if (auto gone = weak.lock()) {
                 if (auto parent = screen_.lock())
                     parent->remove(gone);
@@ -274,7 +274,7 @@ void RewardItemStrip::slideOut(std::function<void()> gone)
     if (veil_) {
         ++slideWaitCount_;
         veil_->affect(zokr::ZoModel::AFFECTION_ALPHA_INV_TIMER, VEIL_FADE_MS,
-            chain_.guarded([this, weak = std::weak_ptr<zokr::ZoSprite>(veil_)] {
+            chain_.guard([this, weak = std::weak_ptr<zokr::ZoSprite>(veil_)] {
                 if (auto veil = weak.lock()) {
                     if (auto parent = screen_.lock())
                         parent->remove(veil);

@@ -61,14 +61,14 @@ void SupporterFollowStep::run(ResultPhaseChain& chain, const std::shared_ptr<Use
         FollowConfirmDialog::Arguments arguments;
         arguments.profile = profile;
         arguments.isMaxFollowNum = isMaxFollowNum;
-        arguments.callback = chain.guardedWith([&chain, next](int choice) {
+        arguments.callback = chain.guard([&chain, next](int choice) {
             if (choice != FollowConfirmDialog::CHOICE_FOLLOW) {
                 next();
                 return;
             }
             HttpConnector::main().sendRequest(
                 StrellPacketUtil::create(ServletConstants::PACKET_SUPPORTED_PLAYER_FOLLOW),
-                chain.guardedWith([next](const Value& reply) {
+                chain.guard([next](const Value& reply) {
                     MessageDialog::show(MessageDialog::TYPE_MESSAGE, applyReply(reply), [next](int) { next(); });
                 }));
         });

@@ -5,6 +5,8 @@
 #include "tav/data/compati/ByteBuffer.h"
 #include "tav/data/compati/Value.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -144,6 +146,7 @@ public:
     static void setLogSink(std::function<void(const std::string&)> sink);
     static void log(const std::string& line);
     static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     // Held while a tagged value is read; refuses nesting beyond MAX_DEPTH.
     class Nesting {

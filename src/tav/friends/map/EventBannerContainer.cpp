@@ -67,11 +67,10 @@ EventBannerContainer::EventBannerContainer(double width, double height, std::opt
     untilDateSprite_ = std::make_shared<zokr::ZoSprite>();
     const std::optional<std::string> first = scan();
     button_ = std::make_shared<EventBannerButton>(BANNER_WIDTH, BANNER_HEIGHT, first, events_, std::move(loader));
-    button_->setButtonCallback([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired() || disposed || !current_ || !onTap_)
-            return;
-        onTap_(current_);
-    });
+    button_->setButtonCallback(guard([this] {
+        if (current_ && onTap_)
+            onTap_(current_);
+    }));
     // Linked to the container once it is owned (see linkMembers), so that they move with it.
     add(button_, false);
     add(countdown_, false);
@@ -286,16 +285,11 @@ void EventBannerContainer::slide(std::function<void()> atBottom, std::function<v
 {
     sliding_ = true;
     auto path = std::make_shared<zokr::ZoPath>();
-    const std::weak_ptr<zokr::ZoEntity> self = weak_from_this();
-    const auto guarded = [self](std::function<void()> step) {
-        return [self, step = std::move(step)] {
-            const auto entity = self.lock();
-            if (entity && !entity->disposed && step)
-                step();
-        };
-    };
-    path->add(baseX + width / 2, baseY + SLIDE_DEPTH, SLIDE_SPEED, guarded(std::move(atBottom)));
-    path->add(baseX + width / 2, baseY + height / 2, SLIDE_SPEED, guarded([this, atRest = std::move(atRest)] {
+    path->add(baseX + width / 2, baseY + SLIDE_DEPTH, SLIDE_SPEED, guard([atBottom = std::move(atBottom)] {
+                  if (atBottom)
+                      atBottom();
+              }));
+    path->add(baseX + width / 2, baseY + height / 2, SLIDE_SPEED, guard([this, atRest = std::move(atRest)] {
                   sliding_ = false;
                   if (atRest)
                       atRest();
@@ -334,11 +328,5 @@ void EventBannerContainer::showUntilDate(bool b)
 void EventBannerContainer::drawCountdown() { drawText(*countdown_, countdownText(), TEXT_WIDTH); }
 
 void EventBannerContainer::drawUntilDate() { drawText(*untilDateSprite_, untilDate_, TEXT_WIDTH); }
-
-void EventBannerContainer::dispose()
-{
-    alive_.reset();
-    ZoGroup::dispose();
-}
 
 } // namespace tav

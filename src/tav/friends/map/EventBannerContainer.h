@@ -40,7 +40,6 @@ public:
     // Refused while no event is current.
     void setVisible(bool b) override;
     void update() override;
-    void dispose() override;
     bool isLoaded() const { return button_->isLoaded(); }
 
     double baseX = 0;
@@ -90,7 +89,6 @@ private:
     std::string untilDate_;
     bool sliding_ = false;
     bool linked_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace tav

@@ -129,11 +129,7 @@ void FriendIconButton::redraw(const Profiles& list, bool fill)
         drawnEmpty();
         return;
     }
-    const std::weak_ptr<zokr::ZoEntity> self = weak_from_this();
-    setButtonCallback([self] {
-        if (auto entity = self.lock())
-            static_cast<FriendIconButton&>(*entity).openList();
-    });
+    setButtonCallback(guard([this] { openList(); }));
     auto canvas = std::make_shared<plat::Bitmap>(canvasWidth_, canvasHeight_, 0);
     for (int n = 2; n >= 0; --n) {
         if (!places_[size_t(n)])
@@ -149,10 +145,9 @@ void FriendIconButton::redraw(const Profiles& list, bool fill)
     }
     const auto first = places_[0];
     const int32_t robo = iconRobo(first->leaderRoboId);
-    const std::weak_ptr<bool> alive = alive_;
     const int generation = generation_;
-    UiPorts::assetSource().loadRoboIcon(robo, [this, alive, generation, canvas, first, robo](const UiAssets::Picture& icon) {
-        if (alive.expired() || generation != generation_)
+    UiPorts::assetSource().loadRoboIcon(robo, guard([this, generation, canvas, first, robo](const UiAssets::Picture& icon) {
+        if (generation != generation_)
             return;
         if (icon && !icon->empty())
             canvas->draw(*icon, plat::Matrix2D::scaling(ICON_SCALE, ICON_SCALE).translate(4, 2));
@@ -165,7 +160,7 @@ void FriendIconButton::redraw(const Profiles& list, bool fill)
         showFace(*canvas);
         this->width = canvasWidth_;
         this->height = canvasHeight_;
-    });
+    }));
     scale.x = MARKER_SCALE;
     scale.y = MARKER_SCALE;
     drawnWithFriends();
@@ -173,12 +168,10 @@ void FriendIconButton::redraw(const Profiles& list, bool fill)
 
 void FriendIconButton::openList()
 {
-    const std::weak_ptr<zokr::ZoEntity> self = weak_from_this();
     ZoUtil::pushDialog(LIST_DIALOG, FriendListArguments{nullptr, markerList_, FriendListArguments::TYPE_FOLLOW,
-                                                        [self](int32_t type, const std::shared_ptr<UserProfileData>& profile) {
-                                                            if (auto entity = self.lock(); entity && !entity->disposed)
-                                                                static_cast<FriendIconButton&>(*entity).refresh(type, profile);
-                                                        }});
+                                                        guard([this](int32_t type, const std::shared_ptr<UserProfileData>& profile) {
+                                                            refresh(type, profile);
+                                                        })});
 }
 
 void FriendIconButton::clearPicture()
@@ -186,12 +179,6 @@ void FriendIconButton::clearPicture()
     showFace(plat::Bitmap(canvasWidth_, canvasHeight_, 0));
     width = 0;
     height = 0;
-}
-
-void FriendIconButton::dispose()
-{
-    alive_.reset();
-    ButtonBase::dispose();
 }
 
 } // namespace tav

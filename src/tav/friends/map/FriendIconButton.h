@@ -40,7 +40,6 @@ public:
     // unfollow takes the first entry with that player's uid out; then the marker is redrawn.
     void refresh(int32_t type, const std::shared_ptr<UserProfileData>& profile);
     const Profiles& getStageProfileData() const { return markerList_; }
-    void dispose() override;
 
     // A name of more than four characters shows as its first three and "...".
     static std::string shortName(const std::string& name);
@@ -81,8 +80,6 @@ private:
     std::optional<plat::Bitmap> badgeMutual_;
     std::optional<int32_t> shownRobo_;
     std::string shownName_;
-    // Told when the marker is gone, so that an icon that arrives later draws nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Each redraw counts up; an icon requested by an earlier one is dropped.
     int generation_ = 0;
 };

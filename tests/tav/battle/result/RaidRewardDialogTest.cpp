@@ -3,7 +3,7 @@
 #include "tav/battle/result/RaidBossHpSprite.h"
 #include "tav/battle/result/RaidRewardDialog.h"
 #include "tav/common/ZoUtil.h"
-#include "tav/data/ScreenArguments.h"
+#include "tav/data/arguments/RaidRescueArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/CampaignEnemyParam.h"
 #include "tav/data/compati/RaidBattleInfo.h"

@@ -20,9 +20,7 @@ struct ResultPhaseChainTest : ::testing::Test {
     {
         rig.startScreen();
         tav::CommonUIDesc::init();
-        auto screen = rig.screen;
-        chain = std::make_unique<ResultPhaseChain>(
-            [screen](std::function<void()> fn) -> std::function<void()> { return screen->guard(std::move(fn)); });
+        chain = std::make_unique<ResultPhaseChain>(rig.screen->life());
     }
     void press()
     {
@@ -73,8 +71,7 @@ TEST_F(ResultPhaseChainTest, TapsCountOnlyFromThePromptAndOnce)
 TEST_F(ResultPhaseChainTest, NothingRunsOnceTheScreenIsGone)
 {
     auto screen = std::make_shared<strelltest::ProbeState>("gone", rig.trace);
-    ResultPhaseChain own(
-        [screen](std::function<void()> fn) -> std::function<void()> { return screen->guard(std::move(fn)); });
+    ResultPhaseChain own(screen->life());
     int ran = 0;
     own.then("a", [&](const auto&) { own.after(50, [&ran] { ++ran; }); });
     own.start();

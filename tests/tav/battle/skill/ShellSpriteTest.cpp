@@ -16,7 +16,6 @@ namespace {
 
 struct Flight {
     Flight() : field(rig.battle->field()) { }
-    ~Flight() { RoboBones::resetForTests(); }
     std::shared_ptr<ShellSprite> shell(const std::string& name = "bullet") { return ShellSprite::create(field, name); }
 
     BattleFieldRig rig;

@@ -55,11 +55,6 @@ SkillMoveRig& armed(SkillMoveRig& m, int32_t extraDelay = 600)
     return m;
 }
 
-struct BoneProviderScope {
-    explicit BoneProviderScope(RoboBones::Provider p) { RoboBones::setProvider(std::move(p)); }
-    ~BoneProviderScope() { RoboBones::resetForTests(); }
-};
-
 TEST(SkillMovesShotTest, TheShotHitsItsTargetJustBeforeTheShellLands)
 {
     SkillMoveRig m(S::TYPE_SHOOT);
@@ -96,8 +91,8 @@ TEST(SkillMovesShotTest, AShotStillInItsMoveAfterFourSecondsGoesHome)
     armed(m);
     m.placeUser(0, 1);
     RoboSprite* target = m.place(false, 0, 1);
-    // A muzzle far off the field: the flight would end after the watchdog.
-    BoneProviderScope far([](const RoboSprite& robo, std::string_view) {
+    // A muzzle far off the field: the flight would end after the watchdog. The rig drops it.
+    RoboBones::setProvider([](const RoboSprite& robo, std::string_view) {
         return std::optional<FieldPoint>(FieldPoint{robo.x + 6000, robo.y});
     });
     m.use(target->getSection());

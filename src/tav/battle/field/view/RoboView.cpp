@@ -147,11 +147,7 @@ RoboView::RoboView(const RoboSprite& r, FieldLayers& layers, bool blurFilterOff)
     // The armature loader mirrors once more: player robos face left, enemy robos right.
     if (!player)
         armature->scale.x = -armature->scale.x;
-    std::weak_ptr<bool> alive = alive_;
-    armature->setupCompleted = [this, alive](ZoDisplaySprite&) {
-        if (auto live = alive.lock(); live && *live)
-            armatureReady();
-    };
+    armature->setupCompleted = life_.guard([this](ZoDisplaySprite&) { armatureReady(); });
     layers_.sortable->add(armature, false);
     armature->setupByRoboDef(artOf(*(model.rsrcDef ? model.rsrcDef : model.def)),
                              player ? std::nullopt : std::optional<plat::BitmapFilter>(COLORMATRIX_ENEMY));
@@ -486,11 +482,7 @@ bool RoboView::playAnime(std::string_view label, double speed, std::string_view 
 
 void RoboView::setLater(uint32_t ms, std::function<void()> fn)
 {
-    std::weak_ptr<bool> alive = alive_;
-    zokr::Zo::scheduleCallback(int32_t(ms), [alive, fn = std::move(fn)] {
-        if (auto live = alive.lock(); live && *live)
-            fn();
-    });
+    zokr::Zo::scheduleCallback(int32_t(ms), life_.guard(std::move(fn)));
 }
 
 void RoboView::popup(const std::string& text, uint32_t color)
@@ -872,7 +864,7 @@ void RoboView::dispose()
     if (disposed_)
         return;
     disposed_ = true;
-    *alive_ = false;
+    life_.end();
     for (const auto& [name, handle] : sounds)
         handle->destroy();
     sounds.clear();

@@ -11,6 +11,7 @@
 #include "tav/common/CommonRoboSprite.h"
 
 #include "zokr/ZoGroup.h"
+#include "zokr/ZoLife.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/text/ZoText.h"
 
@@ -167,7 +168,7 @@ private:
     void setLater(uint32_t ms, std::function<void()> fn);
 
     FieldLayers& layers_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    zokr::ZoLife life_;
     std::string canNotUseKey_;
     size_t nextPopup_ = 0;
     bool introSpeechClosed_ = false;

@@ -53,15 +53,11 @@ SectionMarkers::SectionMarkers(SectionSprite& c, FieldLayers& layers, Neighbour 
 void SectionMarkers::load(Picture which, const char* name)
 {
     ++pending_;
-    std::weak_ptr<bool> alive = alive_;
-    UiPorts::assetSource().loadUI(name, [this, which, alive](const UiAssets::Picture& picture) {
-        // An answer after dispose is dropped.
-        auto live = alive.lock();
-        if (!live || !*live)
-            return;
+    // An answer after dispose is dropped.
+    UiPorts::assetSource().loadUI(name, life_.guard([this, which](const UiAssets::Picture& picture) {
         pictures_[which] = picture ? picture : std::make_shared<plat::Bitmap>(8, 8, 0);
         --pending_;
-    });
+    }));
 }
 
 std::shared_ptr<zokr::ZoSprite> SectionMarkers::sprite(Picture which, double frameW, double frameH,
@@ -428,7 +424,7 @@ void SectionMarkers::dispose()
     if (disposed_)
         return;
     disposed_ = true;
-    *alive_ = false;
+    life_.end();
     if (enemyNoticeSprite && !enemyNoticeSprite->disposed)
         enemyNoticeSprite->dispose();
 }

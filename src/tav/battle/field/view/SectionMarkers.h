@@ -4,6 +4,7 @@
 // bingo frames and captions, and the notice of an enemy about to enter.
 #pragma once
 
+#include "zokr/ZoLife.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/text/ZoText.h"
 
@@ -124,7 +125,7 @@ private:
     std::array<std::shared_ptr<plat::Bitmap>, PICTURES> pictures_;
     int pending_ = 0;
     bool disposed_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    zokr::ZoLife life_;
 };
 
 } // namespace tav

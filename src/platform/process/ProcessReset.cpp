@@ -1,0 +1,23 @@
+#include "platform/process/ProcessReset.h"
+
+namespace plat {
+
+namespace {
+
+// Made on first use, since the declarations run during static initialisation in any order.
+std::vector<ProcessReset::Entry>& entries()
+{
+    static std::vector<ProcessReset::Entry> list;
+    return list;
+}
+
+} // namespace
+
+ProcessReset::ProcessReset(Fn reset, std::source_location where)
+{
+    entries().push_back(Entry{reset, where.file_name()});
+}
+
+const std::vector<ProcessReset::Entry>& ProcessReset::all() { return entries(); }
+
+} // namespace plat
