@@ -338,6 +338,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addAccountPackets(all);
         addWorldPackets(all);
         addModePackets(all);
+        addShopPackets(all);
         return all;
     }();
     return handlers;
