@@ -56,7 +56,12 @@ const FakeStore::Paid& FakeStore::pay(const std::string& productId)
 
 void FakeStore::succeedBilling(plat::FakeNativeRuntime& native, const std::string& productId)
 {
-    const Paid& p = pay(productId);
+    deliverBilling(native, pay(productId));
+}
+
+void FakeStore::deliverBilling(plat::FakeNativeRuntime& native, const Paid& p)
+{
+    const std::string productId = p.productId;
     plat::BillingEvent event;
     event.kind = plat::BillingEvent::Kind::PurchaseSucceeded;
     event.productId = productId;

@@ -41,6 +41,8 @@ public:
     // Answers the purchase the game started: store billing delivers a signed purchase, the
     // App Store reports the transaction with its receipt.
     void succeedBilling(plat::FakeNativeRuntime& native, const std::string& productId);
+    // The same for a purchase paid before.
+    void deliverBilling(plat::FakeNativeRuntime& native, const Paid& paid);
     void succeedAppStore(plat::FakeNativeRuntime& native, const std::string& productId);
     // A failed purchase; "already owned" names a product the store holds unconsumed.
     void failBilling(plat::FakeNativeRuntime& native, const std::string& productId, const std::string& reason);

@@ -59,7 +59,6 @@ struct ReceiptRedeemer::State {
     bool running = false;
     // The answers of this run by receipt, for a sender whose receipt an earlier pass took.
     std::map<std::string, int32_t> answered;
-    bool inventoryRegistered = false;
     std::function<void()> inventoryCredited;
 };
 
@@ -244,11 +243,8 @@ void ReceiptRedeemer::checkInventory(std::function<void()> credited)
 {
     if (!Zo::isAndroidPlatform())
         return;
-    State& s = state();
-    s.inventoryCredited = std::move(credited);
-    if (s.inventoryRegistered)
-        return;
-    s.inventoryRegistered = true;
+    state().inventoryCredited = std::move(credited);
+    // Each call loads the inventory again; the billing layer keeps the handler for every later load.
     NativeExtensions::getInventory([](const std::optional<tanative::BillingInventory>& inventory) {
         if (!inventory || inventory->purchaseJsons.empty())
             return;

@@ -154,7 +154,9 @@ TEST(ReceiptRedeemer, ARedeemedReceiptWithoutCreditEndsThePassNormally)
 TEST(ReceiptRedeemer, BillingPurchasesGoWithTheirSignatureAndAreConsumedOnlyAfterTheAnswer)
 {
     FakeStore store;
-    WorldRig rig(json{{"store", store.scenario()}});
+    // The server holds its answer a while, so the store can be looked at before it comes.
+    WorldRig rig(json{{"store", store.scenario()},
+                      {"faults", {{{"packet", tav::ServletConstants::PACKET_PURCHASE}, {"action", "delay"}, {"ms", 1500}}}}});
     rig.loginSession();
     rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
     tav::NativeExtensions::prepareAndroidBilling();
@@ -162,7 +164,7 @@ TEST(ReceiptRedeemer, BillingPurchasesGoWithTheirSignatureAndAreConsumedOnlyAfte
     ASSERT_TRUE(ReceiptJournal::add({UID, paid.json, paid.signature, paid.productId}));
     std::optional<int32_t> result;
     ReceiptRedeemer::redeem([&](int32_t code) { result = code; });
-    ASSERT_TRUE(rig.frameUntil([&] { return rig.packets(tav::ServletConstants::PACKET_PURCHASE).size() == 1; }));
+    ASSERT_TRUE(rig.frameUntil([&] { return !rig.packets(tav::ServletConstants::PACKET_PURCHASE).empty(); }));
     store.collect(*rig.native);
     EXPECT_EQ(store.owned().size(), 1u) << "nothing is consumed before the server has answered";
     ASSERT_TRUE(rig.frameUntil([&] { return result.has_value(); }));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using tav::ShopPrice;
 
 TEST(ShopPrice, ReadsTheStorePriceOutOfItsText)
