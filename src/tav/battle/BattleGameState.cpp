@@ -161,6 +161,9 @@ BattleGameState::BattleGameState(const BattleArguments& args, std::optional<uint
     cardDrawTimerSprite_ = SkeletonSpriteLoader::loadEffectByPath("rsrc/other/cardgear.png");
     loadUIVoice("zone.hurryup");
     loadUIVoice("zone.use.change");
+    // The meteor's and the time stop's announcements, which the mode plays when an item is used.
+    loadUIVoice("zone.use.missile");
+    loadUIVoice("zone.use.timestop");
     loadBattleVoices();
 }
 

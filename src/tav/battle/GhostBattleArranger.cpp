@@ -1,6 +1,7 @@
 #include "tav/battle/GhostBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/BattleGameState.h"
 #include "tav/battle/BattleGameStateInternal.h"
 #include "tav/battle/field/BattleField.h"
@@ -256,7 +257,7 @@ void GhostBattleArranger::sacrificeCards(RoboSprite& robo)
             continue;
         roboStates[size_t(index)] = STATE_USED;
         if (manager_)
-            manager_->pushLostCardId(LOST_SELF, (*ghostData->robos)[size_t(index)]->roboId);
+            manager_->modeView().pushLostCardId(LOST_SELF, (*ghostData->robos)[size_t(index)]->roboId);
     }
 }
 
@@ -285,7 +286,7 @@ void GhostBattleArranger::destroyCards(int32_t type, int32_t num, bool playerSid
     for (const auto& [k, index] : selectGhostSacrifice(type, num)) {
         roboStates[size_t(index)] = STATE_USED;
         if (manager_)
-            manager_->pushLostCardId(LOST_OPPONENT, (*ghostData->robos)[size_t(index)]->roboId);
+            manager_->modeView().pushLostCardId(LOST_OPPONENT, (*ghostData->robos)[size_t(index)]->roboId);
     }
     rebuildNextRobo();
 }

@@ -2,7 +2,8 @@
 // rewards of its reply, the match result screen, and the way back to the match lobby.
 #include "tav/battle/GhostBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/ModeReply.h"
 #include "tav/battle/result/MatchRewardDialog.h"
 #include "tav/common/ZoUtil.h"
@@ -76,7 +77,7 @@ void GhostBattleArranger::resultReceived(const Value& reply, int32_t result, int
 
 void GhostBattleArranger::showResult(const Value& reply, int32_t result, std::vector<int32_t> newRoboFlags)
 {
-    manager_->cleanupOnBattleResult();
+    manager_->modeView().cleanupOnBattleResult();
     const Value& d = at(reply, 0);
     auto& user = UserDataWrapper::wrapper;
     const auto items = recordsAt<ItemParam>(reply, 1);

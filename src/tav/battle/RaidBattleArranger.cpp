@@ -1,6 +1,7 @@
 #include "tav/battle/RaidBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/BattleGameState.h"
 #include "tav/battle/BattleGameStateInternal.h"
 #include "tav/battle/field/BattleField.h"

@@ -2,7 +2,8 @@
 // the reply's rewards, the raid result screen, and the way back to the raid lobby.
 #include "tav/battle/RaidBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/ModeReply.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionGroup.h"
@@ -118,7 +119,7 @@ void RaidBattleArranger::showResult(const Value& reply, int32_t result, int32_t 
         user.addMoney(reward->money);
     if (reward->rankupRewardMetal > 0)
         user.addFreeMetal(reward->rankupRewardMetal);
-    manager_->cleanupOnBattleResult();
+    manager_->modeView().cleanupOnBattleResult();
     RaidRewardDialog::Arguments args;
     args.result = result;
     args.info = raidInfoWrapper;

@@ -2,7 +2,8 @@
 // notices, escape enemies, placements and the end decisions.
 #include "tav/battle/SingleBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/BattleGameState.h"
 #include "tav/battle/BattleGameStateInternal.h"
 #include "tav/battle/field/BattleField.h"
@@ -111,7 +112,7 @@ bool SingleBattleArranger::isLoaded() const
     return BattleArranger::isLoaded();
 }
 
-void SingleBattleArranger::setup(BattleGameManager* manager)
+void SingleBattleArranger::setup(BattleSession* manager)
 {
     BattleArranger::setup(manager);
     // The order is drawn once per battle, from the rules' stream, and kept across retries.

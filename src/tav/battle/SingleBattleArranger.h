@@ -48,7 +48,7 @@ public:
 
     SingleBattleArranger(std::shared_ptr<ZoneDef> zonedef, uint32_t campaignIndex, EscapeEnemies escapeEnemys);
 
-    void setup(BattleGameManager* manager) override;
+    void setup(BattleSession* manager) override;
     bool isLoaded() const override;
     int32_t getWave() override { return int32_t(waveIndex); }
     void battleReady() override;

@@ -2,7 +2,8 @@
 // screen and where the player goes from there.
 #include "tav/battle/SingleBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/BattleGameStateInternal.h"
 #include "tav/battle/result/LoseDialog.h"
 #include "tav/battle/result/RewardDialog.h"
@@ -111,7 +112,7 @@ void SingleBattleArranger::onFinishReply(const Value& reply, int32_t result, int
                 player.addMoney(reward->money);
             if (reward->rankupRewardMetal > 0)
                 player.addFreeMetal(reward->rankupRewardMetal);
-            manager_->cleanupOnBattleResult();
+            manager_->modeView().cleanupOnBattleResult();
             showResult(result, firstClear, reward, oldRobos, newRobos, newRoboFlags, clearTime);
         });
     });
