@@ -45,19 +45,7 @@ GhostBattleArranger::GhostBattleArranger(std::shared_ptr<GhostBattleData> ghostD
         CommonRoboSprite::preload(battle_internal::artOf(*def), counted(), tinted(*def));
         // The lost-card notices show the robo's card.
         RsrcManager::getInstance().loadCard(def->id, counted());
-        for (int32_t skillId : def->skills.value_or(std::vector<int32_t>{})) {
-            const auto skill = GameSetting::getSkillDef(skillId);
-            if (!skill || !skill->typeParam)
-                continue;
-            if (skill->type == SkillDef::TYPE_SUMMON_ALL) {
-                for (int32_t summonedId : *skill->typeParam)
-                    if (const auto summoned = GameSetting::getRoboDef(summonedId))
-                        CommonRoboSprite::preload(battle_internal::artOf(*summoned), counted(), tinted(*summoned));
-            } else if (skill->type == SkillDef::TYPE_SLASH_SUMMON && !skill->typeParam->empty()) {
-                if (const auto summoned = GameSetting::getRoboDef(skill->typeParam->front()))
-                    CommonRoboSprite::preload(battle_internal::artOf(*summoned), counted(), std::nullopt);
-            }
-        }
+        battle_internal::preloadSummons(*def, [this] { return countedLoad(); });
     }
 }
 

@@ -80,7 +80,8 @@ public:
     std::shared_ptr<CampaignDef> campaigndef;
 
 private:
-    void preloadEnemy(int32_t roboId, bool tinted);
+    // A wave or escape enemy's sprite and face, its skills' ground condition and its summons.
+    void preloadEnemy(int32_t roboId);
     void showNotices(uint32_t wave);
     void tick();
     void tryEnemySkill();
