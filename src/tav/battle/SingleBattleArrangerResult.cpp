@@ -237,8 +237,11 @@ void SingleBattleArranger::raidBossChallenge(const std::shared_ptr<RewardData>& 
                                         if (const auto stamina = parts[4].recordAs<StaminaData>())
                                             UserDataWrapper::wrapper.setStaminaData(stamina);
                                         const auto flags = battle_internal::intsOf(parts[5]);
+                                        // The lobby announces a rank-up of this stage as the
+                                        // world map would.
                                         RaidBattleArguments raid{parts[0], parts[1], parts[2], parts[3],
-                                                                 flags && !flags->empty() && (*flags)[0] == 1};
+                                                                 flags && !flags->empty() && (*flags)[0] == 1,
+                                                                 lastRank, metal};
                                         ZoUtil::switchScreen(RAID_STATE, raid);
                                     }));
                             }));
