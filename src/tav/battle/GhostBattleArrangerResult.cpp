@@ -17,6 +17,7 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/net/ResponseMismatchError.h"
 #include "tav/net/StrellPacketUtil.h"
 
 #include "platform/audio/SoundManager.h"
@@ -57,6 +58,9 @@ void GhostBattleArranger::resultReceived(const Value& reply, int32_t result, int
                                          const ResultCallback& callback)
 {
     const auto items = recordsAt<ItemParam>(reply, 1);
+    const Value& values = at(reply, 2);
+    ResponseMismatchError::requireItemValues(items ? items->size() : 0, values.isList() ? values.asList().size() : 0,
+                                             "match finish");
     std::vector<int32_t> newRoboFlags;
     for (const auto& item : items.value_or(std::vector<std::shared_ptr<ItemParam>>{}))
         newRoboFlags.push_back(item && item->kind == ItemParam::KIND_ROBO

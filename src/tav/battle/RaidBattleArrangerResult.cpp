@@ -19,6 +19,7 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/net/ResponseMismatchError.h"
 #include "tav/net/StrellPacketUtil.h"
 
 #include "platform/audio/SoundManager.h"
@@ -90,6 +91,8 @@ void RaidBattleArranger::resultReceived(const Value& reply, int32_t result, int3
         requestLobby(0, 0);
         return;
     }
+    ResponseMismatchError::requireItemValues(reward->items ? reward->items->size() : 0,
+                                             reward->param ? reward->param->size() : 0, "raid finish");
     std::vector<int32_t> newRoboFlags;
     for (const auto& item : reward->items.value_or(std::vector<std::shared_ptr<ItemParam>>{}))
         newRoboFlags.push_back(

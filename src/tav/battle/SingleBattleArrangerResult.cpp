@@ -86,11 +86,9 @@ void SingleBattleArranger::onFinishReply(const Value& reply, int32_t result, int
     const Robos newRobos = parts.size() > 2 ? robosOf(parts[2], "robos after") : std::nullopt;
     const auto items = reward->items.value_or(std::vector<std::shared_ptr<ItemParam>>{});
     const auto values = reward->param.value_or(std::vector<Value>{});
-    // Every item is applied with its own value; a reply that lacks one is refused before anything
-    // is credited.
-    if (values.size() < items.size()
-        || std::any_of(items.begin(), items.end(), [](const auto& item) { return !item; }))
-        throw ResponseMismatchError("finish zone, items without their values");
+    ResponseMismatchError::requireItemValues(items.size(), values.size(), "finish zone");
+    if (std::any_of(items.begin(), items.end(), [](const auto& item) { return !item; }))
+        throw ResponseMismatchError("finish zone, an item of another kind");
 
     UserDataWrapper& player = UserDataWrapper::wrapper;
     std::vector<int32_t> newRoboFlags;

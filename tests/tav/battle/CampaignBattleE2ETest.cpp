@@ -26,6 +26,7 @@
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/CampaignEscapeEnemyParam.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/UserProfileData.h"
@@ -306,6 +307,12 @@ struct CampaignE2E {
         return waitPackets(ServletConstants::PACKET_FINISH_ZONE, finishes + 1);
     }
 };
+
+// A reward item of coins, and the server's value of it.
+json coins(int32_t amount)
+{
+    return {{"ItemParam", {{"kind", tav::ItemParam::KIND_MONEY}, {"id", amount}}}};
+}
 
 json scenario(json player = json::object())
 {
@@ -606,6 +613,12 @@ TEST(CampaignBattleE2E, ARefusedOrMalformedReplyEndsInTheConnectionsDialogAndThe
     const Case cases[] = {
         {"check retry refused", {{"servlet", "main"}, {"packet", ServletConstants::PACKET_CHECK_RETRY}, {"action", "code"}, {"code", -6}}, false},
         {"finish of the wrong shape", {{"packet", ServletConstants::PACKET_FINISH_ZONE}, {"reply", json::array({5})}}, true},
+        {"finish with fewer values than items",
+         {{"packet", ServletConstants::PACKET_FINISH_ZONE},
+          {"reply", json::array({{{"RewardData", {{"money", 150}, {"items", json::array({coins(50), coins(70)})},
+                                                  {"param", json::array({coins(50)})}}}},
+                                 json::array(), json::array()})}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
