@@ -186,3 +186,22 @@ TEST(BattleScreenField, TheDrawGearStacksOverTheRobosAndTheChainCounterUnderThem
     }
     EXPECT_EQ(robos, 2u);
 }
+
+TEST(BattleScreenField, TheDrawGearTurnsOnceForEachDrawOverTheIntervalAnd300ms)
+{
+    BattleScreenRig rig;
+    TimedBattleDemo::playMs = 100;
+    BattleScreenRig::leaveLessonOut(1);
+    auto screen = BattleScreenRig::make(BattleScreenRig::campaign(1, 0, BattleScreenRig::deck({10, 11, 20, 30, 40, 10})));
+    ASSERT_TRUE(rig.load(*screen));
+    rig.show(screen);
+    rig.runFor(3000);
+    const tav::SkeletonSprite& gear = *screen->cardDrawTimerSprite();
+    EXPECT_EQ(gear.currentLabel, std::optional<std::string>("start"));
+    screen->addEnergy(100);
+    ASSERT_TRUE(BattleScreenRig::playCard(*screen));
+    ASSERT_GT(screen->getNextCardTime(), 0) << "a draw is due";
+    EXPECT_EQ(gear.currentLabel, std::optional<std::string>("around"));
+    ASSERT_GT(screen->getDrawInterval(), 0u);
+    EXPECT_DOUBLE_EQ(gear.speedRate, 1000.0 / (screen->getDrawInterval() + 300));
+}
