@@ -1,8 +1,9 @@
 // The battle screen: one state that runs one battle from the intro demo to the hand-over to the
-// result screens, and the battle manager every unit of the battle sees. Construction picks the
-// mode object, sets the planet whose upgrades apply, and starts and counts every load the battle
-// needs; create() builds the field's layers and the HUD and hands over to the intro demo, at whose
-// end the hand is dealt and the stamina use is reported.
+// result screens; the battle manager its HUD units see, which is also the session, the mode view
+// and the hand the rules reach. Construction picks the mode object, sets the planet whose upgrades
+// apply, and starts and counts every load the battle needs; create() builds the field's layers and
+// the HUD and hands over to the intro demo, at whose end the hand is dealt and the stamina use is
+// reported.
 //
 // The field is the headless core drawn by its real view: the view's layers are the screen's field
 // layers, stacked between the background and the hand of cards, the screen's loading waits on the
