@@ -84,6 +84,7 @@ public:
 
     ProcessScope scope;
     RecordingFieldView view;
+    RecordingModeView hud;
     std::unique_ptr<tav::HeadlessBattle> battle;
     std::vector<std::string> reports;
 

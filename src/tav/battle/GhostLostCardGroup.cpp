@@ -70,12 +70,10 @@ void GhostLostCardGroup::build()
     card_->height = CARD_HEIGHT;
     LayoutManager::align(*card_, LayoutManager::CENTER_TOP, 0, 0, CARD_WIDTH, CARD_HEIGHT, LayoutBox(0, 0, WIDTH, HEIGHT));
     add(card_);
-    std::weak_ptr<zokr::ZoSprite> weak = card_;
     const auto def = GameSetting::getRoboDef(roboId);
     const int32_t cost = def ? def->cost : 0;
-    RsrcManager::getInstance().loadCard(roboId, [weak, cost, drawn = cardDrawn_](const RsrcManager::Picture& picture) {
-        auto sprite = weak.lock();
-        if (!sprite || sprite->disposed || !picture)
+    RsrcManager::getInstance().loadCard(roboId, guard([this, cost](const RsrcManager::Picture& picture) {
+        if (card_->disposed || !picture)
             return;
         plat::Bitmap face = *picture;
         if (cost > 0 && CommonUIDesc::roboCardSpriteCostLabel) {
@@ -84,9 +82,9 @@ void GhostLostCardGroup::build()
             CommonUIDesc::roboCardSpriteCostLabel->setPosition(0, 6);
             CommonUIDesc::roboCardSpriteCostLabel->drawOnto(face);
         }
-        sprite->load(face);
-        *drawn = true;
-    });
+        card_->load(face);
+        cardDrawn_ = true;
+    }));
 }
 
 void GhostLostCardGroup::burn()

@@ -39,7 +39,7 @@ public:
 
     const std::shared_ptr<zokr::ZoSprite>& card() const { return card_; }
     const std::shared_ptr<zokr::ZoSprite>& plate() const { return plate_; }
-    bool cardDrawn() const { return *cardDrawn_; }
+    bool cardDrawn() const { return cardDrawn_; }
 
 private:
     void build();
@@ -48,8 +48,7 @@ private:
     int32_t roboId_;
     std::shared_ptr<zokr::ZoSprite> plate_;
     std::shared_ptr<zokr::ZoSprite> card_;
-    // Shared with the card picture's answer, which may come after the notice is gone.
-    std::shared_ptr<bool> cardDrawn_ = std::make_shared<bool>(false);
+    bool cardDrawn_ = false;
 };
 
 } // namespace tav
