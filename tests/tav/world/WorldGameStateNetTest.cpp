@@ -106,6 +106,8 @@ TEST(WorldGameStateNet, ANewPlayerHasOnlyTheFirstZoneFriendsMissionsAndTheBoostS
     w.rig.tap(*world->zoneSprite(2));
     w.rig.runFor(300);
     EXPECT_TRUE(w.rig.packets(ServletConstants::PACKET_GET_ZONE).empty());
+    // The arrival's login present request travels on its own: the stand-in sees it once it landed.
+    EXPECT_TRUE(w.rig.frameUntil([&] { return !w.rig.packets(ServletConstants::PACKET_DAILY_PRESENT).empty(); }, 5000));
     EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_DAILY_PRESENT).size(), 1u);
 }
 
