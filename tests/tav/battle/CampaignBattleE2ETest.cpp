@@ -37,6 +37,7 @@
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/TextButton.h"
+#include "tav/data/arguments/RaidBattleArguments.h"
 #include "tav/data/arguments/TalkEventArguments.h"
 #include "tav/data/arguments/WorldArguments.h"
 
