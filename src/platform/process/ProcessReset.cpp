@@ -13,9 +13,9 @@ std::vector<ProcessReset::Entry>& entries()
 
 } // namespace
 
-ProcessReset::ProcessReset(Fn reset, std::source_location where)
+ProcessReset::ProcessReset(Fn reset, const char* file)
 {
-    entries().push_back(Entry{reset, where.file_name()});
+    entries().push_back(Entry{reset, file});
 }
 
 const std::vector<ProcessReset::Entry>& ProcessReset::all() { return entries(); }

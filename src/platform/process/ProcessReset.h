@@ -4,7 +4,6 @@
 // list of services is kept by hand.
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,10 @@ public:
     };
 
     // Declared as an inline variable (or an inline static member) in the service's header, so that
-    // it is made once in every program that includes the header, whatever the linker keeps.
-    explicit ProcessReset(Fn reset, std::source_location where = std::source_location::current());
+    // it is made once in every program that includes the header, whatever the linker keeps. The
+    // file is that of the declaration, filled in by the compiler (the fuzz build's clang has no
+    // std::source_location).
+    explicit ProcessReset(Fn reset, const char* file = __builtin_FILE());
     ProcessReset(const ProcessReset&) = delete;
     ProcessReset& operator=(const ProcessReset&) = delete;
 
