@@ -49,6 +49,12 @@ void ZoMouseControl::update()
                     margin * margin)
                     startDrag(target);
             } else if (!target->releaseOnLeftDisabled) {
+                // A sprite on its own path (a button flying in) is not scrolled away from under the
+                // finger: its press point travels with it, and only the pointer leaving it cancels.
+                if (target->existsPathMotion()) {
+                    target->pressedX = cut(target->globalX());
+                    target->pressedY = cut(target->globalY());
+                }
                 // The sprite itself moved more than 15 units since the press (its list scrolled),
                 // or the pointer left it.
                 const bool moved = squared(int64_t(target->pressedX) - cut(target->globalX()),

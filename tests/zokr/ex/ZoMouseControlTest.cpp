@@ -189,6 +189,24 @@ TEST(ZoMouseControl, LeavingBeyondTheMarginOrTheSpriteMovingCancelsThePress)
     }
 }
 
+TEST(ZoMouseControl, ASpriteFlyingInAlongItsOwnPathKeepsThePressTakenOnTheWay)
+{
+    // As the title's buttons come in: 25 below their place, up along a path in 300 ms.
+    ClickRig rig;
+    auto a = rig.sprite("a", 100, 125, 100, 50);
+    rig.frame();
+    auto path = std::make_shared<zokr::ZoPath>();
+    path->add(150, 120, 200).add(150, 125, 100);
+    a->followPath(path, 0, zokr::ZoEntity::PATH_FORWARD, false, true);
+    rig.frame();
+    rig.press(150, 140);
+    rig.frames(25);
+    ASSERT_LE(a->y, 101) << "the sprite has come to its place";
+    rig.release(150, 140);
+    rig.frames(2);
+    EXPECT_EQ(rig.events, (Events{"a.press", "a.release"}));
+}
+
 TEST(ZoMouseControl, ADragStartsExactlyAtTheDragMargin)
 {
     struct Case {
