@@ -1,5 +1,6 @@
 #include "zokr/Zo.h"
 
+#include "zokr/ZoDrawSwitch.h"
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoModel.h"
@@ -32,6 +33,17 @@
 namespace zokr {
 
 namespace {
+
+// Pointer events that wait for a frame: a press or a release the states have not yet seen a frame
+// of holds back the next press or release (and what follows it), so that a click whose press and
+// release arrive together, or several clicks between two frames, each show.
+constexpr size_t MAX_HELD_POINTER_EVENTS = 256;
+bool pressChangedSinceFrame = false;
+std::deque<plat::AppEvent>& heldPointer()
+{
+    static std::deque<plat::AppEvent> held;
+    return held;
+}
 
 std::string describe(const std::exception& error)
 {
@@ -222,11 +234,30 @@ void Zo::run()
 void Zo::handleEvent(const plat::AppEvent& event)
 {
     using plat::AppEventType;
+    const auto applyPointer = [](const plat::AppEvent& pointer) {
+        stageX_ = pointer.x;
+        stageY_ = pointer.y;
+        if (pointer.type == AppEventType::PointerMove)
+            return;
+        pressChangedSinceFrame = true;
+        if (mouse_ && pointer.type == AppEventType::PointerDown)
+            mouse_->onMouseDown();
+        else if (mouse_)
+            mouse_->onMouseUp();
+    };
     try {
         switch (event.type) {
         case AppEventType::Frame:
             if (listening_)
                 frame();
+            pressChangedSinceFrame = false;
+            while (!heldPointer().empty()) {
+                const plat::AppEvent held = heldPointer().front();
+                if (held.type != AppEventType::PointerMove && pressChangedSinceFrame)
+                    break;
+                heldPointer().pop_front();
+                applyPointer(held);
+            }
             break;
         case AppEventType::FocusLost:
             focusLost();
@@ -245,20 +276,12 @@ void Zo::handleEvent(const plat::AppEvent& event)
                 keys_->onKeyUp(event.keyCode);
             break;
         case AppEventType::PointerDown:
-            stageX_ = event.x;
-            stageY_ = event.y;
-            if (mouse_)
-                mouse_->onMouseDown();
-            break;
         case AppEventType::PointerMove:
-            stageX_ = event.x;
-            stageY_ = event.y;
-            break;
         case AppEventType::PointerUp:
-            stageX_ = event.x;
-            stageY_ = event.y;
-            if (mouse_)
-                mouse_->onMouseUp();
+            if (heldPointer().empty() && !(event.type != AppEventType::PointerMove && pressChangedSinceFrame))
+                applyPointer(event);
+            else if (heldPointer().size() < MAX_HELD_POINTER_EVENTS)
+                heldPointer().push_back(event);
             break;
         case AppEventType::Swipe:
             onSwipe(event.swipeX, event.swipeY);
@@ -382,7 +405,7 @@ void Zo::updateStates()
 
 void Zo::draw()
 {
-    if (!context_)
+    if (!context_ || !ZoDrawSwitch::drawsFrames)
         return;
     drawScene();
     present();
@@ -668,6 +691,7 @@ void Zo::releaseInput()
 
 void Zo::resetPointer()
 {
+    heldPointer().clear();
     if (!mouse_)
         return;
     mouse_->releaseAll();
@@ -1077,6 +1101,9 @@ void Zo::resetForTests()
     keys_.reset();
     arbiter_.reset();
     stageX_ = stageY_ = 0;
+    heldPointer().clear();
+    pressChangedSinceFrame = false;
+    ZoDrawSwitch::drawsFrames = true;
     lostContextHandlers_.clear();
 }
 
