@@ -1,7 +1,7 @@
-// The client as scripts/run ships it, idle at the title and at the world map and over ten battles:
-// the share of a core it takes at its frame rate when every frame is drawn (as in a window, and as
-// a headless run did before it stopped drawing frames nobody sees) and headless, and its resident
-// memory after each battle, which must come back to its level instead of growing battle by battle.
+// The client as scripts/run ships it, idle at the title, at the world map and after a battle: the
+// share of a core it takes at its frame rate when every frame is drawn (as in a window, and as a
+// headless run did before it stopped drawing frames nobody sees) and headless, and its resident
+// memory at each of those points.
 // Runs the play bench/plays/idle-and-battles.play through scripts/run on this build and reports
 // what its measure steps wrote.
 #include <cstdio>
