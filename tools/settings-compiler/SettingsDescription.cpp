@@ -46,7 +46,7 @@ struct Sources {
     {
         const auto it = texts.find(locale);
         if (it == texts.end())
-            throw DescriptionError("no texts/" + locale + ".json in " + directory.string());
+            throw DescriptionError("no texts/" + locale + ".json nor texts/" + locale + "/ in " + directory.string());
         return it->second;
     }
 };
@@ -79,6 +79,63 @@ void localize(Json& value, const std::string& locale)
             localize(element, locale);
 }
 
+// Folds one texts file into its locale's dictionary. Sections merge key by key, so that each screen
+// may bring its own file; a text given twice is a fault, since which one wins would hang on names.
+void mergeTexts(Json& into, const Json& part, const std::string& path, std::map<std::string, std::string>& origins,
+                const std::string& file)
+{
+    if (!part.is_object())
+        throw DescriptionError(file + (path.empty() ? "" : " " + path) + " needs an object");
+    for (auto it = part.begin(); it != part.end(); ++it) {
+        const std::string where = path.empty() ? it.key() : path + "[" + it.key() + "]";
+        Json& target = into[it.key()];
+        if (target.is_null() && it.value().is_object()) {
+            target = Json::object();
+            origins[where] = file;
+        }
+        if (target.is_object() && it.value().is_object()) {
+            mergeTexts(target, it.value(), where, origins, file);
+            continue;
+        }
+        if (!target.is_null() && !it.value().is_null())
+            throw DescriptionError(file + ": " + where + " is already given in " + origins[where]);
+        if (!it.value().is_null() || target.is_null()) {
+            target = it.value();
+            origins[where] = file;
+        }
+    }
+}
+
+// Each locale's texts: texts/<locale>.json, then every texts/<locale>/*.json in name order.
+void readTexts(const std::filesystem::path& directory, std::map<std::string, Json>& texts)
+{
+    const std::filesystem::path root = directory / "texts";
+    if (!std::filesystem::is_directory(root))
+        return;
+    std::map<std::string, std::vector<std::filesystem::path>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            files[entry.path().stem().string()].insert(files[entry.path().stem().string()].begin(), entry.path());
+        } else if (entry.is_directory()) {
+            std::vector<std::filesystem::path> parts;
+            for (const auto& part : std::filesystem::directory_iterator(entry.path()))
+                if (part.is_regular_file() && part.path().extension() == ".json")
+                    parts.push_back(part.path());
+            std::sort(parts.begin(), parts.end());
+            auto& locale = files[entry.path().filename().string()];
+            locale.insert(locale.end(), parts.begin(), parts.end());
+        }
+    }
+    for (const auto& [locale, paths] : files) {
+        Json merged = Json::object();
+        std::map<std::string, std::string> origins;
+        for (const auto& path : paths)
+            mergeTexts(merged, readJson(path), "", origins,
+                       "texts/" + std::filesystem::relative(path, root).generic_string());
+        texts[locale] = std::move(merged);
+    }
+}
+
 Sources readSources(const std::filesystem::path& directory)
 {
     Sources sources;
@@ -95,10 +152,7 @@ Sources readSources(const std::filesystem::path& directory)
             sources.game.merge_patch(readJson(part));
     }
     sources.editions = readJson(directory / "editions.json");
-    if (std::filesystem::is_directory(directory / "texts"))
-        for (const auto& entry : std::filesystem::directory_iterator(directory / "texts"))
-            if (entry.path().extension() == ".json")
-                sources.texts[entry.path().stem().string()] = readJson(entry.path());
+    readTexts(directory, sources.texts);
     return sources;
 }
 

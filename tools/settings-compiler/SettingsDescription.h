@@ -4,7 +4,8 @@
 //   game.json          the GameDef in its JSON form, without its dictionary
 //   game/*.json        the definitions, each file a merge patch over game.json, in name order;
 //                      a text may be given as {"ja": "…", "en": "…"}, and each file takes its locale's
-//   texts/<locale>.json  a DictDef per locale whose texts exist
+//   texts/<locale>.json  a DictDef per locale whose texts exist, completed by every
+//   texts/<locale>/*.json  in name order (one file per screen); a key given twice is a fault
 //   editions.json      {"home": {...}, "publisher": {...}, "versions": [...]}: per edition the texts
 //                      locale and a JSON merge patch over game.json; per later settings version
 //                      a version number and a patch over the home edition

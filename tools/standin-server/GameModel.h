@@ -25,6 +25,7 @@
 #include <set>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ struct Player {
     int32_t nextUniqueKey = 900000;
     // Whether the scenario's friends have joined the players this one follows.
     bool friendsSeeded = false;
+    // The garage's: the stream that decides this player's combine evolutions, seeded at first
+    // need from the scenario's "evolutionSeed".
+    std::optional<std::mt19937> evolutionStream;
 };
 
 // What a take-over use comes to, with the player the account belongs to on success.
@@ -205,6 +209,11 @@ void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
 void addAccountPackets(std::map<int32_t, PacketHandler>& handlers);
 void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
 void addModePackets(std::map<int32_t, PacketHandler>& handlers);
+void addGaragePackets(std::map<int32_t, PacketHandler>& handlers);
+
+// The robos a returning player starts with (more than two pages of the garage's cards) and decks A
+// and B made of them, where the scenario's player does not name them.
+void giveStartingRobos(tav::UserData& data, bool robosGiven, bool decksGiven);
 
 // The friends of the login data: the players this one follows, the scenario's "friends" (each a
 // UserProfileData, followed unless its followState says otherwise) among them from the first login.

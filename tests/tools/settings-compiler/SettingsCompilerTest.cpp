@@ -137,3 +137,51 @@ TEST(SettingsCompiler, FaultsInTheDescriptionNameTheFileAndField)
                 "locale \"../x\" is not a plain locale code");
     std::filesystem::remove_all(scratch);
 }
+
+TEST(SettingsCompiler, ALocalesTextsMergeFromItsFolderAndAKeyGivenTwiceIsAFault)
+{
+    const auto scratch = std::filesystem::temp_directory_path() / "strell_settings_texts_test";
+    std::filesystem::remove_all(scratch);
+    std::filesystem::copy(dataDir, scratch, std::filesystem::copy_options::recursive);
+    const auto write = [&](const std::string& file, const std::string& content) {
+        std::filesystem::create_directories((scratch / file).parent_path());
+        std::ofstream(scratch / file, std::ios::trunc) << content;
+    };
+    const auto dictOf = [&](const char* path) {
+        const SettingsDescription description = SettingsDescription::load(scratch);
+        const SettingsFile* file = description.find(path);
+        EXPECT_NE(file, nullptr) << path;
+        return decode(file->bytes())->dict;
+    };
+    write("texts/en/garage.json", R"({"uitext": {"garage.title": "Garage"}, "textplain": {"GARAGE": "GARAGE"}})");
+    write("texts/en/gacha.json", R"({"uitext": {"gacha.title": "Gacha"}})");
+    write("texts/ja/garage.json", R"({"uitext": {"garage.title": "ガレージ"}})");
+    // A locale may hold all its texts in its folder.
+    write("texts/fr/all.json", R"({"uitext": {"garage.title": "Garage FR"}, "locale": "fr"})");
+
+    const auto en = dictOf("setting/0_en.dat");
+    EXPECT_EQ(*en->uitext.find("garage.title"), "Garage");
+    EXPECT_EQ(*en->uitext.find("gacha.title"), "Gacha");
+    EXPECT_EQ(*en->textplain.find("GARAGE"), "GARAGE");
+    EXPECT_NE(en->uitext.find("message.connection.error"), nullptr) << "texts/en.json is still read";
+    EXPECT_EQ(*dictOf("setting/0.dat")->uitext.find("garage.title"), "ガレージ");
+    EXPECT_EQ(*dictOf("setting/setting.dat.0.fr.31")->uitext.find("garage.title"), "Garage FR");
+
+    const auto expectFault = [&](const std::string& file, const std::string& content, const std::string& message) {
+        write(file, content);
+        try {
+            SettingsDescription::load(scratch);
+            ADD_FAILURE() << message;
+        } catch (const DescriptionError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+        std::filesystem::remove(scratch / file);
+    };
+    expectFault("texts/en/zoo.json", R"({"uitext": {"gacha.title": "Again"}})",
+                "texts/en/zoo.json: uitext[gacha.title] is already given in texts/en/gacha.json");
+    expectFault("texts/en/zoo.json", R"({"uitext": {"message.title": "Again"}})",
+                "texts/en/zoo.json: uitext[message.title] is already given in texts/en.json");
+    expectFault("texts/en/zoo.json", R"({"locale": "de"})", "texts/en/zoo.json: locale is already given in texts/en.json");
+    expectFault("texts/en/zoo.json", R"(["garage"])", "texts/en/zoo.json needs an object");
+    std::filesystem::remove_all(scratch);
+}
