@@ -250,14 +250,6 @@ void Zo::handleEvent(const plat::AppEvent& event)
         case AppEventType::Frame:
             if (listening_)
                 frame();
-            pressChangedSinceFrame = false;
-            while (!heldPointer().empty()) {
-                const plat::AppEvent held = heldPointer().front();
-                if (held.type != AppEventType::PointerMove && pressChangedSinceFrame)
-                    break;
-                heldPointer().pop_front();
-                applyPointer(held);
-            }
             break;
         case AppEventType::FocusLost:
             focusLost();
@@ -319,6 +311,13 @@ void Zo::frame()
     }
     // A switch asked for during the frame happens whether the frame ran, was skipped or failed.
     runPendingSwitch();
+    // This frame has seen its press or release: what waited behind it comes in again, up to the
+    // next press or release, which the next frame sees.
+    pressChangedSinceFrame = false;
+    std::deque<plat::AppEvent> held;
+    held.swap(heldPointer());
+    for (const plat::AppEvent& event : held)
+        handleEvent(event);
 }
 
 void Zo::runFrameSteps()
