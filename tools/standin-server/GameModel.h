@@ -152,6 +152,10 @@ public:
     // Replaces the players with those of a state; fails on a state it cannot read.
     void restore(const nlohmann::json& state);
 
+    // ---- store purchases (PacketsShop.cpp) ----
+    // Marks the store order as credited; false when it was credited before.
+    bool redeemOrder(const std::string& orderId) { return redeemedOrders_.insert(orderId).second; }
+
 private:
     struct IssuedCode {
         int32_t uid = 0;
@@ -172,6 +176,7 @@ private:
     bool seeded_ = false;
     std::map<std::string, IssuedCode> codes_;
     std::map<std::string, int32_t> links_;
+    std::set<std::string> redeemedOrders_;
 };
 
 // One packet as its handler sees it; extras are the extra responses the answer carries.
@@ -209,6 +214,7 @@ void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
 void addAccountPackets(std::map<int32_t, PacketHandler>& handlers);
 void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
 void addModePackets(std::map<int32_t, PacketHandler>& handlers);
+void addShopPackets(std::map<int32_t, PacketHandler>& handlers);
 void addGaragePackets(std::map<int32_t, PacketHandler>& handlers);
 
 // The robos a returning player starts with (more than two pages of the garage's cards) and decks A

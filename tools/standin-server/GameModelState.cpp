@@ -69,7 +69,7 @@ json GameModel::state() const
         codes[code] = {{"uid", issued.uid}, {"salt", issued.salt}, {"passwordHash", issued.passwordHash},
                        {"issuedMs", wallMillisOf(issued.issued)}};
     return {{"nextUid", nextUid_}, {"issued", issued_}, {"seeded", seeded_},
-            {"players", players}, {"codes", codes}, {"links", links_}};
+            {"players", players}, {"codes", codes}, {"links", links_}, {"redeemedOrders", redeemedOrders_}};
 }
 
 void GameModel::restore(const json& state)
@@ -108,6 +108,8 @@ void GameModel::restore(const json& state)
     issued_ = state.value("issued", std::set<std::string>{});
     links_ = state.value("links", std::map<std::string, int32_t>{});
     seeded_ = state.value("seeded", false);
+    // A store order credited before the restart stays credited: a resent receipt pays once.
+    redeemedOrders_ = state.value("redeemedOrders", std::set<std::string>{});
     nextUid_ = state.value("nextUid", int32_t(players_.empty() ? 1 : players_.rbegin()->first + 1));
 }
 
