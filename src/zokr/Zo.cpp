@@ -272,6 +272,9 @@ void Zo::handleEvent(const plat::AppEvent& event)
         case AppEventType::PointerUp:
             if (heldPointer().empty() && !(event.type != AppEventType::PointerMove && pressChangedSinceFrame))
                 applyPointer(event);
+            else if (event.type == AppEventType::PointerMove && !heldPointer().empty()
+                     && heldPointer().back().type == AppEventType::PointerMove)
+                heldPointer().back() = event; // only where the pointer went matters between presses
             else if (heldPointer().size() < MAX_HELD_POINTER_EVENTS)
                 heldPointer().push_back(event);
             break;

@@ -39,6 +39,11 @@ void ZoMouseControl::update()
     previousScreenX_ = screenX;
     previousScreenY_ = screenY;
 
+    // A target is chosen in the frame after its press, or in the one that sees a quick click's
+    // release; a press that comes in before it is released means the pointer went up in between:
+    // that click ends, and the new press is a click of its own.
+    if (hasClickTarget && mouse->isJustPressed())
+        releaseMouse(false);
     if (hasClickTarget) {
         const std::shared_ptr<ZoExtendedSprite> target = clickTarget;
         if (mouse->isPressed() && !dragging && target) {

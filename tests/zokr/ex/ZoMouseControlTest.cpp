@@ -94,12 +94,18 @@ TEST(ZoMouseControl, AClickIsChosenInTheNextFrameAndReleasedOnce)
     rig.frames(3);
     EXPECT_EQ(rig.events.size(), 2u);
 
-    // A press and its release between the same two frames never report just pressed: nothing is clicked.
+    // A press and its release between the same two frames (a tap): the press is seen by the next
+    // frame, the target chosen in the one that sees the release and released in the one after.
     rig.events.clear();
     rig.press(150, 125);
     rig.release(150, 125);
+    rig.frames(2);
+    EXPECT_EQ(rig.events, Events{"a.press"});
+    rig.frame();
+    EXPECT_EQ(rig.events, (Events{"a.press", "a.release"}));
     rig.frames(3);
-    EXPECT_TRUE(rig.events.empty());
+    EXPECT_EQ(rig.events.size(), 2u);
+    rig.events.clear();
 
     // A release right after the frame that reported the press: the target is chosen in the frame
     // that reports the release and released, not cancelled, in the one after.
