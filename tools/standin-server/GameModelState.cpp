@@ -98,7 +98,8 @@ void GameModel::restore(const json& state)
         players[player.uid] = std::move(player);
     }
     std::map<std::string, IssuedCode> codes;
-    for (const auto& [code, issued] : state.value("codes", json::object()).items())
+    const json storedCodes = state.value("codes", json::object());
+    for (const auto& [code, issued] : storedCodes.items())
         codes[code] = IssuedCode{issued.at("uid").get<int32_t>(), issued.at("salt").get<std::string>(),
                                  issued.at("passwordHash").get<std::string>(),
                                  steadyTimeOf(issued.at("issuedMs").get<int64_t>())};
