@@ -32,6 +32,8 @@ StandinProcess::StandinProcess(Options options)
         args.insert(args.end(), {"--cert", options_.cert, "--key", options_.key});
     if (!options_.staticRoot.empty())
         args.insert(args.end(), {"--static", options_.staticRoot});
+    if (!options_.stateFile.empty())
+        args.insert(args.end(), {"--state", options_.stateFile});
 
     int in[2];
     int out[2];
@@ -93,7 +95,8 @@ std::vector<nlohmann::json> StandinProcess::requests(const std::string& servlet)
     std::ifstream in(logFile_);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty())
+        // A last line without its newline is still being written by the running stand-in.
+        if (line.empty() || in.eof())
             continue;
         auto entry = nlohmann::json::parse(line);
         if (servlet.empty() || entry.value("servlet", "") == servlet)
