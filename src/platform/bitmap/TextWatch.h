@@ -2,6 +2,8 @@
 // texts alike: how the scripted play finds texts that show a raw key. Empty: nothing watches.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 #include <functional>
 #include <string>
 
@@ -9,6 +11,8 @@ namespace plat {
 
 struct TextWatch {
     static inline std::function<void(const std::string&)> drawn;
+    static void resetForTests() { drawn = nullptr; }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace plat
