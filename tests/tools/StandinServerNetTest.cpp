@@ -3,12 +3,15 @@
 #include "support/StandinProcess.h"
 #include "support/TempDir.h"
 
+#include "SettingsDescription.h"
+
 #include "tav/data/DataStorage.h"
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RewardData.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/SettingFileNames.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/data/compati/UserProfileData.h"
@@ -110,6 +113,20 @@ TEST(StandinServerNet, EachDeviceIsOnePlayerOfTheModelAcrossLogins)
     }
     const auto logins = net.standin().requests("main");
     ASSERT_EQ(logins.size(), 3u);
+}
+
+TEST(StandinServerNet, TheLoginNamesTheSettingsVersionTheStaticFilesServe)
+{
+    strelltest::NetHarness net;
+    std::optional<int> version;
+    net.connector().login([&](int v) { version = v; }, "vendor-id");
+    ASSERT_TRUE(net.waitFor([&] { return version.has_value(); }));
+    const auto description =
+        strelltools::SettingsDescription::load(std::filesystem::path(STRELL_SOURCE_DIR) / "data" / "settings");
+    const auto* packaged = description.find(tav::SettingFileNames::PACKAGED_HOME);
+    ASSERT_TRUE(packaged);
+    EXPECT_EQ(*version, packaged->def->version) << "a client that holds the sample's settings downloads none";
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(STRELL_STATIC_DIR) / tav::SettingFileNames::forVersion(*version)));
 }
 
 namespace {

@@ -97,6 +97,7 @@ public:
 
     // The home edition's definitions, read on first use; fails when the server has none.
     const tav::GameDef& def();
+    bool hasGame() const { return !gameDirectory_.empty(); }
     // The login-present calendar the server hands out (data/server/login-presents.json).
     std::shared_ptr<tav::LoginPresentDef> loginPresents();
     // What only the server keeps, from the game's server/ folder (a JSON file of records), read on
