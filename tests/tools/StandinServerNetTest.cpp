@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <optional>
+#include <random>
 #include <vector>
 #include <cstdlib>
 #include <fstream>
@@ -46,6 +47,19 @@ TEST(StandinServerNet, RefusesEveryAddressButLoopback)
 {
     for (const char* address : {"10.1.2.3:8080", "192.168.0.1:8080", "0.0.0.0:8080", "[::]:8080", "example.test:8080"})
         EXPECT_EQ(exitStatusOf(std::string("--lifetime 1 --http ") + address), 2) << address;
+}
+
+TEST(StandinServerNet, ASecondServerOnAnAddressInUseRefusesToStart)
+{
+    // Two stand-ins sharing one port would each get some of the connections, and a client that
+    // trusts one of them would fail the other's certificate now and then.
+    std::random_device device;
+    std::uniform_int_distribution<int> octet(2, 250);
+    const std::string address = "127." + std::to_string(octet(device)) + "." + std::to_string(octet(device)) + ".9:8080";
+    strelltest::StandinProcess::Options options;
+    options.http = {address};
+    strelltest::StandinProcess first(options);
+    EXPECT_EQ(exitStatusOf("--lifetime 1 --http " + address), 1);
 }
 
 TEST(StandinServerNet, StopsByItselfAtTheEndOfItsLifetime)
