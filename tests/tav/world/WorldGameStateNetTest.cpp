@@ -26,6 +26,8 @@
 #include "platform/app/AppEvent.h"
 #include "zokr/Zo.h"
 
+#include "zokr/ZoStateFactory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,7 +155,7 @@ TEST(WorldGameStateNet, AZoneLeadsThroughTheStageStartDialogIntoItsBattle)
     std::vector<int32_t> keys;
     for (const auto& robo : *battle.deckData->robos)
         keys.push_back(robo->uniqueKey);
-    EXPECT_EQ(keys, (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(keys, (std::vector<int32_t>{1, 2, 3})) << "the deck's slots within its capacity of 3";
     EXPECT_FALSE(battle.supporter);
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getStaminaData()->currentValue, 27);
 }
@@ -251,6 +253,20 @@ TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
     w.rig.tap(*world->featureButton(WorldGameState::GARAGE));
     w.rig.waitForSeat(WorldGameState::GARAGE_STATE);
     EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_ENTER_GARAGE).size(), 1u);
+}
+
+TEST(WorldGameStateNet, WithoutTheMissionDialogTheMissionButtonAsksNothingAndKeepsItsNewMark)
+{
+    World w(playerWith({1}));
+    // The missions' screens are not part of the build: their seat is empty.
+    zokr::ZoStateFactory::registerState(WorldGameState::MISSION_DIALOG, zokr::ZoStateFactory::Maker{});
+    tav::UserDataWrapper::wrapper.setNewMission(true);
+    auto world = w.rig.showWorld();
+    ASSERT_TRUE(enabled(*world, WorldGameState::MISSIONS));
+    w.rig.tap(*world->featureButton(WorldGameState::MISSIONS));
+    w.rig.runFor(500);
+    EXPECT_TRUE(w.rig.packets(ServletConstants::PACKET_MISSION_LIST).empty());
+    EXPECT_TRUE(tav::UserDataWrapper::wrapper.isNewMission());
 }
 
 TEST(WorldGameStateNet, TheBackKeyAsksBeforeTheTitleAndARankUpOpensItsDialogFirst)
