@@ -26,6 +26,7 @@
 #include "platform/app/AppEvent.h"
 #include "zokr/Zo.h"
 
+#include "tav/ui/ButtonBase.h"
 #include "zokr/ZoStateFactory.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,19 @@ TEST(WorldGameStateNet, ANewPlayerHasOnlyTheFirstZoneFriendsMissionsAndTheBoostS
     auto world = w.rig.showWorld();
     EXPECT_EQ(zokr::Zo::requestedFramerate, WorldGameState::FRAME_RATE);
     for (const char* off : {WorldGameState::GARAGE, WorldGameState::MATCH, WorldGameState::GACHA, WorldGameState::UPGRADE,
-                            WorldGameState::PRESENTS, WorldGameState::RAID, WorldGameState::CUBE, WorldGameState::GUILD})
+                            WorldGameState::PRESENTS, WorldGameState::RAID, WorldGameState::CUBE, WorldGameState::GUILD}) {
         EXPECT_FALSE(enabled(*world, off)) << off;
+        // A locked button is greyed and a tap on it asks nothing.
+        if (const auto button = world->featureButton(off)) {
+            EXPECT_EQ(button->color(), tav::ButtonBase::DISABLED_COLOR) << off;
+            w.rig.tap(*button);
+        }
+    }
+    w.rig.runFor(500);
+    for (int32_t packet : {ServletConstants::PACKET_ENTER_GARAGE, ServletConstants::PACKET_GHOSTBATTLE_INFO,
+                           ServletConstants::PACKET_GET_GACHALIST, ServletConstants::PACKET_PRESENT_LIST})
+        EXPECT_TRUE(w.rig.packets(packet).empty()) << packet;
+    EXPECT_EQ(w.rig.openings(WorldGameState::UPGRADE_STATE), 0u);
     for (const char* on : {WorldGameState::FRIENDS, WorldGameState::MISSIONS, WorldGameState::BOOST_SHOP})
         EXPECT_TRUE(enabled(*world, on)) << on;
     EXPECT_FALSE(world->featureButton(WorldGameState::TO_UNIVERSE)->visible);
