@@ -257,7 +257,7 @@ TEST(StandinServerNet, TheWorldMapsPacketsAreDecidedFromThePlayersHoldings)
     ASSERT_TRUE(player);
     EXPECT_EQ(player->stamina->currentValue, 30);
     EXPECT_EQ(player->money, 3000);
-    EXPECT_EQ(player->roboMap.size(), 4u);
+    EXPECT_EQ(player->roboMap.size(), 48u);
 
     const auto zone = ask(net, ServletConstants::PACKET_GET_ZONE, {1});
     ASSERT_TRUE(zone && zone->recordAs<tav::ZoneDef>());

@@ -31,8 +31,8 @@ namespace {
 // A stamina whose timer runs not: full, above the cap, or never spent.
 constexpr int32_t NOT_CHARGING = -1;
 
-// What a returning player holds unless the scenario's player says otherwise: stamina, money, a few
-// robos of the sample game and deck A made of them.
+// What a returning player holds unless the scenario's player says otherwise: stamina, money, the
+// garage's robos and decks.
 void giveStartingHoldings(tav::UserData& data, const nlohmann::json& overrides)
 {
     const auto given = [&](const char* key) { return overrides.is_object() && overrides.contains(key); };
@@ -54,29 +54,7 @@ void giveStartingHoldings(tav::UserData& data, const nlohmann::json& overrides)
         data.currentMatchDeckIndex = -1;
     if (!given("currentRaidDeckIndex"))
         data.currentRaidDeckIndex = -1;
-    if (!given("roboMap")) {
-        data.roboMap.clear();
-        const int32_t kinds[] = {10, 11, 20, 30};
-        for (int32_t i = 0; i < 4; ++i) {
-            auto robo = std::make_shared<tav::RoboData>();
-            robo->roboId = kinds[i];
-            robo->uniqueKey = i + 1;
-            robo->level = 1;
-            robo->appearNum = 2;
-            data.roboMap.set(robo->uniqueKey, robo);
-        }
-    }
-    if (!given("decks")) {
-        data.decks.emplace();
-        for (int32_t d = 0; d < tav::UserData::DECK_MAX; ++d) {
-            auto deck = std::make_shared<tav::DeckData>();
-            deck->robos = std::vector<int32_t>(tav::DeckData::MAX_ROBOS, 0);
-            if (d == 0)
-                for (int32_t slot = 0; slot < 4; ++slot)
-                    (*deck->robos)[size_t(slot)] = slot + 1;
-            data.decks->push_back(deck);
-        }
-    }
+    giveStartingRobos(data, given("roboMap"), given("decks"));
     if (!given("noticeFlagData")) {
         data.noticeFlagData = std::make_shared<tav::NoticeFlagData>();
         data.noticeFlagData->noticeFlags = std::vector<uint8_t>(tav::NoticeFlagData::NOTICEFLAGS_LENGTH, 0);
@@ -364,6 +342,8 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addAccountPackets(all);
         addWorldPackets(all);
         addModePackets(all);
+        addShopPackets(all);
+        addGaragePackets(all);
         return all;
     }();
     return handlers;

@@ -26,6 +26,7 @@
 #include <set>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,9 @@ struct Player {
     int32_t nextUniqueKey = 900000;
     // Whether the scenario's friends have joined the players this one follows.
     bool friendsSeeded = false;
+    // The garage's: the stream that decides this player's combine evolutions, seeded at first
+    // need from the scenario's "evolutionSeed".
+    std::optional<std::mt19937> evolutionStream;
 };
 
 // What a take-over use comes to, with the player the account belongs to on success.
@@ -146,6 +150,10 @@ public:
     // The zone's clear byte in the player's record: a bit per campaign.
     static uint8_t& clearByte(tav::UserData& data, int32_t zoneId);
 
+    // ---- store purchases (PacketsShop.cpp) ----
+    // Marks the store order as credited; false when it was credited before.
+    bool redeemOrder(const std::string& orderId) { return redeemedOrders_.insert(orderId).second; }
+
 private:
     struct IssuedCode {
         int32_t uid = 0;
@@ -166,6 +174,7 @@ private:
     bool seeded_ = false;
     std::map<std::string, IssuedCode> codes_;
     std::map<std::string, int32_t> links_;
+    std::set<std::string> redeemedOrders_;
 };
 
 // One packet as its handler sees it; extras are the extra responses the answer carries.
@@ -203,6 +212,12 @@ void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
 void addAccountPackets(std::map<int32_t, PacketHandler>& handlers);
 void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
 void addModePackets(std::map<int32_t, PacketHandler>& handlers);
+void addShopPackets(std::map<int32_t, PacketHandler>& handlers);
+void addGaragePackets(std::map<int32_t, PacketHandler>& handlers);
+
+// The robos a returning player starts with (more than two pages of the garage's cards) and decks A
+// and B made of them, where the scenario's player does not name them.
+void giveStartingRobos(tav::UserData& data, bool robosGiven, bool decksGiven);
 
 // The friends of the login data: the players this one follows, the scenario's "friends" (each a
 // UserProfileData, followed unless its followState says otherwise) among them from the first login.

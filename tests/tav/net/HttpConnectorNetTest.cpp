@@ -22,7 +22,7 @@ using tav::Value;
 namespace {
 
 // A packet the stand-in answers with its default null: the tests are about the connection, not the packet.
-constexpr int ZONE = ServletConstants::PACKET_SWITCH_FAVORITE;
+constexpr int ZONE = ServletConstants::PACKET_CHANGE_DECK;
 constexpr int GARAGE = ServletConstants::PACKET_ENTER_GARAGE;
 
 // Sends a two-way packet and records what reaches its callback.
