@@ -395,10 +395,11 @@ TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAnd
     ASSERT_TRUE(won->shown("clearTime"));
     EXPECT_EQ(*won->shown("clearTime"), tav::ResultFormats::clearTime(finish[2]));
     EXPECT_EQ(won->shown("clearTime")->size(), std::string("00:00.00").size());
-    EXPECT_EQ(won->shown("money"), "150");
+    // The stage's 150 coins at the reward rate of the first rank (100 + its bonus of 50, in %).
+    EXPECT_EQ(won->shown("money"), "225");
     EXPECT_EQ(won->shown("rankPoint"), "10");
     // The mode applied the reply's coins before the screen; the rank points wait for its tap.
-    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 150) << "the stage's reward money, from the reply, once";
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 225) << "the stage's reward money, from the reply, once";
     EXPECT_TRUE(tav::UserDataWrapper::wrapper.isClearedCampaign(1, 0));
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getRankPoint(), rankPointsBefore);
 
@@ -408,7 +409,7 @@ TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAnd
     e2e.tapScreen();
     ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::TALK_STATE); }, 3000));
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getRankPoint(), rankPointsBefore + 10);
-    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 150);
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 225);
     const auto talk = std::any_cast<tav::TalkEventArguments>(e2e.arguments[tav::SingleBattleArranger::TALK_STATE]);
     EXPECT_EQ(talk.talkId, 2);
     ASSERT_TRUE(talk.then);
