@@ -82,7 +82,7 @@ std::vector<Literal> literalsOf(const std::string& source)
 // properties, package and store ids, achievement ids.
 // The dictionary's "others" section holds the addresses and ids a locale may change.
 const std::set<std::string> OTHERS_NAMESPACES = {"url", "code"};
-const std::set<std::string> NOT_TEXT_NAMESPACES = {"analytics", "app",      "attribution", "client", "com",
+const std::set<std::string> NOT_TEXT_NAMESPACES = {"analytics", "app",      "attribution", "client", "com", "debug",
                                                    "http",      "platform", "push",        "ro",     "server",
                                                    "store",     "tanative"};
 const std::set<std::string> NOT_TEXT_NAMES = {"clearzonf.first"};
