@@ -198,9 +198,9 @@ void button(plat::Bitmap& canvas, Frame& f)
 {
     buttonBody(f, buttonColor(f.a.label));
     const bool both = !f.a.glyph.empty() && !f.a.caption.empty();
-    if (f.a.caption.empty() && !f.a.glyph.empty() && f.w >= 1.6 * f.h) {
-        // A wide button without words is a counter: its glyph at the left, the right kept clear
-        // for the number the game writes on it.
+    if (f.a.style == "button" && !f.a.glyph.empty() && f.w >= 1.6 * f.h) {
+        // A wide button of glyph alone is a counter: its glyph at the left, the right kept clear
+        // for the number the game writes on it (its caption, if the table has one, stays off).
         Glyphs::draw(f.p, f.a.glyph, f.h * 0.45, (f.h - 4) / 2, f.h * 0.28, 0xFFFFFFFF);
     } else if (both && f.h >= 70) {
         // A square button of the map: the glyph above its word.
