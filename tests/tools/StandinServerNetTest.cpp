@@ -3,12 +3,15 @@
 #include "support/StandinProcess.h"
 #include "support/TempDir.h"
 
+#include "SettingsDescription.h"
+
 #include "tav/data/DataStorage.h"
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RewardData.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/SettingFileNames.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/data/compati/UserProfileData.h"
@@ -21,6 +24,7 @@
 
 #include <chrono>
 #include <optional>
+#include <random>
 #include <vector>
 #include <cstdlib>
 #include <fstream>
@@ -43,6 +47,19 @@ TEST(StandinServerNet, RefusesEveryAddressButLoopback)
 {
     for (const char* address : {"10.1.2.3:8080", "192.168.0.1:8080", "0.0.0.0:8080", "[::]:8080", "example.test:8080"})
         EXPECT_EQ(exitStatusOf(std::string("--lifetime 1 --http ") + address), 2) << address;
+}
+
+TEST(StandinServerNet, ASecondServerOnAnAddressInUseRefusesToStart)
+{
+    // Two stand-ins sharing one port would each get some of the connections, and a client that
+    // trusts one of them would fail the other's certificate now and then.
+    std::random_device device;
+    std::uniform_int_distribution<int> octet(2, 250);
+    const std::string address = "127." + std::to_string(octet(device)) + "." + std::to_string(octet(device)) + ".9:8080";
+    strelltest::StandinProcess::Options options;
+    options.http = {address};
+    strelltest::StandinProcess first(options);
+    EXPECT_EQ(exitStatusOf("--lifetime 1 --http " + address), 1);
 }
 
 TEST(StandinServerNet, StopsByItselfAtTheEndOfItsLifetime)
@@ -110,6 +127,20 @@ TEST(StandinServerNet, EachDeviceIsOnePlayerOfTheModelAcrossLogins)
     }
     const auto logins = net.standin().requests("main");
     ASSERT_EQ(logins.size(), 3u);
+}
+
+TEST(StandinServerNet, TheLoginNamesTheSettingsVersionTheStaticFilesServe)
+{
+    strelltest::NetHarness net;
+    std::optional<int> version;
+    net.connector().login([&](int v) { version = v; }, "vendor-id");
+    ASSERT_TRUE(net.waitFor([&] { return version.has_value(); }));
+    const auto description =
+        strelltools::SettingsDescription::load(std::filesystem::path(STRELL_SOURCE_DIR) / "data" / "settings");
+    const auto* packaged = description.find(tav::SettingFileNames::PACKAGED_HOME);
+    ASSERT_TRUE(packaged);
+    EXPECT_EQ(*version, packaged->def->version) << "a client that holds the sample's settings downloads none";
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(STRELL_STATIC_DIR) / tav::SettingFileNames::forVersion(*version)));
 }
 
 TEST(StandinServerNet, ThePlayersKeptInTheStateFileComeBackAfterARestartAndABrokenFileStopsTheStart)
@@ -186,9 +217,27 @@ TEST(StandinServerNet, TheEnteredBattlesStaminaIsTakenOnceAndItsChargeStarts)
         const auto player = loggedIn(net, std::string(36, 'c'));
         ASSERT_TRUE(player) << c.battle.dump();
         EXPECT_EQ(player->stamina->currentValue, c.left) << c.battle.dump();
-        EXPECT_EQ(player->stamina->nextChargeTimeRest, 180000) << c.battle.dump();
+        // The charge runs from the payment: the next login reads its rest less the time since.
+        EXPECT_GT(player->stamina->nextChargeTimeRest, 170000) << c.battle.dump();
+        EXPECT_LE(player->stamina->nextChargeTimeRest, 180000) << c.battle.dump();
         EXPECT_EQ(answerCodes(net, tav::ServletConstants::PACKET_USE_STAMINA),
                   std::vector<int>{tav::ServletConstants::RESPONSE_ENCRYPTED_WITH_SEQUENCE});
+    }
+}
+
+TEST(StandinServerNet, AStaminaAtOrAboveItsCapRunsNoCharge)
+{
+    // What a scenario left in the timer does not matter once the stamina is full.
+    for (const nlohmann::json& stamina :
+         {nlohmann::json(), nlohmann::json{{"currentValue", 30}, {"maxChargeableValue", 30}, {"nextChargeTimeRest", 180000}},
+          nlohmann::json{{"currentValue", 40}, {"maxChargeableValue", 30}, {"nextChargeTimeRest", 50000}}}) {
+        nlohmann::json scenario = nlohmann::json::object();
+        if (!stamina.is_null())
+            scenario["player"]["stamina"] = stamina;
+        strelltest::NetHarness net(scenario);
+        const auto player = loggedIn(net, std::string(36, 'd'));
+        ASSERT_TRUE(player && player->stamina) << stamina.dump();
+        EXPECT_EQ(player->stamina->nextChargeTimeRest, -1) << stamina.dump();
     }
 }
 
@@ -246,9 +295,9 @@ TEST(StandinServerNet, TheWorldMapsPacketsAreDecidedFromThePlayersHoldings)
     ASSERT_TRUE(entered && entered->isList());
     const auto deck = entered->asList().at(0).recordAs<tav::BattleDeckData>();
     ASSERT_TRUE(deck);
-    EXPECT_EQ(deck->robos->size(), 4u);
+    EXPECT_EQ(deck->robos->size(), 3u) << "the deck's capacity before any zone is cleared";
     EXPECT_EQ(deck->robos->at(0)->uniqueKey, 1) << "the leader first";
-    EXPECT_EQ(deck->roboIndices->size(), 8u) << "each robo as often as it appears";
+    EXPECT_EQ(deck->roboIndices->size(), 6u) << "each robo as often as it appears";
     EXPECT_TRUE(entered->asList().at(1).isNull()) << "no friends, no supporter";
 
     // The entry pays the stamina; the battle's start then takes nothing more, and starts only once.
@@ -339,12 +388,12 @@ TEST(StandinServerNet, AStageFinishIsCheckedAgainstTheEntryAndTheHoldingsOnceAnd
     ASSERT_TRUE(reply && reply->isList());
     const auto reward = reply->asList().at(0).recordAs<tav::RewardData>();
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->money, 150);
-    EXPECT_EQ(reward->exp, 40);
+    EXPECT_EQ(reward->money, 225) << "150 at the rate of rank A, 150 %";
+    EXPECT_EQ(reward->exp, 60);
     EXPECT_EQ(reward->rankPoint, 10);
     EXPECT_EQ(reward->clearRankId, 0) << "30 s is within the first rank's 60";
     const auto after = loggedIn(net, std::string(36, 'f'));
-    EXPECT_EQ(after->money, 3000 + 150);
+    EXPECT_EQ(after->money, 3000 + 225);
     EXPECT_EQ(after->battleItems->at(1), 1);
     EXPECT_EQ(after->battleItems->at(3), 4);
     EXPECT_EQ(after->mainZoneClearFlags->at(0) & 1, 1);
@@ -353,6 +402,74 @@ TEST(StandinServerNet, AStageFinishIsCheckedAgainstTheEntryAndTheHoldingsOnceAnd
         [](const tav::Value&) { });
     EXPECT_NE(lastError(net, ServletConstants::PACKET_FINISH_ZONE).find("finished before"), std::string::npos)
         << "one finish per battle";
+}
+
+TEST(StandinServerNet, AStagesMoneyAndExperienceArePaidAtTheRewardRateTheScreensShow)
+{
+    using tav::ServletConstants;
+    // Zone 1's first campaign: 150 coins and 40 experience, rank A within 60 s (+50 %), B within
+    // 120 s (+20 %), C after. Zone 2's time attack adds 30 % of its own and has no ranks.
+    const auto event = [](int32_t type, std::vector<int32_t> params) {
+        return nlohmann::json{{"eventType", type}, {"eventParam", params}};
+    };
+    struct Case {
+        const char* what;
+        std::vector<int32_t> zone;
+        int32_t clearMs;
+        nlohmann::json events;
+        int32_t money;
+        int32_t exp;
+    };
+    const Case cases[] = {
+        {"rank A", {1, 0}, 30000, nlohmann::json::array(), 225, 60},
+        {"rank B", {1, 0}, 90000, nlohmann::json::array(), 180, 48},
+        {"rank C", {1, 0}, 200000, nlohmann::json::array(), 150, 40},
+        {"rank A and a zone event", {1, 0}, 30000, {event(6, {1, 0, 30})}, 270, 72},
+        {"rank C and a planet event for any campaign", {1, 0}, 200000, {event(7, {1, -1, 25})}, 187, 50},
+        {"events of another campaign and planet", {1, 0}, 200000, {event(6, {1, 1, 30}), event(7, {2, -1, 25})}, 150, 40},
+        {"an event that has ended", {1, 0}, 200000, {{{"eventType", 6}, {"eventParam", {1, 0, 30}}, {"finishTime", 1000}}}, 150, 40},
+        {"the campaign's own bonus", {2, 1}, 30000, nlohmann::json::array(), 195, 52},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json scenario = holdingsScenario();
+        scenario["player"]["mainZoneClearFlags"] = {1, 1};
+        scenario["events"] = c.events;
+        strelltest::NetHarness net(scenario);
+        ASSERT_TRUE(loggedIn(net, std::string(36, 'f')));
+        ASSERT_TRUE(ask(net, ServletConstants::PACKET_ENTER_ZONE, {c.zone[0], c.zone[1], 0, 0}));
+        const auto reply = ask(net, ServletConstants::PACKET_FINISH_ZONE, {1, 0, c.clearMs});
+        ASSERT_TRUE(reply && reply->isList());
+        const auto reward = reply->asList().at(0).recordAs<tav::RewardData>();
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->money, c.money);
+        EXPECT_EQ(reward->exp, c.exp);
+        EXPECT_EQ(loggedIn(net, std::string(36, 'f'))->money, 3000 + c.money);
+    }
+}
+
+TEST(StandinServerNet, ABattleDealsOnlyTheDecksSlotsWithinItsCapacity)
+{
+    using tav::ServletConstants;
+    // The starting deck fills four slots; the capacity is 3 until five main zones in a row are
+    // cleared (zone 1's flag is not counted), then 4.
+    struct Case {
+        std::vector<int32_t> clearFlags;
+        size_t dealt;
+    };
+    for (const Case& c : {Case{{}, 3}, Case{{1, 1, 1, 1, 0, 1}, 3}, Case{{0, 1, 1, 1, 1, 1}, 4}}) {
+        nlohmann::json scenario = holdingsScenario();
+        scenario["player"]["mainZoneClearFlags"] = c.clearFlags;
+        strelltest::NetHarness net(scenario);
+        ASSERT_TRUE(loggedIn(net, std::string(36, 'f')));
+        const auto entered = ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0});
+        ASSERT_TRUE(entered && entered->isList());
+        const auto deck = entered->asList().at(0).recordAs<tav::BattleDeckData>();
+        ASSERT_TRUE(deck && deck->robos);
+        EXPECT_EQ(deck->robos->size(), c.dealt) << nlohmann::json(c.clearFlags).dump();
+        for (const int32_t index : *deck->roboIndices)
+            EXPECT_LT(size_t(index), c.dealt);
+    }
 }
 
 TEST(StandinServerNet, AStageFinishOffersTheEntrysSupporterAndTellsAFullFollowList)

@@ -198,7 +198,11 @@ void button(plat::Bitmap& canvas, Frame& f)
 {
     buttonBody(f, buttonColor(f.a.label));
     const bool both = !f.a.glyph.empty() && !f.a.caption.empty();
-    if (both && f.h >= 70) {
+    if (f.a.style == "button" && !f.a.glyph.empty() && f.w >= 1.6 * f.h) {
+        // A wide button of glyph alone is a counter: its glyph at the left, the right kept clear
+        // for the number the game writes on it (its caption, if the table has one, stays off).
+        Glyphs::draw(f.p, f.a.glyph, f.h * 0.45, (f.h - 4) / 2, f.h * 0.28, 0xFFFFFFFF);
+    } else if (both && f.h >= 70) {
         // A square button of the map: the glyph above its word.
         Glyphs::draw(f.p, f.a.glyph, f.w / 2, f.h * 0.38, std::min(f.w, f.h) * 0.25, 0xFFFFFFFF);
         caption(canvas, f, 4, f.h * 0.62, f.w - 8, f.h * 0.3, 0xFFFFFFFF, 22);
@@ -296,6 +300,16 @@ void icon(plat::Bitmap& canvas, Frame& f)
         if (f.index >= 2)
             f.p.disc(cx, cy, r, withAlpha(0xFFF2C230, 0.5), withAlpha(0xFFF2C230, 0));
         Glyphs::draw(f.p, "finger", cx, cy + dy, r * 0.8, 0xFFF7F2E8);
+        return;
+    }
+    const char digit = name.empty() ? ' ' : name.back();
+    if (glyph == "star" && f.w > 2 * f.h && std::isdigit(static_cast<unsigned char>(digit))) {
+        // A rarity strip under a card: as many stars as its number, side by side.
+        const int stars = std::max(1, digit - '0');
+        const double step = std::min(f.h, f.w / stars);
+        const double left = cx - step * stars / 2;
+        for (int i = 0; i < stars; ++i)
+            Glyphs::draw(f.p, "star", left + step * (i + 0.5), cy, step * 0.46, 0xFFF2C230);
         return;
     }
     if (Glyphs::onDisc(glyph)) {

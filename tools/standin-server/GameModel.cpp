@@ -10,7 +10,10 @@
 
 #include "platform/crypto/Crypto.h"
 
+#include "tav/data/GameSetting.h"
+#include "zokr/util/ZoNumber.h"
 #include "tav/data/compati/CampaignDef.h"
+#include "tav/data/compati/PlayerRankDef.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/ZoneDef.h"
@@ -24,6 +27,9 @@
 namespace standin {
 
 namespace {
+
+// A stamina whose timer runs not: full, above the cap, or never spent.
+constexpr int32_t NOT_CHARGING = -1;
 
 // What a returning player holds unless the scenario's player says otherwise: stamina, money, the
 // garage's robos and decks.
@@ -42,7 +48,7 @@ void giveStartingHoldings(tav::UserData& data, const nlohmann::json& overrides)
         data.stamina = std::make_shared<tav::StaminaData>();
         data.stamina->currentValue = 30;
         data.stamina->maxChargeableValue = 30;
-        data.stamina->nextChargeTimeRest = 180000;
+        data.stamina->nextChargeTimeRest = NOT_CHARGING;
     }
     if (!given("currentMatchDeckIndex"))
         data.currentMatchDeckIndex = -1;
@@ -129,7 +135,9 @@ std::shared_ptr<tav::BattleDeckData> GameModel::dealDeck(const tav::UserData& da
     auto deck = std::make_shared<tav::BattleDeckData>();
     deck->robos.emplace();
     deck->roboIndices.emplace();
-    for (const int32_t key : *keys) {
+    const size_t capacity = size_t(std::max(0, deckCapacity(data)));
+    for (size_t slot = 0; slot < keys->size() && slot < capacity; ++slot) {
+        const int32_t key = (*keys)[slot];
         const auto* robo = key > 0 ? data.roboMap.find(key) : nullptr;
         if (!robo || !*robo)
             continue;
@@ -140,6 +148,23 @@ std::shared_ptr<tav::BattleDeckData> GameModel::dealDeck(const tav::UserData& da
     }
     deck->roboCombineLevels = std::vector<int32_t>(deck->roboIndices->size(), 0);
     return deck;
+}
+
+int32_t GameModel::deckCapacity(const tav::UserData& data)
+{
+    // The zones cleared in a row from the second on; zone 1's byte is not looked at.
+    const auto& flags = data.mainZoneClearFlags;
+    const size_t n = flags ? flags->size() : 0;
+    size_t cleared = n;
+    for (size_t i = 1; i < n; ++i)
+        if ((*flags)[i] == 0) {
+            cleared = i;
+            break;
+        }
+    const auto& ranks = def().playerRank;
+    if (!ranks)
+        return 0;
+    return zokr::ZoNumber::roundedInt(tav::GameSetting::getStepDataValue(ranks->maxRobosInDeck, int32_t(cleared)));
 }
 
 uint8_t& GameModel::clearByte(tav::UserData& data, int32_t zoneId)
@@ -162,10 +187,11 @@ void GameModel::chargeStamina(Player& player)
         return;
     const int32_t chargeMs = def().rule ? def().rule->staminaChargeTime : 0;
     const auto now = std::chrono::steady_clock::now();
-    // A full stamina waits a whole interval for its next point once some is spent.
+    // A full stamina, or one above its cap from items, runs no charge: its timer starts when
+    // a battle's cost takes it below the cap.
     if (chargeMs <= 0 || stamina->currentValue >= stamina->maxChargeableValue) {
         player.staminaSince = now;
-        stamina->nextChargeTimeRest = std::max(0, chargeMs);
+        stamina->nextChargeTimeRest = NOT_CHARGING;
         return;
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - player.staminaSince).count();
@@ -175,7 +201,7 @@ void GameModel::chargeStamina(Player& player)
     player.staminaSince += std::chrono::milliseconds(points * chargeMs);
     if (charged >= stamina->maxChargeableValue) {
         player.staminaSince = now;
-        stamina->nextChargeTimeRest = chargeMs;
+        stamina->nextChargeTimeRest = NOT_CHARGING;
         return;
     }
     stamina->nextChargeTimeRest = int32_t(chargeMs - (elapsed - points * chargeMs));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tav/data/compati/BattleDeckData.h"
+#include "tav/data/compati/EventBannerData.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/LoginPresentDef.h"
@@ -100,6 +101,7 @@ public:
 
     // The home edition's definitions, read on first use; fails when the server has none.
     const tav::GameDef& def();
+    bool hasGame() const { return !gameDirectory_.empty(); }
     // The login-present calendar the server hands out (data/server/login-presents.json).
     std::shared_ptr<tav::LoginPresentDef> loginPresents();
     // What only the server keeps, from the game's server/ folder (a JSON file of records), read on
@@ -141,7 +143,10 @@ public:
     void payStamina(Player& player, EnteredBattle& battle);
     // A dealt deck of the player's robos of that deck, each robo's index as often as it appears;
     // null for a deck without leader.
-    static std::shared_ptr<tav::BattleDeckData> dealDeck(const tav::UserData& data, int32_t deckIndex);
+    // The deck's robos as a battle deals them: only its first slots up to the player's deck
+    // capacity, which grows with the leading cleared main zones.
+    std::shared_ptr<tav::BattleDeckData> dealDeck(const tav::UserData& data, int32_t deckIndex);
+    int32_t deckCapacity(const tav::UserData& data);
     // The zone's clear byte in the player's record: a bit per campaign.
     static uint8_t& clearByte(tav::UserData& data, int32_t zoneId);
 
@@ -228,5 +233,7 @@ tav::Value friendList(PacketCall& call);
 // The scenario's "events" (each an EventBannerData, running until 2100 unless it says otherwise)
 // as the extra response of the player's running events.
 void addEventExtras(PacketCall& call);
+// The events the scenario runs, as the login's extra response hands them to the client.
+std::vector<std::shared_ptr<tav::EventBannerData>> scenarioEvents(PacketCall& call);
 
 } // namespace standin

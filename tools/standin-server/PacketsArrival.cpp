@@ -103,9 +103,12 @@ tav::Value grantItem(PacketCall& call, const tav::ItemParam& item)
         data.freeMetal += item.id;
         return tav::Value::record(amountOf(item.id));
     case tav::ItemParam::KIND_STAMINA: {
+        call.game.chargeStamina(call.player);
         auto stamina = data.stamina ? std::make_shared<tav::StaminaData>(*data.stamina) : std::make_shared<tav::StaminaData>();
         stamina->currentValue = static_cast<int16_t>(stamina->currentValue + item.id);
         data.stamina = stamina;
+        // Filled up to or over its cap, the stamina stops charging.
+        call.game.chargeStamina(call.player);
         return tav::Value::record(stamina);
     }
     case tav::ItemParam::KIND_BOOST_TICKET:

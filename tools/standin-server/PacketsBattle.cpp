@@ -6,14 +6,17 @@
 #include "tav/data/compati/CampaignClearRankParam.h"
 #include "tav/data/compati/CampaignDef.h"
 #include "tav/data/compati/DeckData.h"
+#include "tav/data/compati/EventBannerSettingDef.h"
 #include "tav/data/compati/ExperienceDef.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/RewardData.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/ZoneDef.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -153,8 +156,34 @@ void addDeckExp(GameModel& game, tav::UserData& data, int32_t deckIndex, int32_t
     }
 }
 
+// The extra reward percent of the running events for that campaign: a zone event names the zone
+// and the campaign, a planet event the planet and the campaign, either of them -1 for any.
+int32_t eventRewardBonus(PacketCall& call, int32_t zoneId, int32_t campaignIndex)
+{
+    const auto* zone = call.game.def().zoneTable.find(zoneId);
+    const int32_t planetId = zone && *zone ? (*zone)->planetId : 0;
+    const double now = double(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count());
+    int32_t bonus = 0;
+    for (const auto& event : scenarioEvents(call)) {
+        const std::vector<int32_t> p = event->eventParam ? *event->eventParam : std::vector<int32_t>{};
+        if (p.size() < 3 || event->finishTime <= now)
+            continue;
+        const auto anyOr = [](int32_t value, int32_t wanted) { return value == -1 || value == wanted; };
+        if (event->eventType == tav::EventBannerSettingDef::TYPE_MONEY_EXP_RATEUP_ZONE && p[0] == zoneId
+            && p[1] == campaignIndex)
+            bonus += p[2];
+        else if (event->eventType == tav::EventBannerSettingDef::TYPE_MONEY_EXP_RATEUP_PLANET
+                 && anyOr(p[1], campaignIndex) && anyOr(p[0], planetId))
+            bonus += p[2];
+    }
+    return bonus;
+}
+
 // [result, used items, clear time, caught escape ids...], or [-1, used items] for a give-up. The
-// rewards come from the campaign alone; the battle ends with the first finish.
+// rewards are the campaign's at the reward rate of its clear rank and events; the battle ends
+// with the first finish.
 Value finishZone(PacketCall& call)
 {
     EnteredBattle& battle = runningStage(call, "finish zone");
@@ -192,11 +221,17 @@ Value finishZone(PacketCall& call)
     reward->isMaxFollowNum = followListFull(call);
     call.player.supporter = battle.supporter;
     if (result == RESULT_WON) {
-        reward->exp = campaign->exp;
-        reward->money = campaign->rewardMoney;
-        reward->rankPoint = campaign->rankPoint;
-        if (const auto rank = campaign->rankInReach(ints[2] / 1000.0))
+        const auto rank = campaign->rankInReach(ints[2] / 1000.0);
+        if (rank)
             reward->clearRankId = rank->id;
+        // The rate the stage-start and result screens show: the campaign's, the rank's and the
+        // running events' bonuses over 100 percent, on money and experience alike.
+        const int64_t rate = 100 + campaign->rewardBonus + (rank ? rank->rewardBonus : 0)
+                             + eventRewardBonus(call, battle.zoneId, battle.campaignIndex);
+        const auto rated = [rate](int32_t amount) { return int32_t(std::max<int64_t>(0, amount * rate / 100)); };
+        reward->exp = rated(campaign->exp);
+        reward->money = rated(campaign->rewardMoney);
+        reward->rankPoint = campaign->rankPoint;
         data.money += reward->money;
         data.rankPoint += reward->rankPoint;
         addDeckExp(call.game, data, battle.deckIndex, reward->exp);
@@ -248,7 +283,7 @@ Value retryZone(PacketCall& call)
         data.chargeMetal -= paid;
         data.freeMetal -= charged - paid;
     }
-    auto deck = GameModel::dealDeck(data, battle.deckIndex);
+    auto deck = call.game.dealDeck(data, battle.deckIndex);
     if (!deck)
         throw std::runtime_error("retry zone: the deck has no leader");
     takeUsedItems(data, ints[0]);

@@ -48,11 +48,11 @@ Value friendList(PacketCall& call)
     return Value::list(std::move(list));
 }
 
-void addEventExtras(PacketCall& call)
+std::vector<std::shared_ptr<tav::EventBannerData>> scenarioEvents(PacketCall& call)
 {
+    std::vector<std::shared_ptr<tav::EventBannerData>> events;
     if (!call.scenario.is_object() || !call.scenario.contains("events") || !call.scenario["events"].is_array())
-        return;
-    Value::List events;
+        return events;
     int32_t eventId = 0;
     for (const auto& entry : call.scenario["events"]) {
         ++eventId;
@@ -62,8 +62,18 @@ void addEventExtras(PacketCall& call)
         if (entry.is_object())
             members.update(entry);
         if (auto event = recordOf<tav::EventBannerData>("EventBannerData", members, "events"))
-            events.push_back(Value::record(std::move(event)));
+            events.push_back(std::move(event));
     }
+    return events;
+}
+
+void addEventExtras(PacketCall& call)
+{
+    if (!call.scenario.is_object() || !call.scenario.contains("events") || !call.scenario["events"].is_array())
+        return;
+    Value::List events;
+    for (auto& event : scenarioEvents(call))
+        events.push_back(Value::record(std::move(event)));
     call.extras.push_back(
         Value::list({Value::text(tav::ServletConstants::RESPONSE_EXTRA_EVENTDATA), Value::list(std::move(events))}));
 }

@@ -18,6 +18,7 @@ Value loginData(PacketCall& call)
     // A new login is a new day for the login present.
     call.player.presentGiven = false;
     addEventExtras(call);
+    call.game.chargeStamina(call.player);
     return Value::list({Value::record(call.player.data), friendList(call), number(0), number(0), Value()});
 }
 

@@ -35,7 +35,7 @@ constexpr int32_t FIELD_CELLS = 9;
 // The player's deck of that index dealt for the battle; refused for a missing deck or one without leader.
 std::shared_ptr<tav::BattleDeckData> dealtDeck(const PacketCall& call, int32_t deckIndex)
 {
-    auto deck = GameModel::dealDeck(*call.player.data, deckIndex);
+    auto deck = call.game.dealDeck(*call.player.data, deckIndex);
     if (!deck)
         throw std::runtime_error("no deck " + std::to_string(deckIndex) + " with a leader");
     return deck;

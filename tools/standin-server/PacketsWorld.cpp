@@ -80,7 +80,7 @@ Value enterZone(PacketCall& call)
     if (!enterable(call, *zone))
         throw std::runtime_error("zone " + std::to_string(zone->id) + " is locked");
     auto& data = *call.player.data;
-    auto deck = GameModel::dealDeck(data, deckIndex);
+    auto deck = call.game.dealDeck(data, deckIndex);
     if (!deck)
         throw std::runtime_error("no deck " + std::to_string(deckIndex) + " with a leader");
     EnteredBattle battle;

@@ -348,7 +348,11 @@ Outgoing StandinServer::entrance(const Incoming& request, json& log)
                                                        : plat::Crypto::randomBytes(16);
         const std::string id = "S" + std::to_string(++sessionCounter_) + "-" + plat::Crypto::hexEncode(plat::Crypto::randomBytes(8));
         sessions_[id] = session;
-        const int version = rule ? rule->value("version", scenario_.value("version", 1000)) : scenario_.value("version", 1000);
+        // The settings version the login names is the sample's own unless the scenario says
+        // otherwise: a version that is not served would be asked for at every login.
+        const int current = game_.hasGame() ? game_.def().version : 0;
+        const int version = rule ? rule->value("version", scenario_.value("version", current))
+                                 : scenario_.value("version", current);
         const auto port = httpPorts_.find(request.localAddress);
         const std::string base = scenario_.value(
             "staticBase", "http://" + request.localAddress + ":" + std::to_string(port == httpPorts_.end() ? 8080 : port->second)

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <poll.h>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 #include <zlib.h>
@@ -290,6 +291,12 @@ int main(int argc, char** argv)
             usage("cannot use the certificate " + options.cert);
         // Idle keep-alive connections end soon, so a stop never waits long for them.
         server->set_keep_alive_timeout(1);
+        // An address another server holds is refused rather than shared (the library's default
+        // shares ports): two stand-ins would split the connections between them.
+        server->set_socket_options([](socket_t sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
+        });
         route(*server, standin);
         const int bound = port == 0 ? server->bind_to_any_port(host) : (server->bind_to_port(host, port) ? port : -1);
         if (bound <= 0) {

@@ -14,6 +14,8 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
+#include <algorithm>
+
 namespace tav {
 
 using zokr::Zo;
@@ -33,10 +35,11 @@ std::string replacedFirst(std::string text, const std::string& mark, const std::
 }
 
 std::shared_ptr<ZoTextLabel> line(double x, double y, uint32_t width, double size, const std::string& text,
-                                  const std::string& align = "center")
+                                  const std::string& align = "center", bool wrap = false)
 {
     auto label = std::make_shared<ZoTextLabel>(x, y, width, CommonUIDesc::gothicFontName, size,
-                                               plat::BitmapFilter(CommonUIDesc::GLOW_BLACK), 0xFFFFFFFF, align);
+                                               plat::BitmapFilter(CommonUIDesc::GLOW_BLACK), 0xFFFFFFFF, align, 0,
+                                               std::nullopt, wrap);
     label->setText(text);
     label->drawingLayer = Zo::DRAWINGLAYER_FORE;
     return label;
@@ -90,7 +93,8 @@ void RetryConfirmDialog::create()
     description_ = replacedFirst(replacedFirst(GameSetting::getUIText(key), "%1",
                                                std::to_string(rule ? rule->retryCombineCardNum : 0)),
                                  "%2", std::to_string(rule ? rule->retryCombineCardLevel : 0));
-    auto description = line(0, 0, 450, 23, description_, "left");
+    // The description wraps in its width, and its height sizes the window.
+    auto description = line(0, 0, 450, 23, description_, "left", true);
     const double h = description->height;
 
     auto backdrop = std::make_shared<zokr::ZoSprite>(0, 0);
@@ -107,6 +111,7 @@ void RetryConfirmDialog::create()
     add(line(wx, wy + 6, WINDOW_WIDTH, 29, GameSetting::getUIText("battle.confirm.retry.title")));
     description->make(wx + 48, wy + 68);
     add(description);
+    descriptionLabel_ = description;
     retryLine_ = arguments_.restFreeRetryNum > 0
                    ? replacedFirst(GameSetting::getUIText("battle.confirm.retry.free"), "%1",
                                    std::to_string(arguments_.restFreeRetryNum))
@@ -120,6 +125,9 @@ void RetryConfirmDialog::create()
         add(std::make_shared<zokr::ZoSprite>(wx + 174, wy + windowH - 154, stone));
     holdings_ = line(wx + (WINDOW_WIDTH - 300) / 2, wy + windowH - 110, 300, 23, "");
     refreshHoldings();
+    // 110 px above the bottom, unless the line's height would take it under the buttons' tops.
+    const double buttonsTop = wy + windowH - 13 - BUTTON_HEIGHT;
+    holdings_->y = std::min(holdings_->y, buttonsTop - holdings_->height - 2);
     add(holdings_);
     if (picture_) {
         auto corner = std::make_shared<zokr::ZoSprite>(wx - 120, wy - 86);

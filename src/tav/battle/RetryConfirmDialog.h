@@ -47,6 +47,8 @@ public:
     const std::string& descriptionText() const { return description_; }
     const std::string& retryLineText() const { return retryLine_; }
     std::string holdingsText() const;
+    const std::shared_ptr<ZoTextLabel>& descriptionLabel() const { return descriptionLabel_; }
+    const std::shared_ptr<ZoTextLabel>& holdingsLabel() const { return holdings_; }
 
 private:
     void refreshHoldings();
@@ -59,6 +61,7 @@ private:
     std::shared_ptr<plat::Bitmap> cancelCaption_;
     std::string description_;
     std::string retryLine_;
+    std::shared_ptr<ZoTextLabel> descriptionLabel_;
     std::shared_ptr<ZoTextLabel> holdings_;
     std::shared_ptr<ButtonBase> ok_;
     std::shared_ptr<ButtonBase> cancel_;

@@ -11,7 +11,8 @@ class RsrcShell {
 public:
     virtual ~RsrcShell() = default;
 
-    // The modal message dialog of kind 10 (error, one button); closed runs after its button.
+    // The modal message dialog of kind 10 (error, one button) of a failure that ends the screen;
+    // closed runs after its button.
     virtual void showErrorDialog(const std::string& text, std::function<void()> closed) = 0;
     // Leaves whatever is shown for a new title screen, behind the loading protocol.
     virtual void switchToTitle() = 0;

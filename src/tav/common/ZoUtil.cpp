@@ -44,6 +44,9 @@ void ZoUtil::resetForTests()
     timeLimit_ = 0;
     loadingDialog_.reset();
     nextState_.reset();
+    held_ = false;
+    heldDialog_.reset();
+    heldTitle_.reset();
 }
 
 // ---- state switching ----
@@ -52,6 +55,8 @@ void ZoUtil::switchState(std::shared_ptr<zokr::ZoState> state, bool flash, bool 
 {
     if (!state)
         throw std::invalid_argument("Cannot switch to a null state.");
+    if (!admitted(state, "switch"))
+        return;
     Zo::lockInput(LOCK_KEY);
     nextState_ = state;
     timeLimit_ = Zo::realTime + uint32_t(LOADING_TIME);
@@ -67,6 +72,10 @@ void ZoUtil::switchStatePathBlank(std::shared_ptr<zokr::ZoState> state, std::opt
 
 void ZoUtil::switchCheck(const std::shared_ptr<zokr::ZoState>& state, bool useLoading, bool useFade)
 {
+    if (!admitted(state, "waiting switch")) {
+        Zo::unlockInput(LOCK_KEY);
+        return;
+    }
     ensureLoadingDialog();
     if (!state->isLoaded()) {
         if (loadingDialog_ && !loadingDialog_->isOpened())
@@ -92,7 +101,17 @@ void ZoUtil::switchCheck(const std::shared_ptr<zokr::ZoState>& state, bool useLo
     if (useFade)
         Zo::scheduleCallback(FADE_START_MS, [] { cameraFade(FADE_COLOR); });
     Zo::scheduleCallback(SWITCH_MS, [state] {
-        Zo::switchState(state);
+        // A switch committed before a failure's dialog would take the dialog with it.
+        if (admitted(state, "committed switch")) {
+            Zo::switchState(state);
+            if (held_ && state == heldTitle_.lock()) {
+                held_ = false;
+                heldDialog_.reset();
+                heldTitle_.reset();
+            }
+        } else {
+            Zo::unlockInput(LOCK_KEY);
+        }
         cameraFade(CLEAR_COLOR);
     });
 }
@@ -127,6 +146,10 @@ void ZoUtil::pushState(std::shared_ptr<zokr::ZoState> state)
 {
     if (!state)
         throw std::invalid_argument("Cannot push a null state.");
+    if (!admitted(state, "dialog")) {
+        Zo::unlockInput(LOCK_KEY);
+        return;
+    }
     Zo::lockInput(LOCK_KEY);
     nextState_ = state;
     ensureLoadingDialog();
@@ -204,8 +227,34 @@ std::string ZoUtil::uiText(const std::string& key)
 
 void ZoUtil::switchToTitle()
 {
-    if (std::shared_ptr<zokr::ZoState> title = zokr::ZoStateFactory::create(TITLE_STATE))
-        switchState(std::move(title));
+    std::shared_ptr<zokr::ZoState> title = zokr::ZoStateFactory::create(TITLE_STATE);
+    if (!title)
+        return;
+    if (held_)
+        heldTitle_ = title;
+    switchState(std::move(title));
+}
+
+bool ZoUtil::holdForTitle(const std::shared_ptr<zokr::ZoState>& dialog)
+{
+    if (held_)
+        return false;
+    held_ = true;
+    heldDialog_ = dialog;
+    heldTitle_.reset();
+    // Whatever the screens underneath were waiting for, the dialog must take its answer.
+    Zo::unlockInputAll();
+    Zo::setMouseDownDisabled(false);
+    return true;
+}
+
+bool ZoUtil::admitted(const std::shared_ptr<zokr::ZoState>& state, const char* what)
+{
+    if (!held_ || state == heldDialog_.lock() || state == heldTitle_.lock())
+        return true;
+    zokr::ZoLogger::writeDebugLog(std::string("ZoUtil: a failure is on its way to the title; a ") + what
+                                  + " is held back");
+    return false;
 }
 
 // ---- helpers ----

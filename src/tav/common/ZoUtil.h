@@ -79,6 +79,18 @@ public:
     static void prepareSwitchState();
     // Forgets the shared loading dialog, so the next wait makes a new one.
     static void reset();
+
+    // ---- failures that end at the title screen ----
+
+    // Once the dialog of a failure that ends at the title is on its way, every other screen
+    // change and dialog is held back, one already committed too: the screens under the dialog
+    // cannot go on to their next ones or cover it, and nothing takes over its way back to the
+    // title. The dialog and the title that follows are let through; reaching the title ends the
+    // hold. False, and nothing changes, while a hold is already on.
+    static bool holdForTitle(const std::shared_ptr<zokr::ZoState>& dialog);
+    static bool heldForTitle() { return held_; }
+    // Switches to a new title screen (the one a held failure lets through).
+    static void switchToTitle();
     static const std::shared_ptr<SwitchDialog>& loadingDialog() { return loadingDialog_; }
 
     // ---- helpers ----
@@ -129,12 +141,16 @@ private:
     static bool dialogOpen();
     static bool isNext(const std::shared_ptr<zokr::ZoState>& state);
     static std::string uiText(const std::string& key);
-    static void switchToTitle();
+    // False, with a log line, for a state that a hold for the title keeps back.
+    static bool admitted(const std::shared_ptr<zokr::ZoState>& state, const char* what);
 
     static inline Ports ports_;
     static inline uint32_t timeLimit_ = 0;
     static inline std::shared_ptr<SwitchDialog> loadingDialog_;
     static inline std::weak_ptr<zokr::ZoState> nextState_;
+    static inline bool held_ = false;
+    static inline std::weak_ptr<zokr::ZoState> heldDialog_;
+    static inline std::weak_ptr<zokr::ZoState> heldTitle_;
 };
 
 } // namespace tav

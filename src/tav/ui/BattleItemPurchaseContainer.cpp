@@ -19,6 +19,7 @@ namespace {
 constexpr const char* FRAMES[] = {"btn_turquoise", "mat_matchbattle2", "mat_raid_itemback"};
 constexpr double ROW_HEIGHT = 100;
 constexpr const char* CAP_TEXT = "x      /15";
+constexpr const char* CAP_TAIL = "/15";
 
 std::shared_ptr<plat::TextField> numberField(double size, double width, plat::TextAlign align, uint32_t color)
 {
@@ -121,6 +122,12 @@ void BattleItemPurchaseContainer::drawCount(Row& row, int32_t count, uint32_t co
     auto number = numberField(30, 60, plat::TextAlign::RIGHT, color);
     UiTextFields::setText(*number, std::to_string(count));
     row.count->overwrite(number->render());
+    // How wide the blanks of the cap label are depends on the font: the count ends where "/15" begins,
+    // so that it stands in the gap rather than over the slash.
+    auto tail = numberField(20, 140, plat::TextAlign::LEFT, color);
+    UiTextFields::setText(*tail, CAP_TAIL);
+    const double slash = cap->textWidth() - tail->textWidth();
+    row.count->x = row.cap->x + slash - 60;
 }
 
 void BattleItemPurchaseContainer::refresh()

@@ -85,6 +85,38 @@ void MessageBalloon::setBasePosition(double x, double y)
 
 void MessageBalloon::changeText(const std::string& text)
 {
+    build(text);
+    // A balloon that would stand over the canvas edge points from its other side instead, as
+    // long as that keeps it whole.
+    const double left = x - offset.x;
+    const int twin = mirroredShape(type);
+    if (twin < 0 || (left >= 0 && left + width <= zokr::Zo::width))
+        return;
+    const int original = type;
+    type = twin;
+    build(text);
+    const double twinLeft = x - offset.x;
+    if (twinLeft < 0 || twinLeft + width > zokr::Zo::width) {
+        type = original;
+        build(text);
+    }
+}
+
+int MessageBalloon::mirroredShape(int shape)
+{
+    switch (shape) {
+    case TYPE_BALOON_TOP_LEFT: return TYPE_BALOON_TOP_RIGHT;
+    case TYPE_BALOON_TOP_RIGHT: return TYPE_BALOON_TOP_LEFT;
+    case TYPE_BALOON_BOTTOM_LEFT: return TYPE_BALOON_BOTTOM_RIGHT;
+    case TYPE_BALOON_BOTTOM_RIGHT: return TYPE_BALOON_BOTTOM_LEFT;
+    case TYPE_BALOON_SUB: return TYPE_BALOON_SUB_BOTTOM_RIGHT;
+    case TYPE_BALOON_SUB_BOTTOM_RIGHT: return TYPE_BALOON_SUB;
+    default: return -1;
+    }
+}
+
+void MessageBalloon::build(const std::string& text)
+{
     const bool debug = type == TYPE_BALOON_DEBUG;
     const Shape& shape = SHAPES[size_t(type >= 0 && type < int(SHAPES.size()) ? type : TYPE_BALOON_TOP_LEFT)];
     const bool useGothic = gothic || debug;

@@ -33,8 +33,12 @@ public:
 
     MessageBalloon(int x, int y, int type, int textColor, const std::string& text, int face, bool gothic = false);
 
-    // Rebuilds the picture around the tail point for a new text.
+    // Rebuilds the picture around the tail point for a new text. A shape that would stand over
+    // the canvas's left or right edge there gives way to its mirror image (the tail on the other
+    // side, above or below as before) when that one fits.
     void changeText(const std::string& text);
+    // The shape pointing the same way from the other side; -1 for one without such a twin.
+    static int mirroredShape(int shape);
     void setBasePosition(double x, double y);
     void dispose() override;
 
@@ -51,6 +55,8 @@ public:
     double balloonAlpha() const { return balloonAlpha_; }
 
 private:
+    void build(const std::string& text);
+
     std::shared_ptr<plat::TextField> text_;
     std::optional<plat::Bitmap> face_;
     double balloonWidth_ = 0;

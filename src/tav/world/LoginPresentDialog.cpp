@@ -112,8 +112,10 @@ void LoginPresentDialog::create()
     messageText_ = own && !own->empty() ? *own : UiPorts::textSource().getUIText("loginpresent.message");
     message_ = std::make_shared<MessageWindowSprite>(MessageWindowSprite::RIGHT_TOP, 662, messageText_, 200,
                                                      guard([this] { closeButton_->enable(); }));
+    // The window opens upwards from the frame's bottom, beside the guide's face; the close button
+    // lies below it.
     message_->x = (Zo::width - 662) / 2 + 4;
-    message_->y = frameY + FRAME_HEIGHT + 12;
+    message_->y = frameY + FRAME_HEIGHT + 12 - message_->fullHeight();
     message_->visible = false;
     body_->add(message_);
 

@@ -198,7 +198,7 @@ void LoginPresentItem::drawPicture(const plat::Bitmap& picture, double width, do
         return;
     picture_->load(picture.scaled(int(width), int(height)));
     picture_->x = (WIDTH - width) / 2;
-    picture_->y = PICTURE_TOP - height / 2 + 20;
+    picture_->y = PICTURE_TOP;
     picture_->color(acquired_ ? ACQUIRED_TINT : 0xFFFFFFFF);
     picture_->visible = true;
 }

@@ -23,6 +23,9 @@
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/UiPorts.h"
 
+#include "zokr/ZoLogger.h"
+#include "zokr/ZoStateFactory.h"
+
 namespace tav {
 
 namespace {
@@ -179,6 +182,12 @@ void WorldGameState::openGuild()
 
 void WorldGameState::openMissions()
 {
+    // Without the mission dialog the lists would arrive with nowhere to go; the new mark stays
+    // until they can be seen.
+    if (!zokr::ZoStateFactory::isRegistered(MISSION_DIALOG)) {
+        zokr::ZoLogger::writeDebugLog("WorldGameState: no " + std::string(MISSION_DIALOG) + " to show the missions in");
+        return;
+    }
     UserDataWrapper::wrapper.setNewMission(false);
     if (const auto mark = marks_.find("new_2"); mark != marks_.end()) {
         remove(mark->second);

@@ -4,6 +4,7 @@
 
 #include "tav/battle/GuideDialog.h"
 #include "tav/battle/RetryConfirmDialog.h"
+#include "tav/ui/ZoTextLabel.h"
 #include "tav/battle/SuspendDialog.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/GameDef.h"
@@ -139,6 +140,13 @@ TEST(BattleDialogs, TheRetryOfferNamesFreeRetriesOrTheMetalAndWarnsOfCollectedRe
         EXPECT_EQ(dialog->descriptionText(),
                   replaced(replaced(tav::GameSetting::getUIText(c.descKey), "%1", std::to_string(rule.retryCombineCardNum)),
                            "%2", std::to_string(rule.retryCombineCardLevel)));
+        // The description wraps whole within its width; the holdings line stands above the buttons.
+        const auto& description = *dialog->descriptionLabel();
+        EXPECT_TRUE(description.labelText()->wordWrap()) << c.descKey;
+        EXPECT_GE(description.height, description.labelText()->textHeight()) << c.descKey;
+        const auto& holdings = *dialog->holdingsLabel();
+        for (const auto* button : {dialog->okButton().get(), dialog->cancelButton().get()})
+            EXPECT_LE(holdings.y + holdings.height, button->y) << c.descKey;
         // OK leaves the dialog to the screen; cancel closes it first.
         press(rig, *dialog->okButton());
         rig.runFor(200);

@@ -18,7 +18,12 @@
 #include "tav/battle/result/LoseDialog.h"
 #include "tav/battle/result/ResultFormats.h"
 #include "tav/battle/result/RewardDialog.h"
+#include "tav/ApplicationSettings.h"
+#include "tav/common/RsrcManager.h"
 #include "tav/common/ZoUtil.h"
+#include "tav/ports/GameRsrcData.h"
+#include "tav/ports/MessageDialogRsrcShell.h"
+#include "tav/ports/CommonUICardArt.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
@@ -415,10 +420,11 @@ TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAnd
     ASSERT_TRUE(won->shown("clearTime"));
     EXPECT_EQ(*won->shown("clearTime"), tav::ResultFormats::clearTime(finish[2]));
     EXPECT_EQ(won->shown("clearTime")->size(), std::string("00:00.00").size());
-    EXPECT_EQ(won->shown("money"), "150");
+    // The stage's 150 coins at the reward rate of the first rank (100 + its bonus of 50, in %).
+    EXPECT_EQ(won->shown("money"), "225");
     EXPECT_EQ(won->shown("rankPoint"), "10");
     // The mode applied the reply's coins before the screen; the rank points wait for its tap.
-    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 150) << "the stage's reward money, from the reply, once";
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 225) << "the stage's reward money, from the reply, once";
     EXPECT_TRUE(tav::UserDataWrapper::wrapper.isClearedCampaign(1, 0));
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getRankPoint(), rankPointsBefore);
 
@@ -428,7 +434,7 @@ TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAnd
     e2e.tapScreen();
     ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::TALK_STATE); }, 3000));
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getRankPoint(), rankPointsBefore + 10);
-    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 150);
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 225);
     const auto talk = std::any_cast<tav::TalkEventArguments>(e2e.arguments[tav::SingleBattleArranger::TALK_STATE]);
     EXPECT_EQ(talk.talkId, 2);
     ASSERT_TRUE(talk.then);
@@ -644,6 +650,41 @@ TEST(CampaignBattleE2E, ARefusedOrMalformedReplyEndsInTheConnectionsDialogAndThe
         EXPECT_FALSE(std::dynamic_pointer_cast<tav::LoseDialog>(Zo::state()));
         EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), money);
     }
+}
+
+TEST(CampaignBattleE2E, AnArmatureThatCannotBeHadEndsTheBattleInItsDialogAndTheTitle)
+{
+    CampaignE2E e2e(scenario());
+    zokr::ZoStateFactory::registerState(tav::ZoUtil::TITLE_STATE, [&e2e]() -> std::shared_ptr<zokr::ZoState> {
+        e2e.seats->push_back(tav::ZoUtil::TITLE_STATE);
+        return std::make_shared<strelltest::ProbeState>(tav::ZoUtil::TITLE_STATE, std::make_shared<std::vector<std::string>>());
+    });
+    // The dialog and the way to the title as the program has them.
+    tav::RsrcManager::install({std::make_shared<tav::GameRsrcData>(), std::make_shared<tav::MessageDialogRsrcShell>(),
+                               std::make_shared<tav::CommonUICardArt>()});
+    // Files that are not packaged are not served either, and fail at once.
+    tav::ApplicationSettings::setResourceUrlBase("file:///nowhere/pelm/static/");
+    e2e.start(1, 0);
+    e2e.drag(*e2e.card(0), e2e.cell(1));
+    for (const char* path : {"rsrc/effect/not_packaged_1.png", "rsrc/effect/not_packaged_2.png"})
+        tav::RsrcManager::loadArmature(path, [](const auto&) { ADD_FAILURE() << "a missing armature answered"; });
+    const auto failure = e2e.topOnceOpen<tav::MessageDialog>(300);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message(), tav::GameSetting::getUIText("message.error.connection.resources"));
+
+    // The battle underneath runs to its defeat, but nothing it would open comes over the dialog.
+    e2e.killPlayerRobos();
+    e2e.run(8000);
+    EXPECT_EQ(Zo::state(), failure) << "one dialog for both failures, and still on top";
+    for (const auto& state : Zo::states()) {
+        EXPECT_FALSE(std::dynamic_pointer_cast<tav::RetryConfirmDialog>(state));
+        EXPECT_FALSE(std::dynamic_pointer_cast<tav::LoseDialog>(state));
+    }
+
+    e2e.tapButton(*failure->okButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::ZoUtil::TITLE_STATE); }, 3000));
+    ASSERT_TRUE(e2e.runUntil([&] { return Zo::states().size() == 1 && !tav::ZoUtil::heldForTitle(); }, 3000));
+    EXPECT_FALSE(e2e.onSeat(tav::SingleBattleArranger::WORLD_STATE));
 }
 
 TEST(CampaignBattleE2E, TheBattlesSupporterIsOfferedForFollowingAndOnceFollowedForAGreeting)

@@ -134,12 +134,12 @@ TEST(GhostBattleArrangerNet, AWonMatchReplaysTheRecordedDeckAndSendsThePlayersRe
     const auto recorded = match.net.rig.battle->createGhostBattleData(match.arranger->getBattleLog());
     ASSERT_TRUE(recorded);
     const json robos = tav::RecordCodec::valueToJson(tav::Value::record(recorded))["GhostBattleData"]["robos"];
-    // Every robo of the deck appears twice; the leader's appearances cost half.
+    // Every robo of the deck as dealt appears twice; the leader's appearances cost half. The deck
+    // holds four robos, of which a player who has cleared no main zone takes the first three.
     EXPECT_EQ(robos, json::array({roboJson(10, 50, 0, 1), roboJson(10, 50, 0, 1), roboJson(11, 100, 0, 1),
-                                  roboJson(11, 100, 0, 1), roboJson(20, 100, 0, 1), roboJson(20, 100, 0, 1),
-                                  roboJson(30, 100, 0, 1), roboJson(30, 100, 0, 1)}))
+                                  roboJson(11, 100, 0, 1), roboJson(20, 100, 0, 1), roboJson(20, 100, 0, 1)}))
         << robos.dump();
-    EXPECT_EQ(recorded->positions, (std::vector<int32_t>{1, 1, 1, 1, 4, 4, 7, 7}));
+    EXPECT_EQ(recorded->positions, (std::vector<int32_t>{1, 1, 1, 1, 4, 4}));
     EXPECT_EQ(recorded->playerName, "");
     EXPECT_EQ(recorded->point, 0);
     EXPECT_EQ(match.arranger->getUseBattleItem(), 0x100) << "the counters the finish carries";
@@ -154,12 +154,12 @@ TEST(GhostBattleArrangerNet, ALostMatchRecordsTheWholeUndrawnDeckWithTheLeadersC
     const auto recorded = match.net.rig.battle->createGhostBattleData(match.arranger->getBattleLog());
     ASSERT_TRUE(recorded);
     const json robos = tav::RecordCodec::valueToJson(tav::Value::record(recorded))["GhostBattleData"]["robos"];
-    // Every robo of the deck appears twice; the leader's appearances cost half.
+    // Every robo of the deck as dealt appears twice; the leader's appearances cost half. The deck
+    // holds four robos, of which a player who has cleared no main zone takes the first three.
     EXPECT_EQ(robos, json::array({roboJson(10, 50, 0, 1), roboJson(10, 50, 0, 1), roboJson(11, 100, 0, 1),
-                                  roboJson(11, 100, 0, 1), roboJson(20, 100, 0, 1), roboJson(20, 100, 0, 1),
-                                  roboJson(30, 100, 0, 1), roboJson(30, 100, 0, 1)}))
+                                  roboJson(11, 100, 0, 1), roboJson(20, 100, 0, 1), roboJson(20, 100, 0, 1)}))
         << robos.dump();
-    EXPECT_EQ(recorded->positions, (std::vector<int32_t>{1, 1, 1, 1, 4, 4, 7, 7}));
+    EXPECT_EQ(recorded->positions, (std::vector<int32_t>{1, 1, 1, 1, 4, 4}));
 }
 
 TEST(GhostBattleArrangerNet, AFinishWithFewerValuesThanItemsIsRefusedBeforeAnythingIsCredited)

@@ -330,3 +330,37 @@ TEST_F(ZoUtilTest, TheSwitchToTheBlankStepWaitsForQueuedWork)
     EXPECT_EQ(queued, 0);
     EXPECT_EQ(top(), next);
 }
+
+TEST_F(ZoUtilTest, AFailureOnItsWayToTheTitleHoldsBackEveryOtherScreenAndDialogUntilTheTitle)
+{
+    auto title = screen("title");
+    zokr::ZoStateFactory::registerState(ZoUtil::TITLE_STATE, [&] { return title; });
+    // A screen change already committed and one still waiting when the failure shows.
+    auto committed = screen("result");
+    ZoUtil::switchState(committed);
+    run(300);
+    auto waiting = screen("slow", false);
+    auto failure = screen("failure");
+    ZoUtil::pushState(failure);
+    ASSERT_TRUE(ZoUtil::holdForTitle(failure));
+    EXPECT_FALSE(ZoUtil::holdForTitle(screen("second failure"))) << "one failure at a time";
+    EXPECT_FALSE(locked()) << "the failure's dialog takes its answer";
+    run(400);
+    EXPECT_EQ(top(), failure);
+    EXPECT_EQ(overlay(), 0) << "the dropped switch leaves no black screen";
+
+    ZoUtil::switchState(waiting);
+    waiting->loaded = true;
+    ZoUtil::pushState(screen("reward"));
+    run(1000);
+    EXPECT_EQ(top(), failure) << "the screens underneath open nothing over it";
+    EXPECT_FALSE(locked());
+
+    ZoUtil::switchToTitle();
+    run(1000);
+    EXPECT_EQ(Zo::states().front(), title);
+    EXPECT_FALSE(ZoUtil::heldForTitle());
+    auto later = screen("later");
+    ZoUtil::pushState(later);
+    EXPECT_EQ(top(), later) << "at the title the hold is over";
+}

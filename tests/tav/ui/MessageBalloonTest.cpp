@@ -57,16 +57,49 @@ TEST_F(MessageBalloonTest, EachShapeSizesItselfToItsTextAndHangsFromItsTail)
     };
     for (const auto& c : cases) {
         for (const char* text : {"Hello", "A much longer line of guidance"}) {
-            auto balloon = std::make_shared<MessageBalloon>(500, 300, c.type, 0xFF00AADD, text, 0, true);
+            // At the canvas's centre every shape fits on its own side.
+            auto balloon = std::make_shared<MessageBalloon>(568, 300, c.type, 0xFF00AADD, text, 0, true);
             const auto& field = *balloon->textField();
             EXPECT_DOUBLE_EQ(balloon->balloonWidth(), int(field.width() + c.addW)) << c.type << text;
             EXPECT_DOUBLE_EQ(balloon->balloonHeight(), int(field.height() + c.addH)) << c.type << text;
             EXPECT_DOUBLE_EQ(balloon->offset.x, c.fromRight ? balloon->balloonWidth() - *c.fromRight : c.fromLeft)
                 << c.type << text;
             EXPECT_DOUBLE_EQ(balloon->offset.y, c.atBottom ? balloon->balloonHeight() : 0) << c.type << text;
-            EXPECT_DOUBLE_EQ(balloon->x, 500) << "the position stays the tail point";
+            EXPECT_DOUBLE_EQ(balloon->x, 568) << "the position stays the tail point";
             EXPECT_EQ(balloon->affectionType() == zokr::ZoModel::AFFECTION_SWING, c.swings) << c.type;
             EXPECT_DOUBLE_EQ(balloon->balloonAlpha(), c.alpha) << c.type;
+        }
+    }
+}
+
+TEST_F(MessageBalloonTest, ABalloonThatWouldStandOverTheCanvasEdgePointsFromItsOtherSide)
+{
+    using B = MessageBalloon;
+    struct Case {
+        const char* what;
+        int x;
+        int type;
+        const char* text;
+        int shown;
+    };
+    const std::vector<Case> cases{
+        {"room on its side", 600, B::TYPE_BALOON_SUB, "Start here!", B::TYPE_BALOON_SUB},
+        {"a sub balloon at the left edge", 40, B::TYPE_BALOON_SUB, "Start here!", B::TYPE_BALOON_SUB_BOTTOM_RIGHT},
+        {"a top balloon at the left edge", 30, B::TYPE_BALOON_TOP_LEFT, "Tap a robo card", B::TYPE_BALOON_TOP_RIGHT},
+        {"at the right edge", 1100, B::TYPE_BALOON_TOP_RIGHT, "Try the gacha!", B::TYPE_BALOON_TOP_LEFT},
+        {"below at the right edge", 1100, B::TYPE_BALOON_BOTTOM_RIGHT, "Here", B::TYPE_BALOON_BOTTOM_LEFT},
+        {"wider than either side", 560, B::TYPE_BALOON_SUB,
+         "A line of guidance so long that it fits on neither side of the tail of its balloon at all", B::TYPE_BALOON_SUB},
+        {"a shape without a twin", 1130, B::TYPE_BALOON_SUB_TOP_RIGHT, "Here", B::TYPE_BALOON_SUB_TOP_RIGHT},
+    };
+    for (const Case& c : cases) {
+        auto balloon = std::make_shared<MessageBalloon>(c.x, 300, c.type, 0xFF444444, c.text, 0, true);
+        EXPECT_EQ(balloon->type, c.shown) << c.what;
+        EXPECT_DOUBLE_EQ(balloon->x, c.x) << c.what << ": the tail stays where it points";
+        const double left = balloon->x - balloon->offset.x;
+        if (c.shown != c.type || c.type == B::TYPE_BALOON_SUB && c.x == 600) {
+            EXPECT_GE(left, 0) << c.what;
+            EXPECT_LE(left + balloon->width, 1136) << c.what;
         }
     }
 }
@@ -74,7 +107,7 @@ TEST_F(MessageBalloonTest, EachShapeSizesItselfToItsTextAndHangsFromItsTail)
 TEST_F(MessageBalloonTest, ANewTextKeepsTheTailAndTheFaceStaysAtTheTopLeft)
 {
     rig.assets->sizes["builtin/" + std::string(MessageBalloon::GUIDE_FACE)] = {96, 96};
-    auto balloon = std::make_shared<MessageBalloon>(400, 300, MessageBalloon::TYPE_BALOON_BOTTOM_LEFT, 0xFF00AADD,
+    auto balloon = std::make_shared<MessageBalloon>(1000, 300, MessageBalloon::TYPE_BALOON_BOTTOM_LEFT, 0xFF00AADD,
                                                     "Short", MessageBalloon::FACE_GUIDE, true);
     for (const char* text : {"Short", "A text several times longer than the first one"}) {
         balloon->changeText(text);

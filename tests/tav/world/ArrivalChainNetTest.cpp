@@ -185,14 +185,14 @@ TEST(ArrivalChain, APresentWithFewerValuesThanItemsIsRefusedBeforeAnythingIsGran
 
 TEST(ArrivalChain, ANewRoboInThePresentIsMarkedOnceForItsKind)
 {
-    WorldRig rig(json{{"loginPresent", {{"day", 6}}}});
+    WorldRig rig(json{{"loginPresent", {{"day", 4}}}});
     prepare(rig);
     rig.addRobo(30, 2);
     DataStorage::getLocalData()->seenReinforceInfo = true;
     const Arrival arrival = arrive(rig);
     ASSERT_TRUE(arrival.present);
-    EXPECT_EQ(arrival.present->playeridx, 6);
-    // Day 7 holds robo 30, never owned, and coins.
+    EXPECT_EQ(arrival.present->playeridx, 4);
+    // Day 5 holds robo 30, never owned, and coins.
     EXPECT_EQ(arrival.present->newRoboFlag, (std::vector<int32_t>{1, 0}));
     EXPECT_TRUE(UserDataWrapper::wrapper.isAcquiredRobo(30));
 }

@@ -106,6 +106,11 @@ TEST(LoginPresentDialog, TodaysStampRunsOnTheClockThenTheMailNoticeThenTheClosin
     rig.runFor(340);
     // Slid in: the stamp begins.
     EXPECT_EQ(dialog->body()->y, 0);
+    // The closing line rises from the frame's bottom beside the guide, clear of the close button.
+    const auto& line = *dialog->message();
+    EXPECT_NEAR(line.y + line.fullHeight(), (640 - LoginPresentDialog::FRAME_HEIGHT) / 2.0 + LoginPresentDialog::FRAME_HEIGHT + 12, 1);
+    EXPECT_LE(line.y + line.fullHeight(), dialog->closeButton()->y);
+    EXPECT_GE(line.y, 0);
     EXPECT_TRUE(today->light()->visible);
     EXPECT_FALSE(today->select()->visible);
     rig.runFor(1220);

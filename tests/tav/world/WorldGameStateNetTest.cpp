@@ -29,6 +29,9 @@
 #include "platform/app/AppEvent.h"
 #include "zokr/Zo.h"
 
+#include "tav/ui/ButtonBase.h"
+#include "zokr/ZoStateFactory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,8 +79,19 @@ TEST(WorldGameStateNet, ANewPlayerHasOnlyTheFirstZoneFriendsMissionsAndTheBoostS
     auto world = w.rig.showWorld();
     EXPECT_EQ(zokr::Zo::requestedFramerate, WorldGameState::FRAME_RATE);
     for (const char* off : {WorldGameState::GARAGE, WorldGameState::MATCH, WorldGameState::GACHA, WorldGameState::UPGRADE,
-                            WorldGameState::PRESENTS, WorldGameState::RAID, WorldGameState::CUBE, WorldGameState::GUILD})
+                            WorldGameState::PRESENTS, WorldGameState::RAID, WorldGameState::CUBE, WorldGameState::GUILD}) {
         EXPECT_FALSE(enabled(*world, off)) << off;
+        // A locked button is greyed and a tap on it asks nothing.
+        if (const auto button = world->featureButton(off)) {
+            EXPECT_EQ(button->color(), tav::ButtonBase::DISABLED_COLOR) << off;
+            w.rig.tap(*button);
+        }
+    }
+    w.rig.runFor(500);
+    for (int32_t packet : {ServletConstants::PACKET_ENTER_GARAGE, ServletConstants::PACKET_GHOSTBATTLE_INFO,
+                           ServletConstants::PACKET_GET_GACHALIST, ServletConstants::PACKET_PRESENT_LIST})
+        EXPECT_TRUE(w.rig.packets(packet).empty()) << packet;
+    EXPECT_EQ(w.rig.openings(WorldGameState::UPGRADE_STATE), 0u);
     for (const char* on : {WorldGameState::FRIENDS, WorldGameState::MISSIONS, WorldGameState::BOOST_SHOP})
         EXPECT_TRUE(enabled(*world, on)) << on;
     EXPECT_FALSE(world->featureButton(WorldGameState::TO_UNIVERSE)->visible);
@@ -158,7 +172,7 @@ TEST(WorldGameStateNet, AZoneLeadsThroughTheStageStartDialogIntoItsBattle)
     std::vector<int32_t> keys;
     for (const auto& robo : *battle.deckData->robos)
         keys.push_back(robo->uniqueKey);
-    EXPECT_EQ(keys, (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(keys, (std::vector<int32_t>{1, 2, 3})) << "the deck's slots within its capacity of 3";
     EXPECT_FALSE(battle.supporter);
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getStaminaData()->currentValue, 27);
 }
@@ -288,6 +302,20 @@ TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
     w.rig.tap(*world->featureButton(WorldGameState::GARAGE));
     w.rig.waitForSeat(WorldGameState::GARAGE_STATE);
     EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_ENTER_GARAGE).size(), 1u);
+}
+
+TEST(WorldGameStateNet, WithoutTheMissionDialogTheMissionButtonAsksNothingAndKeepsItsNewMark)
+{
+    World w(playerWith({1}));
+    // The missions' screens are not part of the build: their seat is empty.
+    zokr::ZoStateFactory::registerState(WorldGameState::MISSION_DIALOG, zokr::ZoStateFactory::Maker{});
+    tav::UserDataWrapper::wrapper.setNewMission(true);
+    auto world = w.rig.showWorld();
+    ASSERT_TRUE(enabled(*world, WorldGameState::MISSIONS));
+    w.rig.tap(*world->featureButton(WorldGameState::MISSIONS));
+    w.rig.runFor(500);
+    EXPECT_TRUE(w.rig.packets(ServletConstants::PACKET_MISSION_LIST).empty());
+    EXPECT_TRUE(tav::UserDataWrapper::wrapper.isNewMission());
 }
 
 TEST(WorldGameStateNet, TheBackKeyAsksBeforeTheTitleAndARankUpOpensItsDialogFirst)

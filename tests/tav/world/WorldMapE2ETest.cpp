@@ -76,7 +76,8 @@ TEST(WorldMapE2E, AReturningPlayerLogsInEntersAStageAndComesBackWithTheZoneClear
     ASSERT_TRUE(rig.entered.deckData && rig.entered.deckData->robos);
     for (const auto& robo : *rig.entered.deckData->robos)
         roboIds.push_back(robo->roboId);
-    EXPECT_EQ(roboIds, (std::vector<int32_t>{10, 11, 20, 30})) << "the deck the stand-in dealt";
+    // Deck A holds four robos; a player who has cleared no main zone takes the first three.
+    EXPECT_EQ(roboIds, (std::vector<int32_t>{10, 11, 20})) << "the deck the stand-in dealt";
 
     // Cards go on the field and ready skills are used until the seeded battle is won, the
     // player's side held up by its immortality switch; the stage's lesson runs beside.
@@ -92,7 +93,7 @@ TEST(WorldMapE2E, AReturningPlayerLogsInEntersAStageAndComesBackWithTheZoneClear
         result = std::dynamic_pointer_cast<tav::RewardDialog>(zokr::Zo::state());
         return result && result->chain().tapEnabled();
     }, 40000)) << rig.topName();
-    EXPECT_EQ(result->shown("money"), "150");
+    EXPECT_EQ(result->shown("money"), "225") << "the stage's 150 coins at the first clear rank's 150 %";
     world = rig.tapThroughResults(world);
     ASSERT_TRUE(world) << rig.topName();
     EXPECT_TRUE(tav::UserDataWrapper::wrapper.isClearedCampaign(1, 0));

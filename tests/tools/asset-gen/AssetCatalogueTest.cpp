@@ -17,7 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 using assetgen::Asset;
 using assetgen::AssetCatalogue;
@@ -31,6 +37,42 @@ const AssetCatalogue& catalogue()
 {
     static const AssetCatalogue c = AssetCatalogue::read(std::filesystem::path(STRELL_SOURCE_DIR) / "tools/asset-gen/catalogue.json");
     return c;
+}
+
+// A picture a screen asks for by its name: the file that asks, the folder ("" or "locale/") and the name.
+struct Request {
+    std::string file;
+    std::string folder;
+    std::string name;
+};
+
+// Calls of loadUI and loadLocaleUI anywhere under src/ whose name is a literal, or a constant of the same file
+// that holds one; names put together at run time are not found.
+std::vector<Request> requestedPictures()
+{
+    static const std::regex call(R"re((?:\.|->)(loadUI|loadLocaleUI)\(\s*(?:"([a-z0-9_]+)"|([A-Z][A-Z0-9_]*))\s*,)re");
+    static const std::regex constant(R"re(constexpr\s+(?:const\s+)?char\s*(?:const\s*)?\*\s*([A-Z][A-Z0-9_]*)\s*=\s*"([a-z0-9_]+)")re");
+    std::vector<Request> found;
+    const std::filesystem::path src = std::filesystem::path(STRELL_SOURCE_DIR) / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        std::map<std::string, std::string> constants;
+        for (std::sregex_iterator it(source.begin(), source.end(), constant), end; it != end; ++it)
+            constants[(*it)[1]] = (*it)[2];
+        for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it) {
+            const std::string name = (*it)[2].matched ? std::string((*it)[2]) : constants[(*it)[3]];
+            if (!name.empty())
+                found.push_back({std::filesystem::relative(entry.path(), src).string(),
+                                 (*it)[1] == "loadLocaleUI" ? "locale/" : "", name});
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -70,7 +112,11 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
     };
     for (const Case& c : {Case{"rsrc/test/dummy.png", 64, 64}, Case{"rsrc/field/bg1.png", 1136, 640},
                           Case{"rsrc/robo/rob100.png", 96, 60}, Case{"rsrc/ui/locale_ko/txt_run.png", 160, 48},
-                          Case{"rsrc/planet_en/planetname1.png", 200, 40}, Case{"rsrc/boost/boost_big2.png", 160, 160}}) {
+                          Case{"rsrc/planet_en/planetname1.png", 200, 40}, Case{"rsrc/boost/boost_big2.png", 160, 160},
+                          // A card is its frame's size; the header's buttons and a calendar day's 9-slice the layouts' sizes.
+                          Case{"rsrc/embedded/image/card3.png", 100, 116}, Case{"rsrc/embedded/image/mat_cardslot.png", 100, 116},
+                          Case{"rsrc/ui/locale/btn_jem.png", 125, 69}, Case{"rsrc/ui/locale_en/btn_menu.png", 64, 67},
+                          Case{"rsrc/embedded/image/mat_dailybonus1.png", 40, 80}}) {
         SCOPED_TRACE(c.path);
         const Asset* asset = catalogue().find(c.path);
         ASSERT_TRUE(asset);
@@ -105,6 +151,23 @@ const AssetCatalogue& withGame()
 }
 
 } // namespace
+
+TEST(AssetCatalogue, EveryPictureTheScreensAskForByNameIsBuiltInTheFolderTheyAskIn)
+{
+    const std::vector<Request> requests = requestedPictures();
+    // The scan sees both kinds of call, by literal and by a constant.
+    const auto asked = [&](const std::string& folder, const std::string& name) {
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const Request& r) { return r.folder == folder && r.name == name; });
+    };
+    EXPECT_TRUE(asked("locale/", "title_dailybonus"));
+    EXPECT_TRUE(asked("locale/", "btn_jem"));
+    std::string missing;
+    for (const Request& r : requests)
+        if (!catalogue().find("rsrc/ui/" + r.folder + r.name + ".png"))
+            missing += "\n  " + r.file + " asks for rsrc/ui/" + r.folder + r.name + ".png";
+    EXPECT_TRUE(missing.empty()) << "pictures no catalogue entry builds:" << missing;
+}
 
 TEST(AssetCatalogue, EveryCaptionPictureHasItsWordsInTheTable)
 {

@@ -2,6 +2,8 @@
 // definition names is defined.
 #include "SettingsDescription.h"
 
+#include "tav/data/compati/CampaignClearRankParam.h"
+#include "tav/data/compati/CampaignDef.h"
 #include "tav/data/compati/CompatibleDataIO.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/LoginPresentDef.h"
@@ -263,6 +265,25 @@ TEST(SampleGame, WorldOfTwoPlanetsWithCampaignsWavesEscapesAndRanks)
     EXPECT_TRUE((*def.talkTable.find(2))->firstClearOnly);
 }
 
+TEST(SampleGame, EveryRankedCampaignRunsAClockAndTheFirstStagesAreRanked)
+{
+    // Without a clock a battle reports a clear time of 0, which reaches the best rank at once.
+    const GameDef& def = home();
+    for (const auto& zone : allZones(def))
+        for (size_t i = 0; zone && zone->campaigns && i < zone->campaigns->size(); ++i) {
+            const auto& campaign = (*zone->campaigns)[i];
+            if (campaign->ranks && !campaign->ranks->empty()) {
+                EXPECT_NE(campaign->clock(), CampaignDef::Clock::None) << "zone " << zone->id << " campaign " << i;
+            }
+        }
+    for (int32_t zoneId : {1, 2, 3}) {
+        const auto campaign = (*def.zoneTable.find(zoneId))->campaign(0);
+        ASSERT_TRUE(campaign) << zoneId;
+        EXPECT_EQ(campaign->clock(), CampaignDef::Clock::CountUp) << zoneId;
+        EXPECT_EQ(campaign->ranks.value_or(std::vector<std::shared_ptr<CampaignClearRankParam>>{}).size(), 3u) << zoneId;
+    }
+}
+
 TEST(SampleGame, ShopsPrizesAndFeatureTables)
 {
     const GameDef& def = home();
@@ -337,8 +358,9 @@ TEST(SampleGame, ServerSideDefinitionsReadThroughTheCodec)
     };
     const auto presents = roundTrip(readJsonValue(dataDir / "server" / "login-presents.json")).recordAs<LoginPresentDef>();
     ASSERT_NE(presents, nullptr);
-    ASSERT_EQ(presents->loginpresent->size(), 7u);
-    EXPECT_EQ((*presents->loginpresent)[6]->presents->front()->kind, ItemParam::KIND_ROBO);
+    // The login present's dialog lays out five days.
+    ASSERT_EQ(presents->loginpresent->size(), 5u);
+    EXPECT_EQ((*presents->loginpresent)[4]->presents->front()->kind, ItemParam::KIND_ROBO);
 
     const Value groups = roundTrip(readJsonValue(dataDir / "server" / "raid-groups.json"));
     ASSERT_TRUE(groups.isList());
