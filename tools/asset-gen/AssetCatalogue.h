@@ -3,6 +3,8 @@
 // dummies, and broken files for the tests.
 #pragma once
 
+#include "tools/asset-gen/Asset.h"
+
 #include "platform/skeleton/PlaceholderArmature.h"
 
 #include <nlohmann/json.hpp>
@@ -14,28 +16,6 @@
 #include <vector>
 
 namespace assetgen {
-
-struct Asset {
-    enum class Kind { Picture, Armature, Sound, Silence, Document, Bytes, Copy };
-    // Armatures: which bones and labels they carry.
-    enum class Rig { Robo, Effect, Dummy };
-    Kind kind = Kind::Bytes;
-    // Relative to the folder that holds rsrc/.
-    std::string path;
-    // Pictures: the path in the "ja" folders, the locale of the variant ("" for none), the size and
-    // the label drawn on it.
-    std::string basePath;
-    std::string locale;
-    int width = 0;
-    int height = 0;
-    std::string label;
-    Rig rig = Rig::Effect;
-    double seconds = 0;
-    nlohmann::json document;
-    std::vector<uint8_t> bytes;
-    // Copy: the file copied.
-    std::string from;
-};
 
 class AssetCatalogue {
 public:
@@ -49,6 +29,9 @@ public:
     const std::vector<std::string>& set(const std::string& name) const;
     // The asset at a path; nullptr when the catalogue has none.
     const Asset* find(const std::string& path) const;
+    // The caption of a picture's name in a locale ("" for the "ja" folders): the locale's own, else
+    // (but for Japanese) the English one; empty when the table has none.
+    std::string caption(const std::string& name, const std::string& locale) const;
 
     // Writes every asset below root; the number of files written.
     size_t write(const std::filesystem::path& root) const;
@@ -63,7 +46,13 @@ public:
 
 private:
     void readSets(const nlohmann::json& sets);
-    void readData(const nlohmann::json& fromData, const std::filesystem::path& gameFile);
+    void readKinds(const nlohmann::json& kinds);
+    void readCaptions(const std::filesystem::path& file);
+    void readDataCaptions(const nlohmann::json& rules, const nlohmann::json& game);
+    void readRoboFacts(const nlohmann::json& game);
+    // Kind, glyph and frames of a picture from the kind rules, the pattern and the set's entry.
+    void describe(Asset& asset, const nlohmann::json& pattern, const nlohmann::json& entry) const;
+    void readData(const nlohmann::json& fromData, const nlohmann::json& game);
     void addPictures(const nlohmann::json& patterns);
     void addArmatures(const nlohmann::json& patterns);
     void addSounds(const nlohmann::json& patterns);
@@ -78,6 +67,14 @@ private:
 
     std::vector<std::string> locales_;
     std::map<std::string, std::vector<std::string>> sets_;
+    // What a set's entry says of its picture beyond its name (size, kind, glyph, frames).
+    std::map<std::string, std::map<std::string, nlohmann::json>> entries_;
+    // Kind rules in order: a name pattern ("*" for any text) and what it gives.
+    std::vector<std::pair<std::string, nlohmann::json>> kinds_;
+    // Caption table: picture name to locale to words.
+    std::map<std::string, std::map<std::string, std::string>> captions_;
+    // Robo facts by robo id (as text), from the game description.
+    std::map<std::string, nlohmann::json> roboFacts_;
     std::vector<Asset> assets_;
     std::map<std::string, size_t> byPath_;
 };

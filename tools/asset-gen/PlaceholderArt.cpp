@@ -1,10 +1,17 @@
 #include "tools/asset-gen/PlaceholderArt.h"
 
-#include "tools/asset-gen/PixelFont.h"
+#include "tools/asset-gen/Glyphs.h"
+#include "tools/asset-gen/MachineArt.h"
+#include "tools/asset-gen/Paint.h"
+#include "tools/asset-gen/Words.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
+#include <stdexcept>
 
 namespace assetgen {
 
@@ -20,24 +27,690 @@ uint32_t fnv1a(const std::string& text)
     return hash;
 }
 
-uint32_t fromHsv(double hue, double saturation, double value)
-{
-    const double c = value * saturation;
-    const double h = std::fmod(hue, 360.0) / 60.0;
-    const double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1));
-    double r = 0, g = 0, b = 0;
-    switch (int(h)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+// A small deterministic sequence for star fields and scattered details.
+struct Dice {
+    uint32_t state;
+    double next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
     }
-    const double m = value - c;
-    auto channel = [m](double v) { return uint32_t(std::lround((v + m) * 255)); };
-    return 0xFF000000u | channel(r) << 16 | channel(g) << 8 | channel(b);
+};
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// Colour words in a picture's name ("btn_matorange", "mat_blue") pick its hue; other names keep
+// the kind's own.
+uint32_t namedColor(const std::string& name, uint32_t otherwise)
+{
+    static const std::array<std::pair<const char*, uint32_t>, 13> words{{
+        {"turquoise", 0xFF1ABC9C}, {"orange", 0xFFF2892B}, {"green", 0xFF3DAE55}, {"yellow", 0xFFF2C230},
+        {"blue", 0xFF2F80ED},      {"pink", 0xFFE84D8A},   {"purple", 0xFF9B51E0}, {"red", 0xFFE03A3A},
+        {"gray", 0xFF7D8796},      {"white", 0xFFF2F4F7},  {"black", 0xFF15171C},  {"gold", 0xFFE0A526},
+        {"enemy", 0xFFE03A3A},
+    }};
+    for (const auto& [word, color] : words)
+        if (contains(name, word))
+            return color;
+    return otherwise;
 }
+
+// The painter of one frame of a picture: the frame's box in the canvas and its index.
+struct Frame {
+    Paint& p;
+    const Asset& a;
+    double w, h;
+    int index;
+    int count;
+};
+
+using Style = std::function<void(plat::Bitmap& canvas, Frame& f)>;
+
+constexpr uint32_t INK = 0xFF141821;
+constexpr uint32_t PANEL = 0xFF1F2A44;
+constexpr uint32_t STEEL = 0xFF8FA3BF;
+
+Words::Style wordsFor(double h, uint32_t color = 0xFFFFFFFF)
+{
+    Words::Style s;
+    s.color = color;
+    s.outlineWidth = h >= 36 ? 3 : h >= 20 ? 2 : 1;
+    s.maxSize = std::max(8.0, h * 0.62);
+    return s;
+}
+
+void caption(plat::Bitmap& canvas, Frame& f, double x, double y, double w, double h, uint32_t color = 0xFFFFFFFF,
+             double maxSize = 40)
+{
+    Words::Style style = wordsFor(h, color);
+    style.maxSize = std::min(style.maxSize, maxSize);
+    Words::draw(canvas, f.a.caption, f.a.locale, int(x), int(y), int(w), int(h), style);
+}
+
+// --- backgrounds ----------------------------------------------------------------------------
+
+void starField(Frame& f, uint32_t seed, int count)
+{
+    Dice dice{seed};
+    for (int i = 0; i < count; ++i) {
+        const double x = dice.next() * f.w, y = dice.next() * f.h, r = 0.4 + dice.next() * dice.next() * 1.8;
+        f.p.disc(x, y, r, withAlpha(0xFFFFFFFF, 0.35 + 0.65 * dice.next()));
+    }
+}
+
+void background(plat::Bitmap&, Frame& f)
+{
+    const uint32_t seed = fnv1a(f.a.label);
+    const double hue = 220 + double(seed % 60);
+    f.p.verticalGradient(hsv(hue, 0.7, 0.12), hsv(hue + 30, 0.6, 0.32));
+    starField(f, seed, int(f.w * f.h / 2500));
+    // A large planet's rim low on the horizon and a soft nebula.
+    f.p.disc(f.w * 0.75, f.h * 0.35, f.h * 0.35, withAlpha(hsv(hue + 80, 0.6, 0.8), 0.18), withAlpha(hsv(hue, 0.6, 0.5), 0));
+    f.p.disc(f.w * 0.5, f.h * 1.9, f.h * 1.1, hsv(hue + 150, 0.45, 0.35), hsv(hue + 170, 0.5, 0.55));
+    f.p.ring(f.w * 0.5, f.h * 1.9, f.h * 1.1, 3, withAlpha(0xFFBFE6FF, 0.6));
+}
+
+// Ground below a skyline: each column solid below the line, its edge pixel covered in part.
+void ground(Frame& f, uint32_t c, const std::function<double(double)>& skyline)
+{
+    for (int x = 0; x < int(f.w); ++x) {
+        const double edge = skyline(x + 0.5);
+        const int first = std::max(0, int(std::floor(edge)));
+        if (first < int(f.h))
+            f.p.blend(x, first, c, 1 - (edge - first));
+        for (int y = first + 1; y < int(f.h); ++y)
+            f.p.blend(x, y, c, 1);
+    }
+}
+
+// The battle field: sky, terrain bands, and the two grids of cells, the enemy's on the left in
+// red and the player's on the right in blue, where the battle places its cells.
+void field(plat::Bitmap&, Frame& f)
+{
+    const uint32_t seed = fnv1a(f.a.label);
+    const double hue = double(seed % 360);
+    f.p.verticalGradient(hsv(hue + 200, 0.5, 0.25), hsv(hue + 180, 0.4, 0.5));
+    starField(f, seed, 60);
+    Dice dice{seed};
+    // Hills and bands of ground from the horizon down, dark enough for the robos to stand out.
+    for (int band = 0; band < 4; ++band) {
+        const double top = f.h * (0.06 + band * 0.035);
+        const uint32_t c = hsv(hue + band * 8, 0.3, 0.2 + band * 0.05);
+        const double phase = dice.next() * 6, amp = 8 + dice.next() * 12;
+        ground(f, c, [=](double x) { return top + amp * std::sin(x / 90 + phase); });
+    }
+    // A seam of light between the two grids.
+    f.p.roundRect(f.w / 2 - 3, f.h * 0.12, 6, f.h * 0.8, 3, withAlpha(0xFFFFFFFF, 0.12));
+    constexpr std::array<double, 3> enemyX{348, 200, 52};
+    constexpr std::array<double, 3> slant{26, 0, -26};
+    constexpr double cellW = 148, cellH = 128, top = 97;
+    for (int side = 0; side < 2; ++side)
+        for (int depth = 0; depth < 3; ++depth)
+            for (int lane = 0; lane < 3; ++lane) {
+                const double x = side == 0 ? enemyX[depth] : f.w - enemyX[depth] - cellW;
+                const double y = top + cellH * (2 - lane) + slant[depth];
+                const uint32_t tint = side == 0 ? 0xFFE0464E : 0xFF3D8BFF;
+                f.p.roundRect(x + 5, y + 5, cellW - 10, cellH - 10, 10, withAlpha(tint, 0.38), withAlpha(darker(tint, 0.3), 0.45));
+                f.p.roundRectLine(x + 5, y + 5, cellW - 10, cellH - 10, 10, 3, withAlpha(lighter(tint, 0.35), 0.9));
+            }
+}
+
+void shutter(plat::Bitmap&, Frame& f)
+{
+    f.p.verticalGradient(0xFF2B3140, 0xFF151820);
+    // Hazard stripes along the long edge that meets the other half.
+    const bool bottomEdge = !contains(f.a.label, "down");
+    const double band = std::min(24.0, f.h * 0.2);
+    const double y0 = bottomEdge ? f.h - band : 0;
+    f.p.shape(0, y0, f.w, y0 + band,
+              [=](double x, double y) {
+                  const double stripe = std::fmod(x + y + 1000, 40.0);
+                  return std::max(std::max(y0 - y, y - y0 - band), stripe < 20 ? -1.0 : 1.0);
+              },
+              0xFFF2C230);
+    for (double x = 30; x < f.w; x += 120)
+        f.p.disc(x, bottomEdge ? band : f.h - band, 4, 0xFF5B6478);
+}
+
+// --- buttons, panels, frames ------------------------------------------------------------------
+
+void buttonBody(Frame& f, uint32_t base)
+{
+    const double r = std::min(f.h, f.w) * 0.3;
+    // A darker lip under the face gives the pressed-in look its depth.
+    f.p.roundRect(1, 1, f.w - 2, f.h - 2, r, INK);
+    f.p.roundRect(2, 3, f.w - 4, f.h - 5, r - 1, darker(base, 0.45));
+    f.p.roundRect(2, 2, f.w - 4, f.h - 7, r - 1, lighter(base, 0.2), darker(base, 0.1));
+    f.p.roundRect(6, 4, f.w - 12, (f.h - 7) * 0.4, r * 0.7, withAlpha(0xFFFFFFFF, 0.28), withAlpha(0xFFFFFFFF, 0.05));
+}
+
+uint32_t buttonColor(const std::string& name)
+{
+    static const std::array<uint32_t, 5> palette{0xFF2F80ED, 0xFFF2892B, 0xFF3DAE55, 0xFFE84D8A, 0xFF9B51E0};
+    if (contains(name, "back") || contains(name, "cancel") || contains(name, "close"))
+        return 0xFF7D8796;
+    if (contains(name, "battle"))
+        return 0xFFE0463A;
+    return namedColor(name, palette[fnv1a(name) % palette.size()]);
+}
+
+void button(plat::Bitmap& canvas, Frame& f)
+{
+    buttonBody(f, buttonColor(f.a.label));
+    const bool both = !f.a.glyph.empty() && !f.a.caption.empty();
+    if (both && f.h >= 70) {
+        // A square button of the map: the glyph above its word.
+        Glyphs::draw(f.p, f.a.glyph, f.w / 2, f.h * 0.38, std::min(f.w, f.h) * 0.25, 0xFFFFFFFF);
+        caption(canvas, f, 4, f.h * 0.62, f.w - 8, f.h * 0.3, 0xFFFFFFFF, 22);
+    } else if (!f.a.caption.empty()) {
+        caption(canvas, f, 6, 2, f.w - 12, f.h - 8);
+    } else if (!f.a.glyph.empty()) {
+        Glyphs::draw(f.p, f.a.glyph, f.w / 2, (f.h - 4) / 2, std::min(f.w, f.h) * 0.32, 0xFFFFFFFF);
+    }
+}
+
+void panel(plat::Bitmap&, Frame& f)
+{
+    const std::string& name = f.a.label;
+    const uint32_t base = namedColor(name, STEEL);
+    const double r = std::clamp(std::min(f.w, f.h) * 0.18, 3.0, 14.0);
+    const double border = std::clamp(std::min(f.w, f.h) * 0.06, 1.5, 4.0);
+    // Dark and white materials are tints to lay under text; the rest are framed windows whose
+    // centres show what lies behind them.
+    const bool plainTint = contains(name, "black") || contains(name, "white") || contains(name, "gray") || contains(name, "blur");
+    const double centreAlpha = plainTint ? 0.72 : 0.55;
+    const uint32_t centre = plainTint ? base : mix(PANEL, base, 0.25);
+    f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, withAlpha(centre, centreAlpha), withAlpha(darker(centre, 0.3), centreAlpha + 0.1));
+    if (!plainTint) {
+        f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, border, lighter(base, 0.15));
+        f.p.roundRectLine(border + 0.5, border + 0.5, f.w - 2 * border - 1, f.h - 2 * border - 1, std::max(1.0, r - border), 1,
+                          withAlpha(INK, 0.6));
+    }
+    if (f.count > 1) // A pedestal's frames: lit and unlit.
+        f.p.roundRect(f.w * 0.1, f.h * 0.7, f.w * 0.8, f.h * 0.2, 6, withAlpha(f.index == 0 ? lighter(base, 0.4) : darker(base, 0.4), 0.8));
+}
+
+void balloon(plat::Bitmap&, Frame& f)
+{
+    const double r = std::clamp(std::min(f.w, f.h) * 0.3, 3.0, 12.0);
+    f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, 0xFF2B3140);
+    f.p.roundRect(2, 2, f.w - 4, f.h - 4, r - 1.5, 0xFFFFFFFF, 0xFFE8EDF5);
+}
+
+void card(plat::Bitmap&, Frame& f)
+{
+    static const std::array<uint32_t, 6> rarity{0xFFB07A4A, 0xFFB8C0CC, 0xFFE0A526, 0xFF3FA9F5, 0xFFB054D9, 0xFFE84D8A};
+    const std::string& name = f.a.label;
+    const char last = name.empty() ? '0' : name.back();
+    const uint32_t c = contains(name, "exp") ? 0xFF3DAE55 : contains(name, "supporter") ? 0xFF1ABC9C
+        : (last >= '0' && last <= '5') ? rarity[size_t(last - '0')] : rarity[0];
+    const double r = std::min(f.w, f.h) * 0.12;
+    const double border = std::clamp(std::min(f.w, f.h) * 0.07, 2.0, 6.0);
+    f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, border + 1, INK);
+    f.p.roundRectLine(1, 1, f.w - 2, f.h - 2, r, border, lighter(c, 0.15));
+    f.p.roundRectLine(2, 2, f.w - 4, f.h - 4, r, 1, withAlpha(0xFFFFFFFF, 0.6));
+    f.p.star(f.w - border - 6, border + 6, 5, 2.2, 5, 0xFFFFFFFF);
+}
+
+void gauge(plat::Bitmap&, Frame& f)
+{
+    const std::string& name = f.a.label;
+    const double r = std::min(f.h, f.w) / 2;
+    if (name == "dotline") {
+        for (double x = 2; x < f.w; x += 8)
+            f.p.disc(x, f.h / 2, std::max(1.0, f.h / 2 - 0.5), withAlpha(0xFFFFFFFF, 0.7));
+        return;
+    }
+    // The bars a colour tints (the battle's HP and skill bars) are light; their frames are
+    // tracks; a scroll bar is a thumb.
+    const bool fill = name == "hpgauge" || name == "skillgauge" || name == "rankgauge2" || name == "raidboss_hp" || name == "rankgauge";
+    if (fill) {
+        f.p.roundRect(0, 0, f.w, f.h, r, 0xFFFFFFFF, 0xFFC8D2E0);
+    } else if (contains(name, "scrollbar")) {
+        f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, withAlpha(0xFFB8C4D6, 0.9));
+    } else {
+        f.p.roundRect(0, 0, f.w, f.h, r, INK);
+        f.p.roundRect(1.5, 1.5, f.w - 3, f.h - 3, std::max(0.0, r - 1.5), withAlpha(0xFF0B0D12, 0.85));
+        f.p.roundRectLine(0, 0, f.w, f.h, r, 1, STEEL);
+    }
+}
+
+void icon(plat::Bitmap& canvas, Frame& f)
+{
+    std::string glyph = f.a.glyph.empty() ? "star" : f.a.glyph;
+    const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) / 2 - 1;
+    const uint32_t tone = Glyphs::discColor(glyph);
+    const std::string& name = f.a.label;
+    if (glyph == "letter") {
+        // A rank letter: the last character of the name on a badge.
+        f.p.star(cx, cy, r, r * 0.82, 12, 0xFFF2C230);
+        std::string letter(1, char(std::toupper(static_cast<unsigned char>(name.back()))));
+        Words::Style s = wordsFor(f.h, 0xFFFFFFFF);
+        s.maxSize = f.h * 0.7;
+        Words::draw(canvas, letter, "en", 0, 0, int(f.w), int(f.h), s);
+        return;
+    }
+    if (glyph == "finger" && f.count > 1) {
+        // The pointing hand bobs over its frames; the "best" frames glow.
+        const double dy = (f.index % 2) * f.h * 0.08;
+        if (f.index >= 2)
+            f.p.disc(cx, cy, r, withAlpha(0xFFF2C230, 0.5), withAlpha(0xFFF2C230, 0));
+        Glyphs::draw(f.p, "finger", cx, cy + dy, r * 0.8, 0xFFF7F2E8);
+        return;
+    }
+    if (Glyphs::onDisc(glyph)) {
+        f.p.disc(cx, cy, r, INK);
+        f.p.disc(cx, cy - r * 0.05, r - 1.5, lighter(tone, 0.2), darker(tone, 0.25));
+        f.p.disc(cx, cy - r * 0.35, r * 0.55, withAlpha(0xFFFFFFFF, 0.18), withAlpha(0xFFFFFFFF, 0));
+        Glyphs::draw(f.p, glyph, cx, cy, r * 0.62, 0xFFFFFFFF);
+    } else {
+        const uint32_t color = namedColor(name, tone);
+        Glyphs::draw(f.p, glyph, cx, cy, r * 0.92, color);
+    }
+    // Sets of the same glyph (boosts, cubes, guild marks) carry their number.
+    const char last = name.empty() ? ' ' : name.back();
+    if (std::isdigit(static_cast<unsigned char>(last)) && f.w >= 40 && !contains(name, "rare") && !contains(name, "32x32")) {
+        Words::Style s = wordsFor(f.h * 0.4, 0xFFFFFFFF);
+        Words::draw(canvas, std::string(1, last), "en", int(f.w * 0.55), int(f.h * 0.55), int(f.w * 0.45), int(f.h * 0.45), s);
+    }
+}
+
+void glow(plat::Bitmap&, Frame& f)
+{
+    const uint32_t c = namedColor(f.a.label, 0xFFFFF3B0);
+    f.p.shape(0, 0, f.w, f.h, [&](double x, double y) { return std::hypot((x - f.w / 2) / f.w, (y - f.h / 2) / f.h) * 2 - 1; },
+              [&](double x, double y) {
+                  const double d = std::hypot((x - f.w / 2) / f.w, (y - f.h / 2) / f.h) * 2;
+                  return withAlpha(c, std::pow(std::max(0.0, 1 - d), 1.6) * 0.85);
+              });
+}
+
+void shadow(plat::Bitmap&, Frame& f)
+{
+    f.p.shape(0, 0, f.w, f.h, [&](double x, double y) { return std::hypot((x - f.w / 2) / f.w, (y - f.h / 2) / f.h) * 2 - 1; },
+              [&](double x, double y) {
+                  const double d = std::hypot((x - f.w / 2) / f.w, (y - f.h / 2) / f.h) * 2;
+                  return withAlpha(0xFF000000, std::max(0.0, 1 - d) * 0.6);
+              });
+}
+
+// Battle cell marks: the highlight of a cell, the player's placement marker (blue corners that
+// pulse over the frames), the target frame on the enemy side (red corners closing in), and the
+// frames of a line or column of cells.
+void cell(plat::Bitmap&, Frame& f)
+{
+    const std::string& name = f.a.label;
+    if (name == "gray1") {
+        f.p.roundRect(5, 5, f.w - 10, f.h - 10, 10, withAlpha(0xFFFFFFFF, 0.35));
+        f.p.roundRectLine(5, 5, f.w - 10, f.h - 10, 10, 3, withAlpha(0xFFFFFFFF, 0.9));
+        return;
+    }
+    const bool enemy = contains(name, "target");
+    const uint32_t c = contains(name, "linelink") ? (contains(name, "hp") ? 0xFF3DAE55 : 0xFFF2C230) : enemy ? 0xFFFF3B4A : 0xFF3D9BFF;
+    const double inset = 8 + (f.index % 4) * (enemy ? 4 : 2);
+    const double x0 = inset, y0 = inset, x1 = f.w - inset, y1 = f.h - inset;
+    const double arm = std::min(f.w, f.h) * 0.22, width = 5;
+    f.p.roundRect(x0, y0, x1 - x0, y1 - y0, 8, withAlpha(c, 0.12 + 0.05 * (f.index % 2)));
+    for (const auto& [cx, cy, sx, sy] : std::array<std::array<double, 4>, 4>{{{x0, y0, 1, 1}, {x1, y0, -1, 1}, {x0, y1, 1, -1}, {x1, y1, -1, -1}}}) {
+        f.p.line(cx, cy, cx + sx * arm, cy, width + 2, INK);
+        f.p.line(cx, cy, cx, cy + sy * arm, width + 2, INK);
+        f.p.line(cx, cy, cx + sx * arm, cy, width, c);
+        f.p.line(cx, cy, cx, cy + sy * arm, width, c);
+    }
+}
+
+// --- words ------------------------------------------------------------------------------------
+
+void words(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 0xFFFFFFFF); }
+
+void label(plat::Bitmap& canvas, Frame& f)
+{
+    const std::string& name = f.a.label;
+    const uint32_t c = contains(name, "new") ? 0xFFE03A3A : contains(name, "clear") ? 0xFFE0A526 : contains(name, "warning") || contains(name, "enemy") ? 0xFFE03A3A : 0xFF2F80ED;
+    const double r = std::min(f.h, f.w) * 0.35;
+    f.p.roundRect(1, 1, f.w - 2, f.h - 2, r, INK);
+    f.p.roundRect(2.5, 2.5, f.w - 5, f.h - 5, r - 1.5, lighter(c, 0.15), darker(c, 0.2));
+    caption(canvas, f, 4, 2, f.w - 8, f.h - 4);
+}
+
+void logo(plat::Bitmap& canvas, Frame& f)
+{
+    // A swoosh under the title in gold letters.
+    f.p.shape(0, f.h * 0.55, f.w, f.h,
+              [&](double x, double y) {
+                  const double mid = f.h * 0.78 - std::sin(x / f.w * std::numbers::pi) * f.h * 0.12;
+                  return std::fabs(y - mid) - f.h * 0.05 * std::sin(x / f.w * std::numbers::pi);
+              },
+              withAlpha(0xFF5CE1FF, 0.85));
+    Words::Style s;
+    s.color = 0xFFFFD65C;
+    s.outline = 0xFF3A1F00;
+    s.outlineWidth = std::max(2, int(f.h / 40));
+    s.maxSize = f.h * 0.5;
+    Words::draw(canvas, f.a.caption, f.a.locale, 0, 0, int(f.w), int(f.h * 0.75), s);
+}
+
+// --- robos and characters ---------------------------------------------------------------------
+
+// The id in a robo picture's name ("rob100", "face130", "cutin160", "_100").
+std::string idOf(const std::string& name)
+{
+    size_t at = name.size();
+    while (at > 0 && std::isdigit(static_cast<unsigned char>(name[at - 1])))
+        --at;
+    return name.substr(at);
+}
+
+Machine machineOf(const Asset& a)
+{
+    const std::string id = idOf(a.label);
+    // Every picture of one robo shows the key of its armature on the chest.
+    const std::string armature = "rsrc/robo/_" + id + ".png";
+    return Machine::of(a.facts, fnv1a(id.empty() ? a.label : id), PlaceholderArt::fillColor(id.empty() ? a.basePath : armature));
+}
+
+void backdrop(Frame& f, const Machine& m)
+{
+    const uint32_t tone = m.enemy ? 0xFF3A1418 : mix(0xFF101828, m.armour(), 0.25);
+    const double r = std::min(f.w, f.h) * 0.12;
+    f.p.roundRect(0, 0, f.w, f.h, r, lighter(tone, 0.15), darker(tone, 0.3));
+    for (double y = 6; y < f.h; y += 8)
+        f.p.line(0, y, f.w, y, 1, withAlpha(0xFFFFFFFF, 0.05));
+    f.p.roundRectLine(0, 0, f.w, f.h, r, 2, m.enemy ? 0xFFD13438 : lighter(m.armour(), 0.2));
+}
+
+void robo(plat::Bitmap&, Frame& f)
+{
+    const Machine m = machineOf(f.a);
+    backdrop(f, m);
+    const double size = f.h * 0.96;
+    MachineArt::draw(f.p, m, (f.w - size) / 2, f.h - size - 1, size);
+}
+
+void face(plat::Bitmap&, Frame& f)
+{
+    const Machine m = machineOf(f.a);
+    backdrop(f, m);
+    // Head and shoulders: the unit box scaled so that the head fills the icon.
+    const double size = f.h * 2.1;
+    MachineArt::draw(f.p, m, f.w / 2 - size * 0.53, f.h * 0.52 - size * 0.42, size);
+}
+
+void cutin(plat::Bitmap&, Frame& f)
+{
+    const Machine m = machineOf(f.a);
+    const uint32_t tone = m.enemy ? 0xFF5A1018 : m.armour();
+    f.p.verticalGradient(darker(tone, 0.6), darker(tone, 0.85));
+    // Speed lines across the band.
+    Dice dice{m.seed};
+    for (int i = 0; i < 40; ++i) {
+        const double y = dice.next() * f.h, len = 60 + dice.next() * 200, x = dice.next() * f.w;
+        f.p.line(x, y, x + len, y, 1 + dice.next() * 2, withAlpha(lighter(tone, 0.5), 0.25));
+    }
+    const double size = f.h * 1.7;
+    MachineArt::draw(f.p, m, f.w * 0.62 - size / 2, f.h * 0.5 - size * 0.45, size);
+}
+
+void character(plat::Bitmap&, Frame& f)
+{
+    Machine m = Machine::of(nlohmann::json::object(), fnv1a(f.a.label), PlaceholderArt::fillColor(f.a.basePath));
+    m.enemy = false;
+    m.param = int(fnv1a(f.a.label) % 4) + 1;
+    const double size = std::min(f.w, f.h);
+    MachineArt::draw(f.p, m, (f.w - size) / 2, f.h - size, size);
+}
+
+void guide(plat::Bitmap&, Frame& f)
+{
+    Machine m = Machine::of(nlohmann::json::object(), 7, PlaceholderArt::fillColor(f.a.basePath));
+    m.param = 1;
+    m.range = 3;
+    f.p.disc(f.w / 2, f.h / 2, f.w / 2 - 1, 0xFF2F80ED, 0xFF1F2A44);
+    const double size = f.h * 2.0;
+    MachineArt::draw(f.p, m, f.w / 2 - size * 0.52, f.h * 0.55 - size * 0.4, size);
+}
+
+// --- places -----------------------------------------------------------------------------------
+
+void planet(plat::Bitmap&, Frame& f)
+{
+    const uint32_t seed = fnv1a(f.a.label);
+    const double hue = double(seed % 360);
+    const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) * 0.4;
+    f.p.disc(cx, cy, r * 1.18, withAlpha(hsv(hue, 0.5, 1), 0.35), withAlpha(hsv(hue, 0.5, 1), 0));
+    f.p.shape(cx - r, cy - r, cx + r, cy + r, [=](double x, double y) { return std::hypot(x - cx, y - cy) - r; },
+              [=](double x, double y) {
+                  // Bands across the sphere, lit from the upper left.
+                  const double band = std::sin((y - cy) / r * 5 + std::sin((x - cx) / r * 2) * 0.6 + double(seed % 7));
+                  const double light = std::clamp(1.1 - std::hypot(x - (cx - r * 0.4), y - (cy - r * 0.4)) / (r * 1.6), 0.15, 1.0);
+                  return hsv(hue + band * 18, 0.55, (0.55 + band * 0.12) * light + 0.05);
+              });
+    if (seed % 2)
+        f.p.shape(cx - r * 1.6, cy - r * 0.5, cx + r * 1.6, cy + r * 0.5,
+                  [=](double x, double y) {
+                      const double e = std::hypot((x - cx) / (r * 1.55), (y - cy) / (r * 0.32));
+                      const double ring = std::fabs(e - 0.88) * r * 0.32 - r * 0.035;
+                      // The ring passes behind the sphere's upper half.
+                      const bool behind = y < cy && std::hypot(x - cx, y - cy) < r;
+                      return behind ? 1.0 : ring;
+                  },
+                  withAlpha(hsv(hue + 40, 0.3, 0.95), 0.85));
+}
+
+// A map marker: a pin whose head shows the stage's state.
+void marker(plat::Bitmap& canvas, Frame& f)
+{
+    const std::string& name = f.a.label;
+    const bool boss = contains(name, "boss");
+    const bool clear = contains(name, "clear");
+    const bool disabled = contains(name, "disabled");
+    uint32_t c = boss ? 0xFFE03A3A : 0xFF2F80ED;
+    if (clear)
+        c = boss ? 0xFFE0A526 : 0xFF3DAE55;
+    if (disabled)
+        c = 0xFF6B7280;
+    if (!contains(name, "symbol") && !contains(name, "simble")) {
+        // A stage's own picture: a small view of its battle ground.
+        const uint32_t seed = fnv1a("bg" + idOf(name));
+        f.p.roundRect(0, 0, f.w, f.h, 10, hsv(seed % 360 + 200, 0.5, 0.35), hsv(seed % 360 + 20, 0.4, 0.45));
+        for (int i = 0; i < 3; ++i)
+            ground(f, hsv(seed % 360 + i * 10, 0.35, 0.3 + i * 0.1), [&, i](double x) { return f.h * (0.55 + i * 0.12) + 8 * std::sin(x / 25 + i); });
+        f.p.roundRectLine(0, 0, f.w, f.h, 10, 3, 0xFFE8EDF5);
+        (void)canvas;
+        return;
+    }
+    const double cx = f.w / 2, r = std::min(f.w * 0.36, f.h * 0.3), cy = f.h * 0.06 + r + 4;
+    if (f.count > 1) // An open stage's marker pulses over its frames.
+        f.p.ring(cx, cy, r * (1.08 + 0.1 * std::sin(f.index * 2 * std::numbers::pi / f.count)) + 4, 3, withAlpha(lighter(c, 0.4), 0.8));
+    f.p.ellipse(cx, f.h - 6, r * 0.8, 5, withAlpha(0xFF000000, 0.45));
+    f.p.polygon({{cx - r * 0.6, cy + r * 0.5}, {cx + r * 0.6, cy + r * 0.5}, {cx, f.h - 6}}, INK);
+    f.p.polygon({{cx - r * 0.5, cy + r * 0.5}, {cx + r * 0.5, cy + r * 0.5}, {cx, f.h - 9}}, darker(c, 0.2));
+    f.p.disc(cx, cy, r, INK);
+    f.p.disc(cx, cy, r - 2.5, lighter(c, 0.25), darker(c, 0.2));
+    const uint32_t white = disabled ? 0xFFC0C4CC : 0xFFFFFFFF;
+    if (disabled)
+        Glyphs::draw(f.p, "lock", cx, cy, r * 0.55, white);
+    else if (clear)
+        Glyphs::draw(f.p, "check", cx, cy, r * 0.6, white);
+    else if (boss)
+        Glyphs::draw(f.p, "star", cx, cy, r * 0.62, white);
+    else {
+        // Crossed blades: a battle.
+        f.p.line(cx - r * 0.45, cy - r * 0.45, cx + r * 0.45, cy + r * 0.45, r * 0.16, white);
+        f.p.line(cx + r * 0.45, cy - r * 0.45, cx - r * 0.45, cy + r * 0.45, r * 0.16, white);
+    }
+}
+
+void banner(plat::Bitmap& canvas, Frame& f)
+{
+    const uint32_t seed = fnv1a(f.a.basePath);
+    const double hue = double(seed % 360);
+    const double r = std::min(f.w, f.h) * 0.08;
+    f.p.roundRect(0, 0, f.w, f.h, r, hsv(hue, 0.6, 0.55), hsv(hue + 30, 0.7, 0.3));
+    f.p.shape(0, 0, f.w, f.h,
+              [&](double x, double y) { return std::fmod(x + y * 0.6 + 1000, 60.0) < 30 ? -1.0 : 1.0; },
+              withAlpha(0xFFFFFFFF, 0.06));
+    Glyphs::draw(f.p, "star", f.w * 0.16, f.h / 2, f.h * 0.3, 0xFFF2C230);
+    f.p.roundRectLine(0, 0, f.w, f.h, r, 3, lighter(hsv(hue, 0.4, 0.9), 0.2));
+    if (!f.a.caption.empty())
+        caption(canvas, f, f.w * 0.3, f.h * 0.2, f.w * 0.65, f.h * 0.6);
+}
+
+void dummy(plat::Bitmap& canvas, Frame& f)
+{
+    // A picture that could not be had: a grey checker with a question mark.
+    const double cell = std::max(4.0, std::min(f.w, f.h) / 8);
+    f.p.shape(0, 0, f.w, f.h, [](double, double) { return -1.0; },
+              [&](double x, double y) { return (int(x / cell) + int(y / cell)) % 2 ? 0xFF8A8F99u : 0xFF6B707A; });
+    Words::Style s = wordsFor(f.h, 0xFFFFFFFF);
+    Words::draw(canvas, "?", "en", 0, 0, int(f.w), int(f.h), s);
+}
+
+// --- armatures --------------------------------------------------------------------------------
+
+// A burst for an effect: rays and a bright core in the colour its name suggests.
+void burst(plat::Bitmap&, Frame& f)
+{
+    const std::string& name = f.a.label;
+    uint32_t c = 0xFFFF9A3D;
+    if (contains(name, "heal"))
+        c = 0xFF5CE17A;
+    else if (contains(name, "guard") || contains(name, "provoke"))
+        c = 0xFF5CA8FF;
+    else if (contains(name, "laser") || contains(name, "beam") || contains(name, "pulse") || contains(name, "rail"))
+        c = 0xFF7CF2FF;
+    else if (contains(name, "skill"))
+        c = 0xFFFFE066;
+    else if (contains(name, "mzl") || contains(name, "shell"))
+        c = 0xFFFFE08A;
+    const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) / 2 - 1;
+    if (contains(name, "shell_")) {
+        // A projectile: a bright slug with a trail.
+        f.p.line(cx - r * 0.8, cy, cx + r * 0.3, cy, r * 0.2, withAlpha(c, 0.4));
+        f.p.ellipse(cx + r * 0.35, cy, r * 0.3, r * 0.16, lighter(c, 0.5));
+        return;
+    }
+    if (contains(name, "smoke")) {
+        Dice dice{fnv1a(name)};
+        for (int i = 0; i < 6; ++i)
+            f.p.disc(cx + (dice.next() - 0.5) * r, cy + (dice.next() - 0.5) * r, r * (0.25 + dice.next() * 0.25), withAlpha(0xFFB8BEC8, 0.6));
+        return;
+    }
+    if (name == "treasurebox" || name == "backpack_01") {
+        Glyphs::draw(f.p, "present", cx, cy, r * 0.8, 0xFFE0A526);
+        return;
+    }
+    const int rays = contains(name, "rob_dead") || contains(name, "explode") || contains(name, "bomb") ? 12 : 8;
+    f.p.disc(cx, cy, r, withAlpha(c, 0.5), withAlpha(c, 0));
+    f.p.star(cx, cy, r * 0.95, r * 0.4, rays, withAlpha(c, 0.85));
+    f.p.star(cx, cy, r * 0.6, r * 0.28, rays, withAlpha(lighter(c, 0.5), 0.95), std::numbers::pi / rays);
+    f.p.disc(cx, cy, r * 0.22, 0xFFFFFFFF);
+}
+
+void machineBody(plat::Bitmap&, Frame& f)
+{
+    const Machine m = machineOf(f.a);
+    const double size = std::min(f.w, f.h);
+    MachineArt::draw(f.p, m, (f.w - size) / 2, f.h - size, size);
+}
+
+const std::map<std::string, Style>& styleTable()
+{
+    static const std::map<std::string, Style> table{
+        {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
+        {"captionButton", button},   {"panel", panel},     {"balloon", balloon},     {"card", card},
+        {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
+        {"cell", cell},              {"caption", words},   {"label", label},         {"logo", logo},
+        {"robo", robo},              {"face", face},       {"cutin", cutin},         {"character", character},
+        {"guide", guide},            {"planet", planet},   {"marker", marker},       {"banner", banner},
+        {"dummy", dummy},            {"burst", burst},     {"machine", machineBody},
+    };
+    return table;
+}
+
+void setKey(plat::Bitmap& canvas, uint32_t key)
+{
+    if (canvas.width() <= PlaceholderArt::KEY_X || canvas.height() <= PlaceholderArt::KEY_Y)
+        return;
+    // Where the picture is see-through the key is all but transparent, so it never shows.
+    const uint32_t alpha = std::max<uint32_t>(1, canvas.getPixel32(PlaceholderArt::KEY_X, PlaceholderArt::KEY_Y) >> 24);
+    canvas.setPixel32(PlaceholderArt::KEY_X, PlaceholderArt::KEY_Y, (key & 0xFFFFFF) | alpha << 24);
+}
+
+plat::Bitmap paint(const Asset& asset)
+{
+    auto it = styleTable().find(asset.style.empty() ? "panel" : asset.style);
+    if (it == styleTable().end())
+        throw std::runtime_error("asset-gen: \"" + asset.path + "\" has the unknown kind \"" + asset.style + "\"");
+    plat::Bitmap canvas(std::max(asset.width, 1), std::max(asset.height, 1), 0);
+    const int columns = std::max(1, asset.columns), rows = std::max(1, asset.rows);
+    const double fw = double(canvas.width()) / columns, fh = double(canvas.height()) / rows;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            Paint paint(canvas, column * fw, row * fh, fw, fh);
+            Frame frame{paint, asset, fw, fh, row * columns + column, rows * columns};
+            if (columns * rows == 1) {
+                it->second(canvas, frame);
+            } else {
+                // A frame of a strip is drawn alone and then put in its place.
+                plat::Bitmap own(int(fw), int(fh), 0);
+                Paint local(own);
+                Frame alone{local, asset, fw, fh, frame.index, frame.count};
+                it->second(own, alone);
+                canvas.copyPixels(own, own.rect(), int(column * fw), int(row * fh));
+            }
+        }
+    return canvas;
+}
+
+} // namespace
+
+uint32_t PlaceholderArt::fillColor(const std::string& basePath, const std::string& locale)
+{
+    double hue = double(fnv1a(basePath) % 360);
+    if (!locale.empty() && locale != "ja")
+        hue += 180;
+    return hsv(hue, 0.6, 0.85);
+}
+
+uint32_t PlaceholderArt::keyOf(const plat::Bitmap& picture)
+{
+    if (picture.width() <= KEY_X || picture.height() <= KEY_Y)
+        return 0;
+    return 0xFF000000u | (picture.getPixel32(KEY_X, KEY_Y) & 0xFFFFFF);
+}
+
+plat::Bitmap PlaceholderArt::picture(const Asset& asset)
+{
+    plat::Bitmap canvas = paint(asset);
+    setKey(canvas, fillColor(asset.basePath.empty() ? asset.path : asset.basePath, asset.locale));
+    return canvas;
+}
+
+plat::Bitmap PlaceholderArt::armatureBody(const Asset& asset)
+{
+    Asset body = asset;
+    body.style = asset.rig == Asset::Rig::Effect ? "burst" : "machine";
+    return picture(body);
+}
+
+bool PlaceholderArt::drawsCaption(const std::string& style)
+{
+    return style == "caption" || style == "captionButton" || style == "label" || style == "logo";
+}
+
+const std::vector<std::string>& PlaceholderArt::styles()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& [name, style] : styleTable())
+            out.push_back(name);
+        return out;
+    }();
+    return names;
+}
+
+namespace {
 
 void putLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes)
 {
@@ -70,48 +743,6 @@ std::vector<uint8_t> wav(const std::vector<int16_t>& samples)
 }
 
 } // namespace
-
-uint32_t PlaceholderArt::fillColor(const std::string& basePath, const std::string& locale)
-{
-    double hue = double(fnv1a(basePath) % 360);
-    if (!locale.empty() && locale != "ja")
-        hue += 180;
-    return fromHsv(hue, 0.6, 0.85);
-}
-
-uint32_t PlaceholderArt::borderColor(uint32_t fill)
-{
-    const uint32_t r = (fill >> 16) & 0xFF, g = (fill >> 8) & 0xFF, b = fill & 0xFF;
-    return 0xFF000000u | (r / 2) << 16 | (g / 2) << 8 | (b / 2);
-}
-
-plat::Bitmap PlaceholderArt::picture(const std::string& basePath, const std::string& locale, int width, int height,
-                                     const std::string& label)
-{
-    const uint32_t fill = fillColor(basePath, locale);
-    plat::Bitmap canvas(width, height, borderColor(fill));
-    canvas.fillRect({1, 1, width - 2, height - 2}, fill);
-    std::vector<std::string> lines{label};
-    if (!locale.empty() && locale != "ja")
-        lines.push_back(locale);
-    size_t longest = 0;
-    for (const auto& line : lines)
-        longest = std::max(longest, line.size());
-    const int lineHeight = PixelFont::GLYPH_HEIGHT + 1;
-    const int scale = std::clamp(std::min((width - 4) / std::max(1, int(longest) * PixelFont::ADVANCE),
-                                          (height - 4) / (int(lines.size()) * lineHeight)),
-                                 1, 4);
-    // Dark labels on light colours, light ones on dark.
-    const uint32_t r = (fill >> 16) & 0xFF, g = (fill >> 8) & 0xFF, b = fill & 0xFF;
-    const uint32_t ink = (r * 299 + g * 587 + b * 114) / 1000 > 140 ? 0xFF000000u : 0xFFFFFFFFu;
-    const int blockHeight = int(lines.size()) * lineHeight * scale - scale;
-    int y = (height - blockHeight) / 2;
-    for (const auto& line : lines) {
-        PixelFont::draw(canvas, line, (width - PixelFont::width(line, scale)) / 2, y, scale, ink);
-        y += lineHeight * scale;
-    }
-    return canvas;
-}
 
 double PlaceholderArt::pitchOf(const std::string& path) { return 220.0 + double(fnv1a(path) % 660); }
 

@@ -1,8 +1,16 @@
-// How placeholder pictures and sounds look and sound: a picture is filled with a colour derived
-// from its path, framed by a darker line and labelled with its id or name; the variant of a locale
-// folder has the opposite hue and carries the locale under the label. A sound is a short tone whose
-// pitch comes from its path. Tests use the same functions to tell the placeholders apart.
+// How placeholder pictures and sounds look and sound. Every kind of picture ("style" in the
+// catalogue) has its palette and shape rules: bevelled buttons, framed panels with see-through
+// centres, gauges as tracks and fills, icons as glyphs on discs, captions as their words in the
+// locale's font, robos as drawn machines, the battle field with its two grids, planets, map
+// markers, and bursts for effects. A sound is a short tone whose pitch comes from its path.
+//
+// Tests tell pictures apart by their key: the pixel (2, 2) of every picture carries the colour
+// fillColor(path of the "ja" folder, locale) — opaque where the picture is, almost transparent
+// where it is not, so it does not show — and keyOf answers it. A robo's chest shows the key of its
+// armature in the card, the icon, the cut-in and the armature alike.
 #pragma once
+
+#include "tools/asset-gen/Asset.h"
 
 #include "platform/bitmap/Bitmap.h"
 
@@ -14,12 +22,21 @@ namespace assetgen {
 
 class PlaceholderArt {
 public:
-    // The fill colour (ARGB, opaque) of the picture at basePath (the path of the "ja" edition) in
+    // The key colour (ARGB, opaque) of the picture at basePath (the path of the "ja" edition) in
     // a locale; an empty locale or "ja" is the picture as written.
     static uint32_t fillColor(const std::string& basePath, const std::string& locale = "");
-    static uint32_t borderColor(uint32_t fill);
-    static plat::Bitmap picture(const std::string& basePath, const std::string& locale, int width, int height,
-                                const std::string& label);
+    // The key a picture carries, opaque.
+    static uint32_t keyOf(const plat::Bitmap& picture);
+    static constexpr int KEY_X = 2;
+    static constexpr int KEY_Y = 2;
+
+    static plat::Bitmap picture(const Asset& asset);
+    // The body of an armature: a machine for robos, a burst for effects.
+    static plat::Bitmap armatureBody(const Asset& asset);
+    // Whether pictures of a style draw their caption (and so need one in the caption table).
+    static bool drawsCaption(const std::string& style);
+    // The styles the art knows; a picture of another style fails the generator.
+    static const std::vector<std::string>& styles();
 
     // Mono 16-bit PCM in a WAV container; the player reads the format from the bytes.
     static std::vector<uint8_t> tone(const std::string& path, double seconds);

@@ -6,6 +6,9 @@
 #include <iostream>
 #include <string>
 
+// Font lookups keep their caches for the process's life; a sanitizer build must not call that a leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 int main(int argc, char** argv)
 {
     std::string catalogue, out, stamp, game;

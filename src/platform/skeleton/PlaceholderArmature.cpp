@@ -26,6 +26,8 @@ bool startsWith(const std::string& text, const char* prefix)
 Bitmap PlaceholderArmature::atlas(const Spec& spec)
 {
     const int w = std::max(spec.width, 4), h = std::max(spec.height, 4);
+    if (spec.picture.width() == w && spec.picture.height() == h)
+        return spec.picture;
     Bitmap picture(w, h, spec.color);
     const uint32_t border = darker(spec.color);
     for (int x = 0; x < w; ++x) {

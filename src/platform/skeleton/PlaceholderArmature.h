@@ -29,6 +29,8 @@ public:
         Anchor anchor = Anchor::Centre;
         std::vector<std::string> bones; // children of the body bone
         std::vector<Label> labels;
+        // The body's picture, of the spec's size; empty for a plain coloured body.
+        Bitmap picture;
     };
 
     static Bitmap atlas(const Spec& spec);

@@ -1,5 +1,7 @@
 #include "tav/common/RsrcManagerInternal.h"
 
+#include "tav/common/PictureNameTag.h"
+
 namespace tav {
 
 using namespace rsrc_internal;
@@ -332,6 +334,7 @@ void RsrcManager::process(const std::shared_ptr<LoadContext>& entry, const std::
     case TYPE_BITMAP:
         if (!decoded)
             decoded = std::make_shared<plat::Bitmap>(plat::PngCodec::decode(*bytes));
+        PictureNameTag::apply(*decoded, entry->path);
         entry->failureCallback = nullptr;
         entry->completeLoad(std::move(decoded));
         return;

@@ -1,5 +1,7 @@
 #include "tav/ui/UiPorts.h"
 
+#include "tav/common/PictureNameTag.h"
+
 #include "platform/bitmap/PngCodec.h"
 #include "platform/store/PackagedFiles.h"
 
@@ -32,7 +34,9 @@ std::optional<plat::Bitmap> UiPorts::readPackagedBuiltIn(const std::string& name
     if (!plat::PackagedFiles::exists(path))
         return std::nullopt;
     try {
-        return plat::PngCodec::decode(plat::PackagedFiles::read(path));
+        plat::Bitmap picture = plat::PngCodec::decode(plat::PackagedFiles::read(path));
+        PictureNameTag::apply(picture, path);
+        return picture;
     } catch (const std::exception& e) {
         std::cerr << "built-in picture cannot be read: " << path << ": " << e.what() << "\n";
         return std::nullopt;

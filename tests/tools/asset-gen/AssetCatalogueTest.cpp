@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using assetgen::Asset;
@@ -54,7 +55,8 @@ TEST(AssetCatalogue, TheBuildTreeHoldsEveryPlaceholderAsDescribed)
         const plat::Bitmap picture = plat::PngCodec::readFile(file.string());
         EXPECT_EQ(picture.width(), asset.width);
         EXPECT_EQ(picture.height(), asset.height);
-        EXPECT_EQ(picture.getPixel32(2, 2), PlaceholderArt::fillColor(asset.basePath, asset.locale));
+        EXPECT_EQ(PlaceholderArt::keyOf(picture), PlaceholderArt::fillColor(asset.basePath, asset.locale));
+        EXPECT_GT(picture.getPixel32(PlaceholderArt::KEY_X, PlaceholderArt::KEY_Y) >> 24, 0u) << "a key that survives";
     }
     EXPECT_GT(pictures, 1000u);
     EXPECT_GT(armatures, 10u);
@@ -91,6 +93,125 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
         labels.insert(animation.name);
     for (const auto& label : plat::PlaceholderArmature::dummyLabels())
         EXPECT_TRUE(labels.count(label.name)) << label.name;
+}
+
+namespace {
+
+const AssetCatalogue& withGame()
+{
+    static const AssetCatalogue c = AssetCatalogue::read(std::filesystem::path(STRELL_SOURCE_DIR) / "tools/asset-gen/catalogue.json",
+                                                         std::filesystem::path(STRELL_SOURCE_DIR) / "data/settings/game.json");
+    return c;
+}
+
+} // namespace
+
+TEST(AssetCatalogue, EveryCaptionPictureHasItsWordsInTheTable)
+{
+    // The pictures that show words, as the build writes them from the sample game: each needs its
+    // Japanese and English caption, which the other locales repeat.
+    size_t captioned = 0;
+    for (const Asset& asset : withGame().assets()) {
+        if (asset.kind != Asset::Kind::Picture)
+            continue;
+        EXPECT_NE(std::find(PlaceholderArt::styles().begin(), PlaceholderArt::styles().end(), asset.style),
+                  PlaceholderArt::styles().end())
+            << asset.path << " has the unknown kind " << asset.style;
+        if (!PlaceholderArt::drawsCaption(asset.style))
+            continue;
+        ++captioned;
+        EXPECT_FALSE(withGame().caption(asset.label, "").empty()) << asset.path << ": no Japanese caption";
+        EXPECT_FALSE(withGame().caption(asset.label, "en").empty()) << asset.path << ": no English caption";
+        EXPECT_FALSE(asset.caption.empty()) << asset.path;
+    }
+    EXPECT_GT(captioned, 100u);
+    EXPECT_EQ(withGame().find("rsrc/ui/locale/txt_gamestart.png")->caption, "ゲームスタート");
+    EXPECT_EQ(withGame().find("rsrc/ui/locale_en/txt_gamestart.png")->caption, "Game Start");
+    EXPECT_EQ(withGame().find("rsrc/ui/locale_fr/txt_gamestart.png")->caption, "Game Start");
+    // A planet's name picture shows the planet's title from the game description, under its name id.
+    EXPECT_EQ(withGame().find("rsrc/planet_en/planetname1.png")->caption, "Terra Nova");
+    EXPECT_EQ(withGame().find("rsrc/planet/planetname30.png")->caption, "フェスティバルムーン");
+}
+
+TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
+{
+    struct Case {
+        const char* path;
+        const char* style;
+        const char* glyph;
+        int columns, rows;
+    };
+    for (const Case& c : {Case{"rsrc/ui/locale_en/btn_battle.png", "captionButton", "swords", 1, 1},
+                          Case{"rsrc/embedded/image/btn_matorange.png", "button", "", 1, 1},
+                          Case{"rsrc/ui/locale/txt_check.png", "caption", "", 1, 1},
+                          Case{"rsrc/embedded/image/money.png", "icon", "coin", 1, 1},
+                          Case{"rsrc/embedded/image/mat_balloon3.png", "balloon", "", 1, 1},
+                          Case{"rsrc/embedded/image/mat_yellow.png", "panel", "", 1, 1},
+                          Case{"rsrc/ui/frame_1.png", "cell", "", 4, 1},
+                          Case{"rsrc/ui/finger.png", "icon", "finger", 4, 1},
+                          Case{"rsrc/embedded/image/mat_pedestal_red.png", "panel", "", 1, 2},
+                          Case{"rsrc/field/bg3.png", "field", "", 1, 1},
+                          Case{"rsrc/robo/cutin100.png", "cutin", "", 1, 1},
+                          Case{"rsrc/planet/planet2.png", "planet", "", 1, 1}}) {
+        SCOPED_TRACE(c.path);
+        const Asset* asset = catalogue().find(c.path);
+        ASSERT_TRUE(asset);
+        EXPECT_EQ(asset->style, c.style);
+        EXPECT_EQ(asset->glyph, c.glyph);
+        EXPECT_EQ(asset->columns, c.columns);
+        EXPECT_EQ(asset->rows, c.rows);
+    }
+
+    // A new picture of a known kind is one entry of a set; what it says wins over the rules.
+    strelltest::TempDir dir;
+    const std::string own = R"({"locales": ["en"], "kinds": [{"match": "btn_*", "kind": "captionButton"}],
+        "sets": {"ui": ["btn_ok", {"name": "btn_gift", "size": [100, 40], "kind": "button", "glyph": "present"}]},
+        "pictures": [{"folder": "rsrc/ui", "file": "{}", "set": "ui", "size": [160, 48], "locale": true}],
+        "armatures": [], "sounds": [], "documents": [], "pages": [], "fonts": []})";
+    const std::string captions = R"({"btn_ok": {"ja": "決定", "en": "OK"}})";
+    plat::FileBytes::write(dir.path() / "catalogue.json", {own.begin(), own.end()});
+    plat::FileBytes::write(dir.path() / "captions.json", {captions.begin(), captions.end()});
+    const auto small = AssetCatalogue::read(dir.path() / "catalogue.json");
+    const Asset* gift = small.find("rsrc/ui_en/btn_gift.png");
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->style, "button");
+    EXPECT_EQ(gift->glyph, "present");
+    EXPECT_EQ(gift->width, 100);
+    const Asset* ok = small.find("rsrc/ui/btn_ok.png");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->style, "captionButton");
+    EXPECT_EQ(ok->caption, "決定");
+    EXPECT_EQ(small.find("rsrc/ui_en/btn_ok.png")->caption, "OK");
+    // The picture as drawn: the size asked for, the key in its corner.
+    const plat::Bitmap drawn = PlaceholderArt::picture(*gift);
+    EXPECT_EQ(drawn.width(), 100);
+    EXPECT_EQ(PlaceholderArt::keyOf(drawn), PlaceholderArt::fillColor(gift->basePath, "en"));
+}
+
+TEST(AssetCatalogue, EveryPictureOfARoboShowsItsMachineWithTheArmaturesKeyOnItsChest)
+{
+    // The battle, the card, the icon and the cut-in draw one machine; the chest plate carries the
+    // key of the armature, where the battle's tests look for it (30 px above the feet).
+    const uint32_t key = PlaceholderArt::fillColor("rsrc/robo/_100.png");
+    const Asset* armature = withGame().find("rsrc/robo/_100.png");
+    ASSERT_TRUE(armature);
+    const plat::Bitmap body = PlaceholderArt::armatureBody(*armature);
+    for (int dy : {-8, 0, 7})
+        EXPECT_EQ(body.getPixel32(body.width() / 2, body.height() - 30 + dy), key) << dy;
+    for (const char* path : {"rsrc/robo/rob100.png", "rsrc/robo/face100.png", "rsrc/robo/cutin100.png"}) {
+        const plat::Bitmap picture = PlaceholderArt::picture(*withGame().find(path));
+        size_t chest = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                chest += picture.getPixel32(x, y) == key;
+        EXPECT_GT(chest, 20u) << path;
+    }
+    // Robos that only stand in the zones' waves are drawn as enemies.
+    const Asset* drone = withGame().find("rsrc/robo/_200.png");
+    ASSERT_TRUE(drone);
+    EXPECT_TRUE(drone->facts.value("enemy", false));
+    EXPECT_FALSE(armature->facts.value("enemy", true));
+    EXPECT_FALSE(withGame().find("rsrc/robo/_10.png")->facts.value("enemy", true));
 }
 
 TEST(AssetCatalogue, RobosOfTheGameDescriptionJoinTheOwnList)
@@ -155,7 +276,7 @@ TEST(AssetCatalogue, RefusedPathsAreAnsweredWithThePackagedDummy)
     strelltest::RsrcRig rig;
     plat::PackagedFiles::setRootForTests(built);
     uint32_t seen = 0;
-    tav::RsrcManager::loadBitmap("rsrc/../secret.png", [&](const auto& p) { seen = p->getPixel32(2, 2); });
+    tav::RsrcManager::loadBitmap("rsrc/../secret.png", [&](const auto& p) { seen = PlaceholderArt::keyOf(*p); });
     ASSERT_TRUE(rig.frameUntil([&] { return seen != 0; }, 5));
     EXPECT_EQ(seen, PlaceholderArt::fillColor("rsrc/test/dummy.png"));
     std::optional<std::string> music;
