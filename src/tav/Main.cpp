@@ -33,7 +33,7 @@
 #include "tav/ports/GameNativeSettings.h"
 #include "tav/ports/GameRsrcData.h"
 #include "tav/ports/GameSettingUiTexts.h"
-#include "tav/ports/LocalDataReceiptStore.h"
+#include "tav/ports/JournalReceiptStore.h"
 #include "tav/ports/ConnectionLoadingDialog.h"
 #include "tav/ports/DeferredConnectionDialog.h"
 #include "tav/ports/MessageDialogRsrcShell.h"
@@ -189,7 +189,7 @@ void Main::installServices(std::shared_ptr<plat::AudioBackend> audio)
                      ShellMessageBalloon::make});
     NativeExtensions::installServices(std::make_shared<GameNativeSettings>(),
                                       std::make_shared<ConnectorBillingKeySource>(),
-                                      std::make_shared<LocalDataReceiptStore>());
+                                      std::make_shared<JournalReceiptStore>());
     InitState::install({[](int kind, const std::string& text, std::function<void(int)> choice) {
                             MessageDialog::show(kind, text, std::move(choice));
                         },

@@ -39,7 +39,7 @@ bool FakeReceiptStore::keepAppStoreReceipt(const std::string& receipt)
     return true;
 }
 
-bool FakeReceiptStore::keepBillingPurchase(const std::string& purchaseJson, const std::string& signature)
+bool FakeReceiptStore::keepBillingPurchase(const std::string& purchaseJson, const std::string& signature, const std::string&)
 {
     if (failing)
         return false;

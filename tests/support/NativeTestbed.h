@@ -45,7 +45,7 @@ private:
 class FakeReceiptStore : public tav::PurchaseReceiptStore {
 public:
     bool keepAppStoreReceipt(const std::string& receipt) override;
-    bool keepBillingPurchase(const std::string& purchaseJson, const std::string& signature) override;
+    bool keepBillingPurchase(const std::string& purchaseJson, const std::string& signature, const std::string& productId) override;
 
     bool failing = false;
     std::vector<std::string> receipts;

@@ -1,3 +1,5 @@
+#include "tav/data/ReceiptJournal.h"
+#include "tav/net/ReceiptRedeemer.h"
 #include "support/ProcessScope.h"
 
 #include "tanative/ane/AttributionTrackingContext.h"
@@ -76,6 +78,8 @@ void ProcessScope::resetAll()
 {
     // The game first, since its services hold on to the engine's and the platform's.
     tav::TitleGameState::resetForTests();
+    tav::ReceiptRedeemer::resetForTests();
+    tav::ReceiptJournal::resetForTests();
     tav::InitState::resetForTests();
     tav::InitState::clearTitleRequested();
     tav::Main::resetForTests();

@@ -18,7 +18,7 @@
 #include "tav/ports/ConnectorBillingKeySource.h"
 #include "tav/ports/GameNativeSettings.h"
 #include "tav/ports/GameRsrcData.h"
-#include "tav/ports/LocalDataReceiptStore.h"
+#include "tav/ports/JournalReceiptStore.h"
 #include "tav/ports/MessageDialogRsrcShell.h"
 #include "tav/ports/RsrcArmatureSource.h"
 #include "tav/ports/RsrcGameSettingLoader.h"
@@ -208,7 +208,7 @@ void ScreenRig::poseAs(int32_t platform)
     plat::NativeRuntime::install(native);
     tav::NativeExtensions::installServices(std::make_shared<tav::GameNativeSettings>(),
                                            std::make_shared<tav::ConnectorBillingKeySource>(),
-                                           std::make_shared<tav::LocalDataReceiptStore>());
+                                           std::make_shared<tav::JournalReceiptStore>());
     tav::NativeExtensions::setup();
 }
 

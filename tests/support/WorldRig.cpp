@@ -160,9 +160,15 @@ void WorldRig::loginSession()
 
 std::vector<std::string> WorldRig::sentReceipts()
 {
+    // A resend of a request whose answer was slow is the same request, answered the same.
     std::vector<std::string> out;
-    for (const auto& packet : packets(tav::ServletConstants::PACKET_PURCHASE))
+    for (const nlohmann::json& request : net.standin().requests("main")) {
+        if (!request.contains("packet") || request["packet"]["type"] != tav::ServletConstants::PACKET_PURCHASE
+            || request.value("resend", false))
+            continue;
+        const nlohmann::json& packet = request["packet"];
         out.push_back(packet["obj0"].is_string() ? packet["obj0"].get<std::string>() : packet["obj0"].dump());
+    }
     return out;
 }
 

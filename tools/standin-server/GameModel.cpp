@@ -316,6 +316,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addAccountPackets(all);
         addWorldPackets(all);
         addModePackets(all);
+        addShopPackets(all);
         addGaragePackets(all);
         return all;
     }();

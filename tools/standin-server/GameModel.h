@@ -145,6 +145,10 @@ public:
     // The zone's clear byte in the player's record: a bit per campaign.
     static uint8_t& clearByte(tav::UserData& data, int32_t zoneId);
 
+    // ---- store purchases (PacketsShop.cpp) ----
+    // Marks the store order as credited; false when it was credited before.
+    bool redeemOrder(const std::string& orderId) { return redeemedOrders_.insert(orderId).second; }
+
 private:
     struct IssuedCode {
         int32_t uid = 0;
@@ -165,6 +169,7 @@ private:
     bool seeded_ = false;
     std::map<std::string, IssuedCode> codes_;
     std::map<std::string, int32_t> links_;
+    std::set<std::string> redeemedOrders_;
 };
 
 // One packet as its handler sees it; extras are the extra responses the answer carries.
@@ -202,6 +207,7 @@ void addSocialPackets(std::map<int32_t, PacketHandler>& handlers);
 void addAccountPackets(std::map<int32_t, PacketHandler>& handlers);
 void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
 void addModePackets(std::map<int32_t, PacketHandler>& handlers);
+void addShopPackets(std::map<int32_t, PacketHandler>& handlers);
 void addGaragePackets(std::map<int32_t, PacketHandler>& handlers);
 
 // The robos a returning player starts with (more than two pages of the garage's cards) and decks A

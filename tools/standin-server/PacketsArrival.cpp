@@ -1,5 +1,4 @@
-// The packets of an arrival at the world map: the daily login present, the notice flags, and the
-// store receipts and owned store purchases the server credits.
+// The packets of an arrival at the world map: the daily login present and the notice flags.
 #include "GameModel.h"
 
 #include "tav/data/compati/ChallengeCubeData.h"
@@ -81,64 +80,6 @@ Value noticeSet(PacketCall& call)
     return Value();
 }
 
-// [code, premium currency credited]: the scenario's "receipts" names a code (0 credited, 21005 try
-// later, any other refused) and an amount per receipt text; others are credited 36.
-Value purchase(PacketCall& call)
-{
-    if (!call.packet.payloadObj0.isText())
-        throw std::runtime_error("a purchase needs the receipt text");
-    const std::string& receipt = call.packet.payloadObj0.asText();
-    const json rules = call.scenario.value("receipts", json::object());
-    const json rule = rules.is_object() && rules.contains(receipt) ? rules[receipt] : json::object();
-    const int32_t code = rule.value("code", 0);
-    const int32_t metal = code == 0 ? rule.value("metal", 36) : 0;
-    if (code == 0)
-        call.player.data->chargeMetal += metal;
-    return Value::list({Value::number(code), Value::number(metal)});
-}
-
-std::vector<std::string> entries(const Value& joined)
-{
-    std::vector<std::string> out;
-    if (!joined.isText())
-        return out;
-    const std::string& text = joined.asText();
-    size_t start = 0;
-    // Every entry ends with ";"; a text that does not is refused rather than split by guess.
-    while (start < text.size()) {
-        const size_t end = text.find(';', start);
-        if (end == std::string::npos)
-            throw std::runtime_error("an owned-purchase list entry lacks its \";\"");
-        out.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
-}
-
-// [product ids to consume, [premium currency credited]] for the purchases the device still owns:
-// the scenario's "inventory" names both; by default each purchase's "productId" and nothing credited.
-Value purchaseCheck(PacketCall& call)
-{
-    const auto purchases = entries(call.packet.payloadObj0);
-    entries(call.packet.payloadObj1);
-    const json rule = call.scenario.value("inventory", json::object());
-    Value::List ids;
-    if (rule.contains("productIds")) {
-        for (const auto& id : rule["productIds"])
-            ids.push_back(Value::text(id.get<std::string>()));
-    } else {
-        for (const auto& text : purchases) {
-            const json purchaseJson = json::parse(text, nullptr, false);
-            if (purchaseJson.is_object() && purchaseJson.contains("productId") && purchaseJson["productId"].is_string())
-                ids.push_back(Value::text(purchaseJson["productId"].get<std::string>()));
-        }
-    }
-    const int32_t metal = rule.value("metal", 0);
-    if (metal > 0)
-        call.player.data->chargeMetal += metal;
-    return Value::list({Value::list(std::move(ids)), Value::list({Value::number(metal)})});
-}
-
 } // namespace
 
 tav::Value grantItem(PacketCall& call, const tav::ItemParam& item)
@@ -188,8 +129,6 @@ void addArrivalPackets(std::map<int32_t, PacketHandler>& handlers)
 {
     handlers[tav::ServletConstants::PACKET_DAILY_PRESENT] = dailyPresent;
     handlers[tav::ServletConstants::PACKET_NOTICE_SET] = noticeSet;
-    handlers[tav::ServletConstants::PACKET_PURCHASE] = purchase;
-    handlers[tav::ServletConstants::PACKET_PURCHASE_CHECK] = purchaseCheck;
 }
 
 } // namespace standin

@@ -1,6 +1,7 @@
 #include "platform/crypto/Crypto.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <array>
@@ -133,6 +134,27 @@ Bytes Crypto::md5(std::span<const uint8_t> data)
 Bytes Crypto::md5(std::string_view text)
 {
     return md5(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+Bytes Crypto::sha256(std::string_view text)
+{
+    Bytes digest(32);
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1 || size != 32)
+        throw CryptoError("SHA-256 failed");
+    return digest;
+}
+
+Bytes Crypto::hmacSha256(std::span<const uint8_t> key, std::string_view text)
+{
+    Bytes digest(32);
+    unsigned int size = 0;
+    if (key.size() > static_cast<size_t>(INT_MAX)
+        || !HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
+                 text.size(), digest.data(), &size)
+        || size != 32)
+        throw CryptoError("HMAC-SHA-256 failed");
+    return digest;
 }
 
 Bytes Crypto::randomBytes(size_t count)

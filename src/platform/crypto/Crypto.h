@@ -1,4 +1,5 @@
-// The cryptographic primitives the client needs: AES-128-CBC with PKCS#5 padding, MD5, random
+// The cryptographic primitives the client needs: AES-128-CBC with PKCS#5 padding, MD5, SHA-256 and
+// its HMAC, random
 // bytes from the operating system's generator, Base64 and hex. Nothing outside Crypto.cpp sees
 // the library behind them.
 #pragma once
@@ -48,6 +49,9 @@ class Crypto {
 public:
     static Bytes md5(std::span<const uint8_t> data);
     static Bytes md5(std::string_view text);
+    static Bytes sha256(std::string_view text);
+    // HMAC-SHA-256 of the text under the key.
+    static Bytes hmacSha256(std::span<const uint8_t> key, std::string_view text);
     // Bytes from the operating system's cryptographic generator; throws CryptoError if it fails.
     static Bytes randomBytes(size_t count);
 

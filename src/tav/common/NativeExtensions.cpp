@@ -9,6 +9,7 @@
 #include "tav/common/PushNotificationContext.h"
 #include "zokr/Zo.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tav {
@@ -38,7 +39,7 @@ public:
 class NoReceiptStore : public PurchaseReceiptStore {
 public:
     bool keepAppStoreReceipt(const std::string&) override { return false; }
-    bool keepBillingPurchase(const std::string&, const std::string&) override { return false; }
+    bool keepBillingPurchase(const std::string&, const std::string&, const std::string&) override { return false; }
 };
 
 // The status level of a pressed dialog button, its index as decimal text.
@@ -72,6 +73,8 @@ public:
     bool routerInstalled = false;
     PurchaseCallback pendingPurchase;
     PurchaseCallback activePurchase;
+    // Receipts of transactions kept open until the server has answered for them.
+    std::vector<std::string> openTransactions;
     PriceListCallback priceList;
 
     // An inert Play Games wrapper counts as missing.
@@ -234,17 +237,31 @@ int NativeExtensions::purchaseWithBilling(const std::string& productId, Purchase
                 callback(RESULT_PURCHASE_FAILED, purchaseJson, signature);
             return;
         }
-        // Consuming tells the store the product is delivered; once consumed, only the local
-        // record still holds the purchase, so it must be kept there first.
-        bool kept = purchaseJson && state().receipts->keepBillingPurchase(*purchaseJson, signature);
+        // The product stays owned in the store until the server has answered for it: the
+        // receipt sender consumes it then. A purchase that could not be kept here is still in
+        // the store's inventory, whose check credits it.
+        const bool kept = purchaseJson && state().receipts->keepBillingPurchase(*purchaseJson, signature, productId);
+        if (!kept)
+            Zo::logger().info("NativeExtensions: the purchase could not be stored; " + productId + " stays owned in the store");
         if (callback)
             callback(RESULT_OK, purchaseJson, signature);
-        if (kept)
-            consume(productId);
-        else
-            Zo::logger().info("NativeExtensions: the purchase could not be stored; " + productId + " stays owned in the store");
     });
     return s.billing->beginAppPurchase(productId) ? RESULT_OK : RESULT_NOT_STARTED;
+}
+
+void NativeExtensions::acknowledgePurchase(const std::string& receipt, const std::string& productId)
+{
+    State& s = ready();
+    if (s.activeBilling()) {
+        if (!productId.empty())
+            consume(productId);
+        return;
+    }
+    auto it = std::find(s.openTransactions.begin(), s.openTransactions.end(), receipt);
+    if (it == s.openTransactions.end() || !s.own)
+        return;
+    s.openTransactions.erase(it);
+    s.own->finishAppPurchase();
 }
 
 void NativeExtensions::getInventory(InventoryCallback callback)
@@ -315,18 +332,21 @@ void NativeExtensions::onPurchaseStatus(const std::string& code, const std::stri
     }
     std::optional<std::string> receipt = s.own->getAppPurchaseReceipt();
     bool succeeded = code == TANativeEvent::IAPEVENT_SUCCEEDED;
-    // A paid transaction is finished only once its receipt is kept; one that is not stays open
-    // in the store, which delivers it again after the next setupAppPurchase.
-    bool kept = !succeeded || (receipt && !receipt->empty() && s.receipts->keepAppStoreReceipt(*receipt));
-    if (!kept)
+    // A paid transaction stays open in the store until the server has answered for its receipt
+    // (acknowledgePurchase); one whose receipt could not be kept is delivered again after the
+    // next setupAppPurchase.
+    bool kept = succeeded && receipt && !receipt->empty() && s.receipts->keepAppStoreReceipt(*receipt);
+    if (succeeded && !kept)
         Zo::logger().info("NativeExtensions: the purchase receipt could not be stored; the transaction stays open");
     int result = succeeded ? RESULT_OK : RESULT_PURCHASE_FAILED;
     if (s.activePurchase) {
         PurchaseCallback callback = std::move(s.activePurchase);
         s.activePurchase = nullptr;
-        callback(result, receipt, "");
         if (kept)
+            s.openTransactions.push_back(*receipt);
+        else if (!succeeded)
             s.own->finishAppPurchase();
+        callback(result, receipt, "");
         return;
     }
     // Pending transactions that the native side delivers after setupAppPurchase are finished

@@ -71,6 +71,10 @@ public:
     static int purchase(const std::string& productId, PurchaseCallback callback);
     static void getInventory(InventoryCallback callback);
     static void consume(const std::string& productId);
+    // Tells the store that a purchase kept by the receipt store was delivered, once the server
+    // has answered for its receipt: the App Store transaction is finished, the billing product
+    // consumed.
+    static void acknowledgePurchase(const std::string& receipt, const std::string& productId);
     static bool requestPriceList(const std::vector<std::string>& productIds, PriceListCallback callback);
     static void setupAppPurchase(PurchaseCallback callback);
     static void createAd();

@@ -11,6 +11,7 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
+#include "tav/data/ReceiptJournal.h"
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/StorageShell.h"
 #include "tav/data/UserDataWrapper.h"
@@ -18,6 +19,7 @@
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/net/ReceiptRedeemer.h"
 #include "tav/net/ResponseMismatchError.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/net/StrellPacketUtil.h"
@@ -742,12 +744,14 @@ void TitleGameState::nameEntry()
 void TitleGameState::switchWorldState(bool firstLogin)
 {
     Zo::lockInput(zokr::ZoLockKey(this, "TitleGameState"));
-    NativeExtensions::setupAppPurchase([](int code, const std::optional<std::string>& receipt, const std::string&) {
-        const auto local = DataStorage::getLocalData();
-        if (code != NativeExtensions::RESULT_OK || !receipt || !local)
+    // A new session: nothing the receipt sender waited for before it will be answered.
+    ReceiptRedeemer::sessionStarted();
+    // Purchases an earlier run left open join the journal (the store facade has kept them there
+    // already when it could), and the world map's arrival sends them.
+    NativeExtensions::setupAppPurchase([](int code, const std::optional<std::string>& receipt, const std::string& signature) {
+        if (code != NativeExtensions::RESULT_OK || !receipt || receipt->empty())
             return;
-        local->addReceipt(UserDataWrapper::wrapper.getUid(), *receipt);
-        DataStorage::saveLocalData();
+        ReceiptJournal::add({UserDataWrapper::wrapper.getUid(), *receipt, signature, ""});
     });
     if (!firstLogin && Zo::isMobilePlatform()) {
         registerPushToken(guard([this] { handOver(false); }));

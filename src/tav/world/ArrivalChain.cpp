@@ -5,6 +5,8 @@
 #include "tav/data/EventDataWrapper.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
+#include "tav/data/ReceiptJournal.h"
+#include "tav/net/ReceiptRedeemer.h"
 #include "tav/data/PlanetDefWrapper.h"
 #include "tav/data/ReinforcedRoboWrapper.h"
 #include "tav/data/ScreenArguments.h"
@@ -22,7 +24,6 @@
 #include "tav/ui/ReinforceInfoDialog.h"
 #include "tav/world/LoginPresentDialog.h"
 #include "tav/world/PlayerRankUpDialog.h"
-#include "tav/world/ReceiptSender.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoStateFactory.h"
@@ -52,7 +53,6 @@ ArrivalChain::ArrivalChain(const zokr::ZoState& owner, int32_t lastRank, int32_t
     , lastRank_(lastRank)
     , rewardMetal_(rewardMetal)
     , hooks_(std::move(hooks))
-    , receipts_(std::make_shared<ReceiptSender>(hooks_.refreshPanel))
 {
 }
 
@@ -121,24 +121,36 @@ void ArrivalChain::onLoginPresent(const Value& reply)
         hooks_.refreshPanel();
 
     const auto local = DataStorage::getLocalData();
-    if (local && local->existsReceipt(model.getUid())) {
-        receipts_->sendReceipt(step([](ArrivalChain& self, int32_t code) { self.showReceiptResult(code); }));
+    if (!ReceiptJournal::of(model.getUid()).empty() || (local && local->existsReceipt(model.getUid()))) {
+        ReceiptRedeemer::redeem(step([](ArrivalChain& self, int32_t code) {
+            self.showReceiptResult(code);
+            self.checkInventory();
+        }));
         return;
     }
     if (!reward) {
-        phaseReinforceInfoDialog(step([](ArrivalChain& self) { self.receipts_->checkAndroidInventory(); }));
+        phaseReinforceInfoDialog(step([](ArrivalChain& self) { self.checkInventory(); }));
         return;
     }
-    receipts_->checkAndroidInventory();
+    checkInventory();
+}
+
+void ArrivalChain::checkInventory()
+{
+    ReceiptRedeemer::checkInventory(step([](ArrivalChain& self) {
+        if (self.hooks_.refreshPanel)
+            self.hooks_.refreshPanel();
+        MessageDialog::show(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText("receipt.pending"), [](int) {});
+    }));
 }
 
 void ArrivalChain::showReceiptResult(int32_t code)
 {
     if (hooks_.refreshPanel)
         hooks_.refreshPanel();
-    if (code == ReceiptSender::RESULT_OK)
+    if (code == ReceiptRedeemer::RESULT_OK)
         MessageDialog::show(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText("receipt.pending"), [](int) {});
-    else if (code == ReceiptSender::RESULT_RETRY_LATER)
+    else if (code == ReceiptRedeemer::RESULT_RETRY_LATER)
         MessageDialog::show(MessageDialog::TYPE_ERROR, GameSetting::getUIText("receipt.error.21005"), [](int) {});
     else
         MessageDialog::show(MessageDialog::TYPE_ERROR, GameSetting::getUIText("receipt.error"), [](int) {});

@@ -12,7 +12,6 @@
 
 namespace tav {
 
-class ReceiptSender;
 class Value;
 
 class ArrivalChain : public std::enable_shared_from_this<ArrivalChain> {
@@ -40,8 +39,6 @@ public:
     void phaseEndedEventPlanetInfoDialog();
     void phaseDialogSystemMail(std::function<void()> callback = {});
 
-    const std::shared_ptr<ReceiptSender>& receipts() const { return receipts_; }
-
 private:
     template <class Fn> auto step(Fn fn)
     {
@@ -52,12 +49,12 @@ private:
     void onLoginPresent(const Value& reply);
     void afterLoginPresent();
     void showReceiptResult(int32_t code);
+    void checkInventory();
 
     const zokr::ZoState& owner_;
     int32_t lastRank_;
     int32_t rewardMetal_;
     Hooks hooks_;
-    std::shared_ptr<ReceiptSender> receipts_;
 };
 
 } // namespace tav

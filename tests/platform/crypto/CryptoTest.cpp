@@ -71,6 +71,19 @@ TEST(Crypto, Md5MatchesTheReferenceDigests)
         EXPECT_EQ(Crypto::hexEncode(Crypto::md5(std::string_view(text))), digest) << text;
 }
 
+TEST(Crypto, Sha256AndItsHmacMatchTheReferenceDigests)
+{
+    EXPECT_EQ(Crypto::hexEncode(Crypto::sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    // The first and second cases of the HMAC-SHA-256 test vectors.
+    const Bytes key(20, 0x0b);
+    EXPECT_EQ(Crypto::hexEncode(Crypto::hmacSha256(key, "Hi There")),
+              "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    const std::string jefe = "Jefe";
+    EXPECT_EQ(Crypto::hexEncode(Crypto::hmacSha256(std::span(reinterpret_cast<const uint8_t*>(jefe.data()), jefe.size()),
+                                                   "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
 TEST(Crypto, Base64MatchesTheReferenceVectorsBothWays)
 {
     const std::pair<const char*, const char*> cases[] = {

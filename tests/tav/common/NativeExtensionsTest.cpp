@@ -118,6 +118,11 @@ TEST_F(Facade, IOSPurchaseResultsAndCallbacks)
     EXPECT_EQ(purchases[0].code, 0);
     EXPECT_EQ(purchases[0].receipt, "RECEIPT-1");
     EXPECT_EQ(receipts->receipts, std::vector<std::string>{"RECEIPT-1"});
+    EXPECT_EQ(own().count("finishAppPurchase"), 0) << "open until the server has answered for the receipt";
+    NativeExtensions::acknowledgePurchase("ANOTHER", "p320");
+    EXPECT_EQ(own().count("finishAppPurchase"), 0);
+    NativeExtensions::acknowledgePurchase("RECEIPT-1", "p320");
+    NativeExtensions::acknowledgePurchase("RECEIPT-1", "p320");
     EXPECT_EQ(own().count("finishAppPurchase"), 1);
 
     for (const char* status : {"iap_purchaseFailed", "iap_purchaseRestored"}) {
@@ -257,7 +262,7 @@ TEST_F(Facade, AndroidBillingIsPreparedOnceAndOnlyThenServes)
     EXPECT_EQ(priceLists[0].entries, (std::vector<std::string>{"p6:¥120", "p36:¥600"}));
 }
 
-TEST_F(Facade, AndroidPurchaseIsConsumedOnlyAfterItIsKept)
+TEST_F(Facade, AndroidPurchaseIsConsumedOnlyWhenAcknowledged)
 {
     poseAsAndroid();
     NativeExtensions::prepareAndroidBilling();
@@ -273,6 +278,8 @@ TEST_F(Facade, AndroidPurchaseIsConsumedOnlyAfterItIsKept)
     EXPECT_EQ(purchases[0].receipt, "{\"o\":1}");
     EXPECT_EQ(purchases[0].signature, "SIG");
     EXPECT_EQ(receipts->purchases, (std::vector<std::pair<std::string, std::string>>{{"{\"o\":1}", "SIG"}}));
+    EXPECT_EQ(billing.requests().back(), "purchase p320") << "owned until the server has answered for it";
+    NativeExtensions::acknowledgePurchase("{\"o\":1}", "p320");
     EXPECT_EQ(billing.requests().back(), "consume p320");
 
     billing.clearRequests();
@@ -280,7 +287,7 @@ TEST_F(Facade, AndroidPurchaseIsConsumedOnlyAfterItIsKept)
     NativeExtensions::purchase("p6", recordPurchase());
     billing.emit(testbed::purchased("p6", "{\"o\":2}", "S2"));
     EXPECT_EQ(purchases.back().code, 0);
-    EXPECT_EQ(billing.requests(), std::vector<std::string>{"purchase p6"}) << "not kept, so not consumed";
+    EXPECT_EQ(billing.requests(), std::vector<std::string>{"purchase p6"}) << "not kept, so left to the inventory check";
 
     NativeExtensions::purchase("p6", recordPurchase());
     billing.emit(testbed::purchaseFailed("p6", "already owned"));

@@ -1,8 +1,10 @@
 // The dialogs of an arrival at the world map against the stand-in: which of them show, in which
 // order, and what the login present and the pending receipts change on the way.
+#include "support/FakeStore.h"
 #include "support/WorldRig.h"
 
 #include "tav/data/DataStorage.h"
+#include "tav/data/ReceiptJournal.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
 #include "tav/data/PlanetDefWrapper.h"
@@ -116,16 +118,18 @@ TEST(ArrivalChain, DialogsComeInTheirOrderAndOnlyWhereTheyApply)
         {"the event planet has closed", false, false, false, true, true, 0, 0,
          {message(1, "message.eventplanet.timeout")}},
     };
+    strelltest::FakeStore store;
+    const std::string paid = store.pay("strellvane.metal.60").receipt();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldRig rig(json{{"loginPresent", c.present ? json::object() : json(false)}});
+        WorldRig rig(json{{"loginPresent", c.present ? json::object() : json(false)}, {"store", store.scenario()}});
         prepare(rig);
         rig.player().playerRank = 2;
         auto local = DataStorage::getLocalData();
         local->seenReinforceInfo = c.seenReinforce;
         local->setCurrentPlanetId(c.onEndedEventPlanet ? EVENT_PLANET : 1);
         if (c.receipts)
-            local->addReceipt(1, "paid");
+            tav::ReceiptJournal::add({1, paid, "", ""});
         if (c.missions)
             UserDataWrapper::wrapper.setNewDailyMission(std::vector<uint8_t>{1});
         for (int i = 0; i < c.mails; ++i)
@@ -137,7 +141,8 @@ TEST(ArrivalChain, DialogsComeInTheirOrderAndOnlyWhereTheyApply)
         EXPECT_EQ(rig.packets(tav::ServletConstants::PACKET_DAILY_PRESENT).size(), 1u);
         EXPECT_FALSE(UserDataWrapper::wrapper.getNewDailyMission().has_value() && c.present);
         if (c.receipts) {
-            EXPECT_EQ(rig.sentReceipts(), std::vector<std::string>{"paid"});
+            EXPECT_EQ(rig.sentReceipts(), std::vector<std::string>{paid});
+            EXPECT_TRUE(tav::ReceiptJournal::of(1).empty());
         }
     }
 }
@@ -173,11 +178,13 @@ TEST(ArrivalChain, ANewRoboInThePresentIsMarkedOnceForItsKind)
     EXPECT_TRUE(UserDataWrapper::wrapper.isAcquiredRobo(30));
 }
 
-TEST(ArrivalChain, AReceiptQueueWrittenBeforeACrashIsSentOnTheNextStart)
+TEST(ArrivalChain, AReceiptAnOlderRecordQueuedIsSentOnTheNextStart)
 {
-    WorldRig rig;
+    strelltest::FakeStore store;
+    const std::string paid = store.pay("strellvane.metal.10").receipt();
+    WorldRig rig(json{{"store", store.scenario()}});
     prepare(rig);
-    DataStorage::getLocalData()->addReceipt(1, "before the crash");
+    DataStorage::getLocalData()->addReceipt(1, paid);
     ASSERT_TRUE(DataStorage::saveLocalData());
     // The process goes down; the next start reads the record from the device.
     DataStorage::makeLocalData();
@@ -186,7 +193,8 @@ TEST(ArrivalChain, AReceiptQueueWrittenBeforeACrashIsSentOnTheNextStart)
     DataStorage::getLocalData()->seenReinforceInfo = true;
 
     const Arrival arrival = arrive(rig);
-    EXPECT_EQ(rig.sentReceipts(), std::vector<std::string>{"before the crash"});
+    EXPECT_EQ(rig.sentReceipts(), std::vector<std::string>{paid});
     EXPECT_FALSE(DataStorage::getLocalData()->existsReceipt(1));
+    EXPECT_TRUE(tav::ReceiptJournal::of(1).empty());
     EXPECT_EQ(arrival.dialogs.back(), message(0, "receipt.pending"));
 }
