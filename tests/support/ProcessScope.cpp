@@ -26,6 +26,7 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/CompatibleDataIO.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/garage/GarageBaseState.h"
 #include "tav/title/TitleGameState.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LoadingIcon.h"
@@ -78,6 +79,7 @@ void ProcessScope::resetAll()
 {
     // The game first, since its services hold on to the engine's and the platform's.
     tav::TitleGameState::resetForTests();
+    tav::GarageBaseState::resetForTests();
     tav::ReceiptRedeemer::resetForTests();
     tav::ReceiptJournal::resetForTests();
     tav::InitState::resetForTests();

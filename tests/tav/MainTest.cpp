@@ -16,6 +16,8 @@
 #include "tav/ports/SystemBrowserHook.h"
 #include "tav/battle/BattleGameState.h"
 #include "tav/battle/SingleBattleArranger.h"
+#include "tav/garage/GarageGameState.h"
+#include "tav/garage/RoboPanel.h"
 #include "tav/title/TitleGameState.h"
 #include "tav/world/ArrivalChain.h"
 #include "tav/world/ChallengeCubeState.h"
@@ -151,7 +153,7 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
 
     // Every seat the title, the world map and the battle open is filled, but for the screens of
     // folders not built yet, which the screens log and pass by.
-    const std::set<std::string> notBuiltYet = {"GarageGameState",   "MatchBattleState", "GachaState",
+    const std::set<std::string> notBuiltYet = {"RoboCombineState",  "MatchBattleState", "GachaState",
                                                "UpgradeState",      "RaidBattleState",  "PresentListDialog",
                                                "FriendDialog",      "GuildDialog",      "GuildAffiliationDialog",
                                                "MissionListDialog", "BoostShopDialog",  "LessMoneyDialog",
@@ -159,6 +161,8 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
     std::vector<const char*> seats(tav::TitleGameState::SEATS.begin(), tav::TitleGameState::SEATS.end());
     seats.insert(seats.end(), tav::WorldGameState::SEATS.begin(), tav::WorldGameState::SEATS.end());
     seats.insert(seats.end(), tav::BattleGameState::SEATS.begin(), tav::BattleGameState::SEATS.end());
+    seats.insert(seats.end(), tav::GarageGameState::SEATS.begin(), tav::GarageGameState::SEATS.end());
+    seats.insert(seats.end(), tav::RoboPanel::SEATS.begin(), tav::RoboPanel::SEATS.end());
     for (const char* seat : {tav::SingleBattleArranger::WORLD_STATE, tav::SingleBattleArranger::TALK_STATE,
                              tav::SingleBattleArranger::RAID_STATE, tav::SingleBattleArranger::REWARD_DIALOG,
                              tav::SingleBattleArranger::LOSE_DIALOG, tav::ArrivalChain::SYSTEM_MAIL_DIALOG,
