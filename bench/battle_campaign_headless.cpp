@@ -59,7 +59,7 @@ void CampaignBattleHeadless(benchmark::State& state)
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frames += FRAMES;
         benchmark::DoNotOptimize(battle->field().checksum());
-        waves = battle->getWave();
+        waves = battle->getArranger().getWave();
         state.PauseTiming();
         battle.reset();
         state.ResumeTiming();

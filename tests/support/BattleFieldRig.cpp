@@ -67,7 +67,7 @@ BattleFieldRig::BattleFieldRig(uint64_t seed, std::shared_ptr<tav::BattleArrange
     tav::GameSetting::def = settings_;
     addWeapon(1);
     addSkill(1);
-    battle = std::make_unique<tav::HeadlessBattle>(view, seed, std::move(arranger));
+    battle = std::make_unique<tav::HeadlessBattle>(view, seed, std::move(arranger), &hud);
     battle->field().reporter = [this](const std::string& text, const std::string& message) {
         reports.push_back(text + "\n" + message);
     };

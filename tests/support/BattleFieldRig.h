@@ -82,6 +82,7 @@ public:
     void kill(tav::RoboSprite& robo);
 
     RecordingFieldView view;
+    RecordingModeView hud;
     std::unique_ptr<tav::HeadlessBattle> battle;
     std::vector<std::string> reports;
 

@@ -110,12 +110,16 @@ tav::NullFieldView& nullView()
 } // namespace
 
 HudManager::HudManager()
-    : HeadlessBattle(nullView(), 1)
-    , cards(std::make_shared<zokr::ZoGroup>())
-    , indicator(std::make_shared<zokr::ZoGroup>())
+    : own_(std::make_unique<tav::HeadlessBattle>(nullView(), 1))
+    , battle(*own_)
 {
     zokr::Zo::state()->add(cards);
     zokr::Zo::state()->add(indicator);
+}
+
+HudManager::HudManager(tav::HeadlessBattle& battle)
+    : battle(battle)
+{
 }
 
 BattleScreenRig::BattleScreenRig(Gpu drawing)

@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 #include "support/ZoRig.h"
 
+#include "tav/battle/BattleGameManager.h"
 #include "tav/battle/BattleGameState.h"
 #include "tav/battle/HeadlessBattle.h"
 #include "tav/battle/field/NullFieldView.h"
@@ -17,6 +18,8 @@
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/BattleDemo.h"
 #include "tav/data/compati/UserData.h"
+
+#include "zokr/ZoGroup.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,22 +68,94 @@ private:
     std::shared_ptr<std::vector<std::string>> trace_;
 };
 
-// A battle manager for the hand and the HUD pieces without a screen: the headless battle with a
-// card group and an indicator group in the engine's current state (so they update each frame), a
-// skill indicator the test sets, and a count of calls to unselectAll. Made after the rig.
-class HudManager : public tav::HeadlessBattle {
+// A battle manager for the hand and the HUD pieces without a screen: a headless battle behind the
+// session's operations (its own on a null view, or one given), a card group and an indicator group,
+// a skill indicator the test sets, the card lock and a count of calls to unselectAll; the tutorial's
+// switches go to the headless battle. Made after the rig: its own battle's groups are in the
+// engine's current state, so that they update each frame.
+class HudManager : public tav::BattleGameManager {
 public:
     HudManager();
+    explicit HudManager(tav::HeadlessBattle& battle);
 
-    Group getCardGroup() override { return cards; }
-    Group getIndicatorGroup() override { return indicator; }
+    bool isGhostBattle() override { return battle.isGhostBattle(); }
+    bool isRaidBattle() override { return battle.isRaidBattle(); }
+    tav::SectionGroup& getSectionGroup(bool player) override { return battle.getSectionGroup(player); }
+    tav::SectionGroup& getEnemyGroup(const tav::SectionGroup& group) override { return battle.getEnemyGroup(group); }
+    tav::BattleArranger& getArranger() override { return battle.getArranger(); }
+    void requestSort() override { battle.requestSort(); }
+    int32_t getGameOverTime() override { return battle.getGameOverTime(); }
+    void addEnergy(int32_t val, bool noPopup = false) override { battle.addEnergy(val, noPopup); }
+    tav::FieldPoint getEnergyIcon() override { return battle.getEnergyIcon(); }
+    tav::FieldPoint getTreasureBox() override { return battle.getTreasureBox(); }
+    void increaseTreasureBox() override { battle.increaseTreasureBox(); }
+    void roboAppeared(tav::SectionSprite& cell) override { battle.roboAppeared(cell); }
+    void roboDisappeared(tav::SectionSprite& cell) override { battle.roboDisappeared(cell); }
+    bool isRoboImmortal(bool player, bool skillDamage) override { return battle.isRoboImmortal(player, skillDamage); }
+    bool isSkillNeverFull(bool player) override { return battle.isSkillNeverFull(player); }
+    int32_t getGroundConditionId() override { return battle.getGroundConditionId(); }
+    std::shared_ptr<tav::GhostBattleData> createGhostBattleData(tav::GhostBattleLog& log) override
+    {
+        return battle.createGhostBattleData(log);
+    }
+
+    void updateUI() override { }
+    void cancelSelection() override { }
+    void showHurryUp() override { }
+    void showSkillChain(int32_t) override { }
+    void updateWave(int32_t, int32_t, bool) override { }
+    void skillReady(tav::RoboSprite&) override { }
+    void pushLostCardId(int32_t, int32_t) override { }
+    void playUIVoice(std::string_view) override { }
+    void cleanupOnBattleResult() override { }
+
+    int32_t getWave() override { return 0; }
+    void unselectAll(bool = false) override { ++unselects; }
+    bool canEnterOneRobo() override { return false; }
     int32_t getSkillIndicator() override { return skillIndicator; }
-    void unselectAll(bool keepCardPos = false) override { ++unselects; }
+    void processVictoryResult() override { }
+    void processDefeatResult() override { }
+    int32_t getGameResult() override { return -1; }
+    void setGameResult(int32_t) override { }
+    void setGameOver() override { }
+    void sendFirstRobo() override { }
+    tav::SectionSprite* getSelectedSection() override { return nullptr; }
+    void setSelectedSection(tav::SectionSprite*) override { }
+    std::shared_ptr<plat::DisplayShape> useBlendAddGraphics() override { return nullptr; }
+    Group getSortableSpriteGroup() override { return nullptr; }
+    Group getCardGroup() override { return cards; }
+    Group getEffectGroup() override { return nullptr; }
+    Group getCountTimeGroup() override { return nullptr; }
+    Group getIndicatorGroup() override { return indicator; }
+    Group getGroundConditionGroup() override { return nullptr; }
+    Group getMarkerGroup() override { return nullptr; }
+    Group getAbilityIconGroup() override { return nullptr; }
+    int32_t getEnergy() override { return battle.energy; }
+    const Cards& getActiveCards() override { return noCards_; }
+    void startBattle() override { }
+    void giveup() override { }
+    bool isInFinalWave() override { return false; }
+    tav::TutorialContext* getTutorial() override { return nullptr; }
+    std::shared_ptr<tav::ZoneDef> getZoneDef() override { return nullptr; }
+    uint32_t getElapsedTime() override { return 0; }
+    void setRoboImmortal(bool player, bool on, bool withoutSkill) override { battle.setRoboImmortal(player, on, withoutSkill); }
+    void setSkillNeverFull(bool player, bool flag) override { battle.setSkillNeverFull(player, flag); }
+    void setCardSelectDisabled(bool disabled) override { cardsDisabled = disabled; }
+    void releaseCard(tav::RoboCardSprite&) override { }
 
-    Group cards;
-    Group indicator;
+private:
+    std::unique_ptr<tav::HeadlessBattle> own_;
+
+public:
+    tav::HeadlessBattle& battle;
+    Group cards = std::make_shared<zokr::ZoGroup>();
+    Group indicator = std::make_shared<zokr::ZoGroup>();
     int32_t skillIndicator = SKILLINDICATOR_NONE;
     int unselects = 0;
+    bool cardsDisabled = false;
+
+private:
+    Cards noCards_;
 };
 
 struct BattleScreenRig {

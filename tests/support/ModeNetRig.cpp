@@ -55,7 +55,7 @@ tav::Value ModeNetRig::send(int32_t type, std::vector<int32_t> ints)
 
 void ModeNetRig::play(std::shared_ptr<tav::BattleArranger> arranger)
 {
-    rig.battle = std::make_unique<tav::HeadlessBattle>(rig.view, 1, std::move(arranger));
+    rig.battle = std::make_unique<tav::HeadlessBattle>(rig.view, 1, std::move(arranger), &rig.hud);
 }
 
 bool ModeNetRig::runUntil(const std::function<bool()>& condition, uint32_t step)

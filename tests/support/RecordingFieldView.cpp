@@ -7,6 +7,8 @@
 
 #include "zokr/util/ZoNumber.h"
 
+#include <algorithm>
+
 namespace strelltest {
 
 namespace {
@@ -75,6 +77,11 @@ void RecordingFieldView::sound(std::string_view name, double volume, const tav::
 void RecordingFieldView::voice(const tav::RoboSprite& robo, int32_t voiceId)
 {
     events.push_back(who(robo) + " voice " + std::to_string(voiceId));
+}
+
+void RecordingFieldView::shake(uint32_t ms, double intensity)
+{
+    events.push_back("shake " + std::to_string(ms) + " " + number(intensity));
 }
 
 void RecordingFieldView::impact(const tav::RoboSprite& shooter, tav::FieldPoint at)
@@ -185,6 +192,35 @@ void RecordingFieldView::shellLaunched(const tav::ShellSprite& shell)
 void RecordingFieldView::shellExploded(const tav::ShellSprite& shell)
 {
     events.push_back("shell " + shell.name + " exploded" + (shell.mirrored ? " mirrored" : ""));
+}
+
+void RecordingModeView::updateWave(int32_t count, int32_t total, bool showLabel)
+{
+    events.push_back("wave " + std::to_string(count) + "/" + std::to_string(total) + (showLabel ? " label" : ""));
+}
+
+void RecordingModeView::skillReady(tav::RoboSprite& robo)
+{
+    events.push_back("skillReady " + who(robo));
+}
+
+void RecordingModeView::pushLostCardId(int32_t type, int32_t roboId)
+{
+    events.push_back("lostCard " + std::to_string(type) + " " + std::to_string(roboId));
+}
+
+std::vector<std::string> RecordingModeView::linesOf(const std::string& prefix) const
+{
+    std::vector<std::string> out;
+    for (const std::string& line : events)
+        if (line.rfind(prefix, 0) == 0)
+            out.push_back(line);
+    return out;
+}
+
+size_t RecordingModeView::count(const std::string& line) const
+{
+    return size_t(std::count(events.begin(), events.end(), line));
 }
 
 } // namespace strelltest

@@ -5,6 +5,7 @@
 // every armature.
 #pragma once
 
+#include "tav/battle/ModeView.h"
 #include "tav/battle/field/FieldView.h"
 
 #include <set>
@@ -25,6 +26,7 @@ public:
     void muzzle(const tav::RoboSprite& robo, std::string_view name, int32_t boneIndex) override;
     void sound(std::string_view name, double volume, const tav::FieldEntity* source, double radius) override;
     void voice(const tav::RoboSprite& robo, int32_t voiceId) override;
+    void shake(uint32_t ms, double intensity) override;
     void impact(const tav::RoboSprite& shooter, tav::FieldPoint at) override;
     void shellLaunched(const tav::ShellSprite& shell) override;
     void shellExploded(const tav::ShellSprite& shell) override;
@@ -40,6 +42,27 @@ public:
 
     std::vector<std::string> events;
     std::set<std::string> missingLabels;
+};
+
+// A mode view that writes down what the rules and the mode show beside the field, as lines such as
+// "skillChain 2", "wave 1/3 label", "lostCard 0 11", "skillReady 7" (the robo's sequence number) or
+// "voice zone.use.missile".
+class RecordingModeView : public tav::ModeView {
+public:
+    void updateUI() override { events.push_back("updateUI"); }
+    void cancelSelection() override { events.push_back("cancelSelection"); }
+    void showHurryUp() override { events.push_back("hurryUp"); }
+    void showSkillChain(int32_t num) override { events.push_back("skillChain " + std::to_string(num)); }
+    void updateWave(int32_t count, int32_t total, bool showLabel) override;
+    void skillReady(tav::RoboSprite& robo) override;
+    void pushLostCardId(int32_t type, int32_t roboId) override;
+    void playUIVoice(std::string_view key) override { events.push_back("voice " + std::string(key)); }
+    void cleanupOnBattleResult() override { events.push_back("cleanup"); }
+
+    size_t count(const std::string& line) const;
+    // The lines that start with the prefix, in their order.
+    std::vector<std::string> linesOf(const std::string& prefix) const;
+    std::vector<std::string> events;
 };
 
 } // namespace strelltest

@@ -1,8 +1,11 @@
 #include "PackageCheck.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,6 +20,38 @@ bool matches(const std::string& prefix, const std::string& path)
         return path.compare(0, dir.size(), dir) == 0 && path.find('/', dir.size()) == std::string::npos;
     }
     return path.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool forbids(const std::string& entry, const std::string& header)
+{
+    return entry.back() == '/' ? header.compare(0, entry.size(), entry) == 0 : header == entry;
+}
+
+const std::regex& includeLine()
+{
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    return include;
+}
+
+std::string readText(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The quoted includes of a file that name headers of the tree, in their order.
+std::vector<std::string> treeIncludes(const std::string& text, const std::filesystem::path& root)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(text);
+    std::string line;
+    std::smatch match;
+    while (std::getline(lines, line))
+        if (std::regex_search(line, match, includeLine()) && std::filesystem::exists(root / match[1].str()))
+            out.push_back(match[1]);
+    return out;
 }
 
 // How specific a match is: a whole-tree prefix beats a files-only one of the same folder.
@@ -40,6 +75,20 @@ PackageCheck PackageCheck::parse(const std::string& text)
         std::string level;
         if (!(words >> level))
             continue;
+        if (level == "never") {
+            std::string name, header;
+            words >> name;
+            auto named = std::find_if(check.packages_.begin(), check.packages_.end(),
+                                      [&](const Package& p) { return p.name == name; });
+            if (named == check.packages_.end())
+                throw std::runtime_error("packages line " + std::to_string(number) + ": never names no package: " + name);
+            const size_t before = named->forbidden.size();
+            while (words >> header)
+                named->forbidden.push_back(header);
+            if (named->forbidden.size() == before)
+                throw std::runtime_error("packages line " + std::to_string(number) + ": never needs a header: " + name);
+            continue;
+        }
         Package package;
         try {
             size_t used = 0;
@@ -90,7 +139,6 @@ const Package* PackageCheck::packageOf(const std::string& path) const
 std::vector<PackageViolation> PackageCheck::checkText(const std::string& path, const std::string& text,
                                                       const std::filesystem::path& root) const
 {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<PackageViolation> out;
     const Package* own = packageOf(path);
     if (!own) {
@@ -103,12 +151,23 @@ std::vector<PackageViolation> PackageCheck::checkText(const std::string& path, c
     while (std::getline(lines, line)) {
         ++number;
         std::smatch match;
-        if (!std::regex_search(line, match, include))
+        if (!std::regex_search(line, match, includeLine()))
             continue;
         const std::string target = match[1];
         // Only headers of the tree count; a header beside the file or from elsewhere is no package's.
         if (!std::filesystem::exists(root / target))
             continue;
+        const auto chain = forbiddenChain(*own, target, root);
+        if (!chain.empty()) {
+            std::string message = own->name + " may never include " + chain.back();
+            if (chain.size() > 1) {
+                message += " (through ";
+                for (size_t i = 0; i + 1 < chain.size(); ++i)
+                    message += (i ? ", " : "") + chain[i];
+                message += ")";
+            }
+            out.push_back({path, number, target, message});
+        }
         const Package* theirs = packageOf(target);
         if (!theirs)
             out.push_back({path, number, target, "the header belongs to no package"});
@@ -122,6 +181,38 @@ std::vector<PackageViolation> PackageCheck::checkText(const std::string& path, c
     return out;
 }
 
+std::vector<std::string> PackageCheck::forbiddenChain(const Package& package, const std::string& header,
+                                                      const std::filesystem::path& root) const
+{
+    if (package.forbidden.empty())
+        return {};
+    auto forbidden = [&](const std::string& h) {
+        return std::any_of(package.forbidden.begin(), package.forbidden.end(),
+                           [&](const std::string& entry) { return forbids(entry, h); });
+    };
+    // Breadth first, so that the chain named is a shortest one; each header is read once.
+    std::map<std::string, std::string> cameFrom{{header, ""}};
+    std::deque<std::string> queue{header};
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        if (forbidden(at)) {
+            std::vector<std::string> chain;
+            for (std::string step = at; !step.empty(); step = cameFrom[step])
+                chain.insert(chain.begin(), step);
+            return chain;
+        }
+        const std::string file = (root / at).string();
+        auto known = includeCache_.find(file);
+        if (known == includeCache_.end())
+            known = includeCache_.emplace(file, treeIncludes(readText(root / at), root)).first;
+        for (const std::string& next : known->second)
+            if (cameFrom.emplace(next, at).second)
+                queue.push_back(next);
+    }
+    return {};
+}
+
 std::vector<PackageViolation> PackageCheck::check(const std::filesystem::path& root) const
 {
     std::vector<std::filesystem::path> files;
@@ -133,11 +224,8 @@ std::vector<PackageViolation> PackageCheck::check(const std::filesystem::path& r
     std::sort(files.begin(), files.end());
     std::vector<PackageViolation> out;
     for (const auto& file : files) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
         const std::string path = std::filesystem::relative(file, root).generic_string();
-        for (auto& violation : checkText(path, text.str(), root))
+        for (auto& violation : checkText(path, readText(file), root))
             out.push_back(std::move(violation));
     }
     return out;

@@ -1,9 +1,11 @@
 // Checks that the sources under one folder include only headers of their own package or of a
 // package on a lower level, as a packages file orders them. Packages on one level are peers and
-// never include each other.
+// never include each other. A package may also name headers it must never reach, directly or
+// through the headers it includes: the battle's rules stay headless that way.
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,11 @@ namespace strelltools {
 struct Package {
     std::string name;
     int level = 0;
-    // Folder prefixes below the source root, "tav/data/" for a whole tree, "tav/*" for the files
-    // directly in "tav/" only.
+    // Path prefixes below the source root: "tav/data/" for a whole tree, "tav/*" for the files
+    // directly in "tav/" only, "tav/battle/BattleArranger" for the files whose path starts so.
     std::vector<std::string> paths;
+    // Headers the package may never reach: "platform/gpu/" a whole tree, "zokr/Zo.h" one header.
+    std::vector<std::string> forbidden;
 };
 
 struct PackageViolation {
@@ -26,8 +30,8 @@ struct PackageViolation {
 
 class PackageCheck {
 public:
-    // Reads "level name path..." lines; '#' starts a comment. Throws std::runtime_error naming the
-    // line of a malformed entry.
+    // Reads "level name path..." lines and "never name header..." lines for a package named
+    // before; '#' starts a comment. Throws std::runtime_error naming the line of a malformed entry.
     static PackageCheck parse(const std::string& text);
     static PackageCheck load(const std::filesystem::path& file);
 
@@ -35,8 +39,9 @@ public:
     // when no package claims it.
     const Package* packageOf(const std::string& path) const;
 
-    // Every quoted include of every .h and .cpp under root that breaks the order, and every file that
-    // no package claims, in path order.
+    // Every quoted include of every .h and .cpp under root that breaks the order or reaches a header
+    // its package may never include (with the chain of headers it goes through), and every file
+    // that no package claims, in path order.
     std::vector<PackageViolation> check(const std::filesystem::path& root) const;
     // The same for one file's text, as if it stood at path below the root.
     std::vector<PackageViolation> checkText(const std::string& path, const std::string& text,
@@ -45,7 +50,14 @@ public:
     const std::vector<Package>& packages() const { return packages_; }
 
 private:
+    // The chain from `header` to the first header forbidden to the package that it reaches, the
+    // header itself first; empty when it reaches none.
+    std::vector<std::string> forbiddenChain(const Package& package, const std::string& header,
+                                            const std::filesystem::path& root) const;
+
     std::vector<Package> packages_;
+    // The tree's includes of each header read so far, by its path on disk.
+    mutable std::map<std::string, std::vector<std::string>> includeCache_;
 };
 
 } // namespace strelltools

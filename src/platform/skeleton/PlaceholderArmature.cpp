@@ -1,8 +1,10 @@
 #include "platform/skeleton/PlaceholderArmature.h"
 
+#include "platform/skeleton/PlaceholderPose.h"
 #include "platform/skeleton/SkeletonFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plat {
 
@@ -157,6 +159,33 @@ std::vector<PlaceholderArmature::Label> PlaceholderArmature::dummyLabels()
     };
     labels.insert(labels.end(), shows.begin(), shows.end());
     return labels;
+}
+
+std::vector<PlacedBone> placeholderRoboPose(int width, int height)
+{
+    PlaceholderArmature::Spec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.anchor = PlaceholderArmature::Anchor::Feet;
+    spec.bones = PlaceholderArmature::roboBones();
+    const SkeletonData data = PlaceholderArmature::data(spec);
+    struct World {
+        double x, y, rotation;
+    };
+    std::vector<World> world;
+    std::vector<PlacedBone> placed;
+    for (const SkeletonBoneData& bone : data.armatures.front().bones) {
+        World w{bone.rest.x, bone.rest.y, bone.rest.rotation};
+        if (bone.parent >= 0) {
+            const World& p = world[size_t(bone.parent)];
+            const double c = std::cos(p.rotation), s = std::sin(p.rotation);
+            w = {p.x + c * bone.rest.x - s * bone.rest.y, p.y + s * bone.rest.x + c * bone.rest.y,
+                 p.rotation + bone.rest.rotation};
+        }
+        world.push_back(w);
+        placed.push_back({bone.name, w.x, w.y});
+    }
+    return placed;
 }
 
 } // namespace plat

@@ -1,23 +1,17 @@
 #include "tav/battle/BattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
-#include "tav/battle/RoboCardSprite.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/FieldView.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
-#include "tav/common/RsrcManager.h"
-#include "tav/common/SoundEffectDesc.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
-#include "tav/ui/CommonUIDesc.h"
 
-#include "zokr/Zo.h"
-#include "zokr/ZoGroup.h"
-#include "zokr/camera/ZoCamera.h"
 #include "zokr/util/ZoNumber.h"
 
 #include <algorithm>
@@ -35,17 +29,6 @@ constexpr double SHELL_SHAKE_INTENSITY = 8;
 
 } // namespace
 
-BattleArranger::BattleArranger()
-{
-    for (const char* key : {VOICE_MISSILE, VOICE_TIMESTOP}) {
-        const auto voices = GameSetting::getUIVoice(key);
-        if (!voices)
-            continue;
-        for (int32_t voice : *voices)
-            RsrcManager::loadVoice(std::to_string(voice), [done = countedLoad()](const auto&) { done(); });
-    }
-}
-
 std::function<void()> BattleArranger::countedLoad()
 {
     ++*loadCountdown_;
@@ -57,7 +40,7 @@ std::function<void()> BattleArranger::countedLoad()
     };
 }
 
-void BattleArranger::setup(BattleGameManager* manager)
+void BattleArranger::setup(BattleSession* manager)
 {
     manager_ = manager;
     // Enemy skills lay their traps on the player's cells, and the player's on the enemy's.
@@ -82,6 +65,11 @@ void BattleArranger::later(int32_t ms, std::function<void()> fn)
     if (!manager_)
         return;
     field().clock.scheduleCallback(ms, guarded(std::move(fn)));
+}
+
+BattleHand* BattleArranger::hand() const
+{
+    return manager_ ? manager_->hand() : nullptr;
 }
 
 bool BattleArranger::isGhostBattle()
@@ -123,7 +111,7 @@ void BattleArranger::update()
     runOff(victoryTime, ownGroup);
     if (manager_->getGameOverTime() < 0 && !hurryUpMode && hurryUpTime > 0 && now() >= hurryUpTime) {
         hurryUpMode = true;
-        manager_->showHurryUp();
+        manager_->modeView().showHurryUp();
     }
 }
 
@@ -134,7 +122,8 @@ void BattleArranger::defeated()
 
 void BattleArranger::playDefeatSound()
 {
-    SoundEffectDesc::play("fail");
+    if (manager_)
+        field().view.sound("fail");
 }
 
 // ---- ground conditions ----
@@ -191,7 +180,7 @@ void BattleArranger::removeUsedBattleItems(int32_t packed)
 void BattleArranger::performBattleItem(int32_t item, double param, bool player)
 {
     if (item == ITEM_MISSILE && manager_) {
-        CommonUIDesc::playUIVoice(VOICE_MISSILE);
+        manager_->modeView().playUIVoice(VOICE_MISSILE);
         SectionGroup& target = manager_->getSectionGroup(!player);
         std::vector<int32_t> cells;
         for (int32_t twice = 0; twice < 2; ++twice)
@@ -205,7 +194,7 @@ void BattleArranger::performBattleItem(int32_t item, double param, bool player)
         for (int32_t k = 0; k < MISSILE_SHELLS; ++k)
             launchShell(k, target.member(size_t(cells[size_t(k)])), param, player);
     } else if (item == ITEM_TIMESTOP && manager_) {
-        CommonUIDesc::playUIVoice(VOICE_TIMESTOP);
+        manager_->modeView().playUIVoice(VOICE_TIMESTOP);
         manager_->getSectionGroup(!player).stopTime(uint32_t(now()) + uint32_t(std::max(0.0, param)));
     }
     usedBattleItem = countUse(usedBattleItem, item);
@@ -221,8 +210,7 @@ void BattleArranger::launchShell(int32_t k, SectionSprite& target, double damage
     const auto flight = int32_t(std::hypot(toX - fromX, toY - fromY) / MISSILE_SPEED * 1000);
     SectionSprite* cell = &target;
     later(k * MISSILE_INTERVAL_MS + std::max(1, flight), [this, cell, damage] {
-        if (zokr::ZoCamera* camera = zokr::Zo::camera())
-            camera->shake(SHELL_SHAKE_MS, SHELL_SHAKE_INTENSITY);
+        field().view.shake(SHELL_SHAKE_MS, SHELL_SHAKE_INTENSITY);
         field().view.sound("explode");
         RoboSprite* robo = cell->isRoboAlive() ? cell->getRobo() : nullptr;
         // A robo away from its cell (jumping, knocked back, running in) is missed.
@@ -322,10 +310,8 @@ bool BattleArranger::summonAtLevels(RoboSprite& robo, SectionSprite* cell, int32
 
 void BattleArranger::processDisturbSkill(RoboSprite&, SectionSprite*)
 {
-    if (!manager_ || !manager_->getSelectedSection())
-        return;
-    manager_->setSelectedSection(nullptr);
-    manager_->updateUI();
+    if (manager_)
+        manager_->modeView().cancelSelection();
 }
 
 SectionGroup& BattleArranger::getEnemyGroup(const SectionGroup& group)
@@ -376,120 +362,59 @@ void BattleArranger::damageRoboForSeq(int32_t seq, int32_t dmg, bool fraction, i
 
 // ---- hand cards lost to skills ----
 
-std::map<int32_t, std::shared_ptr<RoboCardSprite>> BattleArranger::selectSacrifice(int32_t type, int32_t num)
-{
-    std::map<int32_t, std::shared_ptr<RoboCardSprite>> chosen;
-    if (!manager_ || num <= 0 || type != 0)
-        return chosen;
-    const auto& hand = manager_->getActiveCards();
-    for (size_t i = 0; i < hand.size() && int32_t(chosen.size()) < num; ++i)
-        if (hand[i] && hand[i]->isAvailable())
-            chosen[int32_t(i)] = hand[i];
-    return chosen;
-}
-
 int32_t BattleArranger::getUnlockedCardNum(RoboSprite& robo)
 {
     if (!robo.playerSide())
         return 2147483647;
-    if (!manager_)
-        return 0;
-    const auto& hand = manager_->getActiveCards();
-    return int32_t(std::count_if(hand.begin(), hand.end(), [](const auto& card) { return card && card->isAvailable(); }));
+    BattleHand* cards = hand();
+    return cards ? cards->unlockedCardNum() : 0;
 }
 
 bool BattleArranger::existsSacrificeCard(RoboSprite& robo)
 {
     const auto& set = robo.getSacrificeCards();
-    return set && !set->cards.empty();
+    return set && !set->empty();
 }
 
 void BattleArranger::lockSacrificeCard(RoboSprite& robo)
 {
-    if (!robo.playerSide() || existsSacrificeCard(robo) || !manager_)
+    BattleHand* cards = hand();
+    if (!robo.playerSide() || existsSacrificeCard(robo) || !cards)
         return;
-    auto set = std::make_shared<SacrificeCardSet>();
-    const auto group = manager_->getIndicatorGroup();
-    for (const auto& [slot, card] : selectSacrifice(robo.getSacrificeType(), robo.getSacrificeNum())) {
-        card->lock();
-        if (group)
-            card->showSacrificeEfx(*group);
-        set->cards[slot] = card;
-    }
-    robo.setSacrificeCards(std::move(set));
+    robo.setSacrificeCards(cards->lockSacrifice(robo.getSacrificeType(), robo.getSacrificeNum()));
 }
 
 void BattleArranger::sacrificeCards(RoboSprite& robo)
 {
-    if (!robo.playerSide() || !manager_)
+    if (!robo.playerSide())
         return;
     const auto set = robo.getSacrificeCards();
     robo.setSacrificeCards(nullptr);
-    const auto group = manager_->getIndicatorGroup();
-    if (!set || !group)
-        return;
-    for (const auto& [slot, weak] : set->cards) {
-        auto card = weak.lock();
-        if (!card || card->disposed || !card->isLocked())
-            continue;
-        RoboCardSprite* burnt = card.get();
-        card->sacrifice(*group, guarded([this, burnt] { manager_->releaseCard(*burnt); }));
-    }
+    if (BattleHand* cards = hand(); set && cards)
+        cards->burnSacrifice(*set);
 }
 
 void BattleArranger::releaseSacrificeCards(RoboSprite& robo)
 {
-    if (!robo.playerSide() || !manager_)
+    if (!robo.playerSide())
         return;
     const auto set = robo.getSacrificeCards();
     robo.setSacrificeCards(nullptr);
-    const auto group = manager_->getIndicatorGroup();
-    if (!set)
-        return;
-    for (const auto& [slot, weak] : set->cards) {
-        auto card = weak.lock();
-        if (!card || card->disposed || !card->isLocked())
-            continue;
-        card->unlock();
-        if (group)
-            card->hideSacrificeEfx(*group);
-    }
+    if (BattleHand* cards = hand(); set && cards)
+        cards->releaseSacrifice(*set);
 }
 
 void BattleArranger::showSacrificeEffect(RoboSprite* robo)
 {
-    if (!manager_)
-        return;
-    const auto group = manager_->getIndicatorGroup();
-    if (!group)
-        return;
-    std::map<int32_t, std::shared_ptr<RoboCardSprite>> marked;
-    if (robo)
-        marked = selectSacrifice(robo->getSacrificeType(), robo->getSacrificeNum());
-    const auto& hand = manager_->getActiveCards();
-    for (size_t i = 0; i < hand.size(); ++i) {
-        if (!hand[i])
-            continue;
-        if (marked.count(int32_t(i)))
-            hand[i]->showSacrificeEfx(*group);
-        else
-            hand[i]->hideSacrificeEfx(*group);
-    }
+    if (BattleHand* cards = hand())
+        cards->showSacrifice(robo ? robo->getSacrificeType() : 0, robo ? robo->getSacrificeNum() : 0);
 }
 
 void BattleArranger::destroyCards(int32_t type, int32_t num, bool playerSide)
 {
-    if (!playerSide || !manager_)
-        return;
-    const auto group = manager_->getIndicatorGroup();
-    if (!group)
-        return;
-    for (const auto& [slot, card] : selectSacrifice(type, num)) {
-        if (card->isSelected())
-            manager_->unselectAll(true);
-        RoboCardSprite* burnt = card.get();
-        card->destroyCard(*group, guarded([this, burnt] { manager_->releaseCard(*burnt); }));
-    }
+    BattleHand* cards = hand();
+    if (playerSide && cards)
+        cards->destroyCards(type, num);
 }
 
 } // namespace tav

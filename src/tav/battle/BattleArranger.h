@@ -3,12 +3,14 @@
 // the robos, cells and skill moves call back into it for the opposing side, the hand, sacrifices,
 // summons, damage over time, escapes and time stops. This base holds what every mode shares: the
 // two grids, the run-offs after the end, hurry-up, the battle items and their packed use counters,
-// the hand cards a skill sacrifices or destroys, summons, damage by sequence number, the ground
-// conditions prepared for enemy skills, the wave count and escape enemies of the modes that spawn
+// the hand cards a skill sacrifices or destroys (through the session's hand), summons, damage by
+// sequence number, the ground conditions prepared for enemy skills, the wave count and escape enemies of the modes that spawn
 // waves, and the defaults of every mode hook.
 //
 // Times are game milliseconds of the field's clock, -1 for none. The modes' delayed steps and
 // replies go through `guarded`, so that nothing runs once the battle screen has let go of the mode.
+// The base belongs to the headless rules: what it shows goes to the field's view and the
+// session's mode view.
 #pragma once
 
 #include <array>
@@ -21,8 +23,8 @@
 namespace tav {
 
 class BattleField;
-class BattleGameManager;
-class RoboCardSprite;
+class BattleHand;
+class BattleSession;
 class RoboSprite;
 class SectionGroup;
 class SectionList;
@@ -32,11 +34,11 @@ struct CampaignEscapeEnemyParam;
 struct CampaignWaveParam;
 struct ZoneDef;
 
-// The hand cards locked for one robo's skill, by position in the hand. A mode that sacrifices
-// something else (a recorded deck) derives its own set.
+// What one robo's skill has locked to burn when it starts: hand cards (the hand's own set) or
+// robos of a recorded deck (the match's).
 struct SacrificeCardSet {
     virtual ~SacrificeCardSet() = default;
-    std::map<int32_t, std::weak_ptr<RoboCardSprite>> cards;
+    virtual bool empty() const = 0;
 };
 
 class BattleArranger : public std::enable_shared_from_this<BattleArranger> {
@@ -70,18 +72,17 @@ public:
     using ShowResult = std::function<void()>;
     using ResultCallback = std::function<void(ShowResult show)>;
 
-    // Starts the loads of the item voices.
-    BattleArranger();
+    BattleArranger() = default;
     virtual ~BattleArranger() = default;
     BattleArranger(const BattleArranger&) = delete;
     BattleArranger& operator=(const BattleArranger&) = delete;
 
     // Once, when the screen builds itself: stores the manager and prepares the enemy skills'
     // ground condition on the player's grid.
-    virtual void setup(BattleGameManager* manager);
+    virtual void setup(BattleSession* manager);
     // The screen lets go of the mode: no delayed step or reply of the mode runs any more.
     void detach() { manager_ = nullptr; }
-    BattleGameManager* manager() const { return manager_; }
+    BattleSession* manager() const { return manager_; }
     // Whatever the mode loads before the battle screen may show.
     virtual bool isLoaded() const { return *loadCountdown_ == 0; }
 
@@ -225,8 +226,8 @@ protected:
     template <class Fn> auto guarded(Fn fn);
     // After `ms` of game time on the field's clock, guarded.
     void later(int32_t ms, std::function<void()> fn);
-    // The first available hand cards a skill of that kind burns, by hand position.
-    std::map<int32_t, std::shared_ptr<RoboCardSprite>> selectSacrifice(int32_t type, int32_t num);
+    // The player's hand; none without a screen or before setup.
+    BattleHand* hand() const;
     bool existsSacrificeCard(RoboSprite& robo);
     // The two cells exchanged robos; a hook of modes that show the cells' effects.
     virtual void updateSectionEffects(SectionGroup& group, int32_t callbackTime = 300) { }
@@ -255,7 +256,7 @@ protected:
     // for an empty list.
     SectionSprite* shuffledFirst(const SectionList& cells);
 
-    BattleGameManager* manager_ = nullptr;
+    BattleSession* manager_ = nullptr;
     SectionGroup* oppGroup = nullptr;
     SectionGroup* ownGroup = nullptr;
     int32_t overcomeTime = -1;

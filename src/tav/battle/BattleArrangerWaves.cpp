@@ -2,7 +2,8 @@
 // start of an attempt, the count after a wave has entered and the random cell of an escape enemy.
 #include "tav/battle/BattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionList.h"
@@ -69,8 +70,7 @@ bool BattleArranger::waveSpawned(const std::vector<std::shared_ptr<CampaignWaveP
             info[1] = now() + ESCAPE_ENEMY_ENTER_TIME;
     ++waveIndex;
     const auto total = int32_t(waves.size());
-    manager_->updateWave(int32_t(waveIndex), total, total >= 2);
-    manager_->setWaveStartedTime(nextWaveTime);
+    manager_->modeView().updateWave(int32_t(waveIndex), total, total >= 2);
     if (waveIndex < waves.size()) {
         const auto& next = waves[waveIndex];
         nextWaveTime = now() + (next ? next->interval : 0) * 1000;

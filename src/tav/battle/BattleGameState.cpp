@@ -96,6 +96,24 @@ int32_t battle_internal::faceOf(const RoboDef& def)
     return def.rsrc > 0 ? def.rsrc : def.id;
 }
 
+void battle_internal::preloadSummons(const RoboDef& def, const std::function<std::function<void()>()>& counted)
+{
+    for (int32_t skillId : def.skills.value_or(std::vector<int32_t>{})) {
+        const auto skill = GameSetting::getSkillDef(skillId);
+        if (!skill || !skill->typeParam || skill->typeParam->empty())
+            continue;
+        if (skill->type == SkillDef::TYPE_SUMMON_ALL) {
+            for (int32_t id : *skill->typeParam)
+                if (const auto summoned = GameSetting::getRoboDef(id))
+                    CommonRoboSprite::preload(artOf(*summoned), [done = counted()](const auto&) { done(); },
+                                              plat::BitmapFilter(BattleGameState::createColorMatrixFilter(summoned->enemyHSB)));
+        } else if (skill->type == SkillDef::TYPE_SLASH_SUMMON) {
+            if (const auto summoned = GameSetting::getRoboDef(skill->typeParam->front()))
+                CommonRoboSprite::preload(artOf(*summoned), [done = counted()](const auto&) { done(); }, std::nullopt);
+        }
+    }
+}
+
 BattleGameState::BattleGameState(const BattleArguments& args, std::optional<uint64_t> seed)
     : seed_(seedOf(seed))
     , view_(localBlurFilterOff())
@@ -161,6 +179,9 @@ BattleGameState::BattleGameState(const BattleArguments& args, std::optional<uint
     cardDrawTimerSprite_ = SkeletonSpriteLoader::loadEffectByPath("rsrc/other/cardgear.png");
     loadUIVoice("zone.hurryup");
     loadUIVoice("zone.use.change");
+    // The meteor's and the time stop's announcements, which the mode plays when an item is used.
+    loadUIVoice("zone.use.missile");
+    loadUIVoice("zone.use.timestop");
     loadBattleVoices();
 }
 

@@ -1,8 +1,9 @@
 // The battle screen: one state that runs one battle from the intro demo to the hand-over to the
-// result screens, and the battle manager every unit of the battle sees. Construction picks the
-// mode object, sets the planet whose upgrades apply, and starts and counts every load the battle
-// needs; create() builds the field's layers and the HUD and hands over to the intro demo, at whose
-// end the hand is dealt and the stamina use is reported.
+// result screens; the battle manager its HUD units see, which is also the session, the mode view
+// and the hand the rules reach. Construction picks the mode object, sets the planet whose upgrades
+// apply, and starts and counts every load the battle needs; create() builds the field's layers and
+// the HUD and hands over to the intro demo, at whose end the hand is dealt and the stamina use is
+// reported.
 //
 // The field is the headless core drawn by its real view: the view's layers are the screen's field
 // layers, stacked between the background and the hand of cards, the screen's loading waits on the
@@ -29,9 +30,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -61,7 +64,7 @@ class TreasureBoxSprite;
 class ZoDisplaySpriteGroup;
 class ZoTextLabel;
 
-class BattleGameState : public zokr::ZoState, public BattleGameManager {
+class BattleGameState : public zokr::ZoState, public BattleGameManager, public BattleHand {
 public:
     static constexpr const char* CLASS_NAME = "BattleGameState";
     static constexpr const char* INTRO_PANEL = "IntroPanel";
@@ -125,7 +128,7 @@ public:
     void update() override;
     void dispose() override;
 
-    // ---- the battle manager ----
+    // ---- the battle manager: the session, the mode view and the HUD's operations ----
 
     int32_t getWave() override;
     bool isGhostBattle() override { return ghostBattle; }
@@ -143,6 +146,11 @@ public:
     void setGameResult(int32_t result) override { gameResult = result; }
     void setGameOver() override;
     void showSkillChain(int32_t num) override;
+    // A disturbing skill drops the selected cell with its marks.
+    void cancelSelection() override;
+    // The lesson hears of it.
+    void skillReady(RoboSprite& robo) override;
+    void playUIVoice(std::string_view key) override;
     void sendFirstRobo() override;
     SectionSprite* getSelectedSection() override { return selectedSection; }
     // Dropping the selection from outside the screen (a disturbing skill) also takes its marks
@@ -174,7 +182,6 @@ public:
     bool isInFinalWave() override { return finalWave; }
     TutorialContext* getTutorial() override { return tutorial.get(); }
     std::shared_ptr<ZoneDef> getZoneDef() override { return zonedef; }
-    void setWaveStartedTime(int32_t ms) override { waveStartedTime = ms; }
     // 0 until the battle has ended by victory, defeat or time-up: a give-up leaves no end time.
     uint32_t getElapsedTime() override
     {
@@ -190,6 +197,16 @@ public:
     void releaseCard(RoboCardSprite& card) override;
     void pushLostCardId(int32_t type, int32_t roboId) override;
     int32_t getGroundConditionId() override;
+    BattleHand* hand() override { return this; }
+
+    // ---- the hand as the rules reach it ----
+
+    int32_t unlockedCardNum() override;
+    std::shared_ptr<SacrificeCardSet> lockSacrifice(int32_t type, int32_t num) override;
+    void burnSacrifice(const SacrificeCardSet& set) override;
+    void releaseSacrifice(const SacrificeCardSet& set) override;
+    void showSacrifice(int32_t type, int32_t num) override;
+    void destroyCards(int32_t type, int32_t num) override;
 
     // ---- what the screen holds, for the HUD's users and tests ----
 
@@ -345,6 +362,8 @@ private:
     void openSuspendDialog();
     void dealCard(const BattleDeck::Draw& draw);
     std::shared_ptr<RoboCardSprite> spareCard();
+    // The first available hand cards a skill of that kind takes, by hand position.
+    std::map<int32_t, std::shared_ptr<RoboCardSprite>> selectSacrifice(int32_t type, int32_t num) const;
     bool isTimedBattle() const;
     int32_t usableItemNum(int32_t itemId) const;
 
@@ -387,7 +406,6 @@ private:
     int32_t gameResult = -1;
     bool battleFinished = false;
     bool finalWave = false;
-    int32_t waveStartedTime = -1;
     // Per side (enemy, player): -1 mortal, 0 immortal, 1 immortal except against skill damage.
     std::array<int32_t, 2> immortal{-1, -1};
     std::array<bool, 2> skillNeverFull{false, false};

@@ -690,8 +690,9 @@ void BattleGameState::updateNextCardTime()
     }
     if (nextCardTime <= 0) {
         nextCardTime = now() + int32_t(drawInterval);
+        // One turn of the gear lasts the draw interval and 300 ms more.
         if (cardDrawTimerSprite_ && !cardDrawTimerSprite_->disposed)
-            cardDrawTimerSprite_->playAnime("around");
+            cardDrawTimerSprite_->playAnime("around", 1 / ((double(drawInterval) + 300) / 1000));
     }
 }
 

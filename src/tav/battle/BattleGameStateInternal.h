@@ -7,6 +7,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ std::optional<std::vector<int32_t>> intsOf(const Value& value);
 RoboArt artOf(const RoboDef& def);
 // The number of a robo's face picture: its rsrc when above 0, else its id.
 int32_t faceOf(const RoboDef& def);
+// The sprites of the robos that a robo's summoning skills bring in, each load counted by a callable
+// of `counted`: every robo of a summon-all skill with its own enemy tint, the first robo of a
+// slash summon without tint. The summoned robos' own skills are not walked, so a robo that
+// summons its own kind is loaded once.
+void preloadSummons(const RoboDef& def, const std::function<std::function<void()>()>& counted);
 std::string musicPath(int32_t index);
 // A demo state of the class, made with the arguments; none, with a log line, when no such class is
 // registered or what it makes is no demo.

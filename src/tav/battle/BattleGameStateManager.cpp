@@ -19,6 +19,7 @@
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/ui/ButtonBase.h"
+#include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ZoTextLabel.h"
 
 #include "zokr/Zo.h"
@@ -60,6 +61,25 @@ void BattleGameState::requestSort()
         return;
     sortRequested = true;
     field_.requestSort();
+}
+
+void BattleGameState::cancelSelection()
+{
+    if (!selectedSection)
+        return;
+    setSelectedSection(nullptr);
+    updateUI();
+}
+
+void BattleGameState::skillReady(RoboSprite& robo)
+{
+    if (tutorial)
+        tutorial->skillReady(robo);
+}
+
+void BattleGameState::playUIVoice(std::string_view key)
+{
+    CommonUIDesc::playUIVoice(std::string(key));
 }
 
 void BattleGameState::showSkillChain(int32_t num)

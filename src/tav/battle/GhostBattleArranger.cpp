@@ -1,6 +1,7 @@
 #include "tav/battle/GhostBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/BattleGameState.h"
 #include "tav/battle/BattleGameStateInternal.h"
 #include "tav/battle/field/BattleField.h"
@@ -44,19 +45,7 @@ GhostBattleArranger::GhostBattleArranger(std::shared_ptr<GhostBattleData> ghostD
         CommonRoboSprite::preload(battle_internal::artOf(*def), counted(), tinted(*def));
         // The lost-card notices show the robo's card.
         RsrcManager::getInstance().loadCard(def->id, counted());
-        for (int32_t skillId : def->skills.value_or(std::vector<int32_t>{})) {
-            const auto skill = GameSetting::getSkillDef(skillId);
-            if (!skill || !skill->typeParam)
-                continue;
-            if (skill->type == SkillDef::TYPE_SUMMON_ALL) {
-                for (int32_t summonedId : *skill->typeParam)
-                    if (const auto summoned = GameSetting::getRoboDef(summonedId))
-                        CommonRoboSprite::preload(battle_internal::artOf(*summoned), counted(), tinted(*summoned));
-            } else if (skill->type == SkillDef::TYPE_SLASH_SUMMON && !skill->typeParam->empty()) {
-                if (const auto summoned = GameSetting::getRoboDef(skill->typeParam->front()))
-                    CommonRoboSprite::preload(battle_internal::artOf(*summoned), counted(), std::nullopt);
-            }
-        }
+        battle_internal::preloadSummons(*def, [this] { return countedLoad(); });
     }
 }
 
@@ -256,7 +245,7 @@ void GhostBattleArranger::sacrificeCards(RoboSprite& robo)
             continue;
         roboStates[size_t(index)] = STATE_USED;
         if (manager_)
-            manager_->pushLostCardId(LOST_SELF, (*ghostData->robos)[size_t(index)]->roboId);
+            manager_->modeView().pushLostCardId(LOST_SELF, (*ghostData->robos)[size_t(index)]->roboId);
     }
 }
 
@@ -285,7 +274,7 @@ void GhostBattleArranger::destroyCards(int32_t type, int32_t num, bool playerSid
     for (const auto& [k, index] : selectGhostSacrifice(type, num)) {
         roboStates[size_t(index)] = STATE_USED;
         if (manager_)
-            manager_->pushLostCardId(LOST_OPPONENT, (*ghostData->robos)[size_t(index)]->roboId);
+            manager_->modeView().pushLostCardId(LOST_OPPONENT, (*ghostData->robos)[size_t(index)]->roboId);
     }
     rebuildNextRobo();
 }

@@ -21,6 +21,7 @@ class RoboModel;
 
 // The recorded robos held for one skill, by recorded index.
 struct GhostSacrificeSet : SacrificeCardSet {
+    bool empty() const override { return indices.empty(); }
     std::map<int32_t, int32_t> indices;
 };
 

@@ -2,7 +2,8 @@
 // rewards of its reply, the match result screen, and the way back to the match lobby.
 #include "tav/battle/GhostBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/ModeReply.h"
 #include "tav/battle/result/MatchRewardDialog.h"
 #include "tav/common/ZoUtil.h"
@@ -16,6 +17,7 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/net/ResponseMismatchError.h"
 #include "tav/net/StrellPacketUtil.h"
 
 #include "platform/audio/SoundManager.h"
@@ -56,6 +58,9 @@ void GhostBattleArranger::resultReceived(const Value& reply, int32_t result, int
                                          const ResultCallback& callback)
 {
     const auto items = recordsAt<ItemParam>(reply, 1);
+    const Value& values = at(reply, 2);
+    ResponseMismatchError::requireItemValues(items ? items->size() : 0, values.isList() ? values.asList().size() : 0,
+                                             "match finish");
     std::vector<int32_t> newRoboFlags;
     for (const auto& item : items.value_or(std::vector<std::shared_ptr<ItemParam>>{}))
         newRoboFlags.push_back(item && item->kind == ItemParam::KIND_ROBO
@@ -76,7 +81,7 @@ void GhostBattleArranger::resultReceived(const Value& reply, int32_t result, int
 
 void GhostBattleArranger::showResult(const Value& reply, int32_t result, std::vector<int32_t> newRoboFlags)
 {
-    manager_->cleanupOnBattleResult();
+    manager_->modeView().cleanupOnBattleResult();
     const Value& d = at(reply, 0);
     auto& user = UserDataWrapper::wrapper;
     const auto items = recordsAt<ItemParam>(reply, 1);

@@ -2,8 +2,8 @@
 
 #include "tav/battle/GhostBattleLog.h"
 #include "tav/battle/field/RoboModel.h"
-#include "tav/data/UserDataWrapper.h"
 #include "tav/battle/field/SectionGroup.h"
+#include "tav/data/UserDataWrapper.h"
 
 #include <algorithm>
 
@@ -16,8 +16,10 @@ constexpr uint64_t LOOKS_SEED_SALT = 0x6C6F6F6B73ULL;
 
 } // namespace
 
-HeadlessBattle::HeadlessBattle(FieldView& view, uint64_t seed, std::shared_ptr<BattleArranger> arranger)
-    : field_(view, seed, seed ^ LOOKS_SEED_SALT)
+HeadlessBattle::HeadlessBattle(FieldView& view, uint64_t seed, std::shared_ptr<BattleArranger> arranger,
+                               ModeView* modeView)
+    : modeView_(modeView ? modeView : &nullModeView_)
+    , field_(view, seed, seed ^ LOOKS_SEED_SALT)
     , arranger_(arranger ? std::move(arranger) : std::make_shared<BattleArranger>())
 {
     field_.setup(*this);

@@ -1,6 +1,7 @@
 #include "tav/battle/RaidBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/BattleGameState.h"
 #include "tav/battle/BattleGameStateInternal.h"
 #include "tav/battle/field/BattleField.h"
@@ -88,17 +89,8 @@ void RaidBattleArranger::preload(int32_t roboId)
             continue;
         // Enemy skills lay their traps on the player's cells.
         setEnemySideGroundCondtionId(skill->groundConditionId);
-        if (!skill->typeParam || skill->typeParam->empty())
-            continue;
-        if (skill->type == SkillDef::TYPE_SUMMON_ALL) {
-            for (int32_t id : *skill->typeParam)
-                if (const auto summoned = GameSetting::getRoboDef(id))
-                    CommonRoboSprite::preload(battle_internal::artOf(*summoned), counted(), filterOf(*summoned));
-        } else if (skill->type == SkillDef::TYPE_SLASH_SUMMON) {
-            if (const auto summoned = GameSetting::getRoboDef(skill->typeParam->front()))
-                CommonRoboSprite::preload(battle_internal::artOf(*summoned), counted(), std::nullopt);
-        }
     }
+    battle_internal::preloadSummons(*def, [this] { return countedLoad(); });
 }
 
 const std::vector<std::shared_ptr<CampaignWaveParam>>& RaidBattleArranger::waves() const

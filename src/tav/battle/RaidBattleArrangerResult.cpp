@@ -2,7 +2,8 @@
 // the reply's rewards, the raid result screen, and the way back to the raid lobby.
 #include "tav/battle/RaidBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/ModeReply.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionGroup.h"
@@ -18,6 +19,7 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/net/ResponseMismatchError.h"
 #include "tav/net/StrellPacketUtil.h"
 
 #include "platform/audio/SoundManager.h"
@@ -89,6 +91,8 @@ void RaidBattleArranger::resultReceived(const Value& reply, int32_t result, int3
         requestLobby(0, 0);
         return;
     }
+    ResponseMismatchError::requireItemValues(reward->items ? reward->items->size() : 0,
+                                             reward->param ? reward->param->size() : 0, "raid finish");
     std::vector<int32_t> newRoboFlags;
     for (const auto& item : reward->items.value_or(std::vector<std::shared_ptr<ItemParam>>{}))
         newRoboFlags.push_back(
@@ -118,7 +122,7 @@ void RaidBattleArranger::showResult(const Value& reply, int32_t result, int32_t 
         user.addMoney(reward->money);
     if (reward->rankupRewardMetal > 0)
         user.addFreeMetal(reward->rankupRewardMetal);
-    manager_->cleanupOnBattleResult();
+    manager_->modeView().cleanupOnBattleResult();
     RaidRewardDialog::Arguments args;
     args.result = result;
     args.info = raidInfoWrapper;

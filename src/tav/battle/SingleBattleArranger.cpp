@@ -2,7 +2,8 @@
 // notices, escape enemies, placements and the end decisions.
 #include "tav/battle/SingleBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/BattleGameState.h"
 #include "tav/battle/BattleGameStateInternal.h"
 #include "tav/battle/field/BattleField.h"
@@ -25,8 +26,6 @@
 namespace tav {
 
 namespace {
-
-constexpr int32_t SKILLTYPE_SUMMON_GROUP = 61;
 
 std::vector<std::shared_ptr<CampaignEnemyParam>> enemiesOf(const CampaignWaveParam& wave)
 {
@@ -77,33 +76,21 @@ SingleBattleArranger::SingleBattleArranger(std::shared_ptr<ZoneDef> zone, uint32
         if (escape && escape->enemy && seen.insert(escape->enemy->roboId).second)
             ids.push_back(escape->enemy->roboId);
     for (int32_t id : ids)
-        preloadEnemy(id, true);
+        preloadEnemy(id);
 }
 
-void SingleBattleArranger::preloadEnemy(int32_t roboId, bool tinted)
+void SingleBattleArranger::preloadEnemy(int32_t roboId)
 {
     const auto def = GameSetting::getRoboDef(roboId);
     if (!def)
         return;
-    std::optional<plat::BitmapFilter> tint;
-    if (tinted)
-        tint = plat::BitmapFilter(BattleGameState::createColorMatrixFilter(def->enemyHSB));
+    const plat::BitmapFilter tint(BattleGameState::createColorMatrixFilter(def->enemyHSB));
     CommonRoboSprite::preload(battle_internal::artOf(*def), [done = countedLoad()](const auto&) { done(); }, tint);
     RsrcManager::loadFace(battle_internal::faceOf(*def), [done = countedLoad()](const auto&) { done(); }, tint);
-    for (int32_t skillId : def->skills.value_or(std::vector<int32_t>{})) {
-        const auto skill = GameSetting::getSkillDef(skillId);
-        if (!skill)
-            continue;
-        setEnemySideGroundCondtionId(skill->groundConditionId);
-        if (!tinted)
-            continue;
-        const auto summoned = skill->typeParam.value_or(std::vector<int32_t>{});
-        if (skill->type == SKILLTYPE_SUMMON_GROUP)
-            for (int32_t id : summoned)
-                preloadEnemy(id, true);
-        else if (skill->type == BattleGameState::SKILLTYPE_SLASH_SUMMON && !summoned.empty())
-            preloadEnemy(summoned.front(), false);
-    }
+    for (int32_t skillId : def->skills.value_or(std::vector<int32_t>{}))
+        if (const auto skill = GameSetting::getSkillDef(skillId))
+            setEnemySideGroundCondtionId(skill->groundConditionId);
+    battle_internal::preloadSummons(*def, [this] { return countedLoad(); });
 }
 
 bool SingleBattleArranger::isLoaded() const
@@ -111,7 +98,7 @@ bool SingleBattleArranger::isLoaded() const
     return BattleArranger::isLoaded();
 }
 
-void SingleBattleArranger::setup(BattleGameManager* manager)
+void SingleBattleArranger::setup(BattleSession* manager)
 {
     BattleArranger::setup(manager);
     // The order is drawn once per battle, from the rules' stream, and kept across retries.

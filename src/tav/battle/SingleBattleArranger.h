@@ -48,7 +48,7 @@ public:
 
     SingleBattleArranger(std::shared_ptr<ZoneDef> zonedef, uint32_t campaignIndex, EscapeEnemies escapeEnemys);
 
-    void setup(BattleGameManager* manager) override;
+    void setup(BattleSession* manager) override;
     bool isLoaded() const override;
     int32_t getWave() override { return int32_t(waveIndex); }
     void battleReady() override;
@@ -80,7 +80,8 @@ public:
     std::shared_ptr<CampaignDef> campaigndef;
 
 private:
-    void preloadEnemy(int32_t roboId, bool tinted);
+    // A wave or escape enemy's sprite and face, its skills' ground condition and its summons.
+    void preloadEnemy(int32_t roboId);
     void showNotices(uint32_t wave);
     void tick();
     void tryEnemySkill();

@@ -2,7 +2,8 @@
 // screen and where the player goes from there.
 #include "tav/battle/SingleBattleArranger.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/BattleGameStateInternal.h"
 #include "tav/battle/result/LoseDialog.h"
 #include "tav/battle/result/RewardDialog.h"
@@ -85,11 +86,9 @@ void SingleBattleArranger::onFinishReply(const Value& reply, int32_t result, int
     const Robos newRobos = parts.size() > 2 ? robosOf(parts[2], "robos after") : std::nullopt;
     const auto items = reward->items.value_or(std::vector<std::shared_ptr<ItemParam>>{});
     const auto values = reward->param.value_or(std::vector<Value>{});
-    // Every item is applied with its own value; a reply that lacks one is refused before anything
-    // is credited.
-    if (values.size() < items.size()
-        || std::any_of(items.begin(), items.end(), [](const auto& item) { return !item; }))
-        throw ResponseMismatchError("finish zone, items without their values");
+    ResponseMismatchError::requireItemValues(items.size(), values.size(), "finish zone");
+    if (std::any_of(items.begin(), items.end(), [](const auto& item) { return !item; }))
+        throw ResponseMismatchError("finish zone, an item of another kind");
 
     UserDataWrapper& player = UserDataWrapper::wrapper;
     std::vector<int32_t> newRoboFlags;
@@ -111,7 +110,7 @@ void SingleBattleArranger::onFinishReply(const Value& reply, int32_t result, int
                 player.addMoney(reward->money);
             if (reward->rankupRewardMetal > 0)
                 player.addFreeMetal(reward->rankupRewardMetal);
-            manager_->cleanupOnBattleResult();
+            manager_->modeView().cleanupOnBattleResult();
             showResult(result, firstClear, reward, oldRobos, newRobos, newRoboFlags, clearTime);
         });
     });
@@ -236,8 +235,11 @@ void SingleBattleArranger::raidBossChallenge(const std::shared_ptr<RewardData>& 
                                         if (const auto stamina = parts[4].recordAs<StaminaData>())
                                             UserDataWrapper::wrapper.setStaminaData(stamina);
                                         const auto flags = battle_internal::intsOf(parts[5]);
+                                        // The lobby announces a rank-up of this stage as the
+                                        // world map would.
                                         RaidBattleArguments raid{parts[0], parts[1], parts[2], parts[3],
-                                                                 flags && !flags->empty() && (*flags)[0] == 1};
+                                                                 flags && !flags->empty() && (*flags)[0] == 1,
+                                                                 lastRank, metal};
                                         ZoUtil::switchScreen(RAID_STATE, raid);
                                     }));
                             }));

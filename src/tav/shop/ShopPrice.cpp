@@ -49,4 +49,22 @@ std::optional<std::string> ShopPrice::currencyMark(const std::string& text)
     return converted.substr(0, number->start) + converted.substr(number->start + number->length);
 }
 
+std::optional<std::map<std::string, std::string>> ShopPrice::priceMap(const NativeExtensions::PriceList& list)
+{
+    if (list.code < 0)
+        return std::nullopt;
+    std::map<std::string, std::string> prices;
+    if (list.entries) {
+        for (const std::string& entry : *list.entries) {
+            const size_t colon = entry.find(':');
+            if (colon != std::string::npos)
+                prices.emplace(entry.substr(0, colon), entry.substr(colon + 1));
+        }
+    } else if (list.text) {
+        for (auto& [id, price] : NativeExtensions::splitPriceListText(*list.text))
+            prices.emplace(std::move(id), std::move(price));
+    }
+    return prices;
+}
+
 } // namespace tav

@@ -3,6 +3,9 @@
 // texts carry.
 #pragma once
 
+#include "tav/common/NativeExtensions.h"
+
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,6 +30,9 @@ public:
     static int bonus(double value, double price, double baseRate);
     // The text with its number cut out ("$0.99" gives "$", "0,99 €" gives " €"); none without digits.
     static std::optional<std::string> currencyMark(const std::string& text);
+    // Product id to price text from the store's price list: the iOS text ("/a:$0.99/b:$4.99") or
+    // the billing entries ("a:$0.99", null ones skipped); none for a failed list.
+    static std::optional<std::map<std::string, std::string>> priceMap(const NativeExtensions::PriceList& list);
 };
 
 } // namespace tav

@@ -85,16 +85,15 @@ void ArrivalChain::onLoginPresent(const Value& reply)
     auto& model = UserDataWrapper::wrapper;
     const auto reward = list[0].recordAs<LoginPresentRewardData>();
     if (reward) {
+        ResponseMismatchError::requireItemValues(reward->items ? reward->items->size() : 0,
+                                                 reward->param ? reward->param->size() : 0, "login present");
         const auto evolved = robosAt(list, 6);
         for (const auto& robo : evolved.value_or(std::vector<std::shared_ptr<RoboData>>{}))
             if (robo)
                 model.setRoboEvolution(*robo);
         std::vector<int32_t> flags;
         if (reward->items && reward->param) {
-            // A value list shorter than the items is the server's fault; the items without a
-            // value are left out instead of being read past the list's end.
-            const size_t count = std::min(reward->items->size(), reward->param->size());
-            for (size_t i = 0; i < count; ++i) {
+            for (size_t i = 0; i < reward->items->size(); ++i) {
                 const auto& item = (*reward->items)[i];
                 if (!item) {
                     flags.push_back(0);

@@ -322,6 +322,8 @@ void ChallengeCubeState::unlock(int32_t deviceId)
              const auto reward = list[0].recordAs<ChallengeCubeUnlockRewardData>();
              if (!reward)
                  throw ResponseMismatchError("the unlock reply carries no reward");
+             ResponseMismatchError::requireItemValues(reward->items ? reward->items->size() : 0,
+                                                      reward->param ? reward->param->size() : 0, "opening a cube");
              const Value deviceRecord = list[1];
              auto& model = UserDataWrapper::wrapper;
              const auto items = reward->items.value_or(CommonRewardDialog::Items{});
@@ -333,10 +335,7 @@ void ChallengeCubeState::unlock(int32_t deviceId)
                                       guard([this, reward, cubeKey, deviceRecord] {
                                           auto& granted = UserDataWrapper::wrapper;
                                           if (reward->items && reward->param) {
-                                              // Items beyond the server's values are not granted
-                                              // rather than read past the list.
-                                              const size_t n = std::min(reward->items->size(), reward->param->size());
-                                              for (size_t i = 0; i < n; ++i)
+                                              for (size_t i = 0; i < reward->items->size(); ++i)
                                                   if ((*reward->items)[i])
                                                       granted.addItem(*(*reward->items)[i], (*reward->param)[i]);
                                           }

@@ -15,6 +15,7 @@
 #include "tav/data/compati/ZoneDef.h"
 #include "tav/friends/map/WorldFriendIconButton.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/net/ResponseMismatchError.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/ConsumptionGroup.h"
 #include "tav/ui/ForeDrawingLayer.h"
@@ -106,7 +107,7 @@ void WorldGameState::showStartDialog(const Value& reply)
 {
     const auto def = reply.recordAs<ZoneDef>();
     if (!def)
-        return;
+        throw ResponseMismatchError("zone " + ResponseMismatchError::describe(reply));
     // The dialog shows its own resource row.
     remove(consumption_);
     auto zone = std::make_shared<ZoneDefWrapper>(def);
@@ -132,13 +133,16 @@ void WorldGameState::startStage(int state, int32_t campaignIndex, StartZoneDialo
             StrellPacketUtil::createWithInt(ServletConstants::PACKET_ENTER_ZONE, ints),
             guard([zone, campaignIndex, boost](const Value& reply) {
                 if (!reply.isList() || reply.asList().empty())
-                    return;
+                    throw ResponseMismatchError("enter zone " + ResponseMismatchError::describe(reply));
                 const auto& parts = reply.asList();
+                auto deck = parts[0].recordAs<BattleDeckData>();
+                if (!deck)
+                    throw ResponseMismatchError("enter zone, deck " + ResponseMismatchError::describe(parts[0]));
                 UserDataWrapper::wrapper.consumeStamina(zone->getStaminaConsumption(campaignIndex, boost));
                 BattleArguments battle;
                 battle.zonedef = zone->def;
                 battle.index = uint32_t(campaignIndex);
-                battle.deckData = parts[0].recordAs<BattleDeckData>();
+                battle.deckData = std::move(deck);
                 battle.supporter = parts.size() > 1 ? parts[1].recordAs<UserProfileData>() : nullptr;
                 if (parts.size() > 2 && parts[2].isList()) {
                     battle.escapeEnemys.emplace();

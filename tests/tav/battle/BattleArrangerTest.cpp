@@ -109,4 +109,18 @@ TEST(BattleArranger, HurryUpComesOnceItsTimeIsReachedAndTimeStopsNeverShortenAFr
     EXPECT_EQ(enemy.timeStoppedTime, longFreeze);
     EXPECT_EQ(rig.grid(true).timeStoppedTime, 0u);
     EXPECT_EQ(hurry->getUsedBattleItemNum(BattleArranger::ITEM_TIMESTOP), 2);
+    EXPECT_EQ(rig.hud.events, (std::vector<std::string>{"hurryUp", "voice zone.use.timestop", "voice zone.use.timestop"}))
+        << "the banner once, and each use announced";
+}
+
+TEST(BattleArranger, TheMeteorStrikeIsSeenAndHeardThroughTheViewsAlone)
+{
+    BattleFieldRig rig;
+    BattleArranger& arranger = rig.battle->getArranger();
+    arranger.battleReady();
+    arranger.performBattleItem(BattleArranger::ITEM_MISSILE, 100, true);
+    EXPECT_EQ(rig.hud.events, std::vector<std::string>{"voice zone.use.missile"});
+    rig.run(BattleArranger::MISSILE_SHELLS * BattleArranger::MISSILE_INTERVAL_MS + 2000);
+    EXPECT_EQ(rig.view.count("shake 280 8"), size_t(BattleArranger::MISSILE_SHELLS)) << "each landing shakes the field";
+    EXPECT_EQ(rig.view.count("sound explode"), size_t(BattleArranger::MISSILE_SHELLS));
 }

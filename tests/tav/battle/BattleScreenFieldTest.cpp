@@ -3,6 +3,8 @@
 // campaign battle played through the screen keeps the rules' checksum.
 #include "support/BattleScreenRig.h"
 
+#include "tav/battle/BattleArranger.h"
+#include "tav/battle/RoboCardSprite.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/field/SectionSprite.h"
@@ -18,6 +20,8 @@
 #include "platform/displaylist/DisplayShape.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using strelltest::BattleScreenRig;
 using strelltest::TimedBattleDemo;
@@ -69,6 +73,45 @@ TEST(BattleScreenField, ABattleThroughTheScreenKeepsTheRulesChecksum)
             drawn += screen->fieldView().viewOf(*robo) != nullptr;
     EXPECT_EQ(drawn, size_t(own.getRoboNum()));
     EXPECT_GT(drawn, 0u);
+}
+
+TEST(BattleScreenField, TheRulesReachTheScreensHandToLockBurnAndDestroyCards)
+{
+    BattleScreenRig rig;
+    TimedBattleDemo::playMs = 100;
+    BattleScreenRig::leaveLessonOut(1);
+    auto screen = BattleScreenRig::make(BattleScreenRig::campaign(1, 0, BattleScreenRig::deck({10, 11, 20, 30, 40})));
+    ASSERT_TRUE(rig.load(*screen));
+    rig.show(screen);
+    rig.runFor(3000);
+    ASSERT_EQ(screen->hand(), static_cast<tav::BattleHand*>(screen.get()));
+    tav::BattleHand& hand = *screen->hand();
+    const auto& cards = screen->getActiveCards();
+    ASSERT_GE(cards.size(), 3u);
+    const auto dealt = int32_t(cards.size());
+    EXPECT_EQ(hand.unlockedCardNum(), dealt);
+    auto inHand = [&](const std::shared_ptr<tav::RoboCardSprite>& card) {
+        return std::find(cards.begin(), cards.end(), card) != cards.end();
+    };
+
+    EXPECT_TRUE(hand.lockSacrifice(1, 2)->empty()) << "only kind 0 takes cards";
+    auto set = hand.lockSacrifice(0, 2);
+    EXPECT_TRUE(cards[0]->isLocked() && cards[1]->isLocked() && !cards[2]->isLocked());
+    EXPECT_EQ(hand.unlockedCardNum(), dealt - 2);
+    hand.releaseSacrifice(*set);
+    EXPECT_EQ(hand.unlockedCardNum(), dealt);
+
+    const auto first = cards[0], second = cards[1], third = cards[2];
+    set = hand.lockSacrifice(0, 2);
+    hand.burnSacrifice(*set);
+    rig.runFor(400);
+    EXPECT_FALSE(inHand(first) || inHand(second)) << "burnt and released";
+    ASSERT_TRUE(inHand(third));
+
+    // An enemy skill's hit on the player's side, through the mode.
+    screen->getArranger().destroyCards(0, 1, true);
+    rig.runFor(1000);
+    EXPECT_FALSE(inHand(third));
 }
 
 TEST(BattleScreenField, TheViewsLayersAreTheScreensAndLeaveTheDisplayListWithIt)
@@ -142,4 +185,23 @@ TEST(BattleScreenField, TheDrawGearStacksOverTheRobosAndTheChainCounterUnderThem
         ++robos;
     }
     EXPECT_EQ(robos, 2u);
+}
+
+TEST(BattleScreenField, TheDrawGearTurnsOnceForEachDrawOverTheIntervalAnd300ms)
+{
+    BattleScreenRig rig;
+    TimedBattleDemo::playMs = 100;
+    BattleScreenRig::leaveLessonOut(1);
+    auto screen = BattleScreenRig::make(BattleScreenRig::campaign(1, 0, BattleScreenRig::deck({10, 11, 20, 30, 40, 10})));
+    ASSERT_TRUE(rig.load(*screen));
+    rig.show(screen);
+    rig.runFor(3000);
+    const tav::SkeletonSprite& gear = *screen->cardDrawTimerSprite();
+    EXPECT_EQ(gear.currentLabel, std::optional<std::string>("start"));
+    screen->addEnergy(100);
+    ASSERT_TRUE(BattleScreenRig::playCard(*screen));
+    ASSERT_GT(screen->getNextCardTime(), 0) << "a draw is due";
+    EXPECT_EQ(gear.currentLabel, std::optional<std::string>("around"));
+    ASSERT_GT(screen->getDrawInterval(), 0u);
+    EXPECT_DOUBLE_EQ(gear.speedRate, 1000.0 / (screen->getDrawInterval() + 300));
 }

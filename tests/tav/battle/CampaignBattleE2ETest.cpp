@@ -13,6 +13,7 @@
 #include "tav/battle/SuspendDialog.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/result/AppearRaidBossState.h"
 #include "tav/battle/result/FollowConfirmDialog.h"
 #include "tav/battle/result/LoseDialog.h"
 #include "tav/battle/result/ResultFormats.h"
@@ -25,6 +26,7 @@
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/CampaignEscapeEnemyParam.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/UserProfileData.h"
@@ -85,7 +87,8 @@ struct CampaignE2E {
         // The result screens are the real ones (the battle registry's); the screens after them stand
         // in their seats.
         for (const char* seat : {tav::SingleBattleArranger::WORLD_STATE, tav::SingleBattleArranger::TALK_STATE,
-                                 BattleGameState::LESS_MONEY_DIALOG, BattleGameState::METAL_SHOP_DIALOG})
+                                 tav::SingleBattleArranger::RAID_STATE, BattleGameState::LESS_MONEY_DIALOG,
+                                 BattleGameState::METAL_SHOP_DIALOG})
             zokr::ZoStateFactory::registerState(
                 seat, zokr::ZoStateFactory::ArgumentMaker([this, seat](const std::any& argument) -> std::shared_ptr<zokr::ZoState> {
                     seats->push_back(seat);
@@ -278,6 +281,19 @@ struct CampaignE2E {
         run(lockMs + 100);
         return found;
     }
+    // A victory after the first card: every enemy falls as it enters, up to the finish.
+    bool winAfterFirstCard()
+    {
+        drag(*card(0), cell(1));
+        const bool won = runUntil([&] {
+            tav::SectionGroup& enemies = screen->getSectionGroup(false);
+            for (size_t i = 0; i < enemies.getSize(); ++i)
+                if (enemies.member(i).isRoboAlive())
+                    enemies.member(i).getRobo()->setHp(0);
+            return screen->isBattleFinished();
+        }, 60000);
+        return won && screen->getGameResult() == 1 && waitPackets(ServletConstants::PACKET_FINISH_ZONE, 1);
+    }
     // A defeat with the retry declined, up to its finish.
     bool loseAndDecline()
     {
@@ -291,6 +307,12 @@ struct CampaignE2E {
         return waitPackets(ServletConstants::PACKET_FINISH_ZONE, finishes + 1);
     }
 };
+
+// A reward item of coins, and the server's value of it.
+json coins(int32_t amount)
+{
+    return {{"ItemParam", {{"kind", tav::ItemParam::KIND_MONEY}, {"id", amount}}}};
+}
 
 json scenario(json player = json::object())
 {
@@ -413,6 +435,38 @@ TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAnd
     EXPECT_EQ(map.lastRank, rankBefore);
     EXPECT_FALSE(e2e.net.dialog->showing());
     EXPECT_EQ(e2e.packets(ServletConstants::PACKET_USE_STAMINA).size(), 1u);
+}
+
+TEST(CampaignBattleE2E, ARaidBossAfterAWinLeadsToTheRaidLobbyWithTheRankBeforeAndTheRankUpMetal)
+{
+    // The server's finish names a raid boss, with rank points enough for a rank-up and its metal.
+    json world = scenario();
+    const json reward = {{"RewardData",
+                          {{"exp", 0}, {"money", 0}, {"rankPoint", 100000}, {"rankupRewardMetal", 30}, {"clearRankId", -1},
+                           {"raidBossId", 10}, {"raidBossLevel", 5}}}};
+    world["packets"] = json::array({{{"packet", ServletConstants::PACKET_FINISH_ZONE},
+                                     {"reply", json::array({reward, json::array(), json::array()})}}});
+    CampaignE2E e2e(world);
+    BattleScreenRig::leaveLessonOut(1);
+    // Without the stage's closing talk, which would come before the boss.
+    tav::GameSetting::def->zoneTable.find(1)->get()->campaign(0)->afterTalkId = 0;
+    e2e.start(1, 0);
+    const int32_t rankBefore = tav::UserDataWrapper::wrapper.getPlayerRank();
+    ASSERT_TRUE(e2e.winAfterFirstCard());
+
+    // The outro, the stage-clear screen and over it the boss's encounter, which hands on by itself.
+    ASSERT_TRUE(e2e.runUntil([&] { return std::dynamic_pointer_cast<tav::AppearRaidBossState>(Zo::state()) != nullptr; },
+                             60000));
+    const auto challenge = e2e.topOnceOpen<tav::MessageDialog>(300);
+    ASSERT_TRUE(challenge) << "the challenge after the encounter";
+    EXPECT_EQ(challenge->message(), tav::GameSetting::getUIText("raid.confirm.message.challenge"));
+    EXPECT_GT(tav::UserDataWrapper::wrapper.getPlayerRank(), rankBefore) << "the stage ranked the player up";
+    e2e.tapButton(*challenge->okButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::RAID_STATE); }, 5000));
+    const auto lobby = std::any_cast<tav::RaidBattleArguments>(e2e.arguments[tav::SingleBattleArranger::RAID_STATE]);
+    EXPECT_EQ(lobby.lastRank, rankBefore) << "so that the lobby announces the rank-up";
+    EXPECT_EQ(lobby.rewardMetal, 30);
+    EXPECT_FALSE(e2e.onSeat(tav::SingleBattleArranger::WORLD_STATE));
 }
 
 TEST(CampaignBattleE2E, ADefeatOffersARetryThatDeclinedEndsInTheLoseScreen)
@@ -559,6 +613,12 @@ TEST(CampaignBattleE2E, ARefusedOrMalformedReplyEndsInTheConnectionsDialogAndThe
     const Case cases[] = {
         {"check retry refused", {{"servlet", "main"}, {"packet", ServletConstants::PACKET_CHECK_RETRY}, {"action", "code"}, {"code", -6}}, false},
         {"finish of the wrong shape", {{"packet", ServletConstants::PACKET_FINISH_ZONE}, {"reply", json::array({5})}}, true},
+        {"finish with fewer values than items",
+         {{"packet", ServletConstants::PACKET_FINISH_ZONE},
+          {"reply", json::array({{{"RewardData", {{"money", 150}, {"items", json::array({coins(50), coins(70)})},
+                                                  {"param", json::array({coins(50)})}}}},
+                                 json::array(), json::array()})}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

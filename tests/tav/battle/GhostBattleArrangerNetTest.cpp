@@ -11,6 +11,7 @@
 #include "tav/battle/result/MatchRewardDialog.h"
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/RecordCodec.h"
 #include "tav/data/compati/GhostBattleInfo.h"
@@ -28,10 +29,11 @@ using tav::ServletConstants;
 namespace {
 
 struct Match {
-    ModeNetRig net{json::object()};
+    ModeNetRig net;
     std::shared_ptr<GhostBattleArranger> arranger;
 
-    Match()
+    explicit Match(const json& world = json::object())
+        : net(world)
     {
         auto& rig = net.rig;
         // The sample game's deck robos by weapon range: short (10, 11), middle (20), long (30).
@@ -159,6 +161,24 @@ TEST(GhostBattleArrangerNet, ALostMatchRecordsTheWholeUndrawnDeckWithTheLeadersC
                                   roboJson(30, 100, 0, 1), roboJson(30, 100, 0, 1)}))
         << robos.dump();
     EXPECT_EQ(recorded->positions, (std::vector<int32_t>{1, 1, 1, 1, 4, 4, 7, 7}));
+}
+
+TEST(GhostBattleArrangerNet, AFinishWithFewerValuesThanItemsIsRefusedBeforeAnythingIsCredited)
+{
+    const json coins = {{"ItemParam", {{"kind", tav::ItemParam::KIND_MONEY}, {"id", 500}}}};
+    Match match(json{{"packets", json::array({{{"packet", ServletConstants::PACKET_GHOSTBATTLE_FINISH},
+                                           {"reply", json::array({json::array({10, 0, 0, 0, 800, 0}),
+                                                                  json::array({coins, coins}), json::array({coins})})}}})}});
+    auto& user = tav::UserDataWrapper::wrapper;
+    const int32_t money = user.getMoney();
+    match.place(0, 1);
+    match.arranger->firstCardUsed();
+    match.arranger->processResult(1, nullptr, 0, 0, 0);
+    ASSERT_TRUE(match.net.net.waitFor([&] { return match.net.net.dialog->showing().has_value(); }));
+    EXPECT_EQ(match.net.net.dialog->showing()->text, "<message.error.response_mismatch>");
+    match.net.run(500);
+    EXPECT_FALSE(match.net.shown(tav::MatchRewardDialog::CLASS_NAME).has_value());
+    EXPECT_EQ(user.getMoney(), money);
 }
 
 TEST(GhostBattleArrangerNet, AGiveUpSendsNoRecordingAndAsksForTheLobby500msAfterTheReply)

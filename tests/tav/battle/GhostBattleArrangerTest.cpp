@@ -46,7 +46,7 @@ TEST(GhostBattleArranger, ASacrificeTakesTheFirstRobosStillInTheDeckAndACancelRe
     for (int32_t id : {11, 12, 13})
         rig.addRobo(id);
     auto arranger = std::make_shared<GhostBattleArranger>(recorded({11, 12, 13, 10}));
-    rig.battle = std::make_unique<tav::HeadlessBattle>(rig.view, 1, arranger);
+    rig.battle = std::make_unique<tav::HeadlessBattle>(rig.view, 1, arranger, &rig.hud);
     arranger->battleReady();
     tav::RoboSprite* user = rig.settle(false, 10, 1, 1);
     ASSERT_TRUE(user);
@@ -66,13 +66,13 @@ TEST(GhostBattleArranger, ASacrificeTakesTheFirstRobosStillInTheDeckAndACancelRe
     arranger->lockSacrificeCard(*user);
     arranger->sacrificeCards(*user);
     EXPECT_EQ(arranger->getRoboStates(), (S{1, 1, 0, 0}));
-    using L = std::vector<std::array<int32_t, 2>>;
-    EXPECT_EQ(rig.battle->lostCards, (L{{0, 11}, {0, 12}})) << "own sacrifices";
+    using L = std::vector<std::string>;
+    EXPECT_EQ(rig.hud.linesOf("lostCard"), (L{"lostCard 0 11", "lostCard 0 12"})) << "own sacrifices";
 
     // A player's skill destroys the first unplaced robo of the recorded deck.
     arranger->destroyCards(0, 1, false);
     EXPECT_EQ(arranger->getRoboStates(), (S{1, 1, 1, 0}));
-    EXPECT_EQ(rig.battle->lostCards.back(), (std::array<int32_t, 2>{1, 13}));
+    EXPECT_EQ(rig.hud.linesOf("lostCard").back(), "lostCard 1 13");
     EXPECT_EQ(arranger->getNextRobo()->roboId, 10);
 }
 

@@ -14,6 +14,7 @@
 #include "tav/data/RaidBattleInfoWrapper.h"
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/BattleRoboData.h"
 #include "tav/data/compati/RaidBattleInfo.h"
 #include "tav/data/compati/SkillDef.h"
@@ -142,6 +143,27 @@ TEST(RaidBattleArrangerNet, ALostRaidSendsTheDamageDoneAndKeepsTheRestOnTheServe
     const auto kept = lobby.raidInfos.asList()[0].recordAs<tav::RaidBattleInfo>();
     EXPECT_EQ(kept->hp, 1800);
     EXPECT_EQ(kept->subHpList, (std::vector<int32_t>{211, 0, 221, 1000}));
+}
+
+TEST(RaidBattleArrangerNet, AFinishWithFewerValuesThanItemsIsRefusedBeforeAnythingIsCredited)
+{
+    const json coins = {{"ItemParam", {{"kind", tav::ItemParam::KIND_MONEY}, {"id", 500}}}};
+    json world = raidScenario();
+    world["packets"] = json::array(
+        {{{"packet", ServletConstants::PACKET_RAIDBATTLE_FINISH},
+          {"reply", json::array({{{"RewardData", {{"money", 300}, {"items", json::array({coins, coins})},
+                                                  {"param", json::array({coins})}}}}})}}});
+    Raid raid(world);
+    raid.start();
+    auto& user = tav::UserDataWrapper::wrapper;
+    const int32_t money = user.getMoney();
+    raid.arranger->defeated();
+    raid.arranger->processResult(0, nullptr, 0, 0, 0);
+    ASSERT_TRUE(raid.net.net.waitFor([&] { return raid.net.net.dialog->showing().has_value(); }));
+    EXPECT_EQ(raid.net.net.dialog->showing()->text, "<message.error.response_mismatch>");
+    raid.net.run(500);
+    EXPECT_FALSE(raid.net.shown(tav::RaidRewardDialog::CLASS_NAME).has_value());
+    EXPECT_EQ(user.getMoney(), money);
 }
 
 TEST(RaidBattleArrangerNet, AGiveUpSendsTwoIntsAndAsksForTheRaidList500msAfterTheReply)

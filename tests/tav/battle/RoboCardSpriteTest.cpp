@@ -106,10 +106,10 @@ TEST(RoboCardSprite, TheCostColourTellsRateLimitAndShortEnergy)
     for (const Case& c : cases) {
         CardTable table;
         BattleScreenRig::setUpgradeValue(1, 10);
-        table.manager->energy = 0;
+        table.manager->battle.energy = 0;
         auto card = table.card(c.roboId, 0, c.leader);
         card->enter(0);
-        table.manager->energy = c.energy;
+        table.manager->battle.energy = c.energy;
         table.rig.frame();
         EXPECT_EQ(card->isEnoughEnergy(), !c.barShown) << c.name;
         EXPECT_EQ(card->shownCostColor(), c.color) << c.name;
@@ -124,15 +124,15 @@ TEST(RoboCardSprite, TheFaceIsDrawnAgainOnlyWhenEnergyCrossesTheCost)
 {
     CardTable table;
     BattleScreenRig::setUpgradeValue(1, 10);
-    table.manager->energy = 0;
+    table.manager->battle.energy = 0;
     auto card = table.card(10);
     card->enter(0);
     table.rig.frame();
     const int before = card->faceUploads();
     for (int32_t energy : {1, 2, 2, 1})
-        table.manager->energy = energy, table.rig.frame();
+        table.manager->battle.energy = energy, table.rig.frame();
     EXPECT_EQ(card->faceUploads(), before) << "still short";
-    table.manager->energy = 3;
+    table.manager->battle.energy = 3;
     table.rig.frame();
     table.rig.frame();
     EXPECT_EQ(card->faceUploads(), before + 1);

@@ -47,7 +47,7 @@ struct PanelTable {
     }
     tav::RoboSprite& robo(bool player, int32_t roboId, int32_t ix)
     {
-        auto model = manager->makeModel();
+        auto model = manager->battle.makeModel();
         model->setup(roboId, 0, -1, 0, -1, 12, 12, 0, 0, 0, 0, -1, 0, player);
         EXPECT_TRUE(manager->getSectionGroup(player).enterRobo(model, ix, 1));
         return *manager->getSectionGroup(player).getSection(ix, 1)->getRobo();
@@ -123,7 +123,7 @@ TEST(RoboStatusPanel, FieldRobosByTheirSide)
                           Case{"recorded opponent", false, true, 10, "12", true},
                           Case{"over 9999 HP", false, false, 220, "??", false}}) {
         PanelTable table;
-        table.manager->ghostBattle = c.ghostBattle;
+        table.manager->battle.ghostBattle = c.ghostBattle;
         tav::RoboSprite& robo = table.robo(c.player, c.roboId, 1);
         table.panel->setRoboSprite(robo);
         table.settle();

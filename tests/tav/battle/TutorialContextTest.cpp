@@ -2,6 +2,7 @@
 // calls them: the prompts and their balloons, the way back to the first prompt, the cards blocked
 // after the first placement, the skill lesson, and the immortality and gauge rules around it.
 #include "support/BattleFieldRig.h"
+#include "support/BattleScreenRig.h"
 #include "support/UiRig.h"
 
 #include "tav/battle/HeadlessBattle.h"
@@ -15,36 +16,25 @@
 #include <gtest/gtest.h>
 
 using strelltest::BattleFieldRig;
+using strelltest::HudManager;
 using strelltest::UiRig;
 using tav::TutorialContext;
 
 namespace {
 
-// The battle with an indicator group for the balloons and a record of the card lock.
-class TutorialBattle : public tav::HeadlessBattle {
-public:
-    using HeadlessBattle::HeadlessBattle;
-    Group getIndicatorGroup() override { return indicators; }
-    void setCardSelectDisabled(bool disabled) override { cardsDisabled = disabled; }
-    Group indicators = std::make_shared<zokr::ZoGroup>();
-    bool cardsDisabled = false;
-};
-
 struct Lesson {
     UiRig ui;
     BattleFieldRig rig;
-    TutorialBattle* battle = nullptr;
+    // The rig's battle with an indicator group for the balloons and a record of the card lock.
+    HudManager hud{*rig.battle};
     std::unique_ptr<TutorialContext> script = TutorialContext::createContext(3);
 
     Lesson()
     {
         ui.startScreen();
         tav::CommonUIDesc::init();
-        auto owned = std::make_unique<TutorialBattle>(rig.view, 1);
-        battle = owned.get();
-        rig.battle = std::move(owned);
         rig.addRobo(10);
-        script->setup(battle);
+        script->setup(&hud);
     }
     ~Lesson() { tav::CommonUIDesc::resetForTests(); }
 
@@ -61,16 +51,16 @@ struct Lesson {
 TEST(TutorialContext, TheFirstPlacementIsTaughtCardCellConfirmWithAWayBack)
 {
     Lesson lesson;
-    ASSERT_EQ(lesson.battle->indicators->length(), 2u) << "both balloons in the indicator group";
+    ASSERT_EQ(lesson.hud.indicator->length(), 2u) << "both balloons in the indicator group";
     EXPECT_FALSE(lesson.top().visible);
-    EXPECT_TRUE(lesson.battle->cardsDisabled) << "cards wait for the start";
-    EXPECT_TRUE(lesson.battle->isRoboImmortal(true, true)) << "the player's robos survive even skills";
-    EXPECT_TRUE(lesson.battle->isRoboImmortal(false, false));
-    EXPECT_FALSE(lesson.battle->isRoboImmortal(false, true)) << "enemies fall to skills";
-    EXPECT_TRUE(lesson.battle->isSkillNeverFull(true) && lesson.battle->isSkillNeverFull(false));
+    EXPECT_TRUE(lesson.hud.cardsDisabled) << "cards wait for the start";
+    EXPECT_TRUE(lesson.hud.isRoboImmortal(true, true)) << "the player's robos survive even skills";
+    EXPECT_TRUE(lesson.hud.isRoboImmortal(false, false));
+    EXPECT_FALSE(lesson.hud.isRoboImmortal(false, true)) << "enemies fall to skills";
+    EXPECT_TRUE(lesson.hud.isSkillNeverFull(true) && lesson.hud.isSkillNeverFull(false));
 
     lesson.script->battleStarted();
-    EXPECT_FALSE(lesson.battle->cardsDisabled);
+    EXPECT_FALSE(lesson.hud.cardsDisabled);
     lesson.ui.runFor(280);
     EXPECT_EQ(lesson.script->getStep(), 0);
     lesson.ui.runFor(40);
@@ -113,11 +103,11 @@ TEST(TutorialContext, TheFirstPlacementIsTaughtCardCellConfirmWithAWayBack)
     lesson.script->roboPlaced();
     EXPECT_EQ(lesson.script->getStep(), 4);
     EXPECT_FALSE(lesson.top().visible || lesson.sub().visible);
-    EXPECT_TRUE(lesson.battle->cardsDisabled);
+    EXPECT_TRUE(lesson.hud.cardsDisabled);
     lesson.ui.runFor(5150);
-    EXPECT_TRUE(lesson.battle->cardsDisabled);
+    EXPECT_TRUE(lesson.hud.cardsDisabled);
     lesson.ui.runFor(100);
-    EXPECT_FALSE(lesson.battle->cardsDisabled);
+    EXPECT_FALSE(lesson.hud.cardsDisabled);
     EXPECT_EQ(lesson.script->getStep(), 5);
     EXPECT_TRUE(lesson.says(lesson.top(), "tutorial.battle.choosenextrobo"));
 }
@@ -146,15 +136,15 @@ TEST(TutorialContext, TheSecondRoboChargesTheGaugesAndTheSkillLessonEndsTheScrip
     EXPECT_EQ(lesson.script->getStep(), 6);
     lesson.script->roboPlaced();
     EXPECT_EQ(lesson.script->getStep(), 7);
-    EXPECT_FALSE(lesson.battle->isSkillNeverFull(true)) << "the player's gauges charge";
-    EXPECT_TRUE(lesson.battle->isSkillNeverFull(false));
+    EXPECT_FALSE(lesson.hud.isSkillNeverFull(true)) << "the player's gauges charge";
+    EXPECT_TRUE(lesson.hud.isSkillNeverFull(false));
 
     tav::RoboSprite* robo = lesson.rig.settle(true, 10, 0, 1);
     ASSERT_TRUE(robo);
     lesson.script->skillReady(*robo);
     EXPECT_EQ(lesson.script->getStep(), 8);
     EXPECT_TRUE(lesson.says(lesson.top(), "tutorial.battle.preparedskill"));
-    EXPECT_TRUE(lesson.battle->isSkillNeverFull(true)) << "no second skill while the first waits";
+    EXPECT_TRUE(lesson.hud.isSkillNeverFull(true)) << "no second skill while the first waits";
     lesson.script->skillSet(*robo);
     EXPECT_EQ(lesson.script->getStep(), 9);
     EXPECT_TRUE(lesson.says(lesson.top(), "tutorial.battle.useskill"));
@@ -166,11 +156,11 @@ TEST(TutorialContext, TheSecondRoboChargesTheGaugesAndTheSkillLessonEndsTheScrip
     EXPECT_EQ(lesson.script->getStep(), 10);
     EXPECT_FALSE(lesson.top().visible);
     lesson.ui.runFor(950);
-    EXPECT_TRUE(lesson.battle->isRoboImmortal(false, false)) << "normal shots still cannot defeat the enemies";
+    EXPECT_TRUE(lesson.hud.isRoboImmortal(false, false)) << "normal shots still cannot defeat the enemies";
     lesson.ui.runFor(100);
-    EXPECT_FALSE(lesson.battle->isRoboImmortal(false, false));
-    EXPECT_TRUE(lesson.battle->isRoboImmortal(true, false)) << "the player's robos stay immortal";
-    EXPECT_FALSE(lesson.battle->isSkillNeverFull(true));
+    EXPECT_FALSE(lesson.hud.isRoboImmortal(false, false));
+    EXPECT_TRUE(lesson.hud.isRoboImmortal(true, false)) << "the player's robos stay immortal";
+    EXPECT_FALSE(lesson.hud.isSkillNeverFull(true));
 
     // From step 10 on nothing changes.
     lesson.script->cardSelected();

@@ -57,3 +57,21 @@ TEST(ShopPrice, CurrencyMarkIsThePriceTextWithoutItsNumber)
     EXPECT_EQ(ShopPrice::currencyMark("1,200 JPY"), " JPY");
     EXPECT_EQ(ShopPrice::currencyMark("free"), std::nullopt);
 }
+
+TEST(ShopPrice, PriceMapFromEitherStoresList)
+{
+    using List = tav::NativeExtensions::PriceList;
+    using Map = std::map<std::string, std::string>;
+    const std::vector<std::pair<List, std::optional<Map>>> cases = {
+        // iOS: one leading character, entries split at "/", each at ":".
+        {List{0, std::nullopt, "/a:$0.99/b:$4.99"}, Map{{"a", "$0.99"}, {"b", "$4.99"}}},
+        // Store billing: product id, a colon and the price text, which may hold a colon itself.
+        {List{2, std::vector<std::string>{"a:0,99 \u20AC", "b:JPY:1,200"}, std::nullopt},
+         Map{{"a", "0,99 \u20AC"}, {"b", "JPY:1,200"}}},
+        {List{0, std::vector<std::string>{}, std::nullopt}, Map{}},
+        // A failed list opens no shop.
+        {List{-1, std::nullopt, "x"}, std::nullopt},
+    };
+    for (const auto& [list, expected] : cases)
+        EXPECT_EQ(ShopPrice::priceMap(list), expected) << list.text.value_or("(entries)");
+}

@@ -11,6 +11,7 @@
 #include "tav/data/ScreenArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/PlanetDef.h"
 #include "tav/data/compati/ReceivedSystemMailData.h"
 #include "tav/data/compati/ReinforcedRoboDef.h"
@@ -162,6 +163,24 @@ TEST(ArrivalChain, ThePresentIsGrantedBeforeItsDialogAndASecondArrivalGetsNone)
     const Arrival second = arrive(rig);
     EXPECT_TRUE(second.dialogs.empty());
     EXPECT_EQ(UserDataWrapper::wrapper.getMoney() - money, 1000);
+}
+
+TEST(ArrivalChain, APresentWithFewerValuesThanItemsIsRefusedBeforeAnythingIsGranted)
+{
+    const json coins = {{"ItemParam", {{"kind", tav::ItemParam::KIND_MONEY}, {"id", 500}}}};
+    const json present = {{"LoginPresentRewardData",
+                           {{"index", 0}, {"items", json::array({coins, coins})}, {"param", json::array({coins})}}}};
+    WorldRig rig(json{{"packets", json::array({{{"packet", tav::ServletConstants::PACKET_DAILY_PRESENT},
+                                                {"reply", json::array({present, nullptr, nullptr, nullptr, nullptr,
+                                                                       json::array(), nullptr})}}})}});
+    prepare(rig);
+    DataStorage::getLocalData()->seenReinforceInfo = true;
+    const int32_t money = UserDataWrapper::wrapper.getMoney();
+    const Arrival arrival = arrive(rig);
+    EXPECT_FALSE(arrival.present) << "no present dialog";
+    ASSERT_TRUE(rig.frameUntil([&] { return rig.net.dialog->showing().has_value(); }, 5000));
+    EXPECT_EQ(rig.net.dialog->showing()->text, "<message.error.response_mismatch>");
+    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), money) << "neither coin granted";
 }
 
 TEST(ArrivalChain, ANewRoboInThePresentIsMarkedOnceForItsKind)

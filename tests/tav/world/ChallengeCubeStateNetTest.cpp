@@ -10,6 +10,7 @@
 #include "tav/data/compati/ChallengeCubeDef.h"
 #include "tav/data/compati/ChallengeCubeUnlockingDeviceData.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/UserData.h"
@@ -262,6 +263,26 @@ TEST(ChallengeCubeState, AnOpenedCubesContentsReachTheModelOnlyAfterTheRewardDia
     EXPECT_EQ(UserDataWrapper::wrapper.getChallengeCubeUnlockingDevice(0)->cubeKey, 0);
     EXPECT_EQ(cubes.screen->shownCount(), 2);
     EXPECT_FALSE(cubes.slotOf(11) && cubes.slotOf(11)->existsCube());
+}
+
+TEST(ChallengeCubeState, AnOpenedCubeWithFewerValuesThanItemsIsRefusedBeforeItsDialog)
+{
+    json setup = scenario();
+    const json coins = {{"ItemParam", {{"kind", tav::ItemParam::KIND_MONEY}, {"id", 500}}}};
+    setup["packets"] = json::array(
+        {{{"packet", ServletConstants::PACKET_CHALLENGE_CUBE_UNLOCK},
+          {"reply", json::array({{{"ChallengeCubeUnlockRewardData",
+                                   {{"items", json::array({coins, coins})}, {"param", json::array({coins})}}}},
+                                 nullptr})}}});
+    CubeScreen cubes(setup);
+    const int32_t money = UserDataWrapper::wrapper.getMoney();
+    cubes.rig.tap(*cubes.deviceAt(0));
+    ASSERT_TRUE(cubes.waitSent(ServletConstants::PACKET_CHALLENGE_CUBE_UNLOCK));
+    ASSERT_TRUE(cubes.rig.frameUntil([&] { return cubes.rig.net.dialog->showing().has_value(); }));
+    EXPECT_EQ(cubes.rig.net.dialog->showing()->text, "<message.error.response_mismatch>");
+    EXPECT_EQ(zokr::Zo::getStateDesignationClass<tav::CommonRewardDialog>(), nullptr) << "no contents shown";
+    EXPECT_NE(UserDataWrapper::wrapper.getChallengeCube(11), nullptr) << "the cube stays";
+    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), money);
 }
 
 TEST(ChallengeCubeState, TheBackButtonReturnsToTheWorldMap)

@@ -158,6 +158,38 @@ TEST(WorldGameStateNet, AZoneLeadsThroughTheStageStartDialogIntoItsBattle)
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getStaminaData()->currentValue, 27);
 }
 
+TEST(WorldGameStateNet, AZoneOrEntryReplyOfAnotherShapeEndsInTheMismatchDialog)
+{
+    struct Case {
+        const char* what;
+        int32_t packet;
+        json reply;
+    };
+    const Case cases[] = {
+        {"a zone that is no zone definition", ServletConstants::PACKET_GET_ZONE, json::array({1, 2})},
+        {"an entry that is no list", ServletConstants::PACKET_ENTER_ZONE, 5},
+        {"an entry without its deck", ServletConstants::PACKET_ENTER_ZONE, json::array({nullptr, nullptr, json::array()})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json scenario = playerWith({1});
+        scenario["packets"] = json::array({{{"packet", c.packet}, {"reply", c.reply}}});
+        World w(scenario);
+        w.rig.showWorld();
+        const int32_t stamina = tav::UserDataWrapper::wrapper.getStaminaData()->currentValue;
+        const auto dialog = w.rig.openZone(2);
+        if (c.packet == ServletConstants::PACKET_GET_ZONE) {
+            EXPECT_FALSE(dialog) << "no stage-start dialog without a zone";
+        } else {
+            ASSERT_TRUE(dialog);
+            w.rig.hold(*dialog->startButton());
+        }
+        ASSERT_TRUE(w.rig.frameUntil([&] { return w.rig.net.dialog->showing().has_value(); }, 5000));
+        EXPECT_EQ(w.rig.net.dialog->showing()->text, "<message.error.response_mismatch>");
+        EXPECT_EQ(tav::UserDataWrapper::wrapper.getStaminaData()->currentValue, stamina) << "no stamina for no battle";
+    }
+}
+
 TEST(WorldGameStateNet, TheCancelPutsTheResourceRowBackAndRefusalsKeepTheDialog)
 {
     World w(playerWith({1}));

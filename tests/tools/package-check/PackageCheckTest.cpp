@@ -87,12 +87,68 @@ TEST_F(PackageTree, UpwardPeerAndUnclaimedIncludesFailWithTheirPlace)
     EXPECT_EQ(found[4].message, "the header belongs to no package");
 }
 
+// The battle's rules as the client's file names them: a package of a folder and of single file
+// names that may never reach the engine's root header, the platform's pictures or the UI kit, not
+// even through a header of its own or of a package below. The screen above it may.
+TEST_F(PackageTree, AForbiddenHeaderFailsDirectlyAndThroughTheHeadersOnTheWay)
+{
+    check = PackageCheck::parse("1 platform platform/\n"
+                                "2 engine zokr/\n"
+                                "6 data tav/data/\n"
+                                "8 ui tav/ui/\n"
+                                "9 rules tav/battle/field/ tav/battle/BattleArranger\n"
+                                "10 battle tav/battle/ tav/battle/field/view/\n"
+                                "10 others tav/data/compati/ tav/title/ tav/world/ tav/* tav/ports/\n"
+                                "never rules zokr/Zo.h platform/bitmap/ tav/ui/\n");
+    EXPECT_EQ(check.packageOf("tav/battle/BattleArrangerWaves.cpp")->name, "rules");
+    EXPECT_EQ(check.packageOf("tav/battle/BattleGameState.cpp")->name, "battle");
+    EXPECT_EQ(check.packageOf("tav/battle/field/view/RoboView.cpp")->name, "battle");
+
+    write("platform/bitmap/Bitmap.h", "#pragma once\n");
+    write("platform/skeleton/Armature.h", "#pragma once\n#include \"platform/bitmap/Bitmap.h\"\n");
+    write("zokr/ZoGroup.h", "#pragma once\n#include \"zokr/Zo.h\"\n");
+    write("zokr/util/ZoNumber.h", "#pragma once\n");
+    // Two headers that include each other end the walk all the same.
+    write("tav/data/GameSetting.h", "#pragma once\n#include \"zokr/util/ZoNumber.h\"\n#include \"tav/data/Loop.h\"\n");
+    write("tav/data/Loop.h", "#pragma once\n#include \"tav/data/GameSetting.h\"\n");
+    write("tav/battle/field/RoboSprite.h", "#pragma once\n#include \"tav/data/GameSetting.h\"\n");
+    write("tav/battle/field/RoboSprite.cpp",
+          "#include \"tav/battle/field/RoboSprite.h\"\n#include \"zokr/util/ZoNumber.h\"\n#include \"zokr/ZoGroup.h\"\n");
+    write("tav/battle/field/RoboBones.cpp", "#include \"tav/battle/field/RoboSprite.h\"\n"
+                                            "#include \"platform/skeleton/Armature.h\"\n");
+    write("tav/battle/BattleArrangerWaves.cpp", "#include \"tav/ui/Button.h\"\n");
+    write("tav/battle/field/view/RoboView.cpp", "#include \"zokr/ZoGroup.h\"\n#include \"platform/skeleton/Armature.h\"\n");
+    write("tav/battle/BattleGameState.cpp", "#include \"tav/battle/field/RoboSprite.h\"\n#include \"tav/ui/Button.h\"\n");
+
+    const auto found = check.check(tree.path());
+    struct Expected {
+        std::string file;
+        int line;
+        std::string include;
+        std::string message;
+    };
+    const std::vector<Expected> expected = {
+        {"tav/battle/BattleArrangerWaves.cpp", 1, "tav/ui/Button.h", "rules may never include tav/ui/Button.h"},
+        {"tav/battle/field/RoboBones.cpp", 2, "platform/skeleton/Armature.h",
+         "rules may never include platform/bitmap/Bitmap.h (through platform/skeleton/Armature.h)"},
+        {"tav/battle/field/RoboSprite.cpp", 3, "zokr/ZoGroup.h", "rules may never include zokr/Zo.h (through zokr/ZoGroup.h)"}};
+    ASSERT_EQ(found.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(found[i].file, expected[i].file);
+        EXPECT_EQ(found[i].line, expected[i].line) << expected[i].file;
+        EXPECT_EQ(found[i].include, expected[i].include) << expected[i].file;
+        EXPECT_EQ(found[i].message, expected[i].message);
+    }
+}
+
 TEST(PackageCheckFile, MalformedLinesNameTheirNumber)
 {
     for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
              {"1 a a/\nx b b/\n", "packages line 2: level is no number: x"},
              {"1 a\n", "packages line 1: needs a level, a name and a path"},
-             {"1 a a/\n2 a b/\n", "packages line 2: package named twice: a"}}) {
+             {"1 a a/\n2 a b/\n", "packages line 2: package named twice: a"},
+             {"never a x.h\n1 a a/\n", "packages line 1: never names no package: a"},
+             {"1 a a/\nnever a\n", "packages line 2: never needs a header: a"}}) {
         try {
             PackageCheck::parse(text);
             ADD_FAILURE() << text;

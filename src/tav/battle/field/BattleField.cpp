@@ -1,7 +1,7 @@
 #include "tav/battle/field/BattleField.h"
 
 #include "tav/battle/BattleArranger.h"
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/FieldEntity.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
@@ -38,7 +38,7 @@ BattleField::BattleField(FieldView& view, uint64_t ruleSeed, uint64_t looksSeed)
     sortables_.reserve(SORTABLE_RESERVE);
 }
 
-void BattleField::setup(BattleGameManager& manager, SectionSprite::PressCallback press)
+void BattleField::setup(BattleSession& manager, SectionSprite::PressCallback press)
 {
     manager_ = &manager;
     // The robos look their moves up as they enter.

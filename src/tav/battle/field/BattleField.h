@@ -16,7 +16,7 @@
 
 namespace tav {
 
-class BattleGameManager;
+class BattleSession;
 class FieldEntity;
 class FieldView;
 class RoboSprite;
@@ -40,7 +40,7 @@ public:
     BattleField& operator=(const BattleField&) = delete;
 
     // Builds and places both grids for the battle screen.
-    void setup(BattleGameManager& manager, SectionSprite::PressCallback press = {});
+    void setup(BattleSession& manager, SectionSprite::PressCallback press = {});
     // One frame of `elapsedMs` game milliseconds.
     void frame(uint32_t elapsedMs);
 
@@ -65,7 +65,7 @@ private:
     void updateSortables();
     void sortSortables();
 
-    BattleGameManager* manager_ = nullptr;
+    BattleSession* manager_ = nullptr;
     SectionGroup player_;
     SectionGroup enemy_;
     std::vector<std::shared_ptr<FieldEntity>> sortables_;

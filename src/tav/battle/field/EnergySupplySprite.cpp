@@ -1,12 +1,12 @@
 #include "tav/battle/field/EnergySupplySprite.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/FieldView.h"
 #include "tav/battle/field/RoboSprite.h"
 
 namespace tav {
 
-EnergySupplySprite::EnergySupplySprite(BattleClock& clock, FieldView& view, BattleGameManager& manager,
+EnergySupplySprite::EnergySupplySprite(BattleClock& clock, FieldView& view, BattleSession& manager,
                                        int32_t energy)
     : FieldEntity(clock)
     , energy(energy)

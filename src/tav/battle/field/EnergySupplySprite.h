@@ -9,7 +9,7 @@
 
 namespace tav {
 
-class BattleGameManager;
+class BattleSession;
 class FieldView;
 class RoboSprite;
 
@@ -20,7 +20,7 @@ public:
     static constexpr double DRIFT_SPEED = 30;
     static constexpr double FLIGHT_SPEED = 600;
 
-    EnergySupplySprite(BattleClock& clock, FieldView& view, BattleGameManager& manager, int32_t energy);
+    EnergySupplySprite(BattleClock& clock, FieldView& view, BattleSession& manager, int32_t energy);
 
     // Appears over the robo, sorted just above it, and sets off.
     void start(const std::shared_ptr<RoboSprite>& robo);
@@ -33,7 +33,7 @@ private:
     void arrive();
 
     FieldView& view_;
-    BattleGameManager& manager_;
+    BattleSession& manager_;
     std::weak_ptr<RoboSprite> sortParent_;
 };
 

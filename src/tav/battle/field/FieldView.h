@@ -1,7 +1,7 @@
 // What the field shows and plays, told by the rules as it happens: animations, overlays, effects,
-// balloons and sounds of robos and drops. The rules never wait on it and never read back from it
-// except whether an armature has an animation, which only picks a fallback label. The game's view
-// draws; NullFieldView ignores everything; tests record.
+// balloons and sounds of robos and drops, and the shaking of the whole field. The rules never wait
+// on it and never read back from it except whether an armature has an animation, which only picks
+// a fallback label. The game's view draws; NullFieldView ignores everything; tests record.
 #pragma once
 
 #include "tav/battle/field/FieldEntity.h"
@@ -127,6 +127,8 @@ public:
     virtual void sound(std::string_view name, double volume = 1, const FieldEntity* source = nullptr,
                        double radius = 0) = 0;
     virtual void voice(const RoboSprite& robo, int32_t voiceId) = 0;
+    // The whole field shakes for `ms` by up to `intensity` px (a meteor shell landing).
+    virtual void shake(uint32_t ms, double intensity) = 0;
     // The shooter's impact effect over the robo it hit.
     virtual void impact(const RoboSprite& shooter, FieldPoint at) = 0;
     // A skill shell took off; the view draws it where it stands and as it turns until it explodes.

@@ -17,6 +17,7 @@ public:
     void muzzle(const RoboSprite&, std::string_view, int32_t) override { }
     void sound(std::string_view, double, const FieldEntity*, double) override { }
     void voice(const RoboSprite&, int32_t) override { }
+    void shake(uint32_t, double) override { }
     void impact(const RoboSprite&, FieldPoint) override { }
 };
 

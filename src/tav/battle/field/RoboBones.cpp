@@ -4,7 +4,7 @@
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/data/compati/RoboDef.h"
 
-#include "platform/skeleton/PlaceholderArmature.h"
+#include "platform/skeleton/PlaceholderPose.h"
 
 #include <cmath>
 #include <map>
@@ -24,29 +24,10 @@ RoboBones::Provider& provider()
 const std::map<std::string, FieldPoint, std::less<>>& restPose()
 {
     static const std::map<std::string, FieldPoint, std::less<>> pose = [] {
-        plat::PlaceholderArmature::Spec spec;
-        spec.width = int(RoboBones::ARMATURE_SIZE);
-        spec.height = int(RoboBones::ARMATURE_SIZE);
-        spec.anchor = plat::PlaceholderArmature::Anchor::Feet;
-        spec.bones = plat::PlaceholderArmature::roboBones();
-        const plat::SkeletonData data = plat::PlaceholderArmature::data(spec);
-        const auto& bones = data.armatures.front().bones;
-        struct World {
-            double x, y, rotation;
-        };
-        std::vector<World> world;
         std::map<std::string, FieldPoint, std::less<>> made;
-        for (const plat::SkeletonBoneData& bone : bones) {
-            World w{bone.rest.x, bone.rest.y, bone.rest.rotation};
-            if (bone.parent >= 0) {
-                const World& p = world[size_t(bone.parent)];
-                const double c = std::cos(p.rotation), s = std::sin(p.rotation);
-                w = {p.x + c * bone.rest.x - s * bone.rest.y, p.y + s * bone.rest.x + c * bone.rest.y,
-                     p.rotation + bone.rest.rotation};
-            }
-            world.push_back(w);
-            made[bone.name] = {w.x, w.y};
-        }
+        for (const plat::PlacedBone& bone :
+             plat::placeholderRoboPose(int(RoboBones::ARMATURE_SIZE), int(RoboBones::ARMATURE_SIZE)))
+            made[bone.name] = {bone.x, bone.y};
         return made;
     }();
     return pose;

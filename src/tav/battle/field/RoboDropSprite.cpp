@@ -1,12 +1,12 @@
 #include "tav/battle/field/RoboDropSprite.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/FieldView.h"
 #include "tav/battle/field/RoboSprite.h"
 
 namespace tav {
 
-RoboDropSprite::RoboDropSprite(BattleClock& clock, FieldView& view, BattleGameManager& manager, Kind kind,
+RoboDropSprite::RoboDropSprite(BattleClock& clock, FieldView& view, BattleSession& manager, Kind kind,
                                int32_t energy)
     : FieldEntity(clock)
     , kind(kind)

@@ -9,7 +9,7 @@
 
 namespace tav {
 
-class BattleGameManager;
+class BattleSession;
 class FieldView;
 class RoboSprite;
 
@@ -26,7 +26,7 @@ public:
     static constexpr double CARRY_X = -40;
     static constexpr double CARRY_Y = -40;
 
-    RoboDropSprite(BattleClock& clock, FieldView& view, BattleGameManager& manager, Kind kind, int32_t energy);
+    RoboDropSprite(BattleClock& clock, FieldView& view, BattleSession& manager, Kind kind, int32_t energy);
 
     void update() override;
     // Rides on the robo until released.
@@ -47,7 +47,7 @@ private:
     void arrive();
 
     FieldView& view_;
-    BattleGameManager& manager_;
+    BattleSession& manager_;
     std::weak_ptr<RoboSprite> carrier_;
 };
 

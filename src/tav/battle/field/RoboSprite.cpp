@@ -1,8 +1,8 @@
 #include "tav/battle/field/RoboSprite.h"
 
 #include "tav/battle/BattleArranger.h"
-#include "tav/battle/BattleGameManager.h"
-#include "tav/battle/TutorialContext.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/RoboDropSprite.h"
 #include "tav/battle/field/RoboModel.h"
@@ -33,7 +33,7 @@ std::string text(bool b)
 } // namespace
 
 std::shared_ptr<RoboSprite> RoboSprite::create(std::shared_ptr<RoboModel> model, SectionSprite& section,
-                                               BattleGameManager& manager)
+                                               BattleSession& manager)
 {
     auto robo = std::make_shared<RoboSprite>(std::move(model), section, manager);
     robo->createDrops();
@@ -42,7 +42,7 @@ std::shared_ptr<RoboSprite> RoboSprite::create(std::shared_ptr<RoboModel> model,
     return robo;
 }
 
-RoboSprite::RoboSprite(std::shared_ptr<RoboModel> m, SectionSprite& section, BattleGameManager& manager)
+RoboSprite::RoboSprite(std::shared_ptr<RoboModel> m, SectionSprite& section, BattleSession& manager)
     : FieldEntity(section.group->field().clock)
     , model(std::move(m))
     , section_(&section)
@@ -506,8 +506,7 @@ void RoboSprite::showSkillReady()
     if (!playerSide())
         return;
     view().cue(*this, RoboCue::SkillReadyShown, 1);
-    if (TutorialContext* lesson = manager_->getTutorial())
-        lesson->skillReady(*this);
+    manager_->modeView().skillReady(*this);
 }
 
 void RoboSprite::hideSkillReady()

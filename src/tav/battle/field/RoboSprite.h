@@ -23,7 +23,7 @@ namespace tav {
 
 class BattleArranger;
 class BattleField;
-class BattleGameManager;
+class BattleSession;
 class RoboDropSprite;
 class RoboModel;
 class SectionGroup;
@@ -104,8 +104,8 @@ public:
 
     // Builds the robo on its cell, joins the field and starts its entrance.
     static std::shared_ptr<RoboSprite> create(std::shared_ptr<RoboModel> model, SectionSprite& section,
-                                              BattleGameManager& manager);
-    RoboSprite(std::shared_ptr<RoboModel> model, SectionSprite& section, BattleGameManager& manager);
+                                              BattleSession& manager);
+    RoboSprite(std::shared_ptr<RoboModel> model, SectionSprite& section, BattleSession& manager);
     ~RoboSprite() override;
 
     // The guarded per-frame driver.
@@ -307,7 +307,7 @@ public:
     void playAnimeEither(std::string_view label, std::string_view fallback, double speed = -1);
     BattleField& field() const;
     FieldView& view() const;
-    BattleGameManager& manager() const { return *manager_; }
+    BattleSession& manager() const { return *manager_; }
     BattleArranger& arranger() const;
     SectionGroup& ownGroup() const;
     SectionGroup& opposingGroup() const;
@@ -421,7 +421,7 @@ private:
     static const std::array<StateFunc, 256>& stateFuncs();
 
     SectionSprite* section_;
-    BattleGameManager* manager_;
+    BattleSession* manager_;
     // Whether the entrance runs by a fade-in rather than along a path.
     bool enteringByFade_ = false;
     bool overcomeRunning_ = false;

@@ -3,7 +3,7 @@
 // group, and the cells a skill's extent spans when a move names no cells itself.
 #include "tav/battle/field/RoboSprite.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionGroup.h"

@@ -3,7 +3,7 @@
 #include "tav/battle/field/RoboSprite.h"
 
 #include "tav/battle/BattleArranger.h"
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/RoboDropSprite.h"
 #include "tav/battle/field/RoboModel.h"

@@ -3,7 +3,8 @@
 #include "tav/battle/field/RoboSprite.h"
 
 #include "tav/battle/BattleArranger.h"
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionGroup.h"
@@ -176,7 +177,7 @@ RoboSprite::SkillStart RoboSprite::startSkill()
     skillTarget->beginSkillPossessed(*this);
     model->chainNum = ownGroup().checkChain();
     if (playerSide())
-        manager_->showSkillChain(model->chainNum);
+        manager_->modeView().showSkillChain(model->chainNum);
     setSp(0);
     skillTargetHit = -1;
     skillReady = SKILLREADY_NONE;

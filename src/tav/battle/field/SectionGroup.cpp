@@ -1,6 +1,6 @@
 #include "tav/battle/field/SectionGroup.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
@@ -16,7 +16,7 @@ SectionGroup::SectionGroup(BattleField& field)
 {
 }
 
-void SectionGroup::init(BattleGameManager* mgr, bool player, SectionSprite::PressCallback press)
+void SectionGroup::init(BattleSession* mgr, bool player, SectionSprite::PressCallback press)
 {
     manager = mgr;
     playerSide = player;

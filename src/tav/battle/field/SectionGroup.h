@@ -14,7 +14,7 @@
 namespace tav {
 
 class BattleField;
-class BattleGameManager;
+class BattleSession;
 class RoboModel;
 class RoboSprite;
 
@@ -30,7 +30,7 @@ public:
     SectionGroup(const SectionGroup&) = delete;
     SectionGroup& operator=(const SectionGroup&) = delete;
 
-    void init(BattleGameManager* manager, bool playerSide, SectionSprite::PressCallback press);
+    void init(BattleSession* manager, bool playerSide, SectionSprite::PressCallback press);
     bool isLoaded() const { return true; }
     void setup();
     // Per frame: every cell in member order.
@@ -124,7 +124,7 @@ public:
     void removeAllGroundCondition(bool gameSet = true);
     bool checkGroundAllBreak() const;
 
-    BattleGameManager* manager = nullptr;
+    BattleSession* manager = nullptr;
     bool playerSide = false;
     int32_t roboNum = 0;
     int32_t chainNum = -1;

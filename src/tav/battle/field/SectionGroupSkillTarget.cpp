@@ -3,7 +3,7 @@
 // scoring of this grid's cells; and the rates a selected robo's skill shows on the cells.
 #include "tav/battle/field/SectionGroup.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/FieldView.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/RoboModel.h"

@@ -1,6 +1,6 @@
 #include "tav/battle/field/SectionList.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/FieldView.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"

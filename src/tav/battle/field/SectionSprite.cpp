@@ -1,6 +1,7 @@
 #include "tav/battle/field/SectionSprite.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/BattleRule.h"
 #include "tav/battle/field/RoboModel.h"
@@ -69,7 +70,7 @@ private:
 
 } // namespace
 
-void SectionSprite::setup(BattleGameManager* mgr, SectionGroup* grid, uint32_t depth, uint32_t lane)
+void SectionSprite::setup(BattleSession* mgr, SectionGroup* grid, uint32_t depth, uint32_t lane)
 {
     manager = mgr;
     group = grid;
@@ -128,7 +129,7 @@ bool SectionSprite::enterRobo(std::shared_ptr<RoboModel> model, bool bySummon)
     robo->summoned = bySummon;
     skillPossessor.reset();
     manager->roboAppeared(*this);
-    manager->updateUI();
+    manager->modeView().updateUI();
     removeGroundTrap();
     addGroundTrap();
     return true;

@@ -12,7 +12,7 @@
 
 namespace tav {
 
-class BattleGameManager;
+class BattleSession;
 class RoboModel;
 class RoboSprite;
 class SectionGroup;
@@ -37,7 +37,7 @@ public:
 
     void init() { }
     // Places the cell; ix is the depth (0 front), iy the lane.
-    void setup(BattleGameManager* manager, SectionGroup* group, uint32_t ix, uint32_t iy);
+    void setup(BattleSession* manager, SectionGroup* group, uint32_t ix, uint32_t iy);
     // Per frame: the end of a concentration, the timer of a skill-armed ground condition and the
     // traps and zones given again to the robo.
     void update();
@@ -145,7 +145,7 @@ public:
     uint32_t ix = 0;
     uint32_t iy = 0;
     SectionGroup* group = nullptr;
-    BattleGameManager* manager = nullptr;
+    BattleSession* manager = nullptr;
     std::shared_ptr<RoboSprite> robo;
     bool destroyed = false;
     std::weak_ptr<RoboSprite> skillPossessor;

@@ -4,7 +4,7 @@
 // destruction of the cell, and the arming of a skill's condition by a hit.
 #include "tav/battle/field/SectionSprite.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/FieldView.h"
 #include "tav/battle/field/RoboModel.h"

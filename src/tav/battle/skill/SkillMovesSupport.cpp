@@ -4,7 +4,7 @@
 #include "tav/battle/skill/SkillMoves.h"
 
 #include "tav/battle/BattleArranger.h"
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/BattleField.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionGroup.h"

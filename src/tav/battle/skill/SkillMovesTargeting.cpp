@@ -3,7 +3,7 @@
 // strikes its target once to leave its abilities on it.
 #include "tav/battle/skill/SkillMoves.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"

@@ -2,7 +2,8 @@
 // line, the swap of robos between cells and the disturbance.
 #include "tav/battle/skill/SkillMoves.h"
 
-#include "tav/battle/BattleGameManager.h"
+#include "tav/battle/BattleSession.h"
+#include "tav/battle/ModeView.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/skill/SkillMovesInternal.h"
@@ -10,7 +11,6 @@
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
 
-#include "zokr/Zo.h"
 
 #include <algorithm>
 #include <array>
@@ -329,7 +329,7 @@ void SkillMoves::stateSkillAbilityAndShoot(RoboSprite& robo, int32_t currentTime
 {
     if (lastTime != 0) {
         if (currentTime > SHOOT_WATCHDOG) {
-            zokr::Zo::logger().info("stateSkillAbilityAndShoot too long: " + robo.model->toString());
+            robo.field().report("stateSkillAbilityAndShoot too long", robo.model->toString());
             walkHome(robo);
         }
         return;
@@ -447,7 +447,7 @@ void SkillMoves::stateSkillReplacement(RoboSprite& robo, int32_t currentTime, in
     if (!(currentTime > 300 && lastTime <= 300))
         return;
     robo.replaceForSkillTarget();
-    robo.manager().updateUI();
+    robo.manager().modeView().updateUI();
     // A swap of the user itself sends it home; a swap of the others leaves it standing.
     if (robo.state == RoboSprite::STATE_SKILL)
         walkHome(robo, rsrc(robo).extraDuration);
@@ -485,7 +485,7 @@ void SkillMoves::stateSkillDisturb(RoboSprite& robo, int32_t, int32_t lastTime)
         return;
     robo.velocity = {};
     robo.disturbForSkillTarget();
-    robo.manager().updateUI();
+    robo.manager().modeView().updateUI();
     walkHome(robo, int64_t(rsrc(robo).extraDuration) - rsrc(robo).extraDelay);
 }
 

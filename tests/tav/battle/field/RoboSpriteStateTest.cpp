@@ -319,7 +319,7 @@ TEST(RoboSpriteStateTest, TheSkillStartSpendsTheGaugeAndLeavingItRefundsOnlyAMis
         d.rig.run(160);
         EXPECT_EQ(d.player->model->sp, 0);
         EXPECT_EQ(d.player->skillReady, RoboSprite::SKILLREADY_NONE);
-        EXPECT_EQ(d.rig.battle->shownChain, 0);
+        EXPECT_EQ(d.rig.hud.linesOf("skillChain"), std::vector<std::string>{"skillChain 0"});
         d.rig.run(200);
         EXPECT_NE(d.player->state, RoboSprite::STATE_SKILL);
         EXPECT_DOUBLE_EQ(d.player->model->sp, c.sp) << c.hit << " " << c.rotates;

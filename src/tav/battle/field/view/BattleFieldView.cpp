@@ -16,6 +16,8 @@
 #include "tav/data/compati/AbilityDef.h"
 #include "tav/ui/CommonUIDesc.h"
 
+#include "zokr/Zo.h"
+#include "zokr/camera/ZoCamera.h"
 #include "zokr/text/ZoFont.h"
 
 #include <algorithm>
@@ -443,6 +445,12 @@ void BattleFieldView::sound(std::string_view name, double volume, const FieldEnt
 }
 
 void BattleFieldView::voice(const RoboSprite&, int32_t voiceId) { CommonUIDesc::playBattleVoice(voiceId); }
+
+void BattleFieldView::shake(uint32_t ms, double intensity)
+{
+    if (zokr::ZoCamera* camera = zokr::Zo::camera())
+        camera->shake(ms, intensity);
+}
 
 void BattleFieldView::impact(const RoboSprite& shooter, FieldPoint at)
 {

@@ -58,6 +58,8 @@ public:
     void effect(std::string_view name, FieldPoint at, double scale) override;
     void sound(std::string_view name, double volume, const FieldEntity* source, double radius) override;
     void voice(const RoboSprite& robo, int32_t voiceId) override;
+    // Through the engine's camera.
+    void shake(uint32_t ms, double intensity) override;
     void impact(const RoboSprite& shooter, FieldPoint at) override;
     void shellLaunched(const ShellSprite& shell) override;
     void shellExploded(const ShellSprite& shell) override;
