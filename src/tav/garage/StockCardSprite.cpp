@@ -16,6 +16,7 @@
 #include "zokr/ZoSprite.h"
 #include "zokr/ZoState.h"
 #include "zokr/ex/ZoMouseControl.h"
+#include "zokr/render/ZoBlendMode.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -231,6 +232,10 @@ void StockCardSprite::placeMarks()
         light_->x = gx - 2;
         light_->y = gy - 1;
         light_->visible = visible && exists;
+        // The glow's colour rises from 0.3 to 1 over a second and falls back over the next.
+        const double phase = double((Zo::now - lightStart_) % (2 * LIGHT_PULSE_MS)) / LIGHT_PULSE_MS;
+        const double level = 0.3 + 0.7 * (phase <= 1 ? phase : 2 - phase);
+        light_->setColor(level, level, level);
     }
 }
 
@@ -248,6 +253,8 @@ void StockCardSprite::setupCardLight()
         light_->load(picture->bitmap);
     else
         light_->load(plat::Bitmap(WIDTH + 4, HEIGHT + 2, 0x40FFFF80));
+    light_->blend = &zokr::ZoBlendMode::ADD;
+    lightStart_ = Zo::now;
     lightGroup_->add(light_);
     placeMarks();
 }

@@ -37,6 +37,7 @@ public:
     static constexpr int DRAG_RISE = 30;
     static constexpr uint32_t LEVEL_COLOR = 0xFFFFF04C;
     static constexpr uint32_t MATERIAL_TEXT_COLOR = 0xFF4D4D4D;
+    static constexpr uint32_t LIGHT_PULSE_MS = 1000;
 
     using ClickCallback = std::function<void(StockCardSprite& card, double x, double y)>;
     using DragFinishedCallback = std::function<void(zokr::ZoExtendedSprite& copy, StockCardSprite& card)>;
@@ -104,6 +105,7 @@ private:
     std::shared_ptr<zokr::ZoSprite> targetMark_;
     std::shared_ptr<zokr::ZoSprite> materialMark_;
     std::shared_ptr<zokr::ZoSprite> light_;
+    uint32_t lightStart_ = 0;
 };
 
 } // namespace tav
