@@ -24,7 +24,7 @@ namespace gc = garagecanvas;
 namespace {
 
 constexpr int TITLE_LINE = 62;
-constexpr int CARD_LINE = 292;
+constexpr int CARD_LINE = 250;
 constexpr int BAND_HEIGHT = 105;
 constexpr int CARD_AREA_HEIGHT = CARD_LINE - TITLE_LINE;
 
@@ -76,9 +76,10 @@ void RoboSellDialog::create()
     windowY_ = std::floor((Zo::height - WINDOW_HEIGHT) / 2);
 
     plat::Bitmap cover(int(Zo::width), int(Zo::height), COVER);
-    plat::Bitmap window = gc::frame("mat_unit", 15, WINDOW_WIDTH, WINDOW_HEIGHT);
-    if (window.empty())
-        window = plat::Bitmap(WINDOW_WIDTH, WINDOW_HEIGHT, 0xFF3A6070);
+    // The frame over a solid fill, so that the screens below do not show through the window.
+    plat::Bitmap window(WINDOW_WIDTH, WINDOW_HEIGHT);
+    gc::drawAt(window, gc::box(WINDOW_WIDTH - 8, WINDOW_HEIGHT - 8, WINDOW_FILL), 4, 4);
+    gc::drawAt(window, gc::frame("mat_unit", 15, WINDOW_WIDTH, WINDOW_HEIGHT), 0, 0);
     const int bandTop = WINDOW_HEIGHT - BAND_HEIGHT;
     gc::drawAt(window, gc::frame("mat_unit_black2", 15, WINDOW_WIDTH - 12, BAND_HEIGHT - 6), 6, bandTop, 0.6);
     if (const auto dotline = loads_->get("dotline"); dotline && !dotline->empty()) {
@@ -90,7 +91,7 @@ void RoboSellDialog::create()
     gc::place(window, *title, GameSetting::getUIText("confirm.title.sell"), 10, (TITLE_LINE - title->height()) / 2);
     auto coin = gc::text(22, WINDOW_WIDTH - 20, 0xFFFFFFFF, plat::TextAlign::CENTER);
     gc::place(window, *coin, GameSetting::getUIText("confirm.sell.coin"), 10, CARD_LINE + 10);
-    const int boxY = CARD_LINE + 18 + int(coin->height());
+    const int boxY = CARD_LINE + 16 + int(coin->textHeight()) + 10;
     const int boxW = 300;
     const int boxX = (WINDOW_WIDTH - boxW) / 2;
     gc::drawAt(window, gc::frame("mat_black", 8, boxW, 40), boxX, boxY);

@@ -23,11 +23,12 @@ class UiLoads;
 
 class RoboSellDialog : public zokr::ZoState {
 public:
-    static constexpr int WINDOW_WIDTH = 460;
+    static constexpr int WINDOW_WIDTH = 560;
     static constexpr int WINDOW_HEIGHT = 470;
     static constexpr int BUTTON_WIDTH = 210;
     static constexpr int BUTTON_HEIGHT = 81;
     static constexpr uint32_t COVER = 0x77000000;
+    static constexpr uint32_t WINDOW_FILL = 0xF0283440;
     using Callback = std::function<void(int choice)>;
 
     RoboSellDialog(std::shared_ptr<RoboDataWrapper> robo, Callback callback);

@@ -85,8 +85,7 @@ void StockCardSprite::setup(std::shared_ptr<RoboDataWrapper> robo, CardListConta
     assets.loadUI("dotline", loads_->into("dotline"));
     for (const char* name : {"cg_use", "txt_poweruptarget", "txt_material", "txt_evook"})
         assets.loadLocaleUI(name, loads_->into(name));
-    const std::string range = rangePicture(*robodata);
-    assets.loadUI(range, loads_->into("range"));
+    assets.loadLocaleUI(rangePicture(*robodata), loads_->into("range"));
 }
 
 void StockCardSprite::loadPicture()
@@ -165,7 +164,7 @@ void StockCardSprite::compose()
 
     if (!material) {
         auto type = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF);
-        gc::place(canvas, *type, robo.getParamLabel(), COLUMN_X, 34);
+        gc::place(canvas, *type, robo.getParamLabel(), COLUMN_X, 36);
         auto caption = gc::text(16, COLUMN_WIDTH, LEVEL_COLOR);
         gc::place(canvas, *caption, GameSetting::getUIText("garage.robo.label.level"), COLUMN_X, 62);
         auto level = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT);
