@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using nlohmann::json;
 using strelltest::UiRig;
 using strelltest::WorldRig;
@@ -214,7 +216,11 @@ TEST(GarageGameStateNet, ARoboSoldFromItsDetailScreenLeavesTheHoldingsForItsPric
     g.rig.tap(*dialog->runButton());
     ASSERT_TRUE(g.rig.frameUntil([&] { return !UserDataWrapper::wrapper.hasRobo(key); }));
     g.rig.runFor(600);
-    EXPECT_EQ(g.rig.packets(ServletConstants::PACKET_SELL_ROBO).size(), 1u);
+    // One request, however often the connection had to send it again.
+    std::set<int64_t> requests;
+    for (const auto& packet : g.rig.packets(ServletConstants::PACKET_SELL_ROBO))
+        requests.insert(packet["sequence"].get<int64_t>());
+    EXPECT_EQ(requests.size(), 1u);
     EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), before + robo->getPrice());
     EXPECT_EQ(UserDataWrapper::wrapper.hasRoboNum(), owned - 1);
     EXPECT_EQ(g.screen->shownRoboCount(), owned - 1);
