@@ -1,7 +1,9 @@
 // The desktop entry: reads the command line, opens the window (or runs headless), and drives frames.
 #include "tav/InitState.h"
 #include "tav/Main.h"
+#include "play/ScriptPlayer.h"
 #include "zokr/Zo.h"
+#include "zokr/ZoDrawSwitch.h"
 #include "zokr/util/ZoNumber.h"
 
 #include "platform/app/sdl/SdlAppRuntime.h"
@@ -31,12 +33,17 @@ struct Options {
     int width = 1136;
     int height = 640;
     std::string config;
+    // The scripted play: the script, the part after its restarts, where its screenshots go.
+    std::string script;
+    size_t scriptPart = 0;
+    std::string shots = "play";
 };
 
 [[noreturn]] void usage(const std::string& problem)
 {
     std::cerr << "strellvane: " << problem << "\n"
-              << "usage: strellvane [--config FILE] [--headless] [--frames N] [--screenshot FILE.png] [--size WxH] [--until-title]\n";
+              << "usage: strellvane [--config FILE] [--headless] [--frames N] [--screenshot FILE.png] [--size WxH] [--until-title]\n"
+              << "       strellvane [--config FILE] --script FILE.play [--script-part N] [--shots DIR]\n";
     std::exit(2);
 }
 
@@ -66,6 +73,17 @@ Options parse(int argc, char** argv)
             options.frames = n;
         } else if (arg == "--until-title") {
             options.untilTitle = true;
+        } else if (arg == "--script") {
+            options.script = value();
+        } else if (arg == "--script-part") {
+            char* end = nullptr;
+            std::string text = value();
+            long n = std::strtol(text.c_str(), &end, 10);
+            if (*end || n < 0)
+                usage("--script-part needs a number from 0");
+            options.scriptPart = size_t(n);
+        } else if (arg == "--shots") {
+            options.shots = value();
         } else if (arg == "--screenshot") {
             options.screenshot = value();
         } else if (arg == "--size") {
@@ -100,21 +118,37 @@ int run(int argc, char** argv)
                       << "; ending\n";
             return ANOTHER_CLIENT_RUNNING;
         }
+        if (!options.script.empty())
+            return play::ScriptPlayer::run({options.script, options.shots, options.scriptPart});
         plat::SdlAppRuntime::Options runtimeOptions;
         runtimeOptions.width = options.width;
         runtimeOptions.height = options.height;
         runtimeOptions.headless = options.headless;
         plat::SdlAppRuntime runtime(runtimeOptions);
+        if (options.headless && !options.frames && !options.untilTitle)
+            std::cerr << "strellvane: running headless, without a window, until it is stopped: end it with Ctrl+C "
+                         "(or SIGTERM), or give --frames N or --until-title\n";
 
         tav::Main::start(runtime);
+        // Nobody sees the frames of a headless run: they are drawn only for its screenshot, the
+        // frame after the one that decided the run ends.
+        const bool drawEveryFrame = !options.headless || (options.frames && *options.frames <= 1);
+        zokr::ZoDrawSwitch::drawsFrames = drawEveryFrame;
 
         uint64_t seen = 0;
+        bool ending = false;
         while (tav::Main::pumpEvent()) {
             if (tav::Main::frameCount() == seen)
                 continue;
             seen = tav::Main::frameCount();
-            const bool lastFrame = (options.frames && long(seen) >= *options.frames)
+            const bool ends = (options.frames && long(seen) >= *options.frames)
                 || (options.untilTitle && tav::InitState::titleRequested());
+            if (ends && !zokr::ZoDrawSwitch::drawsFrames && !options.screenshot.empty()) {
+                zokr::ZoDrawSwitch::drawsFrames = true;
+                ending = true;
+                continue;
+            }
+            const bool lastFrame = ends || ending;
             if (lastFrame && !options.screenshot.empty() && zokr::Zo::context()) {
                 plat::GpuContext& gpu = *zokr::Zo::context();
                 const int backWidth = zokr::ZoNumber::toInt32(tav::Main::FIXED_WIDTH * zokr::Zo::zoom());

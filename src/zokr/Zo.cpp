@@ -1,5 +1,6 @@
 #include "zokr/Zo.h"
 
+#include "zokr/ZoDrawSwitch.h"
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoModel.h"
@@ -32,6 +33,17 @@
 namespace zokr {
 
 namespace {
+
+// Pointer events that wait for a frame: a press or a release the states have not yet seen a frame
+// of holds back the next press or release (and what follows it), so that a click whose press and
+// release arrive together, or several clicks between two frames, each show.
+constexpr size_t MAX_HELD_POINTER_EVENTS = 256;
+bool pressChangedSinceFrame = false;
+std::deque<plat::AppEvent>& heldPointer()
+{
+    static std::deque<plat::AppEvent> held;
+    return held;
+}
 
 std::string describe(const std::exception& error)
 {
@@ -222,6 +234,17 @@ void Zo::run()
 void Zo::handleEvent(const plat::AppEvent& event)
 {
     using plat::AppEventType;
+    const auto applyPointer = [](const plat::AppEvent& pointer) {
+        stageX_ = pointer.x;
+        stageY_ = pointer.y;
+        if (pointer.type == AppEventType::PointerMove)
+            return;
+        pressChangedSinceFrame = true;
+        if (mouse_ && pointer.type == AppEventType::PointerDown)
+            mouse_->onMouseDown();
+        else if (mouse_)
+            mouse_->onMouseUp();
+    };
     try {
         switch (event.type) {
         case AppEventType::Frame:
@@ -245,20 +268,15 @@ void Zo::handleEvent(const plat::AppEvent& event)
                 keys_->onKeyUp(event.keyCode);
             break;
         case AppEventType::PointerDown:
-            stageX_ = event.x;
-            stageY_ = event.y;
-            if (mouse_)
-                mouse_->onMouseDown();
-            break;
         case AppEventType::PointerMove:
-            stageX_ = event.x;
-            stageY_ = event.y;
-            break;
         case AppEventType::PointerUp:
-            stageX_ = event.x;
-            stageY_ = event.y;
-            if (mouse_)
-                mouse_->onMouseUp();
+            if (heldPointer().empty() && !(event.type != AppEventType::PointerMove && pressChangedSinceFrame))
+                applyPointer(event);
+            else if (event.type == AppEventType::PointerMove && !heldPointer().empty()
+                     && heldPointer().back().type == AppEventType::PointerMove)
+                heldPointer().back() = event; // only where the pointer went matters between presses
+            else if (heldPointer().size() < MAX_HELD_POINTER_EVENTS)
+                heldPointer().push_back(event);
             break;
         case AppEventType::Swipe:
             onSwipe(event.swipeX, event.swipeY);
@@ -296,6 +314,13 @@ void Zo::frame()
     }
     // A switch asked for during the frame happens whether the frame ran, was skipped or failed.
     runPendingSwitch();
+    // This frame has seen its press or release: what waited behind it comes in again, up to the
+    // next press or release, which the next frame sees.
+    pressChangedSinceFrame = false;
+    std::deque<plat::AppEvent> held;
+    held.swap(heldPointer());
+    for (const plat::AppEvent& event : held)
+        handleEvent(event);
 }
 
 void Zo::runFrameSteps()
@@ -382,7 +407,7 @@ void Zo::updateStates()
 
 void Zo::draw()
 {
-    if (!context_)
+    if (!context_ || !ZoDrawSwitch::drawsFrames)
         return;
     drawScene();
     present();
@@ -668,6 +693,7 @@ void Zo::releaseInput()
 
 void Zo::resetPointer()
 {
+    heldPointer().clear();
     if (!mouse_)
         return;
     mouse_->releaseAll();
@@ -1077,6 +1103,9 @@ void Zo::resetForTests()
     keys_.reset();
     arbiter_.reset();
     stageX_ = stageY_ = 0;
+    heldPointer().clear();
+    pressChangedSinceFrame = false;
+    ZoDrawSwitch::drawsFrames = true;
     lostContextHandlers_.clear();
 }
 

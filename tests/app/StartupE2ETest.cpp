@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -182,14 +184,24 @@ TEST_F(StartupE2ETest, ABrokenLocalRecordIsKeptAsideResetAndLoadedAgain)
 
 TEST_F(StartupE2ETest, ASecondClientOnTheSameDataFolderSaysSoAndEnds)
 {
-    FILE* first = popen(command().c_str(), "r");
+    // The first client stays until it is stopped (bounded by its frames): a headless start reaches
+    // the title sooner than a second process starts, and must still hold the folder then. The shell
+    // says its id and becomes the client, so that the client can be stopped as a player would.
+    FILE* first = popen(("echo $$; exec " + command("--frames 7200")).c_str(), "r");
     ASSERT_TRUE(first);
+    char buffer[1024];
+    ASSERT_TRUE(fgets(buffer, sizeof buffer, first));
+    const pid_t firstId = pid_t(std::atol(buffer));
+    ASSERT_GT(firstId, 0);
     // The window's back buffer is made once the first client holds the folder.
     std::string firstOutput;
-    char buffer[1024];
     while (firstOutput.find("back buffer") == std::string::npos && fgets(buffer, sizeof buffer, first))
         firstOutput += buffer;
     const Outcome second = start();
+    while (firstOutput.find("InitState: switching to TitleGameState") == std::string::npos
+           && fgets(buffer, sizeof buffer, first))
+        firstOutput += buffer;
+    kill(firstId, SIGTERM);
     while (fgets(buffer, sizeof buffer, first))
         firstOutput += buffer;
     const int firstStatus = pclose(first);

@@ -26,7 +26,7 @@ std::string randomPrefix()
 
 } // namespace
 
-NetHarness::NetHarness(const nlohmann::json& scenario, int hosts)
+NetHarness::NetHarness(const nlohmann::json& scenario, int hosts, const std::string& stateFile)
     : prefix_(randomPrefix())
     , certs_(TestCertificates::make(dir_.str(), {"localhost"}, {prefix_ + "101", prefix_ + "102", prefix_ + "103", prefix_ + "104"}))
 {
@@ -39,6 +39,7 @@ NetHarness::NetHarness(const nlohmann::json& scenario, int hosts)
     options.cert = certs_.certFile;
     options.key = certs_.keyFile;
     options.scenario = scenario;
+    options.stateFile = stateFile;
     options.workDirectory = dir_.str();
     std::filesystem::create_directories(staticRoot());
     options.staticRoot = staticRoot().string();

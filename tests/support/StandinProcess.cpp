@@ -32,6 +32,8 @@ StandinProcess::StandinProcess(Options options)
         args.insert(args.end(), {"--cert", options_.cert, "--key", options_.key});
     if (!options_.staticRoot.empty())
         args.insert(args.end(), {"--static", options_.staticRoot});
+    if (!options_.stateFile.empty())
+        args.insert(args.end(), {"--state", options_.stateFile});
 
     int in[2];
     int out[2];

@@ -22,6 +22,8 @@ public:
         // The sample game the server's model reads its definitions from.
         std::string gameDirectory = STRELL_SOURCE_DIR "/data";
         std::string workDirectory;
+        // The file the server keeps its players in across runs; none when empty.
+        std::string stateFile;
     };
 
     explicit StandinProcess(Options options);

@@ -112,6 +112,33 @@ TEST(StandinServerNet, EachDeviceIsOnePlayerOfTheModelAcrossLogins)
     ASSERT_EQ(logins.size(), 3u);
 }
 
+TEST(StandinServerNet, ThePlayersKeptInTheStateFileComeBackAfterARestartAndABrokenFileStopsTheStart)
+{
+    strelltest::TempDir dir;
+    const std::string state = (dir.path() / "players.json").string();
+    const std::string first(36, 'c');
+    {
+        strelltest::NetHarness net(nlohmann::json{{"player", {{"playerName", "Ace"}, {"money", 1234}}}}, 3, state);
+        const auto player = loggedIn(net, first);
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->playerName, "Ace");
+    }
+    {
+        // Without the scenario, a server that forgot its players would make a new "Pilot".
+        strelltest::NetHarness net(nlohmann::json::object(), 3, state);
+        const auto again = loggedIn(net, first);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->uid, 1);
+        EXPECT_EQ(again->playerName, "Ace");
+        EXPECT_EQ(again->money, 1234);
+        const auto second = loggedIn(net, std::string(36, 'd'));
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->uid, 2) << "the next player's number is kept too";
+    }
+    std::ofstream(state) << "{\"players\": [{\"uid\": 1}]}";
+    EXPECT_EQ(exitStatusOf("--http 127.0.0.1:0 --lifetime 5 --state " + state), 1);
+}
+
 namespace {
 
 // The codes of the stand-in's answers to the packets of that type, in order.

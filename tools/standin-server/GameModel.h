@@ -145,6 +145,13 @@ public:
     // The zone's clear byte in the player's record: a bit per campaign.
     static uint8_t& clearByte(tav::UserData& data, int32_t zoneId);
 
+    // ---- the state kept between runs ----
+    // The players, their device ids, take-over codes and links as JSON; a battle under way, the
+    // sessions and the last supporter are not kept.
+    nlohmann::json state() const;
+    // Replaces the players with those of a state; fails on a state it cannot read.
+    void restore(const nlohmann::json& state);
+
     // ---- store purchases (PacketsShop.cpp) ----
     // Marks the store order as credited; false when it was credited before.
     bool redeemOrder(const std::string& orderId) { return redeemedOrders_.insert(orderId).second; }

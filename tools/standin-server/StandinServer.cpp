@@ -287,7 +287,39 @@ Outgoing StandinServer::handle(const Incoming& request)
     if (!out.body.empty())
         log["code"] = static_cast<int8_t>(out.body[0]);
     writeLog(std::move(log));
+    saveState();
     return out;
+}
+
+void StandinServer::keepStateIn(std::filesystem::path file)
+{
+    std::lock_guard lock(mutex_);
+    stateFile_ = std::move(file);
+    std::ifstream in(stateFile_);
+    if (!in)
+        return;
+    try {
+        game_.restore(json::parse(in));
+    } catch (const std::exception& error) {
+        throw std::runtime_error("cannot read the players of " + stateFile_.string() + ": " + error.what());
+    }
+}
+
+// Written whole beside the file and renamed over it, so that a server stopped while it writes
+// leaves the last state whole.
+void StandinServer::saveState()
+{
+    if (stateFile_.empty())
+        return;
+    const std::filesystem::path next = stateFile_.string() + ".new";
+    {
+        std::ofstream out(next, std::ios::trunc);
+        out << game_.state().dump() << '\n';
+        if (!out)
+            return;
+    }
+    std::error_code failed;
+    std::filesystem::rename(next, stateFile_, failed);
 }
 
 Outgoing StandinServer::entrance(const Incoming& request, json& log)

@@ -69,6 +69,9 @@ public:
     void replaceScenario(nlohmann::json scenario);
     // The HTTP port of each address, for the static base of the login reply.
     void setHttpPort(const std::string& address, int port);
+    // Keeps the game model's players in the file: read now when it exists (failing on one it
+    // cannot read), written again after every request to a game servlet.
+    void keepStateIn(std::filesystem::path file);
 
 private:
     struct Session {
@@ -95,6 +98,7 @@ private:
     std::optional<Outgoing> fault(const Incoming& request, const std::string& correctBody, const nlohmann::json* packet);
     std::string plainReply(const nlohmann::json& value, const nlohmann::json* extras = nullptr) const;
     void writeLog(nlohmann::json line);
+    void saveState();
     std::optional<std::string> readStatic(const std::string& path) const;
 
     std::mutex mutex_;
@@ -104,6 +108,7 @@ private:
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     GameModel game_;
     std::map<std::string, Session> sessions_;
+    std::filesystem::path stateFile_;
     std::map<std::string, int> httpPorts_;
     std::map<const void*, int> used_;
     int sessionCounter_ = 0;

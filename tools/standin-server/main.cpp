@@ -26,6 +26,7 @@ struct Options {
     std::string staticRoot;
     std::string log;
     std::string game;
+    std::string state;
     int lifetimeSeconds = 300;
     bool stopOnStdinEof = false;
 };
@@ -34,7 +35,7 @@ struct Options {
 {
     std::cerr << "standin-server: " << problem << "\n"
               << "usage: standin-server [--https ADDR:PORT]... [--http ADDR:PORT]... [--cert FILE --key FILE]\n"
-              << "                      [--scenario FILE] [--static DIR] [--log FILE] [--game DIR] [--lifetime SECONDS]\n"
+              << "                      [--scenario FILE] [--static DIR] [--log FILE] [--game DIR] [--state FILE] [--lifetime SECONDS]\n"
               << "                      [--stop-on-stdin-eof]\n";
     std::exit(2);
 }
@@ -65,6 +66,8 @@ Options parse(int argc, char** argv)
             options.log = value();
         else if (arg == "--game")
             options.game = value();
+        else if (arg == "--state")
+            options.state = value();
         else if (arg == "--lifetime")
             options.lifetimeSeconds = std::atoi(value().c_str());
         else if (arg == "--stop-on-stdin-eof")
@@ -265,6 +268,14 @@ int main(int argc, char** argv)
         scenario = nlohmann::json::parse(in);
     }
     standin::StandinServer standin(scenario, options.staticRoot, options.log, options.game);
+    if (!options.state.empty()) {
+        try {
+            standin.keepStateIn(options.state);
+        } catch (const std::exception& error) {
+            std::cerr << "standin-server: " << error.what() << "\n";
+            return 1;
+        }
+    }
 
     std::vector<std::unique_ptr<httplib::Server>> servers;
     std::vector<std::thread> threads;

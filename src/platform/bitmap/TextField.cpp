@@ -1,5 +1,7 @@
 #include "platform/bitmap/TextField.h"
 
+#include "platform/bitmap/TextWatch.h"
+
 #include "platform/bitmap/freetype/GlyphRasterizer.h"
 #include "platform/bitmap/freetype/TextLayout.h"
 
@@ -170,6 +172,8 @@ int TextField::missingCharacters() const
 
 Bitmap TextField::render() const
 {
+    if (TextWatch::drawn && !text_.empty())
+        TextWatch::drawn(text_);
     const TextLayout& l = layout();
     const int w = int(std::max(0.0, std::trunc(width())));
     const int h = int(std::max(0.0, std::trunc(height())));

@@ -62,7 +62,8 @@ void DataStorage::resetForTests()
 
 std::string DataStorage::chooseLocale()
 {
-    std::string code = shell().osLanguage();
+    const std::string language = shell().osLanguage();
+    std::string code = language;
     if (code == "en" || code == "xu") {
         const auto preferred = shell().preferredLanguages();
         if (!preferred.empty()) {
@@ -73,7 +74,14 @@ std::string DataStorage::chooseLocale()
         }
     }
     const auto codes = shell().localeCodes();
-    return std::find(codes.begin(), codes.end(), code) != codes.end() ? code : "ja";
+    const auto listed = [&](const std::string& candidate) {
+        return std::find(codes.begin(), codes.end(), candidate) != codes.end();
+    };
+    if (listed(code))
+        return code;
+    // The region of an English device ("us" of en-US, "gb" of en-GB) is no locale of the list,
+    // while its language is: an English device starts in English, not in Japanese.
+    return listed(language) ? language : "ja";
 }
 
 void DataStorage::init(std::function<void()> callback)

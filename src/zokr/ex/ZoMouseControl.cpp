@@ -39,6 +39,11 @@ void ZoMouseControl::update()
     previousScreenX_ = screenX;
     previousScreenY_ = screenY;
 
+    // A target is chosen in the frame after its press, or in the one that sees a quick click's
+    // release; a press that comes in before it is released means the pointer went up in between:
+    // that click ends, and the new press is a click of its own.
+    if (hasClickTarget && mouse->isJustPressed())
+        releaseMouse(false);
     if (hasClickTarget) {
         const std::shared_ptr<ZoExtendedSprite> target = clickTarget;
         if (mouse->isPressed() && !dragging && target) {
@@ -49,6 +54,12 @@ void ZoMouseControl::update()
                     margin * margin)
                     startDrag(target);
             } else if (!target->releaseOnLeftDisabled) {
+                // A sprite on its own path (a button flying in) is not scrolled away from under the
+                // finger: its press point travels with it, and only the pointer leaving it cancels.
+                if (target->existsPathMotion()) {
+                    target->pressedX = cut(target->globalX());
+                    target->pressedY = cut(target->globalY());
+                }
                 // The sprite itself moved more than 15 units since the press (its list scrolled),
                 // or the pointer left it.
                 const bool moved = squared(int64_t(target->pressedX) - cut(target->globalX()),

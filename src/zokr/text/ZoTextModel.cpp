@@ -6,6 +6,8 @@
 #include "zokr/resource/ZoResource.h"
 #include "zokr/text/ZoTextCode.h"
 
+#include "platform/bitmap/TextWatch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -127,6 +129,8 @@ void ZoTextModel::draw()
     const double sx = scale.x * pose.scaleX, sy = scale.y * pose.scaleY;
     if (sx == 0 || sy == 0)
         return;
+    if (plat::TextWatch::drawn)
+        plat::TextWatch::drawn(text_);
 
     computeColorTransform();
 

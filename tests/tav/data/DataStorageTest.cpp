@@ -137,7 +137,9 @@ TEST_F(DataStorageTest, InitChoosesTheLocaleFromTheSystemAndTheSettingsList)
     const Case cases[] = {
         {"ja", {}, standard, "ja"},
         {"ko", {"ko-KR"}, standard, "ko"},
-        {"en", {"en-GB"}, standard, "ja"},
+        {"en", {"en-GB"}, standard, "en"},
+        {"en", {"en-US"}, {"en", "ko", "zh-TW"}, "en"},
+        {"en", {"en-GB"}, {"ja", "ko"}, "ja"},
         {"en", {"en-US", "ja"}, {"ja", "us"}, "us"},
         {"en", {"en"}, standard, "en"},
         {"xu", {"fr-FR"}, {"ja", "fr"}, "fr"},

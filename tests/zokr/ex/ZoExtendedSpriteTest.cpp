@@ -184,3 +184,30 @@ TEST(ZoExtendedSprite, PointerQueriesWorkInWholeUnits)
     rig.frame();
     EXPECT_FALSE(s->isMouseOver());
 }
+
+TEST(ZoExtendedSprite, EveryClickBetweenTwoFramesPressesAndReleasesInTurn)
+{
+    // A touchpad tap brings its press and release together; quick clicks bring several.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> clicks;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"one tap", {{150, 125}}, {"s.press", "s.release"}},
+        {"three quick clicks", {{150, 125}, {160, 130}, {150, 125}},
+         {"s.press", "s.release", "s.press", "s.release", "s.press", "s.release"}},
+        {"a click beside, then one on it", {{20, 20}, {150, 125}}, {"s.press", "s.release"}},
+    };
+    for (const Case& c : cases) {
+        ClickRig rig;
+        auto s = rig.sprite("s", 100, 100, 100, 50);
+        rig.frame();
+        for (const auto& [x, y] : c.clicks) {
+            rig.press(x, y);
+            rig.release(x, y);
+        }
+        rig.frames(int(c.clicks.size()) * 2 + 2);
+        EXPECT_EQ(rig.events, c.events) << c.name;
+    }
+}

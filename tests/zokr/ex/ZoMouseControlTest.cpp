@@ -94,12 +94,18 @@ TEST(ZoMouseControl, AClickIsChosenInTheNextFrameAndReleasedOnce)
     rig.frames(3);
     EXPECT_EQ(rig.events.size(), 2u);
 
-    // A press and its release between the same two frames never report just pressed: nothing is clicked.
+    // A press and its release between the same two frames (a tap): the press is seen by the next
+    // frame, the target chosen in the one that sees the release and released in the one after.
     rig.events.clear();
     rig.press(150, 125);
     rig.release(150, 125);
+    rig.frames(2);
+    EXPECT_EQ(rig.events, Events{"a.press"});
+    rig.frame();
+    EXPECT_EQ(rig.events, (Events{"a.press", "a.release"}));
     rig.frames(3);
-    EXPECT_TRUE(rig.events.empty());
+    EXPECT_EQ(rig.events.size(), 2u);
+    rig.events.clear();
 
     // A release right after the frame that reported the press: the target is chosen in the frame
     // that reports the release and released, not cancelled, in the one after.
@@ -187,6 +193,24 @@ TEST(ZoMouseControl, LeavingBeyondTheMarginOrTheSpriteMovingCancelsThePress)
         rig.frame();
         EXPECT_EQ(rig.events, (Events{"a.press", "a.release"})) << c.platform;
     }
+}
+
+TEST(ZoMouseControl, ASpriteFlyingInAlongItsOwnPathKeepsThePressTakenOnTheWay)
+{
+    // As the title's buttons come in: 25 below their place, up along a path in 300 ms.
+    ClickRig rig;
+    auto a = rig.sprite("a", 100, 125, 100, 50);
+    rig.frame();
+    auto path = std::make_shared<zokr::ZoPath>();
+    path->add(150, 120, 200).add(150, 125, 100);
+    a->followPath(path, 0, zokr::ZoEntity::PATH_FORWARD, false, true);
+    rig.frame();
+    rig.press(150, 140);
+    rig.frames(25);
+    ASSERT_LE(a->y, 101) << "the sprite has come to its place";
+    rig.release(150, 140);
+    rig.frames(2);
+    EXPECT_EQ(rig.events, (Events{"a.press", "a.release"}));
 }
 
 TEST(ZoMouseControl, ADragStartsExactlyAtTheDragMargin)

@@ -119,24 +119,45 @@ TEST(ZoMouse, StampsHoldForTheFirstFrameAfterTheirEvent)
     EXPECT_EQ(mouse().state(), ZoMouse::UP);
 }
 
-TEST(ZoMouse, PressAndReleaseBetweenTwoFramesReportOnlyTheRelease)
+TEST(ZoMouse, PressesAndReleasesBetweenTwoFramesAreEachSeenByAFrameOfTheirOwn)
 {
-    MouseRig rig;
-    rig.frameAt(16);
-    press();
-    release();
-    rig.frameAt(32);
-    EXPECT_FALSE(mouse().isJustPressed());
-    EXPECT_TRUE(mouse().isJustReleased());
-    EXPECT_FALSE(mouse().pressed());
-    EXPECT_TRUE(mouse().released());
-
-    // Two presses before one advance end held: pressed, but not just pressed.
-    press();
-    press();
-    rig.frameAt(48);
-    EXPECT_TRUE(mouse().isPressed());
-    EXPECT_FALSE(mouse().isJustPressed());
+    // What each frame's update sees of the pointer; the events that wait come in at a frame's end.
+    struct SeeingState : ProbeState {
+        SeeingState() : ProbeState("s", std::make_shared<std::vector<std::string>>()) {}
+        void update() override
+        {
+            const ZoMouse& m = mouse();
+            seen.push_back(m.isJustPressed() ? "just pressed" : m.isJustReleased() ? "just released"
+                           : m.isPressed()   ? "held"
+                                             : "up");
+        }
+        std::vector<std::string> seen;
+    };
+    using Seen = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        const char* events; // d = pointer down, u = pointer up, all between the same two frames
+        Seen seen;
+    };
+    const Case cases[] = {
+        // A touchpad tap brings its press and release together.
+        {"a tap", "du", {"just pressed", "just released", "up"}},
+        {"two quick clicks", "dudu", {"just pressed", "just released", "just pressed", "just released", "up"}},
+        // The second press comes in behind the first: the pointer is held, not pressed again.
+        {"two presses", "dd", {"just pressed", "held", "held"}},
+    };
+    for (const Case& c : cases) {
+        ZoRig rig;
+        auto state = std::make_shared<SeeingState>();
+        rig.start(state);
+        rig.frameAt(16);
+        state->seen.clear();
+        for (const char* e = c.events; *e; ++e)
+            (*e == 'd' ? press : release)(0, 0);
+        for (size_t i = 0; i < c.seen.size(); ++i)
+            rig.frameAt(32 + 16 * uint32_t(i));
+        EXPECT_EQ(state->seen, c.seen) << c.name;
+    }
 }
 
 TEST(ZoMouse, LocksDropPressesAndCutAHeldPressWithoutARelease)

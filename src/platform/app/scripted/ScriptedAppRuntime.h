@@ -5,6 +5,7 @@
 #include "platform/clock/manual/ManualClock.h"
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace plat {
@@ -35,6 +36,9 @@ public:
     GpuContext* gpu() override { return gpu_; }
     void requestExit() override { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
+    // The keyboard the program's text fields type with; none unless one is set.
+    void setTextInput(std::shared_ptr<TextInput> input) { textInput_ = std::move(input); }
+    std::shared_ptr<TextInput> textInput() override { return textInput_; }
 
     // Every frame rate set, in order.
     const std::vector<unsigned>& frameRateHistory() const { return frameRates_; }
@@ -55,6 +59,7 @@ private:
     unsigned frameRate_ = 60;
     std::vector<unsigned> frameRates_;
     bool exitRequested_ = false;
+    std::shared_ptr<TextInput> textInput_;
 };
 
 } // namespace plat

@@ -19,7 +19,7 @@ std::runtime_error sdlError(const std::string& what)
 } // namespace
 
 SdlAppRuntime::SdlAppRuntime(const Options& options)
-    : device_(DeviceFacts::fromEnvironment()), frameRate_(std::max(1u, options.frameRate)), headless_(options.headless)
+    : device_(DeviceFacts::fromEnvironment()), pacer_(options.frameRate, clock_.millisSinceStart()), headless_(options.headless)
 {
     if (options.headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -57,11 +57,12 @@ SdlAppRuntime::SdlAppRuntime(const Options& options)
     if (!options.headless && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         device_.screenResolutionX = mode.w;
         device_.screenResolutionY = mode.h;
+        displayRate_ = mode.refresh_rate > 0 ? unsigned(mode.refresh_rate) : 0;
     } else {
         device_.screenResolutionX = options.width;
         device_.screenResolutionY = options.height;
     }
-    nextFrameAt_ = clock_.millisSinceStart();
+    setFrameRate(options.frameRate);
 }
 
 SdlAppRuntime::~SdlAppRuntime()
@@ -81,8 +82,9 @@ GpuContext* SdlAppRuntime::gpu()
 
 void SdlAppRuntime::setFrameRate(unsigned framesPerSecond)
 {
-    frameRate_ = std::max(1u, framesPerSecond);
-    nextFrameAt_ = std::min(nextFrameAt_, clock_.millisSinceStart() + 1000 / frameRate_);
+    // More frames than the screen shows are drawn for nothing.
+    const unsigned rate = displayRate_ > 0 ? std::min(framesPerSecond, displayRate_) : framesPerSecond;
+    pacer_.setRate(rate, clock_.millisSinceStart());
 }
 
 ScreenSize SdlAppRuntime::screen() const
@@ -216,15 +218,10 @@ AppEvent SdlAppRuntime::waitEvent()
             if (translate(&event, out))
                 return out;
         }
-        const uint32_t now = clock_.millisSinceStart();
-        const int32_t wait = int32_t(nextFrameAt_ - now);
-        if (wait <= 0) {
-            const uint32_t interval = 1000 / frameRate_;
-            // A late frame does not queue up missed ones; the schedule starts again from now.
-            nextFrameAt_ = wait < -int32_t(interval) ? now + interval : nextFrameAt_ + interval;
+        const uint32_t wait = pacer_.take(clock_.millisSinceStart());
+        if (wait == 0)
             return AppEvent::frame();
-        }
-        if (SDL_WaitEventTimeout(&event, wait)) {
+        if (SDL_WaitEventTimeout(&event, int(wait))) {
             AppEvent out;
             if (textInput_->handle(&event))
                 continue;

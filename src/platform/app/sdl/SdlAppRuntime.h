@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/AppRuntime.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/SwipeDetector.h"
 #include "platform/app/sdl/SdlTextInput.h"
 #include "platform/clock/system/SystemClock.h"
@@ -14,7 +15,8 @@ namespace plat {
 class GlesContext;
 
 // The runtime on SDL2: one window with an OpenGL ES 2 context, or the offscreen video driver when
-// headless. Frames are paced on the system timer.
+// headless. Frames are paced on the system timer at the asked rate, or at the screen's own rate
+// when that is lower, and the runtime sleeps in between.
 class SdlAppRuntime : public AppRuntime {
 public:
     struct Options {
@@ -33,7 +35,7 @@ public:
 
     AppEvent waitEvent() override;
     void setFrameRate(unsigned framesPerSecond) override;
-    unsigned frameRate() const override { return frameRate_; }
+    unsigned frameRate() const override { return pacer_.rate(); }
     ScreenSize screen() const override;
     const DeviceFacts& device() const override { return device_; }
     Clock& clock() override { return clock_; }
@@ -52,8 +54,9 @@ private:
     void* window_ = nullptr;
     void* glContext_ = nullptr;
     std::unique_ptr<GlesContext> gpu_;
-    unsigned frameRate_ = 60;
-    uint32_t nextFrameAt_ = 0;
+    // The screen's refresh rate; 0 where it is not known (headless).
+    unsigned displayRate_ = 0;
+    FramePacer pacer_;
     bool exitRequested_ = false;
     bool headless_ = false;
     SwipeDetector swipes_;

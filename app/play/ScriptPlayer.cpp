@@ -1,0 +1,440 @@
+#include "play/ScriptPlayer.h"
+
+#include "tav/Main.h"
+#include "tav/ui/LoadingDialog.h"
+#include "tav/ui/MessageDialog.h"
+#include "zokr/Zo.h"
+#include "zokr/ZoLogger.h"
+#include "zokr/ZoDrawSwitch.h"
+#include "zokr/util/ZoNumber.h"
+
+#include "platform/app/FramePacer.h"
+#include "platform/app/scripted/ScriptedAppRuntime.h"
+#include "platform/app/scripted/ScriptedTextInput.h"
+#include "platform/app/sdl/SdlAppRuntime.h"
+#include "platform/bitmap/PngCodec.h"
+#include "platform/bitmap/TextWatch.h"
+#include "platform/clock/manual/ManualClock.h"
+#include "platform/clock/system/SystemClock.h"
+#include "platform/config/Config.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/http/Http.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include <sys/resource.h>
+
+namespace play {
+
+// ---- the watch ----
+
+void PlayWatch::note(const std::string& what)
+{
+    if (index_.count(what))
+        return;
+    index_[what] = problems_.size();
+    problems_.push_back({what, line_});
+}
+
+std::string PlayWatch::unresolvedKey(const std::string& text)
+{
+    // A key is lower-case words joined by dots ("zone.rank.title"); a question in a sentence
+    // ("Quit?") or a price ("?100") is not one.
+    for (size_t at = text.find('?'); at != std::string::npos; at = text.find('?', at + 1)) {
+        size_t end = at + 1;
+        bool dotted = false;
+        while (end < text.size()) {
+            const char c = text[end];
+            if (c == '.' && end + 1 < text.size() && std::isalnum(static_cast<unsigned char>(text[end + 1])))
+                dotted = true;
+            else if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+                break;
+            ++end;
+        }
+        if (dotted && std::islower(static_cast<unsigned char>(text[at + 1])))
+            return text.substr(at, end - at);
+    }
+    return {};
+}
+
+bool PlayWatch::isErrorLine(const std::string& line)
+{
+    // What the program's layers write when something a player would notice went wrong: a file
+    // that did not load, a screen that is not there, an exception in a frame, a refused reply.
+    static const std::array<const char*, 12> signs{
+        "loadErrorOccurred", "loadSecurityErrorOccurred", "RsrcManager: ", "ZoStateFactory: ", "Error", "error:",
+        "Main setup error", "exception", "failed", "cannot ", "is not there", "refused",
+    };
+    return std::any_of(signs.begin(), signs.end(), [&](const char* sign) { return line.find(sign) != std::string::npos; });
+}
+
+void PlayWatch::logLine(const std::string& line)
+{
+    if (isErrorLine(line))
+        note("the log: " + line.substr(0, 300));
+}
+
+void PlayWatch::textDrawn(const std::string& text)
+{
+    const std::string key = unresolvedKey(text);
+    if (!key.empty())
+        note("a text drawn as its key: " + key);
+}
+
+// ---- the player ----
+
+namespace {
+
+using plat::AppEvent;
+using plat::AppEventType;
+
+std::string shortName(std::string name)
+{
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+bool isErrorKind(int kind)
+{
+    using tav::MessageDialog;
+    return kind == MessageDialog::TYPE_ERROR || kind == MessageDialog::TYPE_CONNECTION_ERROR
+        || kind == MessageDialog::TYPE_CONNECTION_ERROR_ATLOGIN || kind == MessageDialog::TYPE_CONNECTION_ERROR_DOWNLOAD
+        || kind == MessageDialog::TYPE_CONNECTION_ERROR_ATTOVAONELLOGIN
+        || kind == MessageDialog::TYPE_NETWORK_CONNECTION_ERROR;
+}
+
+class Session {
+public:
+    Session(const ScriptPlayer::Options& options, PlayWatch& watch, plat::ManualClock& clock,
+            plat::ScriptedAppRuntime& runtime, plat::ScriptedTextInput& keyboard)
+        : options_(options), watch_(watch), clock_(clock), runtime_(runtime), keyboard_(keyboard)
+    {
+    }
+
+    // False when the play cannot go on (a wait that ran out).
+    bool play(const std::vector<PlayStep>& steps)
+    {
+        for (const PlayStep& step : steps) {
+            watch_.setLine(step.line);
+            if (!playStep(step))
+                return false;
+        }
+        return true;
+    }
+
+    void frame()
+    {
+        settleNetwork();
+        deliver(AppEvent::frame(), ScriptPlayer::FRAME_MS);
+        checkStates();
+    }
+
+    void shot(const std::string& name)
+    {
+        plat::GpuContext* gpu = zokr::Zo::context();
+        if (!gpu)
+            return;
+        const int backWidth = zokr::ZoNumber::toInt32(tav::Main::FIXED_WIDTH * zokr::Zo::zoom());
+        const int backHeight = zokr::ZoNumber::toInt32(tav::Main::FIXED_HEIGHT * zokr::Zo::zoom());
+        plat::Bitmap picture(backWidth, backHeight);
+        picture.pixels() = gpu->readBackBuffer();
+        if (picture.width() != tav::Main::FIXED_WIDTH)
+            picture = picture.scaled(tav::Main::FIXED_WIDTH, tav::Main::FIXED_HEIGHT);
+        plat::PngCodec::writeFile((options_.shots / (name + ".png")).string(), picture);
+    }
+
+    std::string topName() const
+    {
+        const auto& states = zokr::Zo::states();
+        return states.empty() ? "none" : shortName(states.back()->className());
+    }
+
+private:
+    bool playStep(const PlayStep& step)
+    {
+        using Kind = PlayStep::Kind;
+        switch (step.kind) {
+        case Kind::Tap:
+            deliver(AppEvent::pointer(AppEventType::PointerDown, step.x, step.y));
+            framesFor(96);
+            deliver(AppEvent::pointer(AppEventType::PointerUp, step.x, step.y));
+            frame();
+            return true;
+        case Kind::Drag: {
+            deliver(AppEvent::pointer(AppEventType::PointerDown, step.x, step.y));
+            frame();
+            const int moves = std::max(1, int(step.ms / ScriptPlayer::FRAME_MS));
+            for (int i = 1; i <= moves; ++i) {
+                const float f = float(i) / float(moves);
+                deliver(AppEvent::pointer(AppEventType::PointerMove, step.x + (step.x2 - step.x) * f,
+                                          step.y + (step.y2 - step.y) * f));
+                frame();
+            }
+            deliver(AppEvent::pointer(AppEventType::PointerUp, step.x2, step.y2));
+            frame();
+            return true;
+        }
+        case Kind::Key:
+            deliver(AppEvent::key(AppEventType::KeyDown, step.keyCode));
+            frame();
+            deliver(AppEvent::key(AppEventType::KeyUp, step.keyCode));
+            frame();
+            return true;
+        case Kind::Type:
+            if (!keyboard_.target())
+                watch_.note("type: no text field takes the keyboard on " + topName());
+            keyboard_.type(step.text);
+            frame();
+            return true;
+        case Kind::Submit:
+            if (!keyboard_.target())
+                watch_.note("submit: no text field takes the keyboard on " + topName());
+            keyboard_.pressReturn();
+            frame();
+            return true;
+        case Kind::WaitFrames:
+            for (int i = 0; i < step.count; ++i)
+                frame();
+            return true;
+        case Kind::WaitMs:
+            framesFor(step.ms);
+            return true;
+        case Kind::WaitFor:
+            return waitFor(step);
+        case Kind::Shot:
+            shot(step.text);
+            return true;
+        case Kind::Repeat:
+            return repeat(step);
+        case Kind::Measure:
+            measure(step);
+            return true;
+        }
+        return true;
+    }
+
+    bool waitFor(const PlayStep& step)
+    {
+        const uint32_t start = clock_.millisSinceStart();
+        while (!onTop(step.text)) {
+            if (clock_.millisSinceStart() - start > step.ms) {
+                stop("wait-for " + step.text + ": after " + std::to_string(step.ms / 1000) + " s the top is " + topName());
+                return false;
+            }
+            frame();
+        }
+        return true;
+    }
+
+    bool repeat(const PlayStep& step)
+    {
+        for (int round = 0; round < step.count; ++round) {
+            if (onTop(step.text))
+                return true;
+            if (!play(step.body))
+                return false;
+            watch_.setLine(step.line);
+        }
+        if (onTop(step.text))
+            return true;
+        stop("until " + step.text + ": after " + std::to_string(step.count) + " rounds the top is " + topName());
+        return false;
+    }
+
+    // The process's CPU time (every thread: the software rasteriser draws on several) over the
+    // wall time of `ms` of frames at the frame rate, sleeping in between as the runtime does.
+    double coresUsed(uint32_t ms, bool drawn)
+    {
+        zokr::ZoDrawSwitch::drawsFrames = drawn;
+        const plat::SystemClock wall;
+        plat::FramePacer pacer(tav::Main::FRAME_RATE, wall.millisSinceStart());
+        const uint32_t start = wall.millisSinceStart();
+        const double cpuStart = cpuSeconds();
+        while (wall.millisSinceStart() - start < ms) {
+            if (const uint32_t wait = pacer.take(wall.millisSinceStart()))
+                std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+            else
+                frame();
+        }
+        zokr::ZoDrawSwitch::drawsFrames = true;
+        return (cpuSeconds() - cpuStart) / ((wall.millisSinceStart() - start) / 1000.0);
+    }
+
+    void measure(const PlayStep& step)
+    {
+        const double window = coresUsed(step.ms, true);
+        const double headless = coresUsed(step.ms, false);
+        std::ofstream out(options_.shots / "measures.txt", std::ios::app);
+        out << step.text << " top " << topName() << " window-cores " << window << " headless-cores " << headless
+            << " rss-mb " << residentMegabytes() << "\n";
+    }
+
+    static double cpuSeconds()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+
+    static long residentMegabytes()
+    {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0)
+                return std::strtol(line.c_str() + 6, nullptr, 10) / 1024;
+        return -1;
+    }
+
+    void stop(const std::string& why)
+    {
+        watch_.note(why);
+        shot("stopped-at-line-" + std::to_string(watchLine()));
+    }
+
+    int watchLine() const { return watch_.problems().empty() ? 0 : watch_.problems().back().line; }
+
+    bool onTop(const std::string& classes) const
+    {
+        const std::string top = topName();
+        std::istringstream names(classes);
+        for (std::string name; std::getline(names, name, '|');)
+            if (name == top)
+                return true;
+        return false;
+    }
+
+    void framesFor(uint32_t ms)
+    {
+        const uint32_t start = clock_.millisSinceStart();
+        do
+            frame();
+        while (clock_.millisSinceStart() - start < ms);
+    }
+
+    // The transfers in flight finish before the program's clock moves on: the play's clock runs
+    // far ahead of the wall, and the client's waits for an answer would otherwise run out while
+    // the loopback server has not yet been scheduled. A transfer that hangs lets the clock go on
+    // after a while, so that the client's own timeout shows.
+    static void settleNetwork()
+    {
+        auto& http = plat::Http::client();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (http.activeCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            http.pump();
+        }
+    }
+
+    void deliver(const AppEvent& event, uint32_t afterMs = 0)
+    {
+        runtime_.at(clock_.millisSinceStart() + afterMs, event);
+        while (!runtime_.finished())
+            if (!tav::Main::pumpEvent())
+                break;
+    }
+
+    void checkStates()
+    {
+        std::set<const void*> seen;
+        for (const auto& state : zokr::Zo::states()) {
+            const tav::MessageDialog* dialog = dynamic_cast<const tav::MessageDialog*>(state.get());
+            if (const auto* loading = dynamic_cast<const tav::LoadingDialog*>(state.get()))
+                dialog = loading->messageDialog().get();
+            if (!dialog || !isErrorKind(dialog->kind()))
+                continue;
+            seen.insert(dialog);
+            if (!dialogs_.count(dialog))
+                watch_.note("an error dialog: " + dialog->message());
+        }
+        dialogs_ = std::move(seen);
+    }
+
+    const ScriptPlayer::Options& options_;
+    PlayWatch& watch_;
+    plat::ManualClock& clock_;
+    plat::ScriptedAppRuntime& runtime_;
+    plat::ScriptedTextInput& keyboard_;
+    std::set<const void*> dialogs_;
+};
+
+std::filesystem::path problemsFile(const ScriptPlayer::Options& options)
+{
+    return options.shots / "problems.txt";
+}
+
+} // namespace
+
+int ScriptPlayer::run(const Options& options)
+{
+    const PlayScript script = PlayScript::load(options.script.string());
+    if (options.part >= script.parts.size())
+        throw PlayScriptError(options.script.string() + " has " + std::to_string(script.parts.size()) + " parts");
+    std::filesystem::create_directories(options.shots);
+    if (options.part == 0)
+        std::filesystem::remove(problemsFile(options));
+
+    PlayWatch watch;
+    std::ofstream log(options.shots / "client.log", options.part == 0 ? std::ios::trunc : std::ios::app);
+    log << "---- part " << options.part + 1 << " of " << options.script.string() << "\n";
+    zokr::ZoLogger::setDebugLogSink([&](const std::string& line) {
+        log << line << '\n';
+        watch.logLine(line);
+    });
+    plat::TextWatch::drawn = [&](const std::string& text) { watch.textDrawn(text); };
+
+    // The canvas is drawn on a hidden window's context; its clock and events are the script's.
+    plat::SdlAppRuntime::Options window;
+    window.headless = true;
+    plat::SdlAppRuntime offscreen(window);
+    const plat::SystemClock wall;
+    plat::ManualClock clock(0, wall.wallMillis(), wall.utcOffsetMillisAt(wall.wallMillis()));
+    plat::ScriptedAppRuntime runtime(clock, offscreen.gpu(),
+                                     {tav::Main::FIXED_WIDTH, tav::Main::FIXED_HEIGHT, tav::Main::FIXED_WIDTH,
+                                      tav::Main::FIXED_HEIGHT});
+    runtime.device() = offscreen.device();
+    if (!script.language.empty()) {
+        runtime.device().languages = {script.language};
+        runtime.device().language = plat::DeviceFacts::primaryLanguage(script.language);
+    }
+    if (!script.edition.empty())
+        plat::Config::instance().set(tav::Main::CONFIG_EDITION, script.edition);
+    auto keyboard = std::make_shared<plat::ScriptedTextInput>();
+    runtime.setTextInput(keyboard);
+
+    tav::Main::start(runtime);
+    Session session(options, watch, clock, runtime, *keyboard);
+    session.frame();
+    const auto& steps = script.parts[options.part];
+    const bool finished = session.play(steps);
+    // What the last steps started shows before the part ends.
+    if (finished)
+        for (int i = 0; i < 30; ++i)
+            session.frame();
+    plat::TextWatch::drawn = nullptr;
+    zokr::ZoLogger::setDebugLogSink(nullptr);
+
+    std::ofstream problems(problemsFile(options), std::ios::app);
+    for (const auto& problem : watch.problems()) {
+        problems << options.script.filename().string() << ":" << problem.line << ": " << problem.what << "\n";
+        std::cerr << "play: " << options.script.filename().string() << ":" << problem.line << ": " << problem.what << "\n";
+    }
+    problems.close();
+    const bool more = options.part + 1 < script.parts.size();
+    std::cerr << "play: part " << options.part + 1 << " of " << script.parts.size() << " "
+              << (finished ? "played through" : "stopped") << " with " << watch.problems().size() << " problem(s); top "
+              << session.topName() << "\n";
+    if (finished && more)
+        return RESTART;
+    return std::filesystem::file_size(problemsFile(options)) == 0 ? 0 : 1;
+}
+
+} // namespace play

@@ -1,0 +1,138 @@
+// The play script's language and what the play's watch takes for a fault.
+#include "play/PlayScript.h"
+#include "play/ScriptPlayer.h"
+
+#include "platform/app/AppEvent.h"
+
+#include <gtest/gtest.h>
+
+using play::PlayScript;
+using play::PlayScriptError;
+using play::PlayStep;
+using play::PlayWatch;
+
+TEST(PlayScript, ReadsEveryCommandWithItsDefaultsAndSplitsAtRestarts)
+{
+    const PlayScript script = PlayScript::parse(R"(# a new player
+edition publisher
+language en-GB
+scenario garage-open.json
+wait-for TitleGameState
+tap 568 400
+drag 100 580 420 300
+drag 10 20 30 40 1.5s
+key back
+key F3
+type Nova Ray
+submit
+wait 30 frames
+wait 500ms
+wait-for WorldGameState|TalkEventState 2s
+shot title
+until RewardDialog|LoseDialog 40
+  drag 1 2 3 4
+  wait 1s
+end
+
+restart
+shot again
+measure idle-world 3s
+)", "t.play");
+    ASSERT_EQ(script.parts.size(), 2u);
+    EXPECT_EQ(script.edition, "publisher");
+    EXPECT_EQ(script.language, "en-GB");
+    EXPECT_EQ(script.scenario, "garage-open.json");
+    const auto& steps = script.parts[0];
+    ASSERT_EQ(steps.size(), 13u);
+    using Kind = PlayStep::Kind;
+    EXPECT_EQ(steps[0].kind, Kind::WaitFor);
+    EXPECT_EQ(steps[0].text, "TitleGameState");
+    EXPECT_EQ(steps[0].ms, PlayScript::DEFAULT_WAIT_MS);
+    EXPECT_EQ(steps[1].kind, Kind::Tap);
+    EXPECT_EQ(steps[1].x, 568);
+    EXPECT_EQ(steps[1].line, 6);
+    EXPECT_EQ(steps[2].ms, PlayScript::DEFAULT_DRAG_MS);
+    EXPECT_EQ(steps[3].ms, 1500u);
+    EXPECT_EQ(steps[3].y2, 40);
+    EXPECT_EQ(steps[4].keyCode, plat::AppEvent::KEY_BACK);
+    EXPECT_EQ(steps[5].keyCode, 114u);
+    EXPECT_EQ(steps[6].text, "Nova Ray");
+    EXPECT_EQ(steps[7].kind, Kind::Submit);
+    EXPECT_EQ(steps[8].count, 30);
+    EXPECT_EQ(steps[9].ms, 500u);
+    EXPECT_EQ(steps[10].text, "WorldGameState|TalkEventState");
+    EXPECT_EQ(steps[10].ms, 2000u);
+    EXPECT_EQ(steps[11].text, "01-title");
+    EXPECT_EQ(steps[12].kind, Kind::Repeat);
+    EXPECT_EQ(steps[12].count, 40);
+    EXPECT_EQ(steps[12].body.size(), 2u);
+    // Shots are numbered over the whole script, so that the folder lists them in play order.
+    EXPECT_EQ(script.parts[1].at(0).text, "02-again");
+    EXPECT_EQ(script.parts[1].at(1).kind, Kind::Measure);
+    EXPECT_EQ(script.parts[1].at(1).ms, 3000u);
+}
+
+TEST(PlayScript, NamesTheLineAndTheFaultOfALineItCannotRead)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap 1", "t.play:1: usage: tap X Y"},
+        {"\n\ntap one 2", "t.play:3: \"one\" is not a number"},
+        {"drag 1 2 3 4 fast", "t.play:1: \"fast\" is not a time (500ms, 2s)"},
+        {"key hyperspace", "t.play:1: no key is named \"hyperspace\""},
+        {"wait 3 apples", "t.play:1: usage: wait N frames | wait TIME"},
+        {"wait 2.5 frames", "t.play:1: wait needs a whole number of frames"},
+        {"wait-for Title-State", "t.play:1: \"Title-State\" is not a state class (or classes joined by |)"},
+        {"shot a/b", "t.play:1: a shot's name has only letters, digits, - and _"},
+        {"until X\ntap 1 2", "t.play:1: until without end"},
+        {"until X\nend", "t.play:1: until with nothing to repeat"},
+        {"until X\nrestart\nend", "t.play:2: restart inside until"},
+        {"end", "t.play:1: end without until"},
+        {"type", "t.play:1: usage: type TEXT"},
+        {"jump 3", "t.play:1: unknown command \"jump\""},
+        {"edition trial", "t.play:1: usage: edition home|publisher"},
+        {"tap 1 2\nlanguage en-US", "t.play:2: language belongs before the first step"},
+    };
+    for (const Case& c : cases) {
+        try {
+            PlayScript::parse(c.text, "t.play");
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const PlayScriptError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message) << c.text;
+        }
+    }
+}
+
+TEST(PlayWatch, TakesRawKeysAndErrorLinesForFaultsAndLeavesOrdinaryTextAlone)
+{
+    struct Case {
+        const char* text;
+        const char* key;
+    };
+    const Case texts[] = {
+        {"?tutorial.battle.selectbotcard", "?tutorial.battle.selectbotcard"},
+        {"Rank: ?zone.rank.title", "?zone.rank.title"},
+        {"Quit the battle?", ""},
+        {"?100 coins", ""},
+        {"Really? Yes.", ""},
+        {"", ""},
+    };
+    for (const Case& c : texts)
+        EXPECT_EQ(PlayWatch::unresolvedKey(c.text), c.key) << c.text;
+
+    PlayWatch watch;
+    watch.setLine(7);
+    watch.textDrawn("?hint.title.2");
+    watch.textDrawn("?hint.title.2");
+    watch.logLine("loadErrorOccurred: 1200 - http://127.0.0.101/rsrc/effect/rob_dead.png - ...");
+    watch.logLine("InitState: switching to TitleGameState");
+    watch.setLine(9);
+    watch.logLine("ZoStateFactory: no state is registered as \"GarageState\"");
+    ASSERT_EQ(watch.problems().size(), 3u);
+    EXPECT_EQ(watch.problems()[0].what, "a text drawn as its key: ?hint.title.2");
+    EXPECT_EQ(watch.problems()[0].line, 7);
+    EXPECT_EQ(watch.problems()[2].line, 9);
+}

@@ -1,0 +1,117 @@
+// The game model's players as a JSON state, so that a stand-in started again knows them.
+#include "GameModel.h"
+
+#include "tav/data/compati/RecordCodec.h"
+
+#include <stdexcept>
+
+namespace standin {
+
+namespace {
+
+using json = nlohmann::json;
+
+// The model's times are on the steady clock, which starts again with the process: the state keeps
+// them on the wall clock, so that the time the server was down counts as it would for a server
+// that kept running (stamina charges, codes expire).
+int64_t wallMillisOf(std::chrono::steady_clock::time_point then)
+{
+    const auto ago = std::chrono::steady_clock::now() - then;
+    return std::chrono::duration_cast<std::chrono::milliseconds>((std::chrono::system_clock::now() - ago).time_since_epoch())
+        .count();
+}
+
+std::chrono::steady_clock::time_point steadyTimeOf(int64_t wallMillis)
+{
+    const auto ago = std::chrono::system_clock::now() - std::chrono::system_clock::time_point(std::chrono::milliseconds(wallMillis));
+    return std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(ago);
+}
+
+template <class Record> std::shared_ptr<Record> recordFrom(const json& value, const std::string& path)
+{
+    auto record = std::make_shared<Record>();
+    record->fromJson(tav::Json::parse(value.dump()), path);
+    return record;
+}
+
+template <class Record> json recordJson(const Record& record)
+{
+    return json::parse(record.toJson().dump());
+}
+
+} // namespace
+
+json GameModel::state() const
+{
+    json players = json::array();
+    for (const auto& [uid, player] : players_) {
+        if (!player.data)
+            continue;
+        json follows = json::array();
+        for (const auto& follow : player.follows)
+            if (follow)
+                follows.push_back(recordJson(*follow));
+        players.push_back({{"uid", uid},
+                           {"uiid", player.uiid},
+                           {"data", recordJson(*player.data)},
+                           {"follows", follows},
+                           {"sentMails", player.sentMails},
+                           {"rescueRequests", player.rescueRequests},
+                           {"retriesUsed", player.retriesUsed},
+                           {"staminaSinceMs", wallMillisOf(player.staminaSince)},
+                           {"presentDays", player.presentDays},
+                           {"presentGiven", player.presentGiven},
+                           {"nextUniqueKey", player.nextUniqueKey},
+                           {"friendsSeeded", player.friendsSeeded}});
+    }
+    json codes = json::object();
+    for (const auto& [code, issued] : codes_)
+        codes[code] = {{"uid", issued.uid}, {"salt", issued.salt}, {"passwordHash", issued.passwordHash},
+                       {"issuedMs", wallMillisOf(issued.issued)}};
+    return {{"nextUid", nextUid_}, {"issued", issued_}, {"seeded", seeded_},
+            {"players", players}, {"codes", codes}, {"links", links_}, {"redeemedOrders", redeemedOrders_}};
+}
+
+void GameModel::restore(const json& state)
+{
+    if (!state.is_object() || !state.value("players", json()).is_array())
+        throw std::runtime_error("the state has no players");
+    std::map<int32_t, Player> players;
+    std::map<std::string, int32_t> devices;
+    for (const json& entry : state["players"]) {
+        Player player;
+        player.uid = entry.at("uid").get<int32_t>();
+        player.uiid = entry.at("uiid").get<std::string>();
+        const std::string path = "state.players[" + std::to_string(player.uid) + "]";
+        player.data = recordFrom<tav::UserData>(entry.at("data"), path + ".data");
+        for (const json& follow : entry.value("follows", json::array()))
+            player.follows.push_back(recordFrom<tav::UserProfileData>(follow, path + ".follows"));
+        player.sentMails = entry.value("sentMails", player.sentMails);
+        player.rescueRequests = entry.value("rescueRequests", player.rescueRequests);
+        player.retriesUsed = entry.value("retriesUsed", 0);
+        player.staminaSince = steadyTimeOf(entry.value("staminaSinceMs", wallMillisOf(player.staminaSince)));
+        player.presentDays = entry.value("presentDays", 0);
+        player.presentGiven = entry.value("presentGiven", false);
+        player.nextUniqueKey = entry.value("nextUniqueKey", player.nextUniqueKey);
+        player.friendsSeeded = entry.value("friendsSeeded", false);
+        devices[player.uiid] = player.uid;
+        players[player.uid] = std::move(player);
+    }
+    std::map<std::string, IssuedCode> codes;
+    const json storedCodes = state.value("codes", json::object());
+    for (const auto& [code, issued] : storedCodes.items())
+        codes[code] = IssuedCode{issued.at("uid").get<int32_t>(), issued.at("salt").get<std::string>(),
+                                 issued.at("passwordHash").get<std::string>(),
+                                 steadyTimeOf(issued.at("issuedMs").get<int64_t>())};
+    players_ = std::move(players);
+    devices_ = std::move(devices);
+    codes_ = std::move(codes);
+    issued_ = state.value("issued", std::set<std::string>{});
+    links_ = state.value("links", std::map<std::string, int32_t>{});
+    seeded_ = state.value("seeded", false);
+    // A store order credited before the restart stays credited: a resent receipt pays once.
+    redeemedOrders_ = state.value("redeemedOrders", std::set<std::string>{});
+    nextUid_ = state.value("nextUid", int32_t(players_.empty() ? 1 : players_.rbegin()->first + 1));
+}
+
+} // namespace standin
