@@ -136,7 +136,7 @@ public:
                 continue;
             }
             if (line.words[0] == "end")
-                fail(name_, line.number, "end without until");
+                fail(name_, line.number, "end without until or repeat");
             if (line.words[0] == "edition" || line.words[0] == "language" || line.words[0] == "scenario") {
                 setting(line, result);
                 continue;
@@ -229,8 +229,10 @@ private:
             step.ms = durationOf(name_, line, line.words[2]);
         } else if (command == "until") {
             untilStep(line, step);
+        } else if (command == "repeat") {
+            repeatStep(line, step);
         } else if (command == "restart") {
-            fail(name_, line.number, "restart inside until");
+            fail(name_, line.number, "restart inside until or repeat");
         } else {
             fail(name_, line.number, "unknown command \"" + command + "\"");
         }
@@ -267,14 +269,32 @@ private:
                 fail(name_, line.number, "until needs a whole number of rounds");
             step.count = int(n);
         }
+        bodyOf(line, step);
+    }
+
+    // repeat N  ...  end: the body N times over, e.g. a stage played again and again.
+    void repeatStep(const Line& line, PlayStep& step)
+    {
+        expectWords(name_, line, 1, 1, "repeat ROUNDS ... end");
+        step.kind = PlayStep::Kind::Repeat;
+        const float n = numberOf(name_, line, line.words[1]);
+        if (n < 1 || n != float(int(n)))
+            fail(name_, line.number, "repeat needs a whole number of rounds");
+        step.count = int(n);
+        bodyOf(line, step);
+    }
+
+    void bodyOf(const Line& line, PlayStep& step)
+    {
+        const std::string& command = line.words[0];
         while (at_ < lines_.size() && lines_[at_].words[0] != "end")
             step.body.push_back(this->step());
         if (at_ == lines_.size())
-            fail(name_, line.number, "until without end");
+            fail(name_, line.number, command + " without end");
         expectWords(name_, lines_[at_], 0, 0, "end");
         ++at_;
         if (step.body.empty())
-            fail(name_, line.number, "until with nothing to repeat");
+            fail(name_, line.number, command + " with nothing to repeat");
     }
 
     std::vector<Line> lines_;

@@ -20,7 +20,8 @@ struct PlayStep {
         WaitMs,     // ms
         WaitFor,    // text: a state class on top within ms
         Shot,       // text: the file name
-        Repeat,     // text: the class that ends the loop, count: at most this many rounds, body
+        Repeat,     // text: the class that ends the loop, count: at most this many rounds, body;
+                    // without a class, the body exactly count times
         Measure,    // text: the name; ms of frames at the frame rate on the wall clock, as a window
                     // draws them and as a headless run does, with the share of a core each took
     };

@@ -236,14 +236,15 @@ private:
 
     bool repeat(const PlayStep& step)
     {
+        const bool untilClass = !step.text.empty();
         for (int round = 0; round < step.count; ++round) {
-            if (onTop(step.text))
+            if (untilClass && onTop(step.text))
                 return true;
             if (!play(step.body))
                 return false;
             watch_.setLine(step.line);
         }
-        if (onTop(step.text))
+        if (!untilClass || onTop(step.text))
             return true;
         stop("until " + step.text + ": after " + std::to_string(step.count) + " rounds the top is " + topName());
         return false;

@@ -33,6 +33,12 @@ until RewardDialog|LoseDialog 40
   drag 1 2 3 4
   wait 1s
 end
+repeat 9
+  tap 160 395
+  until WorldGameState 5
+    tap 568 320
+  end
+end
 
 restart
 shot again
@@ -43,7 +49,7 @@ measure idle-world 3s
     EXPECT_EQ(script.language, "en-GB");
     EXPECT_EQ(script.scenario, "garage-open.json");
     const auto& steps = script.parts[0];
-    ASSERT_EQ(steps.size(), 13u);
+    ASSERT_EQ(steps.size(), 14u);
     using Kind = PlayStep::Kind;
     EXPECT_EQ(steps[0].kind, Kind::WaitFor);
     EXPECT_EQ(steps[0].text, "TitleGameState");
@@ -66,6 +72,14 @@ measure idle-world 3s
     EXPECT_EQ(steps[12].kind, Kind::Repeat);
     EXPECT_EQ(steps[12].count, 40);
     EXPECT_EQ(steps[12].body.size(), 2u);
+    // A repeat without a class runs its body its number of times; loops nest.
+    EXPECT_EQ(steps[13].kind, Kind::Repeat);
+    EXPECT_EQ(steps[13].text, "");
+    EXPECT_EQ(steps[13].count, 9);
+    ASSERT_EQ(steps[13].body.size(), 2u);
+    EXPECT_EQ(steps[13].body[1].kind, Kind::Repeat);
+    EXPECT_EQ(steps[13].body[1].text, "WorldGameState");
+    EXPECT_EQ(steps[13].body[1].body.size(), 1u);
     // Shots are numbered over the whole script, so that the folder lists them in play order.
     EXPECT_EQ(script.parts[1].at(0).text, "02-again");
     EXPECT_EQ(script.parts[1].at(1).kind, Kind::Measure);
@@ -89,8 +103,11 @@ TEST(PlayScript, NamesTheLineAndTheFaultOfALineItCannotRead)
         {"shot a/b", "t.play:1: a shot's name has only letters, digits, - and _"},
         {"until X\ntap 1 2", "t.play:1: until without end"},
         {"until X\nend", "t.play:1: until with nothing to repeat"},
-        {"until X\nrestart\nend", "t.play:2: restart inside until"},
-        {"end", "t.play:1: end without until"},
+        {"until X\nrestart\nend", "t.play:2: restart inside until or repeat"},
+        {"end", "t.play:1: end without until or repeat"},
+        {"repeat 2\ntap 1 2", "t.play:1: repeat without end"},
+        {"repeat 0\ntap 1 2\nend", "t.play:1: repeat needs a whole number of rounds"},
+        {"repeat\ntap 1 2\nend", "t.play:1: usage: repeat ROUNDS ... end"},
         {"type", "t.play:1: usage: type TEXT"},
         {"jump 3", "t.play:1: unknown command \"jump\""},
         {"edition trial", "t.play:1: usage: edition home|publisher"},

@@ -95,7 +95,8 @@ std::vector<nlohmann::json> StandinProcess::requests(const std::string& servlet)
     std::ifstream in(logFile_);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty())
+        // A last line without its newline is still being written by the running stand-in.
+        if (line.empty() || in.eof())
             continue;
         auto entry = nlohmann::json::parse(line);
         if (servlet.empty() || entry.value("servlet", "") == servlet)
