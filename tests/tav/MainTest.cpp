@@ -17,6 +17,8 @@
 #include "tav/ports/SystemBrowserHook.h"
 #include "tav/battle/BattleGameState.h"
 #include "tav/battle/SingleBattleArranger.h"
+#include "tav/garage/GarageGameState.h"
+#include "tav/garage/RoboPanel.h"
 #include "tav/title/TitleGameState.h"
 #include "tav/world/ArrivalChain.h"
 #include "tav/world/ChallengeCubeState.h"
@@ -135,7 +137,7 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
 
     // Every seat of every registered screen is filled, but for the screens of folders not built
     // yet, which the screens log and pass by.
-    const std::set<std::string> notBuiltYet = {"GarageGameState",   "MatchBattleState",      "GachaState",
+    const std::set<std::string> notBuiltYet = {"RoboCombineState",  "MatchBattleState",      "GachaState",
                                                "UpgradeState",      "RaidBattleState",       "PresentListDialog",
                                                "FriendDialog",      "GuildDialog",           "GuildAffiliationDialog",
                                                "MissionListDialog", "BoostShopDialog",       "LessMoneyDialog",

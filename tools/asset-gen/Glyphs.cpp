@@ -26,7 +26,8 @@ const std::map<std::string, Tone>& tones()
         {"lock", {0xFF5B6B82, true}},     {"unlock", {0xFF8A9AB2, true}},   {"clock", {0xFF2F80ED, true}},
         {"mail", {0xFF2F80ED, true}},     {"present", {0xFFE94B6A, true}},  {"gear", {0xFF5B6B82, true}},
         {"flag", {0xFF9B51E0, true}},     {"bell", {0xFFF2994A, true}},     {"book", {0xFF27AE60, true}},
-        {"back", {0xFF5B6B82, true}},     {"sound", {0xFF2F80ED, true}},    {"mute", {0xFF828282, true}},
+        {"back", {0xFF5B6B82, true}},     {"next", {0xFFF2C230, false}},
+        {"prev", {0xFFF2C230, false}},    {"sound", {0xFF2F80ED, true}},    {"mute", {0xFF828282, true}},
         {"question", {0xFF2F80ED, true}}, {"plus", {0xFF35B24A, true}},     {"close", {0xFFE03A3A, true}},
         {"pause", {0xFF1F2A44, true}},    {"forward", {0xFF1F2A44, true}},  {"bulb", {0xFFF2C230, true}},
         {"wing", {0xFF56CCF2, true}},     {"cards", {0xFF2D9CDB, true}},    {"missile", {0xFFEB5757, true}},
@@ -159,7 +160,11 @@ bool Glyphs::draw(Paint& p, const std::string& g, double cx, double cy, double r
     } else if (g == "book") {
         p.roundRect(cx - r * 0.75, cy - r * 0.6, r * 0.72, r * 1.2, r * 0.08, c);
         p.roundRect(cx + r * 0.03, cy - r * 0.6, r * 0.72, r * 1.2, r * 0.08, c);
-    } else if (g == "back") {
+    } else if (g == "next") {
+        p.polygon({{cx + r * 0.8, cy}, {cx, cy - r * 0.7}, {cx, cy - r * 0.3}, {cx - r * 0.75, cy - r * 0.3},
+                   {cx - r * 0.75, cy + r * 0.3}, {cx, cy + r * 0.3}, {cx, cy + r * 0.7}},
+                  c);
+    } else if (g == "back" || g == "prev") {
         p.polygon({{cx - r * 0.8, cy}, {cx, cy - r * 0.7}, {cx, cy - r * 0.3}, {cx + r * 0.75, cy - r * 0.3},
                    {cx + r * 0.75, cy + r * 0.3}, {cx, cy + r * 0.3}, {cx, cy + r * 0.7}},
                   c);

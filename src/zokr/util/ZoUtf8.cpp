@@ -76,6 +76,21 @@ std::string ZoUtf8::encode(const std::vector<char32_t>& codePoints)
     return out;
 }
 
+std::u16string ZoUtf8::toUtf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (char32_t cp : decode(text)) {
+        if (cp < 0x10000) {
+            out += char16_t(cp);
+        } else {
+            out += char16_t(0xD800 + ((cp - 0x10000) >> 10));
+            out += char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
 size_t ZoUtf8::utf16Length(std::string_view text)
 {
     size_t units = 0;

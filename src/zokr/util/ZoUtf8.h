@@ -16,6 +16,8 @@ struct ZoUtf8 {
     static std::string encode(const std::vector<char32_t>& codePoints);
     // Code points above U+FFFF count two, as in UTF-16.
     static size_t utf16Length(std::string_view text);
+    // The text in UTF-16 units, so that texts compare as the server orders them.
+    static std::u16string toUtf16(std::string_view text);
     // The longest prefix of at most `units` UTF-16 units, never splitting a code point.
     static std::string prefixByUtf16(std::string_view text, size_t units);
 };

@@ -1,0 +1,221 @@
+// The garage's card list on the CPU over the sample game: one stock card composed (target 1 ms),
+// a page of 30 cards built, loaded and refreshed with their textures uploaded (target 40 ms, on a
+// player's action, not per frame), and 1,000 owned robos sorted with each of the ten comparators
+// (target 2 ms each, the UTF-16 name order included).
+#include "tav/common/RsrcManager.h"
+#include "tav/data/DataStorage.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/ByteBuffer.h"
+#include "tav/data/compati/CompatibleDataIO.h"
+#include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/RoboData.h"
+#include "tav/data/compati/RoboDef.h"
+#include "tav/data/compati/RuleDef.h"
+#include "tav/data/compati/UserData.h"
+#include "tav/garage/CardListContainer.h"
+#include "tav/garage/CardListSortContainer.h"
+#include "tav/garage/StockCardSprite.h"
+#include "tav/garage/StockCardSpriteData.h"
+#include "tav/ports/CommonUICardArt.h"
+#include "tav/ports/GameRsrcData.h"
+#include "tav/ports/MessageDialogRsrcShell.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/UiPorts.h"
+
+#include "zokr/Zo.h"
+#include "zokr/ZoGroup.h"
+#include "zokr/ZoLogger.h"
+#include "zokr/ZoState.h"
+#include "zokr/render/ZoCache.h"
+
+#include "platform/app/scripted/ScriptedAppRuntime.h"
+#include "platform/clock/manual/ManualClock.h"
+#include "platform/gpu/recording/RecordingGpuContext.h"
+#include "platform/store/FileBytes.h"
+#include "platform/store/PackagedFiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int OWNED = 1000;
+constexpr int PAGE = 30;
+
+struct SizedPictures : tav::PackagedUiAssets {
+    void loadUI(const std::string&, PictureCallback cb) override { cb(std::make_shared<plat::Bitmap>(60, 28, 0xFF507090)); }
+    void loadLocaleUI(const std::string&, PictureCallback cb) override
+    {
+        cb(std::make_shared<plat::Bitmap>(90, 30, 0xFF905070));
+    }
+    std::optional<plat::Bitmap> readBuiltIn(const std::string&) override { return plat::Bitmap(48, 48, 0xFF808080); }
+};
+
+// A player owning OWNED robos of the sample game's kinds, at levels and times that vary.
+std::shared_ptr<tav::UserData> player()
+{
+    auto data = std::make_shared<tav::UserData>();
+    data->uid = 1;
+    data->maxRobos = OWNED;
+    std::vector<int32_t> kinds;
+    for (const auto& [id, def] : tav::GameSetting::def->roboTable)
+        if (def)
+            kinds.push_back(id);
+    std::mt19937 random(11);
+    for (int key = 1; key <= OWNED; ++key) {
+        auto robo = std::make_shared<tav::RoboData>();
+        robo->uniqueKey = key;
+        robo->roboId = kinds[size_t(random() % kinds.size())];
+        robo->level = int32_t(1 + random() % 40);
+        robo->acquiredTime = double(random() % 100000);
+        data->roboMap.set(key, robo);
+    }
+    return data;
+}
+
+struct Scene {
+    plat::ManualClock clock;
+    plat::RecordingGpuContext gpu;
+    plat::ScriptedAppRuntime runtime{clock, &gpu};
+    std::shared_ptr<zokr::ZoState> screen = std::make_shared<zokr::ZoState>();
+    std::shared_ptr<zokr::ZoGroup> light = std::make_shared<zokr::ZoGroup>();
+    std::shared_ptr<zokr::ZoGroup> over = std::make_shared<zokr::ZoGroup>();
+
+    Scene()
+    {
+        zokr::Zo::resetForTests();
+        zokr::ZoCache::resetForTests();
+        zokr::ZoLogger::setDebugLogSink([](const std::string&) {});
+        plat::PackagedFiles::setRootForTests(std::filesystem::path(STRELL_RSRC_DIR).parent_path());
+        tav::RsrcManager::install({std::make_shared<tav::GameRsrcData>(), std::make_shared<tav::MessageDialogRsrcShell>(),
+                                   std::make_shared<tav::CommonUICardArt>()});
+        tav::UiPorts::assets = std::make_shared<SizedPictures>();
+        tav::ByteBuffer buffer(plat::FileBytes::read(std::filesystem::path(STRELL_RSRC_DIR) / "setting" / "0.dat"));
+        tav::GameSetting::def = tav::CompatibleDataIO::read(buffer).recordAs<tav::GameDef>();
+        tav::GameSetting::def->rule->maxShowCardNum = PAGE;
+        tav::UserDataWrapper::init(player());
+        tav::DataStorage::makeLocalData();
+        zokr::ZoOptions options;
+        options.width = 1136;
+        options.height = 640;
+        options.initialState = [this] { return screen; };
+        zokr::Zo::start(runtime, options);
+        tav::CommonUIDesc::init();
+        screen->add(light);
+        screen->add(over);
+    }
+    ~Scene()
+    {
+        screen.reset();
+        tav::UiPorts::resetForTests();
+        tav::UserDataWrapper::resetForTests();
+        tav::GameSetting::resetForTests();
+        tav::DataStorage::resetForTests();
+        tav::RsrcManager::resetForTests();
+        zokr::Zo::resetForTests();
+        zokr::ZoCache::resetForTests();
+        zokr::ZoLogger::setDebugLogSink(nullptr);
+    }
+    void frame()
+    {
+        clock.advance(16);
+        zokr::Zo::frame();
+    }
+    std::shared_ptr<tav::CardListContainer> list()
+    {
+        auto made = std::make_shared<tav::CardListContainer>(light, over, nullptr);
+        tav::CardListContainer::Answers answers;
+        answers.isOrganized = [](int32_t key) { return key % 7 == 0; };
+        answers.isFavorite = [](int32_t key) { return key % 5 == 0; };
+        made->init(std::move(answers), tav::CardListSortContainer::sortHandlerCostDescending);
+        return made;
+    }
+};
+
+void BM_StockCardComposed(benchmark::State& state)
+{
+    Scene scene;
+    auto card = std::make_shared<tav::StockCardSprite>(scene.light, scene.over, nullptr);
+    card->setup(tav::UserDataWrapper::wrapper.getRoboWrapper(1), nullptr, false);
+    scene.screen->add(card);
+    for (int i = 0; i < 600 && !card->isLoaded(); ++i)
+        scene.frame();
+    if (!card->isLoaded()) {
+        state.SkipWithError("the card did not load");
+        return;
+    }
+    bool organized = false;
+    for (auto _ : state) {
+        organized = !organized;
+        card->setCardDragDisabled(organized, false, organized, true, !organized, -1);
+    }
+}
+BENCHMARK(BM_StockCardComposed)->Unit(benchmark::kMicrosecond);
+
+void BM_CardPageBuiltAndUploaded(benchmark::State& state)
+{
+    Scene scene;
+    auto list = scene.list();
+    scene.screen->add(list);
+    list->setup();
+    for (int i = 0; i < 600 && !list->isLoaded(); ++i)
+        scene.frame();
+    uint32_t uploads = 0;
+    size_t pages = 0;
+    for (auto _ : state) {
+        const uint32_t before = scene.gpu.uploads();
+        list->movePage(false);
+        int frames = 0;
+        while (!list->isLoaded() && frames++ < 600)
+            scene.frame();
+        scene.frame();
+        uploads += scene.gpu.uploads() - before;
+        ++pages;
+    }
+    state.counters["cards"] = double(list->pageCards().size());
+    state.counters["uploads_per_page"] = double(uploads) / double(std::max<size_t>(pages, 1));
+}
+BENCHMARK(BM_CardPageBuiltAndUploaded)->Unit(benchmark::kMillisecond);
+
+void sortWith(benchmark::State& state, int type, bool descending)
+{
+    Scene scene;
+    std::vector<std::shared_ptr<tav::StockCardSpriteData>> records;
+    for (const auto& [key, record] : tav::UserDataWrapper::data->roboMap) {
+        auto data = std::make_shared<tav::StockCardSpriteData>(nullptr, nullptr, nullptr, false);
+        data->init(record, false);
+        records.push_back(data);
+    }
+    const auto comparator = tav::CardListSortContainer::comparator(type, descending);
+    std::mt19937 random(3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::shuffle(records.begin(), records.end(), random);
+        state.ResumeTiming();
+        std::stable_sort(records.begin(), records.end(),
+                         [comparator](const auto& a, const auto& b) { return comparator(*a, *b) < 0; });
+        benchmark::DoNotOptimize(records.data());
+    }
+    state.counters["robos"] = double(records.size());
+}
+
+const bool registered = [] {
+    const char* names[] = {"Cost", "Name", "Level", "Grade", "New"};
+    for (int type = 0; type < tav::CardListSortContainer::SORT_TYPES; ++type)
+        for (bool descending : {false, true})
+            benchmark::RegisterBenchmark(
+                (std::string("BM_Sort1000By") + names[type] + (descending ? "Descending" : "Ascending")).c_str(),
+                [type, descending](benchmark::State& state) { sortWith(state, type, descending); })
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
+
+BENCHMARK_MAIN();

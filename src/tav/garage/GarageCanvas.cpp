@@ -1,0 +1,58 @@
+#include "tav/garage/GarageCanvas.h"
+
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/ScaledBitmap.h"
+#include "tav/ui/UiTextFields.h"
+
+#include "platform/bitmap/Matrix2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tav::garagecanvas {
+
+plat::Bitmap frame(const std::string& builtIn, int corner, int w, int h)
+{
+    const auto image = CommonUIDesc::builtIn(builtIn);
+    if (!image || image->bitmap.empty())
+        return plat::Bitmap(w, h);
+    const plat::Bitmap& source = image->bitmap;
+    const int cx = std::max(0, std::min(corner, (source.width() - 1) / 2));
+    const int cy = std::max(0, std::min(corner, (source.height() - 1) / 2));
+    return ScaledBitmap::createScale9GridBitmapData(source, cx, cy, std::max(1, source.width() - 2 * cx),
+                                                   std::max(1, source.height() - 2 * cy), w, h);
+}
+
+void drawAt(plat::Bitmap& canvas, const plat::Bitmap& picture, double x, double y, double alpha)
+{
+    if (picture.empty())
+        return;
+    plat::DrawOptions options;
+    options.color.alphaMultiplier = alpha;
+    canvas.draw(picture, plat::Matrix2D::translation(std::round(x), std::round(y)), options);
+}
+
+void place(plat::Bitmap& canvas, plat::TextField& field, const std::string& value, double x, double y)
+{
+    UiTextFields::setText(field, value);
+    field.setPosition(std::round(x), std::round(y));
+    field.drawOnto(canvas);
+}
+
+std::shared_ptr<plat::TextField> text(double size, double width, uint32_t color, plat::TextAlign align, bool glow,
+                                      const std::string& font)
+{
+    UiTextStyle style;
+    style.font = font.empty() ? CommonUIDesc::gothicFontName : font;
+    style.size = size;
+    style.width = width;
+    style.color = color;
+    style.align = align;
+    if (glow)
+        style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
+    return UiTextFields::make(style);
+}
+
+plat::Bitmap box(int w, int h, uint32_t argb) { return plat::Bitmap(std::max(w, 0), std::max(h, 0), argb); }
+
+} // namespace tav::garagecanvas

@@ -1,0 +1,28 @@
+// What the garage's widgets and dialogs compose their canvases with: packaged frames sized as
+// 9-slices, pictures and texts placed at a point with an opacity.
+#pragma once
+
+#include "platform/bitmap/Bitmap.h"
+#include "platform/bitmap/TextField.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tav::garagecanvas {
+
+// A packaged frame as a 9-slice of w x h whose corners keep `corner` pixels (fewer on a picture
+// too small for them); a transparent canvas when the picture is missing.
+plat::Bitmap frame(const std::string& builtIn, int corner, int w, int h);
+// The picture's top left at (x, y), rounded to whole pixels.
+void drawAt(plat::Bitmap& canvas, const plat::Bitmap& picture, double x, double y, double alpha = 1);
+// The field's text set and drawn with its top left at (x, y).
+void place(plat::Bitmap& canvas, plat::TextField& field, const std::string& text, double x, double y);
+// A gothic text field, with the kit's black glow unless asked otherwise.
+std::shared_ptr<plat::TextField> text(double size, double width, uint32_t color,
+                                      plat::TextAlign align = plat::TextAlign::LEFT, bool glow = true,
+                                      const std::string& font = "");
+// A box of w x h in that ARGB colour.
+plat::Bitmap box(int w, int h, uint32_t argb);
+
+} // namespace tav::garagecanvas

@@ -1,0 +1,91 @@
+// The detail screen of one owned robo, over the garage or the combine screen: its cut-in, its
+// information panel with the combine, sell and favourite-lock buttons, the profile voice, and the
+// arrows (or a swipe) that step to the previous or next robo of the opener's list. Selling is
+// confirmed here and carried out by the opener; the favourite lock is asked of the server here.
+#pragma once
+
+#include "platform/bitmap/Bitmap.h"
+#include "zokr/ZoState.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace zokr {
+class ZoSprite;
+}
+
+namespace tav {
+
+class FollowPictureSprite;
+class PictureButton;
+class RoboDataWrapper;
+class RoboInfo;
+class UiLoads;
+
+class SwitchButton;
+
+class RoboPanel : public zokr::ZoState {
+public:
+    static constexpr const char* COMBINE_STATE = "RoboCombineState";
+    static constexpr std::array<const char*, 1> SEATS{COMBINE_STATE};
+    static constexpr uint32_t BACKDROP = 0x80000000;
+    static constexpr int CUTIN_SIZE = 640;
+    static constexpr int CUTIN_AREA = 568;
+
+    using NextRobo = std::function<std::shared_ptr<RoboDataWrapper>(const RoboDataWrapper& robo, bool previous)>;
+    using RoboStep = std::function<void(const std::shared_ptr<RoboDataWrapper>& robo)>;
+
+    // What the opener hands over; a panel reached by stepping keeps all of it but the robo.
+    struct Arguments {
+        std::shared_ptr<RoboDataWrapper> robo;
+        bool limitEnabled = false;
+        NextRobo nextRoboFunc;
+        RoboStep processRoboSell;
+        RoboStep processGradeEvolution;
+        bool sellDisable = false;
+        std::function<void(int32_t key)> favoriteCallback;
+    };
+
+    explicit RoboPanel(Arguments arguments);
+    static std::shared_ptr<RoboPanel> show(Arguments arguments);
+
+    bool isLoaded() const override;
+    void create() override;
+    void update() override;
+    void dispose() override;
+    void onGestureSwipe(const zokr::ZoGestureSwipe& event) override;
+
+    // Steps to the robo the opener's list gives; false when it gives none.
+    bool step(bool previous);
+    void close();
+    // What the sell button's state follows on opening.
+    static bool sellEnabledOnOpening(const RoboDataWrapper& robo, bool sellDisable);
+
+    const std::shared_ptr<RoboDataWrapper>& robo() const { return arguments_.robo; }
+    const std::shared_ptr<RoboInfo>& info() const { return info_; }
+    const std::shared_ptr<PictureButton>& closeButton() const { return close_; }
+    const std::shared_ptr<PictureButton>& nextArrow() const { return next_; }
+    const std::shared_ptr<PictureButton>& previousArrow() const { return previous_; }
+    bool sellEnabled() const { return sellEnabled_; }
+
+private:
+    void sell();
+    void lock(const std::shared_ptr<PictureButton>& sell, const std::shared_ptr<SwitchButton>& lock);
+    void combine();
+
+    Arguments arguments_;
+    std::shared_ptr<UiLoads> loads_;
+    std::shared_ptr<RoboInfo> info_;
+    std::shared_ptr<FollowPictureSprite> cutin_;
+    std::shared_ptr<const plat::Bitmap> cutinPicture_;
+    int pending_ = 0;
+    std::shared_ptr<PictureButton> close_;
+    std::shared_ptr<PictureButton> next_;
+    std::shared_ptr<PictureButton> previous_;
+    std::shared_ptr<RoboPanel> stepping_;
+    bool sellEnabled_ = false;
+};
+
+} // namespace tav

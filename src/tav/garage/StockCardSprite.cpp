@@ -1,0 +1,348 @@
+#include "tav/garage/StockCardSprite.h"
+
+#include "tav/data/GameSetting.h"
+#include "tav/data/RoboDataWrapper.h"
+#include "tav/garage/CardListContainer.h"
+#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/ForeDrawingLayer.h"
+#include "tav/ui/GradeSprite.h"
+#include "tav/ui/UiLoads.h"
+#include "tav/ui/UiPorts.h"
+#include "tav/ui/UiTextFields.h"
+
+#include "zokr/Zo.h"
+#include "zokr/ZoGroup.h"
+#include "zokr/ZoSprite.h"
+#include "zokr/ZoState.h"
+#include "zokr/ex/ZoMouseControl.h"
+#include "zokr/render/ZoBlendMode.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace tav {
+
+using zokr::Zo;
+namespace gc = garagecanvas;
+
+namespace {
+
+constexpr int DOTLINE_WIDTH = 209;
+constexpr int BAND_HEIGHT = 43;
+constexpr double COLUMN_X = 116;
+constexpr double COLUMN_WIDTH = 94;
+
+std::string rangePicture(const RoboDataWrapper& robo)
+{
+    return robo.isMaterial() ? "paramtype_exp" : "rangetype_" + std::to_string(robo.getRangeType());
+}
+
+bool inGroup(const std::shared_ptr<zokr::ZoSprite>& mark)
+{
+    return mark && mark->exists && mark->parent() != nullptr;
+}
+
+} // namespace
+
+StockCardSprite::StockCardSprite(std::shared_ptr<zokr::ZoGroup> lightGroup,
+                                 std::shared_ptr<zokr::ZoGroup> lightOverGroup,
+                                 std::shared_ptr<zokr::ZoGroup> evoInfoGroup, bool darkenEnabled)
+    : zokr::ZoExtendedSprite(0, 0)
+    , lightGroup_(std::move(lightGroup))
+    , lightOverGroup_(std::move(lightOverGroup))
+    , evoInfoGroup_(std::move(evoInfoGroup))
+    , darkenEnabled_(darkenEnabled)
+    , loads_(std::make_shared<UiLoads>())
+{
+    width = WIDTH;
+    height = HEIGHT;
+    // The card moves with its scrolling list; only its own slop rule cancels a press.
+    releaseOnLeftDisabled = true;
+    mouseAccessible = true;
+    mouseReleasedCallback = [this](zokr::ZoExtendedSprite&, double x, double y) {
+        if (canceledAfterPressed || clickDisabled_ || !cardClickedCallback)
+            return;
+        if (list_ && copy_ && copy_->mouseDragging)
+            return;
+        cardClickedCallback(*this, x - globalX(), y - globalY());
+    };
+}
+
+void StockCardSprite::setup(std::shared_ptr<RoboData> record, CardListContainer* list, bool reinforced)
+{
+    setup(std::make_shared<RoboDataWrapper>(std::move(record)), list, reinforced);
+}
+
+void StockCardSprite::setup(std::shared_ptr<RoboDataWrapper> robo, CardListContainer* list, bool reinforced)
+{
+    robodata = std::move(robo);
+    list_ = list;
+    reinforced_ = reinforced;
+    load(plat::Bitmap(WIDTH, HEIGHT));
+    loadPicture();
+    auto& assets = UiPorts::assetSource();
+    assets.loadUI("dotline", loads_->into("dotline"));
+    for (const char* name : {"cg_use", "txt_poweruptarget", "txt_material", "txt_evook"})
+        assets.loadLocaleUI(name, loads_->into(name));
+    assets.loadLocaleUI(rangePicture(*robodata), loads_->into("range"));
+}
+
+void StockCardSprite::loadPicture()
+{
+    ++picturePending_;
+    UiPorts::assetSource().loadCard(robodata->roboId(), loads_->into("card", [this](const UiLoads::Picture& picture) {
+        --picturePending_;
+        picture_ = picture ? stampedPicture(*picture, *robodata) : plat::Bitmap();
+    }));
+}
+
+plat::Bitmap StockCardSprite::stampedPicture(const plat::Bitmap& picture, const RoboDataWrapper& robo)
+{
+    plat::Bitmap face = picture;
+    if (robo.isMaterial() || face.empty())
+        return face;
+    if (auto& label = CommonUIDesc::roboCardSpriteCostLabel) {
+        // The shared label is set, stamped and left as the other users expect it.
+        const uint32_t before = label->format().color;
+        UiTextFields::setColor(*label, 0xFFFFFFFF);
+        UiTextFields::setText(*label, std::to_string(robo.getCost()));
+        label->setPosition(0, 6);
+        label->drawOnto(face);
+        UiTextFields::setColor(*label, before);
+    }
+    const GradeSprite grade(robo.getEvolution(), true);
+    gc::drawAt(face, grade.bitmap(), 49, 31);
+    return face;
+}
+
+bool StockCardSprite::isLoaded() const
+{
+    return loads_->done() && picturePending_ == 0 && !disposed;
+}
+
+void StockCardSprite::setCardDragDisabled(bool dragDisabled, bool clickDisabled, bool organized, bool organizeEnabled,
+                                          bool favorite, int combineUsed)
+{
+    dragDisabled_ = dragDisabled;
+    clickDisabled_ = clickDisabled;
+    organized_ = organized;
+    organizeEnabled_ = organizeEnabled;
+    favorite_ = favorite;
+    combineUsed_ = combineUsed;
+    refresh();
+}
+
+void StockCardSprite::refresh()
+{
+    if (disposed || !robodata)
+        return;
+    compose();
+    showMark(inDeckMark_, "cg_use", organized_);
+    showMark(targetMark_, "txt_poweruptarget", combineUsed_ == 0);
+    showMark(materialMark_, "txt_material", combineUsed_ >= 1);
+    placeMarks();
+    refreshed_ = true;
+}
+
+void StockCardSprite::compose()
+{
+    const RoboDataWrapper& robo = *robodata;
+    const bool material = robo.isMaterial();
+    plat::Bitmap canvas = gc::frame(material ? "mat_unit_exp" : "mat_unit", 16, WIDTH, HEIGHT);
+    if (const auto dotline = loads_->get("dotline"); dotline && !dotline->empty()) {
+        for (int above : {38, 75, 110}) {
+            plat::Bitmap line(DOTLINE_WIDTH, dotline->height());
+            for (int x = 0; x < DOTLINE_WIDTH; x += dotline->width())
+                gc::drawAt(line, *dotline, x, 0);
+            gc::drawAt(canvas, line, (WIDTH - DOTLINE_WIDTH) / 2.0, HEIGHT - above - line.height() / 2.0);
+        }
+    }
+    gc::drawAt(canvas, gc::frame("mat_unit_black2", 15, WIDTH, BAND_HEIGHT), 0, HEIGHT - BAND_HEIGHT, 0.15);
+    if (!picture_.empty())
+        gc::drawAt(canvas, picture_, PICTURE_X, PICTURE_Y);
+
+    if (!material) {
+        auto type = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF);
+        gc::place(canvas, *type, robo.getParamLabel(), COLUMN_X, 36);
+        auto caption = gc::text(16, COLUMN_WIDTH, LEVEL_COLOR);
+        gc::place(canvas, *caption, GameSetting::getUIText("garage.robo.label.level"), COLUMN_X, 62);
+        auto level = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT);
+        gc::place(canvas, *level, std::to_string(robo.getLevel()) + "/" + std::to_string(robo.getMaxLevel()),
+                  COLUMN_X, 74);
+        auto draw = gc::text(16, COLUMN_WIDTH, 0xFFFFFFFF);
+        gc::place(canvas, *draw, GameSetting::getUIText("garage.robo.label.draw"), COLUMN_X, 100);
+        auto count = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT);
+        gc::place(canvas, *count, std::to_string(robo.getAppearNum()), COLUMN_X, 100);
+    } else {
+        auto disabled = gc::text(16, COLUMN_WIDTH, MATERIAL_TEXT_COLOR, plat::TextAlign::LEFT, false);
+        gc::place(canvas, *disabled, GameSetting::getUIText("garage.robo.sally.disable"), COLUMN_X, 62);
+    }
+
+    auto name = gc::text(18, WIDTH - 8, 0xFFFFFFFF, plat::TextAlign::CENTER);
+    UiTextFields::setText(*name, robo.name());
+    gc::place(canvas, *name, robo.name(), 4, HEIGHT - BAND_HEIGHT + (BAND_HEIGHT - name->height()) / 2);
+
+    if (const auto range = loads_->get("range"); range && !range->empty())
+        gc::drawAt(canvas, *range, WIDTH - (material ? 13 : 20) - range->width(), 5);
+    if (favorite_ && !picture_.empty())
+        if (const auto key = CommonUIDesc::builtIn("ico_key2"); key && !key->bitmap.empty())
+            gc::drawAt(canvas, key->bitmap, PICTURE_X + 2, PICTURE_Y + picture_.height() - key->bitmap.height() - 2);
+    if (dragDisabled_ && darkenEnabled_)
+        gc::drawAt(canvas, gc::frame("mat_unit_black", 16, WIDTH, HEIGHT), 0, 0, 0.5);
+    load(canvas);
+}
+
+void StockCardSprite::showMark(std::shared_ptr<zokr::ZoSprite>& mark, const char* name, bool shown)
+{
+    if (!lightOverGroup_)
+        return;
+    if (!shown) {
+        if (mark)
+            lightOverGroup_->remove(mark);
+        return;
+    }
+    if (!mark) {
+        mark = std::make_shared<zokr::ZoSprite>(0, 0);
+        const auto picture = loads_->get(name);
+        mark->load(picture && !picture->empty() ? *picture : plat::Bitmap(60, 24, 0xCC000000));
+    }
+    if (!inGroup(mark))
+        lightOverGroup_->add(mark);
+}
+
+void StockCardSprite::placeMarks()
+{
+    const double gx = globalX();
+    const double gy = globalY();
+    for (auto* mark : {&inDeckMark_, &targetMark_, &materialMark_}) {
+        if (!*mark)
+            continue;
+        if (mark != &inDeckMark_) {
+            (*mark)->x = gx + (WIDTH - (*mark)->width) / 2;
+            (*mark)->y = gy + (HEIGHT - (*mark)->height) / 2;
+        } else {
+            (*mark)->x = gx;
+            (*mark)->y = gy;
+        }
+        (*mark)->visible = visible && exists;
+    }
+    if (light_) {
+        light_->x = gx - 2;
+        light_->y = gy - 1;
+        light_->visible = visible && exists;
+        // The glow's colour rises from 0.3 to 1 over a second and falls back over the next.
+        const double phase = double((Zo::now - lightStart_) % (2 * LIGHT_PULSE_MS)) / LIGHT_PULSE_MS;
+        const double level = 0.3 + 0.7 * (phase <= 1 ? phase : 2 - phase);
+        light_->setColor(level, level, level);
+    }
+}
+
+bool StockCardSprite::showsInDeckMark() const { return inGroup(inDeckMark_); }
+bool StockCardSprite::showsTargetMark() const { return inGroup(targetMark_); }
+bool StockCardSprite::showsMaterialMark() const { return inGroup(materialMark_); }
+
+void StockCardSprite::setupCardLight()
+{
+    if (!reinforced_ || light_ || !lightGroup_)
+        return;
+    const auto picture = CommonUIDesc::builtIn("card_light2");
+    light_ = std::make_shared<zokr::ZoSprite>(0, 0);
+    if (picture && !picture->bitmap.empty())
+        light_->load(picture->bitmap);
+    else
+        light_->load(plat::Bitmap(WIDTH + 4, HEIGHT + 2, 0x40FFFF80));
+    light_->blend = &zokr::ZoBlendMode::ADD;
+    lightStart_ = Zo::now;
+    lightGroup_->add(light_);
+    placeMarks();
+}
+
+void StockCardSprite::redrawCard()
+{
+    if (copy_) {
+        if (const auto parent = copy_->parent())
+            if (auto* group = dynamic_cast<zokr::ZoGroup*>(parent.get()))
+                group->remove(copy_);
+        copy_->dispose();
+        copy_.reset();
+    }
+    if (robodata)
+        loadPicture();
+}
+
+void StockCardSprite::update()
+{
+    zokr::ZoExtendedSprite::update();
+    if (disposed)
+        return;
+    placeMarks();
+    if (!refreshed_ || !isClickTarget() || (copy_ && copy_->mouseDragging))
+        return;
+    const auto& pressed = zokr::ZoMouseControl::getMousePressedPoint();
+    const auto* mouse = Zo::mouse();
+    if (!pressed || !mouse)
+        return;
+    const int dx = int(std::lround(mouse->worldX() - pressed->x));
+    const int dy = int(std::lround(mouse->worldY() - pressed->y));
+    if (std::abs(dx) > TAP_SLOP || std::abs(dy) > TAP_SLOP)
+        canceledAfterPressed = true;
+    if (dy < -DRAG_RISE && !dragDisabled_)
+        startDrag();
+}
+
+void StockCardSprite::startDrag()
+{
+    if (!copy_) {
+        ForeDrawingLayer fore;
+        copy_ = std::make_shared<zokr::ZoExtendedSprite>(0, 0);
+        copy_->load(picture_.empty() ? plat::Bitmap(WIDTH - 2 * PICTURE_X, HEIGHT - 2 * PICTURE_Y, 0xCCFFFFFF)
+                                     : picture_);
+        const std::weak_ptr<zokr::ZoEntity> weak = weak_from_this();
+        copy_->mouseDragFinishedCallback = [this, weak](zokr::ZoExtendedSprite& copy, double, double) {
+            const auto self = weak.lock();
+            if (!self || disposed)
+                return;
+            if (cardDragFinishedCallback)
+                cardDragFinishedCallback(copy, *this);
+            if (const auto state = copy.parent())
+                if (auto* group = dynamic_cast<zokr::ZoGroup*>(state.get()))
+                    group->remove(copy_);
+            if (list_)
+                list_->enableSwipe();
+        };
+    }
+    copy_->x = globalX() + PICTURE_X;
+    copy_->y = globalY() + PICTURE_Y;
+    zokr::ZoMouseControl::forceStartDrag(copy_);
+    canceledAfterPressed = true;
+    if (!copy_->parent())
+        if (const auto state = Zo::state())
+            state->add(copy_);
+    if (list_)
+        list_->disableSwipe();
+}
+
+void StockCardSprite::dispose()
+{
+    loads_->dispose();
+    for (auto* mark : {&inDeckMark_, &targetMark_, &materialMark_, &light_}) {
+        if (!*mark)
+            continue;
+        if (const auto parent = (*mark)->parent())
+            if (auto* group = dynamic_cast<zokr::ZoGroup*>(parent.get()))
+                group->remove(*mark);
+        (*mark)->dispose();
+        mark->reset();
+    }
+    if (copy_) {
+        if (const auto parent = copy_->parent())
+            if (auto* group = dynamic_cast<zokr::ZoGroup*>(parent.get()))
+                group->remove(copy_);
+        copy_->dispose();
+        copy_.reset();
+    }
+    zokr::ZoExtendedSprite::dispose();
+}
+
+} // namespace tav
