@@ -35,6 +35,8 @@
 #include "platform/store/FileBytes.h"
 #include "platform/store/PackagedFiles.h"
 
+#include "support/ProcessScope.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -113,14 +115,8 @@ struct Scene {
     ~Scene()
     {
         screen.reset();
-        tav::UiPorts::resetForTests();
-        tav::UserDataWrapper::resetForTests();
-        tav::GameSetting::resetForTests();
-        tav::DataStorage::resetForTests();
-        tav::RsrcManager::resetForTests();
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink(nullptr);
+        // Every process-wide service back as a fresh process has it, as after a test.
+        strelltest::ProcessScope::resetAll();
     }
     void frame()
     {

@@ -28,6 +28,8 @@
 #include "platform/store/FileBytes.h"
 #include "platform/store/PackagedFiles.h"
 
+#include "support/ProcessScope.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -112,13 +114,8 @@ struct Scene {
     {
         world.reset();
         blank.reset();
-        tav::UiPorts::resetForTests();
-        tav::UserDataWrapper::resetForTests();
-        tav::GameSetting::resetForTests();
-        tav::RsrcManager::resetForTests();
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink(nullptr);
+        // Every process-wide service back as a fresh process has it, as after a test.
+        strelltest::ProcessScope::resetAll();
     }
     void frame()
     {
