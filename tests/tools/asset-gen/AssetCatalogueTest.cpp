@@ -6,6 +6,7 @@
 
 #include "tav/common/RsrcManager.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/FontLibrary.h"
 #include "platform/bitmap/PngCodec.h"
 #include "platform/skeleton/PlaceholderArmature.h"
@@ -110,7 +111,7 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
         const char* path;
         int width, height;
     };
-    for (const Case& c : {Case{"rsrc/test/dummy.png", 64, 64}, Case{"rsrc/field/bg1.png", 1136, 640},
+    for (const Case& c : {Case{"rsrc/test/dummy.png", 64, 64}, Case{"rsrc/field/bg1.png", plat::CanvasSize::width, plat::CanvasSize::height},
                           Case{"rsrc/robo/rob100.png", 96, 60}, Case{"rsrc/ui/locale_ko/txt_run.png", 160, 48},
                           Case{"rsrc/planet_en/planetname1.png", 200, 40}, Case{"rsrc/boost/boost_big2.png", 160, 160},
                           // A card is its frame's size; the header's buttons and a calendar day's 9-slice the layouts' sizes.

@@ -1,5 +1,6 @@
 #include "tav/battle/result/RewardDialog.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/battle/result/AppearRaidBossState.h"
 #include "tav/battle/result/ResultFormats.h"
 #include "tav/battle/result/SupporterFollowStep.h"
@@ -25,7 +26,7 @@ using zokr::Zo;
 
 namespace {
 
-constexpr double LINES_X = 1136 - 24 - 470;
+constexpr double LINES_X = plat::CanvasSize::width - 24 - 470;
 constexpr double PANEL_X = 19;
 constexpr double PANEL_Y = 105;
 constexpr int PANEL_WIDTH = 584;
