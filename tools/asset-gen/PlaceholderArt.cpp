@@ -359,6 +359,13 @@ void cell(plat::Bitmap&, Frame& f)
         f.p.roundRectLine(5, 5, f.w - 10, f.h - 10, 10, 3, withAlpha(0xFFFFFFFF, 0.9));
         return;
     }
+    if (name == "frame_3") {
+        // The alert frame of a cell under a ground condition: white, so that the condition's
+        // colour tints it, and open, so that the robo on the cell stays in view.
+        f.p.roundRect(5, 5, f.w - 10, f.h - 10, 10, withAlpha(0xFFFFFFFF, 0.12));
+        f.p.roundRectLine(5, 5, f.w - 10, f.h - 10, 10, 4, withAlpha(0xFFFFFFFF, 0.9));
+        return;
+    }
     const bool enemy = contains(name, "target");
     const uint32_t c = contains(name, "linelink") ? (contains(name, "hp") ? 0xFF3DAE55 : 0xFFF2C230) : enemy ? 0xFFFF3B4A : 0xFF3D9BFF;
     const double inset = 8 + (f.index % 4) * (enemy ? 4 : 2);
@@ -612,6 +619,24 @@ void burst(plat::Bitmap&, Frame& f)
     }
     if (name == "treasurebox" || name == "backpack_01") {
         Glyphs::draw(f.p, "present", cx, cy, r * 0.8, 0xFFE0A526);
+        return;
+    }
+    if (name == "cardgear") {
+        // The draw gear turns in the card frame's corner beside the hand: small and hollow, so that
+        // the frame and the first card stay in view.
+        const double outer = r * 0.34, inner = r * 0.25;
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * std::numbers::pi / 5;
+            f.p.line(cx + std::cos(a) * inner, cy + std::sin(a) * inner, cx + std::cos(a) * outer,
+                     cy + std::sin(a) * outer, r * 0.11, INK);
+        }
+        f.p.ring(cx, cy, inner + 1, r * 0.1 + 2, INK);
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * std::numbers::pi / 5;
+            f.p.line(cx + std::cos(a) * inner, cy + std::sin(a) * inner, cx + std::cos(a) * (outer - 1.5),
+                     cy + std::sin(a) * (outer - 1.5), r * 0.07, STEEL);
+        }
+        f.p.ring(cx, cy, inner, r * 0.1, STEEL);
         return;
     }
     const int rays = contains(name, "rob_dead") || contains(name, "explode") || contains(name, "bomb") ? 12 : 8;

@@ -212,6 +212,8 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           Case{"rsrc/embedded/image/mat_yellow.png", "panel", "", 1, 1},
                           Case{"rsrc/ui/frame_1.png", "cell", "", 4, 1},
                           Case{"rsrc/ui/finger.png", "icon", "finger", 4, 1},
+                          // Each frame of a caption strip shows the whole caption, not its half.
+                          Case{"rsrc/ui/linelinktxt_sp.png", "label", "", 2, 1},
                           Case{"rsrc/embedded/image/mat_pedestal_red.png", "panel", "", 1, 2},
                           Case{"rsrc/field/bg3.png", "field", "", 1, 1},
                           Case{"rsrc/robo/cutin100.png", "cutin", "", 1, 1},
