@@ -4,6 +4,7 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoHooks.h"
+#include "zokr/ZoLostContextHandler.h"
 #include "zokr/ZoState.h"
 
 #include <gtest/gtest.h>
