@@ -117,9 +117,9 @@ void RetryConfirmDialog::create()
                                    std::to_string(arguments_.restFreeRetryNum))
                    : GameSetting::getUIText("confirm.use.metal");
     add(line(wx, wy + windowH - 204, WINDOW_WIDTH, 23, retryLine_));
-    // The cost's 110 px start where the stone ends, so that a long amount grows away from it.
-    cost_ = std::make_shared<ZoTextLabel>(wx + 218, wy + windowH - 160, 110, "number", 24, std::nullopt, 0xFFFFFFFF,
-                                          "right");
+    // The cost stands right of the stone, both inside the dark cost box, so the stone never covers it.
+    cost_ = std::make_shared<ZoTextLabel>(wx + 218, wy + windowH - 160, 110, "number", 24, std::nullopt,
+                                          0xFFFFFFFF, "right");
     cost_->setText(CommonUIDesc::getNumStringCommas(arguments_.retryUseMetal));
     add(cost_);
     if (const auto stone = CommonUIDesc::builtIn("magicstone")) {

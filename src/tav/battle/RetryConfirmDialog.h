@@ -54,7 +54,7 @@ public:
     const std::shared_ptr<ZoTextLabel>& descriptionLabel() const { return descriptionLabel_; }
     const std::shared_ptr<ZoTextLabel>& holdingsLabel() const { return holdings_; }
     const std::shared_ptr<ZoTextLabel>& costLabel() const { return cost_; }
-    const std::shared_ptr<zokr::ZoSprite>& metalStone() const { return stone_; }
+    const std::shared_ptr<zokr::ZoSprite>& stoneSprite() const { return stone_; }
 
 private:
     void refreshHoldings();

@@ -149,7 +149,7 @@ void RewardDialog::buildTitleBand()
             LayoutManager::RIGHT_TOP);
         if (const auto caption = loads_->get("txt_cleartime"))
             UiCanvas::stamp(panel, *caption, LayoutManager::LEFT_BOTTOM, 10, -40);
-        // The heading stands over its bonus lines, right of the rank letter in the centre.
+        // Where each picture lands is kept, so that what stands where can be told.
         auto stampAt = [&panel](const plat::Bitmap& picture, int anchor, double dx, double dy) {
             LayoutBox box(0, 0, picture.width(), picture.height());
             LayoutManager::align(box, anchor, dx, dy, 0, 0, LayoutBox(panel));
@@ -157,6 +157,7 @@ void RewardDialog::buildTitleBand()
             return box;
         };
         if (const auto caption = loads_->get("txt_clearrankbonus"))
+            // The heading of the bonus lines, over their left edge and clear of the rank letter.
             clearRankBoxes_.heading = stampAt(*caption, LayoutManager::LEFT_TOP, PANEL_WIDTH - 230, 4);
         const char* letter = clearRank_->id == 0 ? "rank_a" : clearRank_->id == 1 ? "rank_b" : "rank_c";
         if (const auto rank = CommonUIDesc::builtIn(letter))
