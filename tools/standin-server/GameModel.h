@@ -73,9 +73,10 @@ struct Player {
     std::shared_ptr<tav::RaidBattleInfo> raid;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
-    // The login-present days collected so far, and whether today's was given since the login.
+    // The login-present days collected so far, and the player's day (days since the epoch in the
+    // player's time zone) whose present was given last; -1 before the first.
     int32_t presentDays = 0;
-    bool presentGiven = false;
+    int64_t presentDay = -1;
     int32_t nextUniqueKey = 900000;
     // Whether the scenario's friends have joined the players this one follows.
     bool friendsSeeded = false;

@@ -60,7 +60,7 @@ json GameModel::state() const
                            {"retriesUsed", player.retriesUsed},
                            {"staminaSinceMs", wallMillisOf(player.staminaSince)},
                            {"presentDays", player.presentDays},
-                           {"presentGiven", player.presentGiven},
+                           {"presentDay", player.presentDay},
                            {"nextUniqueKey", player.nextUniqueKey},
                            {"friendsSeeded", player.friendsSeeded}});
     }
@@ -91,7 +91,7 @@ void GameModel::restore(const json& state)
         player.retriesUsed = entry.value("retriesUsed", 0);
         player.staminaSince = steadyTimeOf(entry.value("staminaSinceMs", wallMillisOf(player.staminaSince)));
         player.presentDays = entry.value("presentDays", 0);
-        player.presentGiven = entry.value("presentGiven", false);
+        player.presentDay = entry.value("presentDay", int64_t(-1));
         player.nextUniqueKey = entry.value("nextUniqueKey", player.nextUniqueKey);
         player.friendsSeeded = entry.value("friendsSeeded", false);
         devices[player.uiid] = player.uid;

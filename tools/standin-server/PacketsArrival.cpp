@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace standin {
@@ -30,8 +31,20 @@ std::shared_ptr<ItemParam> amountOf(int32_t id, int32_t num = 0)
     return param;
 }
 
-// [reward or null, calendar, stamina, boost times, -, robos before evolution, after]. One present a
-// login; the scenario's "loginPresent" false gives none, a "day" picks the day.
+// The player's day: whole days since the epoch on the player's clock.
+int64_t playerDay(const tav::UserData& data)
+{
+    constexpr int64_t DAY_MS = 24LL * 3600 * 1000;
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    const int64_t local = now + data.timeZoneOffset;
+    return local / DAY_MS - (local % DAY_MS < 0 ? 1 : 0);
+}
+
+// [reward or null, calendar, stamina, boost times, -, robos before evolution, after]. Today's
+// present on the first arrival of the player's day, none on later logins that day; the scenario's
+// "loginPresent" false gives none, a "day" picks the calendar's day.
 Value dailyPresent(PacketCall& call)
 {
     const auto calendar = call.game.loginPresents();
@@ -39,7 +52,8 @@ Value dailyPresent(PacketCall& call)
     const bool gives = !(rule.is_boolean() && !rule.get<bool>());
     Value reward;
     const size_t days = calendar && calendar->loginpresent ? calendar->loginpresent->size() : 0;
-    if (gives && !call.player.presentGiven && days > 0) {
+    const int64_t today = playerDay(*call.player.data);
+    if (gives && call.player.presentDay != today && days > 0) {
         const int32_t day = rule.is_object() && rule.contains("day") ? rule["day"].get<int32_t>()
                                                                        : int32_t(call.player.presentDays % days);
         const auto& presents = (*calendar->loginpresent)[size_t(day) % days];
@@ -54,7 +68,7 @@ Value dailyPresent(PacketCall& call)
             data->param->push_back(grantItem(call, *item));
         }
         data->sentMail = rule.is_object() && rule.value("sentMail", false);
-        call.player.presentGiven = true;
+        call.player.presentDay = today;
         ++call.player.presentDays;
         reward = Value::record(data);
     }

@@ -15,8 +15,6 @@ Value number(double n) { return Value::list({Value::number(n)}); }
 // players it follows, no mail, followers or guild yet; the running events come as an extra.
 Value loginData(PacketCall& call)
 {
-    // A new login is a new day for the login present.
-    call.player.presentGiven = false;
     addEventExtras(call);
     call.game.chargeStamina(call.player);
     return Value::list({Value::record(call.player.data), friendList(call), number(0), number(0), Value()});
