@@ -33,7 +33,8 @@ const char* const NAMES[] = {"Aoi",   "Brakk",  "Cielo", "Dara",   "Eiko",    "F
                              "Yuki",  "Zoë",    "ミナ",  "Łukasz", "Renée",   "小林",   "Olwyn",  "Tamsin"};
 const char* const COMMENTS[] = {"Raid buddies wanted!", "Collecting every robo.", "", "Daily login, daily fights.",
                                 "Follow back, thanks!", "Planet 2 is tough.", "Happy to help in raids."};
-const int32_t LEADERS[] = {100, 101, 130, 160, 200, 300, 400};
+// Leaders whose placeholder art the sample game ships.
+const int32_t LEADERS[] = {100, 200};
 
 double nowMs()
 {
