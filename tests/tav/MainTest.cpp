@@ -139,10 +139,10 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
     // Every seat of every registered screen is filled, but for the screens of folders not built
     // yet, which the screens log and pass by.
     const std::set<std::string> notBuiltYet = {"RoboCombineState",  "MatchBattleState",      "GachaState",
-                                               "UpgradeState",      "RaidBattleState",       "PresentListDialog",
-                                               "FriendDialog",      "GuildDialog",           "GuildAffiliationDialog",
+                                               "UpgradeState",      "RaidBattleState",
+                                               "GuildDialog",       "GuildAffiliationDialog",
                                                "MissionListDialog", "BoostShopDialog",       "LessMoneyDialog",
-                                               "MetalShopDialog",   "SystemMailDialog",      "FriendListDialog",
+                                               "MetalShopDialog",   "GuildJoinDialog",
                                                "RaidBattleRescueDialog"};
     std::vector<std::string> empty;
     for (const std::string& screen : zokr::ZoStateFactory::registeredClasses())

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -125,8 +127,46 @@ tav::Value grantItem(PacketCall& call, const tav::ItemParam& item)
         call.game.chargeStamina(call.player);
         return tav::Value::record(stamina);
     }
-    case tav::ItemParam::KIND_BOOST_TICKET:
-        return tav::Value::list({tav::Value::number(item.num * 60000.0)});
+    case tav::ItemParam::KIND_BOOST_TICKET: {
+        // The client takes the whole list of boost times.
+        auto& times = data.boostRestTimes;
+        if (!times)
+            times.emplace();
+        if (item.id >= 0 && times->size() <= size_t(item.id))
+            times->resize(size_t(item.id) + 1, 0);
+        if (item.id >= 0)
+            (*times)[size_t(item.id)] += item.num * 60000;
+        tav::Value::List list;
+        for (const int32_t time : *times)
+            list.push_back(tav::Value::number(time));
+        return tav::Value::list(std::move(list));
+    }
+    case tav::ItemParam::KIND_CHARGE_METAL:
+        data.chargeMetal += item.id;
+        return tav::Value::record(amountOf(item.id));
+    case tav::ItemParam::KIND_RANKPOINT:
+        data.rankPoint += item.id;
+        return tav::Value::record(amountOf(item.id));
+    case tav::ItemParam::KIND_BATTLE: {
+        auto& items = data.battleItems;
+        if (!items)
+            items.emplace();
+        if (item.id >= 0 && items->size() <= size_t(item.id))
+            items->resize(size_t(item.id) + 1, 0);
+        if (item.id >= 0)
+            (*items)[size_t(item.id)] = uint8_t(std::min(255, (*items)[size_t(item.id)] + item.num));
+        return tav::Value::record(amountOf(item.id, item.num));
+    }
+    case tav::ItemParam::KIND_GACHA_TICKET: {
+        auto& tickets = data.gachaTicket;
+        if (!tickets)
+            tickets.emplace();
+        if (item.id >= 0 && tickets->size() <= size_t(item.id))
+            tickets->resize(size_t(item.id) + 1, 0);
+        if (item.id >= 0)
+            (*tickets)[size_t(item.id)] += item.num;
+        return tav::Value::record(amountOf(item.id, item.num));
+    }
     case tav::ItemParam::KIND_CHALLENGE_CUBE: {
         auto cube = std::make_shared<tav::ChallengeCubeData>();
         cube->id = item.id;
