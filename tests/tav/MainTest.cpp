@@ -137,7 +137,7 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
 
     // Every seat of every registered screen is filled, but for the screens of folders not built
     // yet, which the screens log and pass by.
-    const std::set<std::string> notBuiltYet = {"RoboCombineState",  "MatchBattleState",      "GachaState",
+    const std::set<std::string> notBuiltYet = {"RoboCombineState",  "MatchBattleState",
                                                "UpgradeState",      "RaidBattleState",       "PresentListDialog",
                                                "FriendDialog",      "GuildDialog",           "GuildAffiliationDialog",
                                                "MissionListDialog", "BoostShopDialog",       "LessMoneyDialog",
