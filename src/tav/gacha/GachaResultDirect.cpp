@@ -53,7 +53,10 @@ constexpr double EFFECT_Y = 490;
 constexpr int EFFECT_WIDTH = 512;
 constexpr int EFFECT_HEIGHT = 256;
 constexpr int BONUS_WIDTH = 400;
-constexpr const char* VOICE_KEYS[] = {"gacha.rare", "gacha.rare.super", "evolution"};
+constexpr const char* VOICE_RARE = "gacha.rare";
+constexpr const char* VOICE_SUPER_RARE = "gacha.rare.super";
+constexpr const char* VOICE_LIMIT_BREAK = "evolution";
+constexpr const char* VOICE_KEYS[] = {VOICE_RARE, VOICE_SUPER_RARE, VOICE_LIMIT_BREAK};
 
 std::string cutinName(int32_t rsrc) { return "cutin" + std::to_string(rsrc); }
 
@@ -95,10 +98,10 @@ std::string GachaResultDirect::effectLabel(int rarity, bool decision)
 std::string GachaResultDirect::voiceKey(int rarity, bool limitBreak)
 {
     if (limitBreak)
-        return "evolution";
+        return VOICE_LIMIT_BREAK;
     if (rarity < 3)
         return "";
-    return rarity >= 4 ? "gacha.rare.super" : "gacha.rare";
+    return rarity >= 4 ? VOICE_SUPER_RARE : VOICE_RARE;
 }
 
 std::string GachaResultDirect::effectPath(const std::string& locale)
