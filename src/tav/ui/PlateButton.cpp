@@ -1,5 +1,7 @@
 #include "tav/ui/PlateButton.h"
 
+#include "zokr/Zo.h"
+
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/ScaledBitmap.h"
@@ -18,6 +20,14 @@ std::shared_ptr<PictureButton> PlateButton::make(const std::shared_ptr<const pla
 {
     return std::make_shared<PictureButton>(caption ? ButtonPicture(caption) : ButtonPicture(), width, height,
                                            plate(plateName));
+}
+
+void PlateButton::placeConfirmation(PictureButton& run, PictureButton& cancel, double left, double right, double y)
+{
+    const bool android = zokr::Zo::isAndroidPlatform();
+    run.x = android ? left : right;
+    cancel.x = android ? right : left;
+    run.y = cancel.y = y;
 }
 
 } // namespace tav

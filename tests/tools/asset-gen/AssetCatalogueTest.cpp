@@ -117,8 +117,8 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           Case{"rsrc/embedded/image/card3.png", 100, 116}, Case{"rsrc/embedded/image/mat_cardslot.png", 100, 116},
                           Case{"rsrc/ui/locale/btn_jem.png", 125, 69}, Case{"rsrc/ui/locale_en/btn_menu.png", 64, 67},
                           Case{"rsrc/embedded/image/mat_dailybonus1.png", 40, 80},
-                          // A planet's ground fills the world map and the talk that scrolls it up by 204 px.
-                          Case{"rsrc/stage/stage1.png", 1136, 640 + 204},
+                          // A planet's ground fills the talk's background canvas (32 px each side past the screen) and its scroll of 204 px.
+                          Case{"rsrc/stage/stage1.png", 1200, 640 + 204},
                           // Marks that sit inside a cell or a prize box: the alert frame, the acquired mark, the leader badge.
                           Case{"rsrc/embedded/image/frame_3.png", 148, 128}, Case{"rsrc/ui/locale/txt_acquired.png", 84, 32},
                           Case{"rsrc/ui/locale_en/unitleader.png", 100, 28}}) {

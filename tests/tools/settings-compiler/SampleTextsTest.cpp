@@ -122,6 +122,8 @@ const std::map<std::string, Completions>& prefixCompletions()
                      tickets.insert(std::to_string(goods->item->id));
              return std::vector<std::string>(tickets.begin(), tickets.end());
          }},
+        // The combine screen's two refusals of a material.
+        {"garage.combine.material.unique.error.", [](const GameDef&) { return std::vector<std::string>{"1", "2"}; }},
         // The marks of a robo's detail: only a large and a flying robo carry one.
         // The gacha tickets of kinds 0 to 2.
         {"gacha.confirm.ticket.", [](const GameDef&) { return std::vector<std::string>{"0", "1", "2"}; }},
