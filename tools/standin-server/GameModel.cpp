@@ -351,6 +351,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addModePackets(all);
         addShopPackets(all);
         addGaragePackets(all);
+        addGachaPackets(all);
         return all;
     }();
     return handlers;

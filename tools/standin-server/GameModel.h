@@ -55,6 +55,14 @@ struct EnteredBattle {
     std::shared_ptr<tav::UserProfileData> supporter;
 };
 
+// A redraw gacha's provisional draw, kept until the player draws again or keeps it: the gacha and
+// the items drawn, the guaranteed one at its index (-1 none).
+struct PendingDraw {
+    int32_t gachaId = 0;
+    std::vector<std::shared_ptr<tav::ItemParam>> drawn;
+    int32_t guaranteedIndex = -1;
+};
+
 // One player as the server keeps it: the record its login data carries (name, currencies,
 // stamina, robos, decks, clears) is the holdings.
 struct Player {
@@ -100,6 +108,12 @@ struct Player {
     // The garage's: the stream that decides this player's combine evolutions, seeded at first
     // need from the scenario's "evolutionSeed".
     std::optional<std::mt19937> evolutionStream;
+    // The gacha's: the stream that decides this player's draws, seeded at first need from the
+    // scenario's "gachaSeed", the provisional draw waiting to be kept, and since when the gachas
+    // limited from the first login count (the first sight of the player in this run).
+    std::optional<std::mt19937> gachaStream;
+    std::optional<PendingDraw> pendingDraw;
+    std::chrono::steady_clock::time_point firstSeen = std::chrono::steady_clock::now();
 };
 
 // What a take-over use comes to, with the player the account belongs to on success.
@@ -239,6 +253,7 @@ void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
 void addModePackets(std::map<int32_t, PacketHandler>& handlers);
 void addShopPackets(std::map<int32_t, PacketHandler>& handlers);
 void addGaragePackets(std::map<int32_t, PacketHandler>& handlers);
+void addGachaPackets(std::map<int32_t, PacketHandler>& handlers);
 
 // The robos a returning player starts with (more than two pages of the garage's cards) and decks A
 // and B made of them, where the scenario's player does not name them.
