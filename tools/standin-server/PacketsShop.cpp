@@ -13,6 +13,7 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UpgradeItemDef.h"
+#include "tav/data/compati/UserData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -120,6 +121,10 @@ Value upgrade(PacketCall& call)
     if (id == tav::UpgradeItemDef::UPGRADE_GARAGE_ROID_SUM) {
         data.maxRobos = int32_t(std::lround(tav::GameSetting::getLinearDataValue(def.value, level + 1)));
         data.roboMaxNum = 2 * data.maxRobos;
+        // The client learns the new robo box size from the reply's extra response.
+        call.extras.push_back(Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_USERDATA_DIFF)
+                                          + std::to_string(tav::UserData::USERDATA_MAXROBOS_DIFF) + ","
+                                          + std::to_string(data.maxRobos)));
     }
     return Value::list({Value::number(level + 1), Value::number(def.type), Value::number(cost)});
 }

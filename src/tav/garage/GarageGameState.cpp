@@ -19,7 +19,7 @@
 #include "tav/garage/CardListContainer.h"
 #include "tav/garage/CardListSortContainer.h"
 #include "tav/garage/DeckListContainer.h"
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/DialogCanvas.h"
 #include "tav/garage/RoboPanel.h"
 #include "tav/garage/StockCardSprite.h"
 #include "tav/net/HttpConnector.h"
@@ -45,7 +45,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace gc = garagecanvas;
+namespace gc = dialogcanvas;
 
 namespace {
 

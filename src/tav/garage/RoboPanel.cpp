@@ -18,6 +18,7 @@
 #include "tav/ui/FollowPictureSprite.h"
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/PictureButton.h"
+#include "tav/ui/PlateButton.h"
 #include "tav/ui/RoboInfo.h"
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/SwitchButton.h"
@@ -131,17 +132,9 @@ void RoboPanel::create()
     sellEnabled_ = sellEnabledOnOpening(*arguments_.robo, arguments_.sellDisable);
     info_->setSellEnabled(sellEnabled_);
 
-    const auto cross = CommonUIDesc::builtIn("ico_close");
-    plat::Bitmap face = ScaledBitmap::createScale9GridBitmapData("btn_matorange", 15, 15, 2, 2, 71, 73);
-    if (face.empty())
-        face = plat::Bitmap(71, 73, 0xFFE07020);
-    if (cross && !cross->bitmap.empty())
-        face.copyPixels(cross->bitmap, cross->bitmap.rect(), (71 - cross->bitmap.width()) / 2,
-                        (73 - cross->bitmap.height()) / 2, true);
-    close_ = std::make_shared<PictureButton>(ButtonPicture(face), 71, 73);
+    close_ = PlateButton::makeClose();
     close_->x = Zo::width - 71 - 6;
     close_->y = 6;
-    close_->setType(ButtonBase::TYPE_CANCEL);
     close_->setButtonCallback(guard([this] { close(); }));
     add(close_);
     setHardwareBackKeyButton(close_);

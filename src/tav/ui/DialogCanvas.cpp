@@ -1,4 +1,4 @@
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/DialogCanvas.h"
 
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ScaledBitmap.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tav::garagecanvas {
+namespace tav::dialogcanvas {
 
 plat::Bitmap frame(const std::string& builtIn, int corner, int w, int h)
 {
@@ -55,4 +55,4 @@ std::shared_ptr<plat::TextField> text(double size, double width, uint32_t color,
 
 plat::Bitmap box(int w, int h, uint32_t argb) { return plat::Bitmap(std::max(w, 0), std::max(h, 0), argb); }
 
-} // namespace tav::garagecanvas
+} // namespace tav::dialogcanvas

@@ -1,4 +1,4 @@
-// What the garage's widgets and dialogs compose their canvases with: packaged frames sized as
+// What the dialogs and panels of several screens compose their canvases with: packaged frames sized as
 // 9-slices, pictures and texts placed at a point with an opacity.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace tav::garagecanvas {
+namespace tav::dialogcanvas {
 
 // A packaged frame as a 9-slice of w x h whose corners keep `corner` pixels (fewer on a picture
 // too small for them); a transparent canvas when the picture is missing.
@@ -25,4 +25,4 @@ std::shared_ptr<plat::TextField> text(double size, double width, uint32_t color,
 // A box of w x h in that ARGB colour.
 plat::Bitmap box(int w, int h, uint32_t argb);
 
-} // namespace tav::garagecanvas
+} // namespace tav::dialogcanvas
