@@ -46,8 +46,10 @@ using Track = tanative::AttributionTrackingConstants;
 namespace {
 
 constexpr int TITLE_HEIGHT = 64;
-constexpr int LIST_TOP = 108;
-constexpr int LIST_X = 24;
+constexpr int LIST_TOP = 112;
+constexpr int LIST_X = (MetalShopDialog::WINDOW_WIDTH - MetalShopDialog::LIST_WIDTH) / 2;
+// The balances end left of the close button on the window's corner.
+constexpr int PANELS_RIGHT = MetalShopDialog::WINDOW_WIDTH - 70;
 
 std::vector<std::shared_ptr<MetalShopItemDef>> offered(const std::shared_ptr<MetalShopDefWrapper>& def)
 {
@@ -142,7 +144,7 @@ void MetalShopDialog::create()
     if (!CommonUIDesc::isInitialized())
         CommonUIDesc::init();
 
-    auto descriptionField = dc::text(Zo::isLocaleTovanel() ? 18 : 21, DESCRIPTION_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT);
+    auto descriptionField = dc::text(Zo::isLocaleTovanel() ? 18 : 20, DESCRIPTION_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT);
     descriptionField->setWordWrap(true);
     description_ = GameSetting::getUIText("shop.metal.desc_fixed." + std::to_string(kind_));
     const auto stamina = UserDataWrapper::wrapper.getStaminaData();
@@ -152,7 +154,7 @@ void MetalShopDialog::create()
     const bool tall = descriptionField->numLines() > 1;
     windowHeight_ = WINDOW_HEIGHT + (tall ? TALL_DESCRIPTION : 0);
     windowX_ = std::floor((Zo::width - WINDOW_WIDTH) / 2);
-    windowY_ = std::max(48.0, std::floor(Zo::height - windowHeight_ - 10));
+    windowY_ = std::floor((Zo::height - windowHeight_) / 2) + 6;
 
     auto veil = std::make_shared<zokr::ZoSprite>(0, 0);
     veil->load(plat::Bitmap(int(Zo::width), int(Zo::height), VEIL));
@@ -165,7 +167,7 @@ void MetalShopDialog::create()
     if (const auto dotline = loads_->get("dotline"); dotline && !dotline->empty())
         dc::drawAt(window, dotline->scaled(WINDOW_WIDTH - 12, std::max(2, dotline->height())), 6, TITLE_HEIGHT);
     const int listTop = LIST_TOP + (tall ? TALL_DESCRIPTION : 0);
-    dc::place(window, *descriptionField, description_, (WINDOW_WIDTH - DESCRIPTION_WIDTH) / 2.0, TITLE_HEIGHT + 8);
+    dc::place(window, *descriptionField, description_, (WINDOW_WIDTH - DESCRIPTION_WIDTH) / 2.0, TITLE_HEIGHT + 6);
     dc::drawAt(window, dc::box(LIST_WIDTH, LIST_HEIGHT + 8, 0x66000000), LIST_X, listTop - 4);
     auto back = std::make_shared<zokr::ZoSprite>(windowX_, windowY_);
     back->load(window);
@@ -184,9 +186,9 @@ void MetalShopDialog::create()
     group_->initScrollBar(barGroup_);
     group_->setupScrollBar();
 
-    // The balances this kind spends and buys, without plus buttons: a shop is not opened from
-    // inside itself.
-    const double panelRight = Zo::width - (windowX_ + WINDOW_WIDTH) + 80;
+    // The balances this kind spends and buys, in the title band, without plus buttons: a shop
+    // is not opened from inside itself.
+    const double panelRight = Zo::width - (windowX_ + PANELS_RIGHT);
     if (kind_ == TYPE_STAMINA) {
         staminaPanel_ = std::make_shared<StaminaPanel>(panelRight);
         money_ = std::make_shared<MoneyPanel>(MoneyPanel::TYPE_METAL, panelRight + staminaPanel_->width + 8);
@@ -199,7 +201,7 @@ void MetalShopDialog::create()
     for (const auto& panel : {std::static_pointer_cast<zokr::ZoEntity>(money_), std::static_pointer_cast<zokr::ZoEntity>(gameMoney_),
                               std::static_pointer_cast<zokr::ZoEntity>(staminaPanel_)})
         if (panel) {
-            panel->y = windowY_ - panel->height - 2;
+            panel->y = windowY_ + (TITLE_HEIGHT - panel->height) / 2 + 2;
             add(panel);
         }
     refreshMetal();

@@ -36,7 +36,7 @@ public:
     static constexpr int32_t TYPE_STAMINA = 1;
     static constexpr int32_t TYPE_MONEY = 2;
     static constexpr int32_t TYPE_METAL = 3;
-    static constexpr int WINDOW_WIDTH = 600;
+    static constexpr int WINDOW_WIDTH = 720;
     static constexpr int WINDOW_HEIGHT = 566;
     // A description of more than one line makes the window this much taller.
     static constexpr int TALL_DESCRIPTION = 22;

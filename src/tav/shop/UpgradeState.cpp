@@ -46,10 +46,11 @@ int32_t UpgradeState::backgroundField()
 UpgradeState::UpgradeState()
     : loads_(std::make_shared<UiLoads>())
     , upgradeItemGroup_(std::make_shared<SwipeableGroup>(true))
-    , consumption_(std::make_shared<ConsumptionGroup>(ConsumptionGroup::FLAG_CASH | ConsumptionGroup::FLAG_METAL
-                                                      | ConsumptionGroup::FLAG_MENU))
 {
+    // What the screen before left loading is dropped first, so that none of this screen's loads is.
     RsrcManager::getInstance().finishLoading();
+    consumption_ = std::make_shared<ConsumptionGroup>(ConsumptionGroup::FLAG_CASH | ConsumptionGroup::FLAG_METAL
+                                                      | ConsumptionGroup::FLAG_MENU);
     // The screen waits for its background, so the picture is in before create places it.
     RsrcManager::loadBg(backgroundField(), guard([this](const RsrcManager::Picture& picture) {
         backgroundArrived_ = true;
