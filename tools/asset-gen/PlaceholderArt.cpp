@@ -157,7 +157,13 @@ void field(plat::Bitmap&, Frame& f)
 
 void shutter(plat::Bitmap&, Frame& f)
 {
-    f.p.verticalGradient(0xFF2B3140, 0xFF151820);
+    // The talk's shutters are light plates, for the dark words of a speaker's line written over the
+    // lower one; the slide curtain's edge is as dark as the band the curtain joins it to.
+    const bool plate = contains(f.a.label, "shutter");
+    f.p.verticalGradient(plate ? 0xFFE3E7EE : 0xFF2B3140, plate ? 0xFFBCC4D0 : 0xFF151820);
+    if (plate)
+        for (double y = 48; y < f.h - 24; y += 64)
+            f.p.line(0, y, f.w, y, 2, withAlpha(INK, 0.12));
     // Hazard stripes along the long edge that meets the other half.
     const bool bottomEdge = !contains(f.a.label, "down");
     const double band = std::min(24.0, f.h * 0.2);
@@ -169,7 +175,7 @@ void shutter(plat::Bitmap&, Frame& f)
               },
               0xFFF2C230);
     for (double x = 30; x < f.w; x += 120)
-        f.p.disc(x, bottomEdge ? band : f.h - band, 4, 0xFF5B6478);
+        f.p.disc(x, bottomEdge ? band : f.h - band, 4, plate ? 0xFF8E98A8 : 0xFF5B6478);
 }
 
 // --- buttons, panels, frames ------------------------------------------------------------------
@@ -359,6 +365,13 @@ void cell(plat::Bitmap&, Frame& f)
         f.p.roundRectLine(5, 5, f.w - 10, f.h - 10, 10, 3, withAlpha(0xFFFFFFFF, 0.9));
         return;
     }
+    if (name == "frame_3") {
+        // The alert frame of a cell under a ground condition: white, so that the condition's
+        // colour tints it, and open, so that the robo on the cell stays in view.
+        f.p.roundRect(5, 5, f.w - 10, f.h - 10, 10, withAlpha(0xFFFFFFFF, 0.12));
+        f.p.roundRectLine(5, 5, f.w - 10, f.h - 10, 10, 4, withAlpha(0xFFFFFFFF, 0.9));
+        return;
+    }
     const bool enemy = contains(name, "target");
     const uint32_t c = contains(name, "linelink") ? (contains(name, "hp") ? 0xFF3DAE55 : 0xFFF2C230) : enemy ? 0xFFFF3B4A : 0xFF3D9BFF;
     const double inset = 8 + (f.index % 4) * (enemy ? 4 : 2);
@@ -511,6 +524,35 @@ void planet(plat::Bitmap&, Frame& f)
                   withAlpha(hsv(hue + 40, 0.3, 0.95), 0.85));
 }
 
+// A planet's ground as the world map lays its zones over it (and talk scenes show it behind their
+// speakers): plains in the planet's own hue, patches of other ground and craters, dimmer towards
+// the edges, so that the zones' pins and numbers stand out on it.
+void surface(Frame& f)
+{
+    const uint32_t seed = fnv1a("planet" + idOf(f.a.label));
+    const double hue = double(seed % 360);
+    f.p.shape(0, 0, f.w, f.h, [](double, double) { return -1.0; }, [&](double x, double y) {
+        const double wave = std::sin(x / f.w * 5 + double(seed % 5)) * std::sin(y / f.h * 4 + double(seed % 3));
+        return hsv(hue + wave * 12, 0.32, 0.44 + 0.05 * wave + 0.08 * (1 - y / f.h));
+    });
+    Dice dice{seed};
+    for (int i = 0; i < 16; ++i) {
+        const double x = dice.next() * f.w, y = dice.next() * f.h, rx = 80 + dice.next() * 180;
+        const double ry = rx * (0.45 + dice.next() * 0.3);
+        f.p.ellipse(x, y, rx, ry, withAlpha(hsv(hue + (dice.next() - 0.5) * 50, 0.38, 0.3 + dice.next() * 0.25), 0.3));
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double x = dice.next() * f.w, y = dice.next() * f.h, r = 12 + dice.next() * 36;
+        f.p.disc(x, y, r, withAlpha(hsv(hue, 0.35, 0.2), 0.35));
+        f.p.ring(x, y, r, 3, withAlpha(hsv(hue, 0.25, 0.7), 0.45));
+    }
+    const double cx = f.w / 2, cy = f.h / 2;
+    f.p.shape(0, 0, f.w, f.h, [](double, double) { return -1.0; }, [&](double x, double y) {
+        const double d = std::hypot((x - cx) / cx, (y - cy) / cy);
+        return withAlpha(0xFF0B0E16, std::clamp((d - 0.75) * 0.9, 0.0, 0.45));
+    });
+}
+
 // A map marker: a pin whose head shows the stage's state.
 void marker(plat::Bitmap& canvas, Frame& f)
 {
@@ -524,12 +566,7 @@ void marker(plat::Bitmap& canvas, Frame& f)
     if (disabled)
         c = 0xFF6B7280;
     if (!contains(name, "symbol") && !contains(name, "simble")) {
-        // A stage's own picture: a small view of its battle ground.
-        const uint32_t seed = fnv1a("bg" + idOf(name));
-        f.p.roundRect(0, 0, f.w, f.h, 10, hsv(seed % 360 + 200, 0.5, 0.35), hsv(seed % 360 + 20, 0.4, 0.45));
-        for (int i = 0; i < 3; ++i)
-            ground(f, hsv(seed % 360 + i * 10, 0.35, 0.3 + i * 0.1), [&, i](double x) { return f.h * (0.55 + i * 0.12) + 8 * std::sin(x / 25 + i); });
-        f.p.roundRectLine(0, 0, f.w, f.h, 10, 3, 0xFFE8EDF5);
+        surface(f);
         (void)canvas;
         return;
     }
@@ -612,6 +649,24 @@ void burst(plat::Bitmap&, Frame& f)
     }
     if (name == "treasurebox" || name == "backpack_01") {
         Glyphs::draw(f.p, "present", cx, cy, r * 0.8, 0xFFE0A526);
+        return;
+    }
+    if (name == "cardgear") {
+        // The draw gear turns in the card frame's corner beside the hand: small and hollow, so that
+        // the frame and the first card stay in view.
+        const double outer = r * 0.34, inner = r * 0.25;
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * std::numbers::pi / 5;
+            f.p.line(cx + std::cos(a) * inner, cy + std::sin(a) * inner, cx + std::cos(a) * outer,
+                     cy + std::sin(a) * outer, r * 0.11, INK);
+        }
+        f.p.ring(cx, cy, inner + 1, r * 0.1 + 2, INK);
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * std::numbers::pi / 5;
+            f.p.line(cx + std::cos(a) * inner, cy + std::sin(a) * inner, cx + std::cos(a) * (outer - 1.5),
+                     cy + std::sin(a) * (outer - 1.5), r * 0.07, STEEL);
+        }
+        f.p.ring(cx, cy, inner, r * 0.1, STEEL);
         return;
     }
     const int rays = contains(name, "rob_dead") || contains(name, "explode") || contains(name, "bomb") ? 12 : 8;

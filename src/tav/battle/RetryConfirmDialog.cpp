@@ -117,12 +117,15 @@ void RetryConfirmDialog::create()
                                    std::to_string(arguments_.restFreeRetryNum))
                    : GameSetting::getUIText("confirm.use.metal");
     add(line(wx, wy + windowH - 204, WINDOW_WIDTH, 23, retryLine_));
-    auto cost = std::make_shared<ZoTextLabel>(wx + 218 - 110, wy + windowH - 160, 110, "number", 24, std::nullopt,
-                                              0xFFFFFFFF, "right");
-    cost->setText(CommonUIDesc::getNumStringCommas(arguments_.retryUseMetal));
-    add(cost);
-    if (const auto stone = CommonUIDesc::builtIn("magicstone"))
-        add(std::make_shared<zokr::ZoSprite>(wx + 174, wy + windowH - 154, stone));
+    // The cost stands right of the stone, both inside the dark cost box, so the stone never covers it.
+    cost_ = std::make_shared<ZoTextLabel>(wx + 218, wy + windowH - 160, 110, "number", 24, std::nullopt,
+                                          0xFFFFFFFF, "right");
+    cost_->setText(CommonUIDesc::getNumStringCommas(arguments_.retryUseMetal));
+    add(cost_);
+    if (const auto stone = CommonUIDesc::builtIn("magicstone")) {
+        stone_ = std::make_shared<zokr::ZoSprite>(wx + 174, wy + windowH - 154, stone);
+        add(stone_);
+    }
     holdings_ = line(wx + (WINDOW_WIDTH - 300) / 2, wy + windowH - 110, 300, 23, "");
     refreshHoldings();
     // 110 px above the bottom, unless the line's height would take it under the buttons' tops.

@@ -15,6 +15,10 @@ namespace plat {
 class Bitmap;
 }
 
+namespace zokr {
+class ZoSprite;
+}
+
 namespace tav {
 
 class ButtonBase;
@@ -49,6 +53,8 @@ public:
     std::string holdingsText() const;
     const std::shared_ptr<ZoTextLabel>& descriptionLabel() const { return descriptionLabel_; }
     const std::shared_ptr<ZoTextLabel>& holdingsLabel() const { return holdings_; }
+    const std::shared_ptr<ZoTextLabel>& costLabel() const { return cost_; }
+    const std::shared_ptr<zokr::ZoSprite>& stoneSprite() const { return stone_; }
 
 private:
     void refreshHoldings();
@@ -63,6 +69,8 @@ private:
     std::string retryLine_;
     std::shared_ptr<ZoTextLabel> descriptionLabel_;
     std::shared_ptr<ZoTextLabel> holdings_;
+    std::shared_ptr<ZoTextLabel> cost_;
+    std::shared_ptr<zokr::ZoSprite> stone_;
     std::shared_ptr<ButtonBase> ok_;
     std::shared_ptr<ButtonBase> cancel_;
 };

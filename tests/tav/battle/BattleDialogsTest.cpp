@@ -147,6 +147,11 @@ TEST(BattleDialogs, TheRetryOfferNamesFreeRetriesOrTheMetalAndWarnsOfCollectedRe
         const auto& holdings = *dialog->holdingsLabel();
         for (const auto* button : {dialog->okButton().get(), dialog->cancelButton().get()})
             EXPECT_LE(holdings.y + holdings.height, button->y) << c.descKey;
+        // The cost's digits stand right of the metal stone, not under it.
+        const auto& cost = *dialog->costLabel();
+        ASSERT_TRUE(dialog->stoneSprite());
+        const auto& stone = *dialog->stoneSprite();
+        EXPECT_GE(cost.x + cost.width - cost.labelText()->textWidth(), stone.x + stone.width) << c.descKey;
         // OK leaves the dialog to the screen; cancel closes it first.
         press(rig, *dialog->okButton());
         rig.runFor(200);

@@ -116,7 +116,12 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           // A card is its frame's size; the header's buttons and a calendar day's 9-slice the layouts' sizes.
                           Case{"rsrc/embedded/image/card3.png", 100, 116}, Case{"rsrc/embedded/image/mat_cardslot.png", 100, 116},
                           Case{"rsrc/ui/locale/btn_jem.png", 125, 69}, Case{"rsrc/ui/locale_en/btn_menu.png", 64, 67},
-                          Case{"rsrc/embedded/image/mat_dailybonus1.png", 40, 80}}) {
+                          Case{"rsrc/embedded/image/mat_dailybonus1.png", 40, 80},
+                          // A planet's ground fills the world map and the talk that scrolls it up by 204 px.
+                          Case{"rsrc/stage/stage1.png", 1136, 640 + 204},
+                          // Marks that sit inside a cell or a prize box: the alert frame, the acquired mark, the leader badge.
+                          Case{"rsrc/embedded/image/frame_3.png", 148, 128}, Case{"rsrc/ui/locale/txt_acquired.png", 84, 32},
+                          Case{"rsrc/ui/locale_en/unitleader.png", 100, 28}}) {
         SCOPED_TRACE(c.path);
         const Asset* asset = catalogue().find(c.path);
         ASSERT_TRUE(asset);
@@ -212,6 +217,8 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           Case{"rsrc/embedded/image/mat_yellow.png", "panel", "", 1, 1},
                           Case{"rsrc/ui/frame_1.png", "cell", "", 4, 1},
                           Case{"rsrc/ui/finger.png", "icon", "finger", 4, 1},
+                          // Each frame of a caption strip shows the whole caption, not its half.
+                          Case{"rsrc/ui/linelinktxt_sp.png", "label", "", 2, 1},
                           Case{"rsrc/embedded/image/mat_pedestal_red.png", "panel", "", 1, 2},
                           Case{"rsrc/field/bg3.png", "field", "", 1, 1},
                           Case{"rsrc/robo/cutin100.png", "cutin", "", 1, 1},

@@ -9,6 +9,10 @@
 #include "tav/data/compati/LoginPresentDef.h"
 #include "tav/data/compati/RaidGroupDef.h"
 
+#include "tav/common/EnemyTint.h"
+
+#include "platform/bitmap/Bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -331,6 +335,31 @@ TEST(SampleGame, EverySlashAndShotTypeHasADeckableRoboToShowIt)
     }
     for (int32_t type : {0, 2, 3, 4, 5, 6, 7, 8, 9, 170, 171, 173, 175, 10, 11, 19, 51, 50, 54})
         EXPECT_TRUE(shown.count(type)) << "skill type " << type;
+}
+
+TEST(SampleGame, EnemyTintsKeepTheEnemysMachineReadable)
+{
+    // A tint that lifts every channel to white (or drops it to black) leaves a flat silhouette on
+    // the field: the dark armour and the light trim of a machine must stay apart under it.
+    int tinted = 0;
+    for (const auto& [id, robo] : home().roboTable) {
+        if (!robo->enemyHSB)
+            continue;
+        SCOPED_TRACE(id);
+        ++tinted;
+        plat::Bitmap machine(2, 1, 0);
+        machine.setPixel32(0, 0, 0xFF2A2F3A);
+        machine.setPixel32(1, 0, 0xFFB0B8C8);
+        EnemyTint::createColorMatrixFilter(robo->enemyHSB).apply(machine);
+        auto luma = [&](int x) {
+            const uint32_t c = machine.getPixel32(x, 0);
+            return 0.3 * double(c >> 16 & 0xFF) + 0.59 * double(c >> 8 & 0xFF) + 0.11 * double(c & 0xFF);
+        };
+        EXPECT_GT(luma(1) - luma(0), 60.0);
+        EXPECT_LT(luma(1), 240.0);
+        EXPECT_GT(luma(0), 10.0);
+    }
+    EXPECT_GT(tinted, 0) << "the sample game shows a tint of its own";
 }
 
 TEST(SampleGame, TextsTheDefinitionsNameExistInBothLocales)

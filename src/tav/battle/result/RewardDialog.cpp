@@ -150,7 +150,8 @@ void RewardDialog::buildTitleBand()
         if (const auto caption = loads_->get("txt_cleartime"))
             UiCanvas::stamp(panel, *caption, LayoutManager::LEFT_BOTTOM, 10, -40);
         if (const auto caption = loads_->get("txt_clearrankbonus"))
-            UiCanvas::stamp(panel, *caption, LayoutManager::RIGHT_TOP, -230, 4);
+            // The heading of the bonus lines, over their left edge and clear of the rank letter.
+            UiCanvas::stamp(panel, *caption, LayoutManager::LEFT_TOP, PANEL_WIDTH - 230, 4);
         const char* letter = clearRank_->id == 0 ? "rank_a" : clearRank_->id == 1 ? "rank_b" : "rank_c";
         if (const auto rank = CommonUIDesc::builtIn(letter))
             UiCanvas::stamp(panel, rank->bitmap, LayoutManager::CENTER_MIDDLE);
