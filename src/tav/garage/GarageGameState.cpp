@@ -12,22 +12,31 @@
 #include "tav/data/PlanetDefWrapper.h"
 #include "tav/data/RoboDataWrapper.h"
 #include "tav/data/UserDataWrapper.h"
+#include "tav/data/arguments/LessMoneyArguments.h"
+#include "tav/data/arguments/MetalShopArguments.h"
 #include "tav/data/compati/DeckData.h"
 #include "tav/data/compati/GarageResultData.h"
+#include "tav/data/compati/NoticeFlagData.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/garage/CardListContainer.h"
 #include "tav/garage/CardListSortContainer.h"
 #include "tav/garage/DeckListContainer.h"
 #include "tav/ui/DialogCanvas.h"
+#include "tav/garage/RoboCountPager.h"
+#include "tav/garage/RoboGradeEvolutionDirect.h"
 #include "tav/garage/RoboPanel.h"
 #include "tav/garage/StockCardSprite.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/net/ResponseMismatchError.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/EvolutionDialog.h"
+#include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/HelpButton.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/MoneyPanel.h"
+#include "tav/ui/NoticeDialog.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
@@ -35,6 +44,7 @@
 #include "platform/bitmap/Matrix2D.h"
 #include "zokr/Zo.h"
 #include "zokr/ZoGroup.h"
+#include "zokr/ZoModel.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/ZoStateFactory.h"
 #include "zokr/ex/ZoExtendedSprite.h"
@@ -50,41 +60,11 @@ namespace gc = dialogcanvas;
 namespace {
 
 constexpr int MONEY_OFFSET = 24;
-constexpr int PAGE_BUTTON_SIZE = 29;
-
-plat::Bitmap textBitmap(const std::string& value, const std::string& font, double size, uint32_t color)
-{
-    auto field = gc::text(size, 600, color, plat::TextAlign::LEFT, true, font);
-    UiTextFields::setText(*field, value);
-    const int w = int(std::ceil(field->textWidth())) + 8;
-    const int h = int(std::ceil(field->textHeight())) + 8;
-    plat::Bitmap canvas(std::max(w, 1), std::max(h, 1));
-    field->setPosition(2, 2);
-    field->drawOnto(canvas);
-    return canvas;
-}
 
 std::shared_ptr<DeckDataWrapper> currentDeck()
 {
     auto& user = UserDataWrapper::wrapper;
     return user.getDeck(0) ? user.getDeckWrapper(0) : nullptr;
-}
-
-std::shared_ptr<PictureButton> pageButton(bool previous)
-{
-    const auto arrow = CommonUIDesc::builtIn("cg_arrow4");
-    plat::Bitmap face(PAGE_BUTTON_SIZE, PAGE_BUTTON_SIZE);
-    if (arrow && !arrow->bitmap.empty()) {
-        const plat::Bitmap half = arrow->bitmap.scaled(std::max(1, arrow->bitmap.width() / 2),
-                                                        std::max(1, arrow->bitmap.height() / 2));
-        const double x = (PAGE_BUTTON_SIZE - half.width()) / 2.0;
-        const double y = (PAGE_BUTTON_SIZE - half.height()) / 2.0;
-        if (previous)
-            face.draw(half, plat::Matrix2D{-1, 0, 0, 1, x + half.width(), y});
-        else
-            gc::drawAt(face, half, x, y);
-    }
-    return std::make_shared<PictureButton>(ButtonPicture(face), PAGE_BUTTON_SIZE, PAGE_BUTTON_SIZE);
 }
 
 } // namespace
@@ -212,13 +192,8 @@ void GarageGameState::create()
         setupScroll();
     }));
 
-    if (const auto icon = CommonUIDesc::builtIn("ico_robo"); icon && !icon->bitmap.empty()) {
-        auto robo = std::make_shared<zokr::ZoSprite>(18, cardList_->y + 23);
-        robo->load(icon->bitmap);
-        add(robo);
-    }
-    count_ = std::make_shared<zokr::ZoSprite>(70, cardList_->y + 18);
-    add(count_);
+    pager_ = RoboCountPager::make(cardList_->y, guard([this](bool previous) { cardList_->movePage(previous); }));
+    add(pager_);
     updateStatus();
 
     add(deckBgGroup_);
@@ -230,7 +205,104 @@ void GarageGameState::create()
     NativeExtensions::hideAd();
     addLimitBadges();
     add(money_);
-    drawPageLabel();
+    pager_->setPages(currentPageIndex_, maxPageNum_);
+
+    notice_ = model.checkNotice(NoticeFlagData::TYPE_GARAGE);
+    if (notice_ >= 0)
+        NoticeDialog::show(notice_, NOTICE_DELAY_MS, nullptr);
+    updateTips();
+    checkAchievementRoboNum(model.hasRoboNum());
+}
+
+std::vector<std::string> GarageGameState::roboNumAchievements(int32_t owned)
+{
+    // The first band ends at 30 robos, so the second begins at 31.
+    int level = 0;
+    for (int32_t from : {16, 31, 50, 80, 120})
+        if (owned >= from)
+            ++level;
+    std::vector<std::string> keys;
+    for (int i = level; i >= 1; --i)
+        keys.push_back("robocollect_0" + std::to_string(i));
+    return keys;
+}
+
+void GarageGameState::checkAchievementRoboNum(int32_t owned)
+{
+    // Reported on every visit; the platform ignores what it has already.
+    for (const auto& key : roboNumAchievements(owned))
+        NativeExtensions::unlockAchievement(key);
+}
+
+void GarageGameState::updateTips()
+{
+    if (notice_ >= 0 || tipButton_)
+        return;
+    const auto leader = deckList_ ? deckList_->getDeckRoboSprite(0) : nullptr;
+    if (!leader)
+        return;
+    auto& model = UserDataWrapper::wrapper;
+    tipState_ = model.getNoticeFlag(NoticeFlagData::NOTICE_LEADER_TIPS);
+    ForeDrawingLayer fore;
+    tipButton_ = std::make_shared<HelpButton>(std::nullopt, std::nullopt, guard([this] { showTip(); }));
+    tipButton_->x = leader->globalX() + 25;
+    tipButton_->y = leader->globalY() + 95;
+    add(tipButton_);
+    if (tipState_ == NoticeFlagData::FLAG_DONE)
+        return;
+    const auto picture = CommonUIDesc::builtIn("mat_balloon_tips");
+    const plat::Bitmap face = picture && !picture->bitmap.empty() ? picture->bitmap : plat::Bitmap(150, 64, 0xEEFFFFFF);
+    // Its bottom right corner overlaps the button by 12 px both ways.
+    tipBalloon_ = std::make_shared<zokr::ZoExtendedSprite>(tipButton_->x + 12 - face.width(), tipButton_->y + 12 - face.height());
+    tipBalloon_->load(face);
+    tipBalloon_->affect(zokr::ZoModel::AFFECTION_SWING_LARGE);
+    add(tipBalloon_);
+    tipButton_->relateMouseHandler(tipBalloon_);
+}
+
+bool GarageGameState::showsTipBalloon() const { return tipBalloon_ && tipBalloon_->exists && tipBalloon_->parent(); }
+
+void GarageGameState::showTip()
+{
+    if (tipBalloon_) {
+        remove(tipBalloon_);
+        tipBalloon_->dispose();
+        tipBalloon_.reset();
+    }
+    NoticeDialog::show(NoticeFlagData::NOTICE_LEADER_TIPS, 0, guard([this] {
+        if (tipState_ == NoticeFlagData::FLAG_DONE)
+            return;
+        const int32_t index = NoticeFlagData::NOTICE_LEADER_TIPS;
+        HttpConnector::main().sendRequest(
+            StrellPacketUtil::createWithInt(ServletConstants::PACKET_NOTICE_SET,
+                                            std::vector<int32_t>{index, NoticeFlagData::FLAG_DONE}),
+            guard([this, index](const Value&) {
+                UserDataWrapper::wrapper.setNoticeFlag(index, NoticeFlagData::TYPE_NONE, NoticeFlagData::FLAG_DONE);
+                tipState_ = NoticeFlagData::FLAG_DONE;
+            }));
+    }));
+}
+
+void GarageGameState::settleNotice(int32_t index, std::function<void()> then)
+{
+    const int32_t flag = UserDataWrapper::wrapper.setNoticeFlag(index, NoticeFlagData::TYPE_NONE, NoticeFlagData::FLAG_DONE);
+    HttpConnector::main().sendRequest(
+        StrellPacketUtil::createWithInt(ServletConstants::PACKET_NOTICE_SET, std::vector<int32_t>{index, flag}),
+        guard([then = std::move(then)](const Value&) {
+            if (then)
+                then();
+        }));
+}
+
+void GarageGameState::checkFirstRobo()
+{
+    const auto deck = currentDeck();
+    if (notice_ != NoticeFlagData::NOTICE_FIRST_ROBO_GET || !deck || deck->countRobos() < 3)
+        return;
+    settleNotice(NoticeFlagData::NOTICE_FIRST_ROBO_GET, guard([this] {
+        notice_ = -1;
+        updateTips();
+    }));
 }
 
 void GarageGameState::setupScroll() { cardList_->setupScrollBar(); }
@@ -293,20 +365,22 @@ void GarageGameState::selectDeck(int index)
 
 void GarageGameState::updateStatus()
 {
-    auto& model = UserDataWrapper::wrapper;
-    shownCount_ = model.hasRoboNum();
-    countColor_ = model.isMaxRobos() ? OVER_CAPACITY_COLOR : 0xFFFFFFFF;
-    if (!count_)
-        return;
-    const plat::Bitmap number = textBitmap(std::to_string(shownCount_), CommonUIDesc::titleFontName, 36, countColor_);
-    const plat::Bitmap rest
-        = textBitmap(" / " + std::to_string(model.getMaxRoboNum()), CommonUIDesc::titleFontName, 36, 0xFFFFFFFF);
-    plat::Bitmap canvas(number.width() + rest.width(), std::max(number.height(), rest.height()));
-    gc::drawAt(canvas, number, 0, 0);
-    gc::drawAt(canvas, rest, number.width() - 6, 0);
-    count_->load(canvas);
-    pageControlsX_ = count_->x + canvas.width();
-    drawPageLabel();
+    if (pager_)
+        pager_->updateCount();
+}
+
+int32_t GarageGameState::shownRoboCount() const
+{
+    return pager_ ? pager_->shownCount() : UserDataWrapper::wrapper.hasRoboNum();
+}
+
+uint32_t GarageGameState::roboCountColor() const { return pager_ ? pager_->countColor() : 0xFFFFFFFF; }
+
+const std::shared_ptr<PictureButton>& GarageGameState::nextPageButton() const { return pager_->nextPageButton(); }
+
+const std::shared_ptr<PictureButton>& GarageGameState::previousPageButton() const
+{
+    return pager_->previousPageButton();
 }
 
 void GarageGameState::moneyUpdated()
@@ -319,46 +393,13 @@ void GarageGameState::pageChanged(int index, int lastIndex)
 {
     currentPageIndex_ = index + 1;
     maxPageNum_ = lastIndex + 1;
-    drawPageLabel();
+    if (pager_)
+        pager_->setPages(currentPageIndex_, maxPageNum_);
     if (barGroup_->parent())
         setupScroll();
 }
 
-bool GarageGameState::pageControlsShown() const
-{
-    return pageLabel_ && pageLabel_->exists && nextPage_ && nextPage_->exists;
-}
-
-void GarageGameState::drawPageLabel()
-{
-    if (!count_)
-        return;
-    const bool shown = maxPageNum_ > 1;
-    if (!previousPage_) {
-        previousPage_ = pageButton(true);
-        previousPage_->setButtonCallback(guard([this] { cardList_->movePage(true); }));
-        add(previousPage_);
-        pageLabel_ = std::make_shared<zokr::ZoSprite>(0, 0);
-        add(pageLabel_);
-        nextPage_ = pageButton(false);
-        nextPage_->setButtonCallback(guard([this] { cardList_->movePage(false); }));
-        add(nextPage_);
-    }
-    const double y = count_->y + 8;
-    previousPage_->x = pageControlsX_ + 2;
-    previousPage_->y = y;
-    const plat::Bitmap label = textBitmap(std::to_string(currentPageIndex_) + " / " + std::to_string(maxPageNum_),
-                                          CommonUIDesc::titleFontName, 18, 0xFFFFFFFF);
-    pageLabel_->load(label);
-    pageLabel_->x = pageControlsX_ + 28 + 8;
-    pageLabel_->y = y + (PAGE_BUTTON_SIZE - label.height()) / 2.0;
-    nextPage_->x = pageLabel_->x + label.width();
-    nextPage_->y = y;
-    for (const auto& part : {std::static_pointer_cast<zokr::ZoEntity>(previousPage_),
-                             std::static_pointer_cast<zokr::ZoEntity>(pageLabel_),
-                             std::static_pointer_cast<zokr::ZoEntity>(nextPage_)})
-        shown ? part->revive() : part->destroy();
-}
+bool GarageGameState::pageControlsShown() const { return pager_ && pager_->pageControlsShown(); }
 
 void GarageGameState::openRoboPanel(const std::shared_ptr<RoboDataWrapper>& robo)
 {
@@ -373,6 +414,8 @@ void GarageGameState::openRoboPanel(const std::shared_ptr<RoboDataWrapper>& robo
         return list && !list->disposed ? list->chooseNextCard(shown, previous) : nullptr;
     };
     arguments.processRoboSell = guard([this](const std::shared_ptr<RoboDataWrapper>& sold) { processRoboSell(sold); });
+    arguments.processGradeEvolution
+        = guard([this](const std::shared_ptr<RoboDataWrapper>& evolved) { processGradeEvolution(evolved); });
     arguments.favoriteCallback = guard([this](int32_t key) { cardList_->refreshCard(key); });
     RoboPanel::show(std::move(arguments));
 }
@@ -393,6 +436,7 @@ void GarageGameState::cardDragFinished(zokr::ZoExtendedSprite& copy, StockCardSp
     cardList_->refreshCard(key);
     updateStatus();
     SoundEffectDesc::play("open");
+    checkFirstRobo();
 }
 
 void GarageGameState::deckRoboPressed(const DeckRoboSprite::RoboPointer& robo)
@@ -464,6 +508,96 @@ void GarageGameState::processRoboSell(const std::shared_ptr<RoboDataWrapper>& ro
         }));
 }
 
+void GarageGameState::processGradeEvolution(const std::shared_ptr<RoboDataWrapper>& robo)
+{
+    auto& model = UserDataWrapper::wrapper;
+    if (!robo || robo->organizeDisabled() || !model.hasRobo(robo->uniqueKey()))
+        return;
+    const int32_t cost = robo->getEvolutionExpenseMoney();
+    if (cost > model.getMoney()) {
+        ZoUtil::pushDialog(LESS_MONEY_DIALOG,
+                           LessMoneyArguments{LessMoneyArguments::TYPE_MONEY, "less.money.desc.gradeevolution",
+                                              guard([this](int answer) {
+                                                  if (answer == 0)
+                                                      ZoUtil::pushDialog(METAL_SHOP_DIALOG,
+                                                                         MetalShopArguments{SHOP_MONEY, guard([this] { moneyUpdated(); }), {}});
+                                              })});
+        return;
+    }
+    HttpConnector::main().sendRequest(
+        StrellPacketUtil::createWithInt(ServletConstants::PACKET_EVOLUTION, std::vector<int32_t>{robo->uniqueKey()}),
+        guard([this, robo, cost](const Value& reply) { gradeEvolved(robo, reply, cost); }));
+}
+
+void GarageGameState::gradeEvolved(const std::shared_ptr<RoboDataWrapper>& robo, const Value& reply, int32_t cost)
+{
+    auto& model = UserDataWrapper::wrapper;
+    // A resent answer finds the robo gone and pays nothing again.
+    if (!model.hasRobo(robo->uniqueKey()))
+        return;
+    // [flag, the robo before, the robo after]; the flag may come as a list of its one int.
+    if (!reply.isList() || reply.asList().size() < 3)
+        throw ResponseMismatchError("the grade evolution reply is " + ResponseMismatchError::describe(reply));
+    const auto& parts = reply.asList();
+    const Value* flagValue = &parts[0];
+    if (flagValue->isList() && !flagValue->asList().empty())
+        flagValue = &flagValue->asList()[0];
+    const auto before = parts[1].recordAs<RoboData>();
+    const auto after = parts[2].recordAs<RoboData>();
+    if (!flagValue->isNumber() || !before || !after || !GameSetting::getRoboDef(after->roboId))
+        throw ResponseMismatchError("the grade evolution reply is " + ResponseMismatchError::describe(reply));
+    const int32_t flag = int32_t(flagValue->asNumber());
+    const int32_t evolvedAway = robo->uniqueKey();
+
+    if (flag == 1) {
+        // The robo the server raised is the one its answer names; the first of the kind is only
+        // a guess, taken when the named robo is not held here.
+        std::shared_ptr<RoboData> raised = model.getRobo(after->uniqueKey);
+        if (raised && raised->roboId == after->roboId) {
+            raised->evolutionGrade = after->evolutionGrade;
+            raised->level = after->level;
+            raised->exp = after->exp;
+            raised->appearNum = after->appearNum;
+        } else {
+            raised = model.roboEvolution(robo->getGradeEvolutionRoboId());
+        }
+        const int32_t shownKey = raised ? raised->uniqueKey : after->uniqueKey;
+        Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE;
+        EvolutionDialog::show({before}, {after}, {1}, guard([this, evolvedAway, shownKey] {
+            gradeEvolutionShown(evolvedAway, shownKey, false);
+        }));
+    } else {
+        model.addRobo(after);
+        RoboGradeEvolutionDirect::show(std::make_shared<RoboDataWrapper>(after), guard([this, evolvedAway, key = after->uniqueKey] {
+            gradeEvolutionShown(evolvedAway, key, true);
+        }));
+    }
+    model.addMoney(-cost);
+    moneyUpdated();
+}
+
+void GarageGameState::gradeEvolutionShown(int32_t evolvedAway, int32_t shownKey, bool newRobo)
+{
+    auto& model = UserDataWrapper::wrapper;
+    const auto comparator = CardListSortContainer::getCurrentSortHandler();
+    cardList_->removeCard(evolvedAway, comparator);
+    model.removeRobo(evolvedAway);
+    updateStatus();
+    Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_BACK;
+    if (newRobo) {
+        const int offset = cardList_->getScrollPosX();
+        cardList_->addCard(shownKey, lightGroup_, lightOverGroup_, true);
+        deckList_->updateDeckRoboSprites();
+        cardList_->sortCardSprites(comparator, offset, true);
+    } else {
+        cardList_->redrawCard(shownKey);
+        cardList_->refreshCard(shownKey);
+        deckList_->updateDeckRoboSprites();
+        cardList_->sortCardSprites(comparator, cardList_->getOffsetX(), true);
+    }
+    setupScroll();
+}
+
 void GarageGameState::clearSlots(const Value& reply)
 {
     if (!reply.isList())
@@ -499,17 +633,29 @@ void GarageGameState::leave()
     result->decks = model.getDeckList();
     HttpConnector::main().sendRequest(
         StrellPacketUtil::createWithObject(ServletConstants::PACKET_FINISH_GARAGE, Value::record(result)),
-        guard([](const Value& reply) {
+        guard([this](const Value& reply) {
             clearSlots(reply);
-            setFullDispose();
-            auto world = zokr::ZoStateFactory::create(WORLD_STATE);
-            if (!world) {
-                std::cerr << "the garage has no world map to go back to\n";
-                return;
-            }
-            ZoUtil::switchStatePathBlank(world);
-            Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE;
+            // The notices leaving settles go out before the switch.
+            const auto deck = currentDeck();
+            if (notice_ == NoticeFlagData::NOTICE_FIRST_ROBO_GET && deck && deck->countRobos() >= 3)
+                settleNotice(notice_, [] { switchToWorld(); });
+            else if (notice_ == NoticeFlagData::NOTICE_DECK_EXPANSION && deck && deck->getRoboKey(4) != 0)
+                settleNotice(notice_, [] { switchToWorld(); });
+            else
+                switchToWorld();
         }));
+}
+
+void GarageGameState::switchToWorld()
+{
+    setFullDispose();
+    auto world = zokr::ZoStateFactory::create(WORLD_STATE);
+    if (!world) {
+        std::cerr << "the garage has no world map to go back to\n";
+        return;
+    }
+    ZoUtil::switchStatePathBlank(world);
+    Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_FORE;
 }
 
 void GarageGameState::dispose()

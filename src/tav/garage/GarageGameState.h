@@ -13,7 +13,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zokr {
@@ -25,8 +27,10 @@ class ZoSprite;
 namespace tav {
 
 class CardListSortContainer;
+class HelpButton;
 class MoneyPanel;
 class PictureButton;
+class RoboCountPager;
 class RoboDataWrapper;
 class StockCardSprite;
 class UiLoads;
@@ -37,9 +41,13 @@ public:
     static constexpr const char* CLASS_NAME = "GarageGameState";
     // Opened by class name: the world map on leaving, the robo detail screen's combine screen.
     static constexpr const char* WORLD_STATE = "WorldGameState";
+    // Too few coins for a grade evolution: the shortage dialog, and from it the coin shop.
+    static constexpr const char* LESS_MONEY_DIALOG = "LessMoneyDialog";
+    static constexpr const char* METAL_SHOP_DIALOG = "MetalShopDialog";
+    static constexpr int32_t SHOP_MONEY = 2;
     // The detail screen opens the combine screen for the garage.
-    static constexpr auto SEATS =
-        zokr::ZoStateFactory::joinSeats(std::array<const char*, 1>{WORLD_STATE}, RoboPanel::SEATS);
+    static constexpr auto SEATS = zokr::ZoStateFactory::joinSeats(
+        std::array<const char*, 3>{WORLD_STATE, LESS_MONEY_DIALOG, METAL_SHOP_DIALOG}, RoboPanel::SEATS);
     static constexpr std::array<const char*, 4> DECK_LABELS{"A", "B", "C", "D"};
     static constexpr uint32_t OVER_CAPACITY_COLOR = 0xFFFF5050;
     static constexpr uint32_t CURRENT_TAB_COLOR = 0xFFFFFFFF;
@@ -48,6 +56,7 @@ public:
     static constexpr int TAB_SIZE = 43;
     static constexpr int TAB_PITCH = 54;
     static constexpr int SLOTS_PER_DECK = 8;
+    static constexpr int32_t NOTICE_DELAY_MS = 400;
 
     GarageGameState();
     bool isLoaded() const override;
@@ -65,7 +74,17 @@ public:
     void selectDeck(int index);
     void cardDragFinished(zokr::ZoExtendedSprite& copy, StockCardSprite& card);
     void processRoboSell(const std::shared_ptr<RoboDataWrapper>& robo);
+    void processGradeEvolution(const std::shared_ptr<RoboDataWrapper>& robo);
     void openRoboPanel(const std::shared_ptr<RoboDataWrapper>& robo);
+    // The robo-collection achievements the number of owned robos reaches, highest first.
+    static std::vector<std::string> roboNumAchievements(int32_t owned);
+    static void checkAchievementRoboNum(int32_t owned);
+    // The leader tip, once no garage notice is pending: its help button on the leader slot, and
+    // its balloon until the tip was read.
+    void updateTips();
+    int notice() const { return notice_; }
+    const std::shared_ptr<HelpButton>& tipButton() const { return tipButton_; }
+    bool showsTipBalloon() const;
     // Empties the slots the server named in its answer to the deck set: deck v / 8, slot v % 8.
     static void clearSlots(const Value& reply);
 
@@ -74,25 +93,30 @@ public:
     const std::vector<uint32_t>& tabColors() const { return tabColors_; }
     const std::shared_ptr<CardListSortContainer>& sortTabs() const { return sortTabs_; }
     const std::shared_ptr<MoneyPanel>& moneyPanel() const { return money_; }
-    int32_t shownRoboCount() const { return shownCount_; }
-    uint32_t roboCountColor() const { return countColor_; }
+    int32_t shownRoboCount() const;
+    uint32_t roboCountColor() const;
     int currentPageIndex() const { return currentPageIndex_; }
     int maxPageNum() const { return maxPageNum_; }
     bool pageControlsShown() const;
-    const std::shared_ptr<PictureButton>& nextPageButton() const { return nextPage_; }
-    const std::shared_ptr<PictureButton>& previousPageButton() const { return previousPage_; }
+    const std::shared_ptr<PictureButton>& nextPageButton() const;
+    const std::shared_ptr<PictureButton>& previousPageButton() const;
     bool hasCostBadge() const { return costBadge_ != nullptr; }
     bool hasLevelBadge() const { return levelBadge_ != nullptr; }
 
 private:
     void pageChanged(int index, int lastIndex);
-    void drawPageLabel();
     void recolorTabs();
     void deckRoboPressed(const DeckRoboSprite::RoboPointer& robo);
     void deckRoboReleased(const DeckRoboSprite::RoboPointer& robo, int index,
                           const std::shared_ptr<RoboDataWrapper>& data);
     void addLimitBadges();
     void setupScroll();
+    void showTip();
+    void checkFirstRobo();
+    void settleNotice(int32_t index, std::function<void()> then);
+    static void switchToWorld();
+    void gradeEvolved(const std::shared_ptr<RoboDataWrapper>& robo, const Value& reply, int32_t cost);
+    void gradeEvolutionShown(int32_t evolvedAway, int32_t shownKey, bool newRobo);
 
     std::shared_ptr<UiLoads> loads_;
     std::shared_ptr<zokr::ZoGroup> evoInfoGroup_;
@@ -107,18 +131,16 @@ private:
     std::shared_ptr<PictureButton> back_;
     std::vector<std::shared_ptr<zokr::ZoExtendedSprite>> tabs_;
     std::vector<uint32_t> tabColors_;
-    std::shared_ptr<zokr::ZoSprite> count_;
-    std::shared_ptr<zokr::ZoSprite> pageLabel_;
-    std::shared_ptr<PictureButton> previousPage_;
-    std::shared_ptr<PictureButton> nextPage_;
+    std::shared_ptr<RoboCountPager> pager_;
     std::shared_ptr<zokr::ZoSprite> costBadge_;
     std::shared_ptr<zokr::ZoSprite> levelBadge_;
-    double pageControlsX_ = 0;
-    int32_t shownCount_ = 0;
-    uint32_t countColor_ = 0xFFFFFFFF;
     int currentPageIndex_ = 1;
     int maxPageNum_ = 1;
     bool leaving_ = false;
+    int notice_ = -1;
+    std::shared_ptr<HelpButton> tipButton_;
+    std::shared_ptr<zokr::ZoExtendedSprite> tipBalloon_;
+    int32_t tipState_ = 0;
 };
 
 } // namespace tav

@@ -11,11 +11,14 @@
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/ui/DialogCanvas.h"
+#include "tav/garage/RoboConfirmEvolutionDialog.h"
 #include "tav/garage/RoboSellDialog.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/FollowPictureSprite.h"
+#include "tav/ui/MessageDialog.h"
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
@@ -24,12 +27,16 @@
 #include "tav/ui/SwitchButton.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
+#include "tav/ui/UiTextFields.h"
 
 #include "platform/bitmap/Matrix2D.h"
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/ZoStateFactory.h"
 #include "zokr/ex/ZoMouseControl.h"
+#include "zokr/render/ZoBlendMode.h"
+
+#include <algorithm>
 
 #include <iostream>
 
@@ -139,6 +146,13 @@ void RoboPanel::create()
     add(close_);
     setHardwareBackKeyButton(close_);
 
+    if (arguments_.processGradeEvolution) {
+        if (arguments_.robo->isGradeEvolution())
+            addEvolutionButton();
+        else if (arguments_.robo->enableGradeEvolution())
+            addEvolutionBand();
+    }
+
     previous_ = arrow("cg_arrow3_left", 18, 280);
     previous_->setButtonCallback(guard([this] { step(true); }));
     add(previous_);
@@ -170,6 +184,12 @@ bool RoboPanel::step(bool previous)
 void RoboPanel::update()
 {
     ZoState::update();
+    if (evolutionLight_) {
+        // The light's colour rises from 0.3 to 1 over a second and falls back over the next.
+        const double phase = double((Zo::now - lightStart_) % (2 * LIGHT_PULSE_MS)) / LIGHT_PULSE_MS;
+        const double level = 0.3 + 0.7 * (phase <= 1 ? phase : 2 - phase);
+        evolutionLight_->setColor(level, level, level);
+    }
     if (stepping_ && !disposed && stepping_->isLoaded()) {
         auto next = std::move(stepping_);
         stepping_.reset();
@@ -232,6 +252,130 @@ void RoboPanel::combine()
     Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_BACK;
     Zo::popState();
     ZoUtil::switchScreen(COMBINE_STATE, robo);
+}
+
+void RoboPanel::addEvolutionButton()
+{
+    const auto picture = loads_->get("btn_evolution");
+    plat::Bitmap face = picture && !picture->empty() ? picture->scaled(EVOLUTION_BUTTON_WIDTH, EVOLUTION_BUTTON_HEIGHT)
+                                                     : plat::Bitmap(EVOLUTION_BUTTON_WIDTH, EVOLUTION_BUTTON_HEIGHT, 0xFFE08020);
+    evolutionButton_ = std::make_shared<PictureButton>(ButtonPicture(face), EVOLUTION_BUTTON_WIDTH, EVOLUTION_BUTTON_HEIGHT);
+    evolutionButton_->x = Zo::width / 2 - 250 - EVOLUTION_BUTTON_WIDTH / 2.0;
+    evolutionButton_->y = Zo::height - EVOLUTION_BUTTON_HEIGHT;
+    evolutionButton_->setButtonCallback(guard([this] { requestGradeEvolution(); }));
+    add(evolutionButton_);
+    if (const auto light = CommonUIDesc::builtIn("btn_evolution_light"); light && !light->bitmap.empty()) {
+        evolutionLight_ = std::make_shared<zokr::ZoSprite>(
+            evolutionButton_->x + (EVOLUTION_BUTTON_WIDTH - light->bitmap.width()) / 2.0,
+            evolutionButton_->y + (EVOLUTION_BUTTON_HEIGHT - light->bitmap.height()) / 2.0);
+        evolutionLight_->load(light->bitmap);
+        evolutionLight_->blend = &zokr::ZoBlendMode::ADD;
+        lightStart_ = Zo::now;
+        add(evolutionLight_);
+    }
+}
+
+void RoboPanel::addEvolutionBand()
+{
+    namespace gc = dialogcanvas;
+    const std::string text = GameSetting::getUIText("garage.gradeevolution.enable.desc");
+    const std::string levelWord = GameSetting::getUIText("garage.robo.label.level");
+    struct Piece {
+        size_t at;
+        size_t length;
+        int kind;
+    };
+    std::vector<Piece> pieces;
+    if (const size_t at = levelWord.empty() ? std::string::npos : text.find(levelWord); at != std::string::npos)
+        pieces.push_back({at, levelWord.size(), 0});
+    if (const size_t at = text.find("%1"); at != std::string::npos)
+        pieces.push_back({at, 2, 1});
+    if (const size_t open = text.find("@["); open != std::string::npos)
+        if (const size_t close = text.find("@[]", open); close != std::string::npos)
+            pieces.push_back({open, close + 3 - open, 2});
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.at < b.at; });
+
+    plat::Bitmap band = ScaledBitmap::createScale9GridBitmapData("mat_thinband_green", 68, 4, 4, 4, BAND_WIDTH, BAND_HEIGHT);
+    if (band.empty())
+        band = plat::Bitmap(BAND_WIDTH, BAND_HEIGHT, 0xE0205030);
+    double x = 35;
+    enum Glow { NONE, BLACK, GREEN };
+    auto draw = [&](const std::string& part, double size, uint32_t color, const std::string& font, Glow glow) {
+        if (part.empty())
+            return;
+        auto field = gc::text(size, BAND_WIDTH, color, plat::TextAlign::LEFT, glow != NONE, font);
+        if (glow == GREEN)
+            field->setFilter(plat::BitmapFilter(CommonUIDesc::GLOW_GREEN));
+        UiTextFields::setText(*field, part);
+        gc::place(band, *field, part, x, (BAND_HEIGHT - field->textHeight()) / 2 - 2);
+        x += field->textWidth();
+        bandTexts_.push_back(part);
+    };
+    size_t from = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.at < from)
+            continue;
+        draw(text.substr(from, piece.at - from), 20, 0xFFFFFFFF, "", NONE);
+        const std::string raw = text.substr(piece.at, piece.length);
+        if (piece.kind == 0) {
+            draw(raw, 20, 0xFFFFFFFF, "", GREEN);
+        } else if (piece.kind == 1) {
+            draw(std::to_string(arguments_.robo->getRealMaxLevel()), 30, 0xFFFFFFFF, CommonUIDesc::numberFontName, NONE);
+        } else {
+            // "@[RRGGBB]word@[]": the word in the colour its code opens.
+            const size_t end = raw.find(']');
+            uint32_t color = 0xFFFFFFFF;
+            if (end != std::string::npos && end > 2) {
+                try {
+                    color = 0xFF000000 | uint32_t(std::stoul(raw.substr(2, end - 2), nullptr, 16));
+                } catch (const std::exception&) {
+                }
+            }
+            const std::string word = end == std::string::npos ? raw : raw.substr(end + 1, raw.size() - end - 1 - 3);
+            draw(word, 26, color, "", BLACK);
+        }
+        from = piece.at + piece.length;
+    }
+    // The text after the last piece is drawn too, so that no sentence ends cut.
+    draw(text.substr(std::min(from, text.size())), 20, 0xFFFFFFFF, "", NONE);
+    evolutionBand_ = std::make_shared<zokr::ZoSprite>(Zo::width / 2 - 400 - BAND_WIDTH / 2.0, Zo::height - 105 - BAND_HEIGHT);
+    evolutionBand_->load(band);
+    add(evolutionBand_);
+}
+
+void RoboPanel::requestGradeEvolution()
+{
+    auto& model = UserDataWrapper::wrapper;
+    const auto& robo = arguments_.robo;
+    bool inDeck = false;
+    for (int32_t i = 0; i < model.getDeckSize(); ++i)
+        if (model.getDeck(0, i))
+            if (const auto deck = model.getDeckWrapper(0, i); deck && deck->existsRoboKey(robo->uniqueKey()))
+                inDeck = true;
+    if (!robo->isFavorite() && !inDeck) {
+        confirmGradeEvolution();
+        return;
+    }
+    MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM,
+                        GameSetting::getUIText("garage.gradeevolution.caution.favorite_or_usedeck"),
+                        guard([this](int choice) {
+                            if (choice == 0)
+                                confirmGradeEvolution();
+                        }));
+}
+
+void RoboPanel::confirmGradeEvolution()
+{
+    RoboConfirmEvolutionDialog::show(arguments_.robo, guard([this](int choice) {
+        if (choice != 0)
+            return;
+        auto robo = arguments_.robo;
+        auto evolve = arguments_.processGradeEvolution;
+        Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_BACK;
+        Zo::popState();
+        if (evolve)
+            evolve(robo);
+    }));
 }
 
 void RoboPanel::dispose()

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zokr {
 class ZoSprite;
@@ -69,11 +71,27 @@ public:
     const std::shared_ptr<PictureButton>& nextArrow() const { return next_; }
     const std::shared_ptr<PictureButton>& previousArrow() const { return previous_; }
     bool sellEnabled() const { return sellEnabled_; }
+    // The grade evolution as offered: the button of a ready robo, or the band that names the level
+    // at which it will be; neither without the opener's grade-evolution step.
+    const std::shared_ptr<PictureButton>& evolutionButton() const { return evolutionButton_; }
+    const std::shared_ptr<zokr::ZoSprite>& evolutionBand() const { return evolutionBand_; }
+    // The band's text as laid out, its pieces and the text between them in order.
+    const std::vector<std::string>& evolutionBandTexts() const { return bandTexts_; }
+    // Confirmation, then the opener's grade-evolution step; as the button does.
+    void requestGradeEvolution();
+    static constexpr int EVOLUTION_BUTTON_WIDTH = 323;
+    static constexpr int EVOLUTION_BUTTON_HEIGHT = 152;
+    static constexpr int BAND_WIDTH = 292;
+    static constexpr int BAND_HEIGHT = 44;
+    static constexpr uint32_t LIGHT_PULSE_MS = 1000;
 
 private:
     void sell();
     void lock(const std::shared_ptr<PictureButton>& sell, const std::shared_ptr<SwitchButton>& lock);
     void combine();
+    void addEvolutionButton();
+    void addEvolutionBand();
+    void confirmGradeEvolution();
 
     Arguments arguments_;
     std::shared_ptr<UiLoads> loads_;
@@ -86,6 +104,11 @@ private:
     std::shared_ptr<PictureButton> previous_;
     std::shared_ptr<RoboPanel> stepping_;
     bool sellEnabled_ = false;
+    std::shared_ptr<PictureButton> evolutionButton_;
+    std::shared_ptr<zokr::ZoSprite> evolutionLight_;
+    std::shared_ptr<zokr::ZoSprite> evolutionBand_;
+    std::vector<std::string> bandTexts_;
+    uint32_t lightStart_ = 0;
 };
 
 } // namespace tav

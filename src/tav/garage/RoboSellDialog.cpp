@@ -115,12 +115,7 @@ void RoboSellDialog::create()
     cancel_ = PlateButton::make(loads_->get("txt_cancel"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::GREEN);
     cancel_->setType(ButtonBase::TYPE_CANCEL);
     cancel_->setButtonCallback(guard([this] { answer(1); }));
-    const double left = windowX_ + 30;
-    const double right = windowX_ + WINDOW_WIDTH - 30 - BUTTON_WIDTH;
-    const bool android = Zo::isAndroidPlatform();
-    run_->x = android ? left : right;
-    cancel_->x = android ? right : left;
-    run_->y = cancel_->y = windowY_ + bandTop + (BAND_HEIGHT - BUTTON_HEIGHT) / 2.0 - 2;
+    PlateButton::placeConfirmation(*run_, *cancel_, windowX_ + 30, windowX_ + WINDOW_WIDTH - 30 - BUTTON_WIDTH, windowY_ + bandTop + (BAND_HEIGHT - BUTTON_HEIGHT) / 2.0 - 2);
     add(run_);
     add(cancel_);
     for (const auto& part : {std::static_pointer_cast<zokr::ZoEntity>(back), std::static_pointer_cast<zokr::ZoEntity>(run_),

@@ -18,6 +18,7 @@
 #include "zokr/ex/ZoMouseControl.h"
 #include "zokr/render/ZoBlendMode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -32,6 +33,14 @@ constexpr int DOTLINE_WIDTH = 209;
 constexpr int BAND_HEIGHT = 43;
 constexpr double COLUMN_X = 116;
 constexpr double COLUMN_WIDTH = 94;
+constexpr double LEVEL_CAPTION_Y = 62;
+constexpr double LEVEL_VALUE_Y = 74;
+constexpr int LEVEL_STRIP_WIDTH = 170;
+constexpr int LEVEL_STRIP_HEIGHT = 35;
+constexpr double LEVEL_STRIP_FROM_RIGHT = 110;
+constexpr double LEVEL_STRIP_DOWN = 55;
+constexpr double READY_FROM_RIGHT = 105;
+constexpr double READY_DOWN = 62;
 
 std::string rangePicture(const RoboDataWrapper& robo)
 {
@@ -141,6 +150,7 @@ void StockCardSprite::refresh()
     showMark(inDeckMark_, "cg_use", organized_);
     showMark(targetMark_, "txt_poweruptarget", combineUsed_ == 0);
     showMark(materialMark_, "txt_material", combineUsed_ >= 1);
+    refreshAlternation();
     placeMarks();
     refreshed_ = true;
 }
@@ -165,11 +175,9 @@ void StockCardSprite::compose()
     if (!material) {
         auto type = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF);
         gc::place(canvas, *type, robo.getParamLabel(), COLUMN_X, 36);
-        auto caption = gc::text(16, COLUMN_WIDTH, LEVEL_COLOR);
-        gc::place(canvas, *caption, GameSetting::getUIText("garage.robo.label.level"), COLUMN_X, 62);
-        auto level = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT);
-        gc::place(canvas, *level, std::to_string(robo.getLevel()) + "/" + std::to_string(robo.getMaxLevel()),
-                  COLUMN_X, 74);
+        // A robo ready for its grade evolution shows its level row in the alternation instead.
+        if (!alternates())
+            gc::drawAt(canvas, levelRow(int(COLUMN_WIDTH), 40, 0, 0), COLUMN_X, LEVEL_CAPTION_Y);
         auto draw = gc::text(16, COLUMN_WIDTH, 0xFFFFFFFF);
         gc::place(canvas, *draw, GameSetting::getUIText("garage.robo.label.draw"), COLUMN_X, 100);
         auto count = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT);
@@ -191,6 +199,98 @@ void StockCardSprite::compose()
     if (dragDisabled_ && darkenEnabled_)
         gc::drawAt(canvas, gc::frame("mat_unit_black", 16, WIDTH, HEIGHT), 0, 0, 0.5);
     load(canvas);
+}
+
+plat::Bitmap StockCardSprite::levelRow(int width, int height, double x, double y) const
+{
+    const RoboDataWrapper& robo = *robodata;
+    plat::Bitmap row(width, height);
+    auto caption = gc::text(16, COLUMN_WIDTH, LEVEL_COLOR);
+    gc::place(row, *caption, GameSetting::getUIText("garage.robo.label.level"), x, y);
+    auto level = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT);
+    gc::place(row, *level, std::to_string(robo.getLevel()) + "/" + std::to_string(robo.getMaxLevel()), x,
+              y + LEVEL_VALUE_Y - LEVEL_CAPTION_Y);
+    return row;
+}
+
+bool StockCardSprite::alternates() const
+{
+    return evoInfoGroup_ && robodata && !robodata->isMaterial() && robodata->isGradeEvolution();
+}
+
+void StockCardSprite::refreshAlternation()
+{
+    if (!alternates()) {
+        for (auto* sprite : {&levelSprite_, &readySprite_})
+            if (*sprite)
+                (*sprite)->destroy();
+        alternation_ = ALTERNATION_IDLE;
+        return;
+    }
+    if (!levelSprite_) {
+        // The row stands where the canvas would draw it, on a strip reaching left of the column.
+        const double inset = COLUMN_X - (WIDTH - LEVEL_STRIP_FROM_RIGHT);
+        levelSprite_ = std::make_shared<zokr::ZoSprite>(0, 0);
+        levelSprite_->load(levelRow(LEVEL_STRIP_WIDTH, LEVEL_STRIP_HEIGHT, inset, LEVEL_CAPTION_Y - LEVEL_STRIP_DOWN));
+        readySprite_ = std::make_shared<zokr::ZoSprite>(0, 0);
+        const auto ready = loads_->get("txt_evook");
+        readySprite_->load(ready && !ready->empty() ? *ready : plat::Bitmap(90, 30, 0xCCF0C040));
+        evoInfoGroup_->add(levelSprite_);
+        evoInfoGroup_->add(readySprite_);
+    } else {
+        levelSprite_->load(levelRow(LEVEL_STRIP_WIDTH, LEVEL_STRIP_HEIGHT, COLUMN_X - (WIDTH - LEVEL_STRIP_FROM_RIGHT),
+                                    LEVEL_CAPTION_Y - LEVEL_STRIP_DOWN));
+    }
+    for (const auto& sprite : {levelSprite_, readySprite_}) {
+        sprite->revive();
+        sprite->setAlpha(0);
+    }
+    alternation_ = ALTERNATION_IDLE;
+}
+
+void StockCardSprite::hold(int next)
+{
+    alternation_ = ALTERNATION_HOLD;
+    Zo::scheduleCallback(ALTERNATION_HOLD_MS, guard([this, next] {
+        // A refresh in between started the alternation over.
+        if (alternation_ != ALTERNATION_IDLE)
+            alternation_ = next;
+    }));
+}
+
+void StockCardSprite::stepAlternation()
+{
+    if (!levelSprite_ || !levelSprite_->exists)
+        return;
+    // Steps are per frame, as the fades were tuned.
+    auto fade = [](zokr::ZoSprite& sprite, double by) {
+        const double alpha = std::clamp(sprite.alpha() + by, 0.0, 1.0);
+        sprite.setAlpha(alpha);
+        return alpha;
+    };
+    switch (alternation_) {
+    case ALTERNATION_IDLE:
+        alternation_ = 0;
+        break;
+    case 0:
+        if (fade(*levelSprite_, ALTERNATION_STEP) >= 1)
+            hold(1);
+        break;
+    case 1:
+        if (fade(*levelSprite_, -ALTERNATION_STEP) <= 0)
+            alternation_ = 2;
+        break;
+    case 2:
+        if (fade(*readySprite_, ALTERNATION_STEP) >= 1)
+            hold(3);
+        break;
+    case 3:
+        if (fade(*readySprite_, -ALTERNATION_STEP) <= 0)
+            alternation_ = 0;
+        break;
+    default:
+        break;
+    }
 }
 
 void StockCardSprite::showMark(std::shared_ptr<zokr::ZoSprite>& mark, const char* name, bool shown)
@@ -226,6 +326,14 @@ void StockCardSprite::placeMarks()
             (*mark)->y = gy;
         }
         (*mark)->visible = visible && exists;
+    }
+    if (levelSprite_) {
+        levelSprite_->x = gx + WIDTH - LEVEL_STRIP_FROM_RIGHT;
+        levelSprite_->y = gy + LEVEL_STRIP_DOWN;
+        levelSprite_->visible = visible && exists;
+        readySprite_->x = gx + WIDTH - READY_FROM_RIGHT;
+        readySprite_->y = gy + READY_DOWN;
+        readySprite_->visible = visible && exists;
     }
     if (light_) {
         light_->x = gx - 2;
@@ -277,6 +385,7 @@ void StockCardSprite::update()
     if (disposed)
         return;
     placeMarks();
+    stepAlternation();
     if (!refreshed_ || !isClickTarget() || (copy_ && copy_->mouseDragging))
         return;
     const auto& pressed = zokr::ZoMouseControl::getMousePressedPoint();
@@ -326,7 +435,7 @@ void StockCardSprite::startDrag()
 void StockCardSprite::dispose()
 {
     loads_->dispose();
-    for (auto* mark : {&inDeckMark_, &targetMark_, &materialMark_, &light_}) {
+    for (auto* mark : {&inDeckMark_, &targetMark_, &materialMark_, &light_, &levelSprite_, &readySprite_}) {
         if (!*mark)
             continue;
         if (const auto parent = (*mark)->parent())

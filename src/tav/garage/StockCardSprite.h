@@ -38,6 +38,12 @@ public:
     static constexpr uint32_t LEVEL_COLOR = 0xFFFFF04C;
     static constexpr uint32_t MATERIAL_TEXT_COLOR = 0xFF4D4D4D;
     static constexpr uint32_t LIGHT_PULSE_MS = 1000;
+    // The level row and "txt_evook" of a robo ready for its grade evolution take turns: each
+    // fades in and out by this much a frame and holds fully shown for the hold.
+    static constexpr double ALTERNATION_STEP = 0.03;
+    static constexpr int32_t ALTERNATION_HOLD_MS = 500;
+    static constexpr int ALTERNATION_IDLE = -1;
+    static constexpr int ALTERNATION_HOLD = 4;
 
     using ClickCallback = std::function<void(StockCardSprite& card, double x, double y)>;
     using DragFinishedCallback = std::function<void(zokr::ZoExtendedSprite& copy, StockCardSprite& card)>;
@@ -76,6 +82,11 @@ public:
     bool showsMaterialMark() const;
     bool hasCardLight() const { return light_ != nullptr; }
     const std::shared_ptr<zokr::ZoExtendedSprite>& dragCopy() const { return copy_; }
+    // The evolution-ready alternation: its state (-1 idle, 0 to 3 the fades, 4 a hold) and its two
+    // sprites, none while the robo is not ready or the card has no evolution-info group.
+    int alternationState() const { return alternation_; }
+    const std::shared_ptr<zokr::ZoSprite>& alternationLevel() const { return levelSprite_; }
+    const std::shared_ptr<zokr::ZoSprite>& alternationReady() const { return readySprite_; }
 
 private:
     void loadPicture();
@@ -83,6 +94,11 @@ private:
     void showMark(std::shared_ptr<zokr::ZoSprite>& mark, const char* name, bool shown);
     void placeMarks();
     void startDrag();
+    bool alternates() const;
+    plat::Bitmap levelRow(int width, int height, double x, double y) const;
+    void refreshAlternation();
+    void stepAlternation();
+    void hold(int next);
 
     std::shared_ptr<zokr::ZoGroup> lightGroup_;
     std::shared_ptr<zokr::ZoGroup> lightOverGroup_;
@@ -106,6 +122,9 @@ private:
     std::shared_ptr<zokr::ZoSprite> materialMark_;
     std::shared_ptr<zokr::ZoSprite> light_;
     uint32_t lightStart_ = 0;
+    std::shared_ptr<zokr::ZoSprite> levelSprite_;
+    std::shared_ptr<zokr::ZoSprite> readySprite_;
+    int alternation_ = ALTERNATION_IDLE;
 };
 
 } // namespace tav

@@ -53,6 +53,35 @@ std::shared_ptr<plat::TextField> text(double size, double width, uint32_t color,
     return UiTextFields::make(style);
 }
 
+plat::Bitmap textBitmap(const std::string& value, const std::string& font, double size, uint32_t color)
+{
+    auto field = text(size, 600, color, plat::TextAlign::LEFT, true, font);
+    UiTextFields::setText(*field, value);
+    const int w = int(std::ceil(field->textWidth())) + 8;
+    const int h = int(std::ceil(field->textHeight())) + 8;
+    plat::Bitmap canvas(std::max(w, 1), std::max(h, 1));
+    field->setPosition(2, 2);
+    field->drawOnto(canvas);
+    return canvas;
+}
+
+plat::Bitmap pageArrow(bool previous, int size)
+{
+    const auto arrow = CommonUIDesc::builtIn("cg_arrow4");
+    plat::Bitmap face(size, size);
+    if (!arrow || arrow->bitmap.empty())
+        return face;
+    const plat::Bitmap half
+        = arrow->bitmap.scaled(std::max(1, arrow->bitmap.width() / 2), std::max(1, arrow->bitmap.height() / 2));
+    const double x = (size - half.width()) / 2.0;
+    const double y = (size - half.height()) / 2.0;
+    if (previous)
+        face.draw(half, plat::Matrix2D{-1, 0, 0, 1, x + half.width(), y});
+    else
+        drawAt(face, half, x, y);
+    return face;
+}
+
 plat::Bitmap box(int w, int h, uint32_t argb) { return plat::Bitmap(std::max(w, 0), std::max(h, 0), argb); }
 
 } // namespace tav::dialogcanvas

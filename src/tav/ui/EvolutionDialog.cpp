@@ -180,17 +180,8 @@ void EvolutionDialog::showRobo(int i)
         add(glow_);
     }
 
-    plat::Bitmap canvas{int(CUTIN_SIZE), int(CUTIN_SIZE)};
-    double pictureWidth = CUTIN_SIZE;
-    if (const auto picture = loads_->get(cutinName(robo->rsrc()))) {
-        pictureWidth = picture->width();
-        // The picture is shown mirrored, so it is stamped mirrored at the canvas's right edge.
-        const plat::Bitmap mirrored = picture->flippedHorizontally();
-        canvas.copyPixels(mirrored, mirrored.rect(), int(CUTIN_SIZE) - mirrored.width(),
-                          (int(CUTIN_SIZE) - mirrored.height()) / 2, true);
-    }
-    cutin_ = std::make_shared<FollowPictureSprite>(-CUTIN_SIZE, 0, canvas);
-    cutin_->setToPosition(pictureWidth - CUTIN_SIZE + (CUTIN_AREA - pictureWidth) / 2, 0);
+    const auto picture = loads_->get(cutinName(robo->rsrc()));
+    cutin_ = FollowPictureSprite::mirroredCutin(picture.get(), CUTIN_SIZE, CUTIN_AREA);
     add(cutin_);
     sliding_ = true;
     cutin_->follow(SLIDE_SPEED, guard([this, i] {

@@ -32,4 +32,21 @@ void FollowPictureSprite::skip()
     y = toY;
 }
 
+std::shared_ptr<FollowPictureSprite> FollowPictureSprite::mirroredCutin(const plat::Bitmap* picture, double size,
+                                                                         double area)
+{
+    plat::Bitmap canvas{int(size), int(size)};
+    double pictureWidth = size;
+    if (picture && !picture->empty()) {
+        pictureWidth = picture->width();
+        // The picture is shown mirrored, so it is stamped mirrored at the canvas's right edge.
+        const plat::Bitmap mirrored = picture->flippedHorizontally();
+        canvas.copyPixels(mirrored, mirrored.rect(), int(size) - mirrored.width(), (int(size) - mirrored.height()) / 2,
+                          true);
+    }
+    auto cutin = std::make_shared<FollowPictureSprite>(-size, 0, canvas);
+    cutin->setToPosition(pictureWidth - size + (area - pictureWidth) / 2, 0);
+    return cutin;
+}
+
 } // namespace tav

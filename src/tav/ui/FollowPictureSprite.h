@@ -7,6 +7,7 @@
 #include "platform/bitmap/Bitmap.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tav {
@@ -23,6 +24,10 @@ public:
     void follow(double speed, std::function<void()> callback = {});
     // Stops at the target without the arrival callback.
     void skip();
+
+    // A robo's cut-in as the shows bring it in: mirrored on a square canvas of `size`, starting off
+    // the left edge and coming to rest centred in the left `area` pixels of the screen.
+    static std::shared_ptr<FollowPictureSprite> mirroredCutin(const plat::Bitmap* picture, double size, double area);
 };
 
 } // namespace tav

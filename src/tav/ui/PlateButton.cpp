@@ -1,5 +1,7 @@
 #include "tav/ui/PlateButton.h"
 
+#include "zokr/Zo.h"
+
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/ScaledBitmap.h"
@@ -32,6 +34,14 @@ std::shared_ptr<PictureButton> PlateButton::makeClose(int width, int height)
     auto button = std::make_shared<PictureButton>(ButtonPicture(face), width, height);
     button->setType(ButtonBase::TYPE_CANCEL);
     return button;
+}
+
+void PlateButton::placeConfirmation(PictureButton& run, PictureButton& cancel, double left, double right, double y)
+{
+    const bool android = zokr::Zo::isAndroidPlatform();
+    run.x = android ? left : right;
+    cancel.x = android ? right : left;
+    run.y = cancel.y = y;
 }
 
 } // namespace tav

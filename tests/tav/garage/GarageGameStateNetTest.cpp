@@ -12,12 +12,21 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/garage/CardListContainer.h"
+#include "tav/garage/CardListSortContainer.h"
+#include "tav/ui/SortButton.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/garage/DeckListContainer.h"
 #include "tav/garage/GarageGameState.h"
 #include "tav/garage/GarageRegistry.h"
 #include "tav/garage/RoboPanel.h"
+#include "tav/garage/RoboConfirmEvolutionDialog.h"
 #include "tav/garage/RoboSellDialog.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/EvolutionDialog.h"
+#include "tav/ui/MoneyPanel.h"
+#include "tav/ui/NoticeDialog.h"
+#include "tav/data/compati/NoticeFlagData.h"
+#include "tav/ui/EvolutionInfo.h"
 #include "tav/garage/StockCardSprite.h"
 #include "tav/common/CommonRoboSprite.h"
 #include "tav/ui/PictureButton.h"
@@ -40,10 +49,16 @@ using tav::WorldGameState;
 
 namespace {
 
+json returningPlayer(const json& faults = json::array())
+{
+    return json{{"version", WorldRig::INSTALLED_VERSION},
+                {"player", {{"mainZoneClearFlags", {1, 1, 1, 1, 1}}, {"playerRank", 5}}},
+                {"faults", faults}};
+}
+
 struct Garage {
-    Garage()
-        : rig(json{{"version", WorldRig::INSTALLED_VERSION},
-                   {"player", {{"mainZoneClearFlags", {1, 1, 1, 1, 1}}, {"playerRank", 5}}}})
+    explicit Garage(const json& scenario = returningPlayer())
+        : rig(scenario)
     {
         rig.useSampleGame();
         rig.loginPlayer();
@@ -62,8 +77,12 @@ struct Garage {
         rig.frameUntil([&] { return zokr::Zo::state() == world && !tav::HttpConnector::main().isResponseWaiting(); });
         rig.runFor(500);
         rig.tap(*world->featureButton(WorldGameState::GARAGE));
+        // A pending notice may already lie over it.
         if (!rig.frameUntil([&] {
-                screen = std::dynamic_pointer_cast<GarageGameState>(zokr::Zo::states().back());
+                const auto& states = zokr::Zo::states();
+                screen = std::dynamic_pointer_cast<GarageGameState>(states.back());
+                if (!screen && states.size() > 1 && std::dynamic_pointer_cast<tav::NoticeDialog>(states.back()))
+                    screen = std::dynamic_pointer_cast<GarageGameState>(states[states.size() - 2]);
                 return screen != nullptr && rig.loadingDialogs() == 0;
             }))
             throw std::runtime_error("the garage did not open: " + rig.topName());
@@ -105,6 +124,42 @@ struct Garage {
         }
         UiRig::pointerUp(toX, toY);
         rig.frames(4);
+    }
+    // Sorts the list by level with its tab, once or twice for the direction, until the robo of
+    // the highest level comes first on the screen.
+    std::shared_ptr<tav::StockCardSprite> firstByLevel(int32_t key)
+    {
+        const auto list = screen->getCardListContainer();
+        for (int tap = 0; tap < 3; ++tap) {
+            const auto& cards = list->pageCards();
+            if (!cards.empty() && cards.front()->robodata->uniqueKey() == key)
+                return cards.front();
+            rig.tap(*screen->sortTabs()->tabs()[tav::CardListSortContainer::SORT_TYPE_LEVEL]);
+            rig.runFor(800);
+        }
+        return nullptr;
+    }
+    // Taps the card and waits for its detail screen.
+    std::shared_ptr<tav::RoboPanel> openPanel(const tav::StockCardSprite& card)
+    {
+        rig.tap(card);
+        std::shared_ptr<tav::RoboPanel> panel;
+        rig.frameUntil([&] {
+            panel = std::dynamic_pointer_cast<tav::RoboPanel>(zokr::Zo::states().back());
+            return panel != nullptr;
+        });
+        rig.runFor(600);
+        return panel;
+    }
+    template <class T> std::shared_ptr<T> waitForTop()
+    {
+        std::shared_ptr<T> top;
+        rig.frameUntil([&] {
+            top = std::dynamic_pointer_cast<T>(zokr::Zo::states().back());
+            return top != nullptr;
+        });
+        rig.runFor(600);
+        return top;
     }
     std::shared_ptr<tav::StockCardSprite> cardOutsideDecks()
     {
@@ -189,9 +244,42 @@ TEST(GarageGameStateNet, LeavingWithoutALeaderWarnsAndSendsNothing)
     EXPECT_EQ(zokr::Zo::states().back(), g.screen);
 }
 
+TEST(GarageGameStateNet, ARefusedUndecodableOrLostDeckSetEndsInTheConnectionsDialogWithTheEditsKept)
+{
+    const json faults[] = {
+        {{"action", "code"}, {"code", -6}},
+        {{"action", "body"}, {"hex", "00ff13a7"}},
+        {{"action", "refuse"}},
+    };
+    for (json fault : faults) {
+        const std::string what = fault.dump();
+        fault["servlet"] = "main";
+        fault["packet"] = ServletConstants::PACKET_FINISH_GARAGE;
+        Garage g(returningPlayer(json::array({fault})));
+        const auto deck = g.deck();
+        const int32_t first = deck->getRoboKey(1);
+        const int32_t second = deck->getRoboKey(2);
+        g.dragRobo(1, 2);
+        ASSERT_EQ(deck->getRoboKey(1), second) << what;
+        g.rig.tap(*g.screen->backButton());
+        // A lost connection is given up once its retries are over.
+        ASSERT_TRUE(g.rig.frameUntil([&] {
+            g.rig.step(100);
+            return g.rig.net.dialog->showing().has_value();
+        }, 30000)) << what;
+        EXPECT_FALSE(g.rig.packets(ServletConstants::PACKET_FINISH_GARAGE).empty()) << what;
+        // The edits stay in the player model, and the garage is still the screen.
+        EXPECT_EQ(deck->getRoboKey(1), second) << what;
+        EXPECT_EQ(deck->getRoboKey(2), first) << what;
+        EXPECT_EQ(g.rig.topWorld(), nullptr) << what;
+    }
+}
+
 TEST(GarageGameStateNet, ARoboSoldFromItsDetailScreenLeavesTheHoldingsForItsPrice)
 {
-    Garage g;
+    // The first answer comes late, so the connection sends the sale again meanwhile.
+    Garage g(returningPlayer(json::array({{{"servlet", "main"}, {"packet", ServletConstants::PACKET_SELL_ROBO},
+                                            {"action", "delay"}, {"ms", 2500}, {"times", 1}}})));
     const auto card = g.cardOutsideDecks();
     ASSERT_TRUE(card);
     const auto robo = card->robodata;
@@ -214,8 +302,14 @@ TEST(GarageGameStateNet, ARoboSoldFromItsDetailScreenLeavesTheHoldingsForItsPric
     })) << g.rig.topName();
     g.rig.runFor(600);
     g.rig.tap(*dialog->runButton());
+    g.rig.runFor(7500);
     ASSERT_TRUE(g.rig.frameUntil([&] { return !UserDataWrapper::wrapper.hasRobo(key); }));
+    g.rig.net.settle(3000);
     g.rig.runFor(600);
+    bool resent = false;
+    for (const auto& request : g.rig.net.standin().requests("main"))
+        resent = resent || (request["packet"]["type"] == ServletConstants::PACKET_SELL_ROBO && request.value("resend", false));
+    EXPECT_TRUE(resent) << "the sale went out again while its first answer was late";
     // One request, however often the connection had to send it again.
     std::set<int64_t> requests;
     for (const auto& packet : g.rig.packets(ServletConstants::PACKET_SELL_ROBO))
@@ -226,4 +320,135 @@ TEST(GarageGameStateNet, ARoboSoldFromItsDetailScreenLeavesTheHoldingsForItsPric
     EXPECT_EQ(g.screen->shownRoboCount(), owned - 1);
     EXPECT_EQ(g.screen->getCardListContainer()->cardOf(key), nullptr);
     EXPECT_EQ(zokr::Zo::states().back(), g.screen);
+}
+
+// The Brawler at the top of its rarity (key 34) turns into a Brawler Kai: the player owns two of
+// that kind below the top grade, so the one the stand-in names gains a grade, the evolved robo
+// leaves the holdings after the presentation and its price leaves the coins.
+TEST(GarageGameStateNet, AReadyRoboEvolvesFromItsDetailScreenAndTheNamedRoboGainsTheGrade)
+{
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 20000;
+    Garage g(scenario);
+    constexpr int32_t READY = 34;
+    auto& model = UserDataWrapper::wrapper;
+    const auto ready = model.getRoboWrapper(READY);
+    ASSERT_TRUE(ready && ready->isGradeEvolution());
+    const int32_t cost = ready->getEvolutionExpenseMoney();
+    const int32_t money = model.getMoney();
+    const int32_t owned = model.hasRoboNum();
+    const auto card = g.firstByLevel(READY);
+    ASSERT_TRUE(card);
+    const auto panel = g.openPanel(*card);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->evolutionButton()) << "a ready robo offers its grade evolution";
+    EXPECT_FALSE(panel->evolutionBand());
+    g.rig.tap(*panel->evolutionButton());
+    const auto confirm = g.waitForTop<tav::RoboConfirmEvolutionDialog>();
+    ASSERT_TRUE(confirm) << g.rig.topName();
+    EXPECT_EQ(confirm->shownLevel(), "40/40");
+    EXPECT_EQ(confirm->shownTargetLevel(), "1/30") << "a rarity-1 kind starts under the cap of grade 0";
+    EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_EVOLUTION).empty());
+    g.rig.tap(*confirm->runButton());
+
+    const auto shown = g.waitForTop<tav::EvolutionDialog>();
+    ASSERT_TRUE(shown) << g.rig.topName();
+    const auto sent = g.rig.packets(ServletConstants::PACKET_EVOLUTION);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["ints"], json::array({READY}));
+    EXPECT_EQ(model.getMoney(), money - cost) << "paid as the reply came";
+    EXPECT_TRUE(model.hasRobo(READY)) << "the evolved robo stays until the presentation ends";
+    // The stand-in raised the first Brawler Kai it holds below the top grade: key 2.
+    EXPECT_EQ(model.getRobo(2)->evolutionGrade, 1);
+    EXPECT_EQ(model.getRobo(39)->evolutionGrade, 0);
+    ASSERT_TRUE(g.rig.frameUntil([&] { return shown->panel() != nullptr; }));
+    g.rig.runFor(600);
+    g.rig.tap(*shown->panel()->button());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return zokr::Zo::states().back() == g.screen; })) << g.rig.topName();
+    g.rig.runFor(300);
+    EXPECT_FALSE(model.hasRobo(READY));
+    EXPECT_EQ(g.screen->getCardListContainer()->cardOf(READY), nullptr);
+    EXPECT_EQ(g.screen->shownRoboCount(), owned - 1);
+    EXPECT_EQ(g.screen->moneyPanel()->numberText()->text(), tav::CommonUIDesc::getNumStringCommas(money - cost));
+}
+
+// Too few coins: the shortage dialog, and nothing is asked of the server.
+TEST(GarageGameStateNet, AGradeEvolutionWithTooFewCoinsOpensTheShortageDialogAndSendsNothing)
+{
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 100;
+    Garage g(scenario);
+    const auto ready = UserDataWrapper::wrapper.getRoboWrapper(34);
+    ASSERT_TRUE(ready);
+    g.screen->processGradeEvolution(ready);
+    g.rig.runFor(600);
+    EXPECT_NE(g.rig.topName().find("LessMoneyDialog"), std::string::npos) << g.rig.topName();
+    EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_EVOLUTION).empty());
+    EXPECT_TRUE(UserDataWrapper::wrapper.hasRobo(34));
+}
+
+namespace {
+
+// Waits for the notice to open, lets its close lock pass and taps it away.
+bool closeNotice(Garage& g)
+{
+    if (!g.rig.frameUntil([&] { return std::dynamic_pointer_cast<tav::NoticeDialog>(zokr::Zo::states().back()) != nullptr; }))
+        return false;
+    g.rig.runFor(tav::NoticeDialog::CLOSE_LOCK_MS + 200);
+    UiRig::pointerDown(568, 320);
+    g.rig.frames(3);
+    UiRig::pointerUp(568, 320);
+    return g.rig.frameUntil([&] { return zokr::Zo::states().back() == g.screen; });
+}
+
+std::vector<json> noticesSent(Garage& g)
+{
+    std::vector<json> ints;
+    std::set<int64_t> seen;
+    for (const auto& packet : g.rig.packets(ServletConstants::PACKET_NOTICE_SET))
+        if (seen.insert(packet["sequence"].get<int64_t>()).second)
+            ints.push_back(packet["ints"]);
+    return ints;
+}
+
+} // namespace
+
+// With the first-robo notice pending the notice opens on entry and there is no leader tip; the
+// card that makes three robos in the deck settles it, the tip comes in the same visit, and the tip
+// read once is settled once.
+TEST(GarageGameStateNet, TheFirstRoboNoticeIsSettledByTheThirdRoboAndTheLeaderTipOnce)
+{
+    json scenario = returningPlayer();
+    std::vector<int> flags(tav::NoticeFlagData::NOTICEFLAGS_LENGTH, 0);
+    flags[0] = tav::NoticeFlagData::TYPE_GARAGE << 4 | tav::NoticeFlagData::FLAG_SET;
+    scenario["player"]["noticeFlagData"]["noticeFlags"] = flags;
+    Garage g(scenario);
+    EXPECT_EQ(g.screen->notice(), 0);
+    ASSERT_TRUE(closeNotice(g)) << g.rig.topName();
+    EXPECT_FALSE(g.screen->tipButton()) << "no tip while a garage notice is pending";
+
+    // Two robos out of the deck, then a card in: the third robo.
+    g.dragRobo(3, -1);
+    g.dragRobo(2, -1);
+    ASSERT_EQ(g.deck()->countRobos(), 2);
+    EXPECT_TRUE(noticesSent(g).empty());
+    const auto card = g.cardOutsideDecks();
+    ASSERT_TRUE(card);
+    const auto slot = g.screen->getDeckListContainer()->getDeckRoboSprite(2);
+    g.dragCard(*card, slot->globalX(), slot->globalY());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return g.screen->notice() == -1; }));
+    EXPECT_EQ(noticesSent(g), std::vector<json>{json::array({0, 2})});
+    EXPECT_EQ(UserDataWrapper::wrapper.getNoticeFlag(0), tav::NoticeFlagData::FLAG_DONE);
+    ASSERT_TRUE(g.screen->tipButton()) << "the leader tip comes in the same visit";
+    EXPECT_TRUE(g.screen->showsTipBalloon());
+
+    for (int read = 0; read < 2; ++read) {
+        // A notice closed keeps the next one from closing for a while.
+        g.rig.runFor(tav::NoticeDialog::CLOSED_LOCK_MS);
+        g.rig.tap(*g.screen->tipButton());
+        ASSERT_TRUE(closeNotice(g)) << g.rig.topName();
+        g.rig.runFor(600);
+    }
+    EXPECT_FALSE(g.screen->showsTipBalloon());
+    EXPECT_EQ(noticesSent(g), (std::vector<json>{json::array({0, 2}), json::array({2, 2})}));
 }

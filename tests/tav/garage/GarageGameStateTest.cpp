@@ -53,3 +53,23 @@ TEST(GarageGameState, TheDeckSetsAnswerEmptiesTheSlotsItNames)
             }
     }
 }
+
+// The robo-collection achievements by the robos owned: each band unlocks its own and every lower
+// one, highest first; the first band ends at 30, so 31 opens the second.
+TEST(GarageGameState, TheRobosOwnedUnlockTheirCollectionAchievementsHighestFirst)
+{
+    const std::pair<int32_t, std::vector<std::string>> cases[] = {
+        {0, {}},
+        {15, {}},
+        {16, {"robocollect_01"}},
+        {30, {"robocollect_01"}},
+        {31, {"robocollect_02", "robocollect_01"}},
+        {49, {"robocollect_02", "robocollect_01"}},
+        {50, {"robocollect_03", "robocollect_02", "robocollect_01"}},
+        {80, {"robocollect_04", "robocollect_03", "robocollect_02", "robocollect_01"}},
+        {119, {"robocollect_04", "robocollect_03", "robocollect_02", "robocollect_01"}},
+        {120, {"robocollect_05", "robocollect_04", "robocollect_03", "robocollect_02", "robocollect_01"}},
+    };
+    for (const auto& [owned, keys] : cases)
+        EXPECT_EQ(GarageGameState::roboNumAchievements(owned), keys) << owned << " robos";
+}

@@ -55,3 +55,66 @@ TEST(StockCardSprite, APressIsATapWithinThreePixelsAndADragPastThirtyUp)
         EXPECT_EQ(drops, c.drag ? 1 : 0) << c.dx << "," << c.dy << (c.dragDisabled ? " drag-disabled" : "");
     }
 }
+
+// A robo at the top of its rarity with a grade evolution alternates its level row and the ready
+// image on a garage card: each fades in 0.03 a frame, holds 500 ms and fades out; a card of the
+// combine screen's list (no evolution-info group), or of a robo not yet ready, shows a plain row.
+TEST(StockCardSprite, AReadyRoboAlternatesItsLevelRowAndTheReadyImageOnlyInTheGarage)
+{
+    struct Case {
+        int32_t level;
+        bool evoInfoGroup;
+        bool alternates;
+    };
+    const Case cases[] = {{60, true, true}, {59, true, false}, {60, false, false}};
+    for (const Case& c : cases) {
+        strelltest::ShowRig rig;
+        auto& def = rig.addRobo(100, 2);
+        def.gradeEvolutionRoboId = 101;
+        rig.addRobo(101, 3);
+        rig.login();
+        const auto record = rig.own(1, 100, c.level, 4);
+        rig.startScreen();
+        tav::CommonUIDesc::init();
+        auto over = std::make_shared<zokr::ZoGroup>();
+        auto evo = c.evoInfoGroup ? std::make_shared<zokr::ZoGroup>() : nullptr;
+        auto card = std::make_shared<StockCardSprite>(nullptr, over, evo);
+        card->setup(rig.wrap(record), nullptr, false);
+        rig.screen->add(card);
+        rig.frames(2);
+        card->setCardDragDisabled(false, false, false, true, false, -1);
+        const std::string what = "level " + std::to_string(c.level) + (c.evoInfoGroup ? " in the garage" : " elsewhere");
+        if (!c.alternates) {
+            EXPECT_TRUE(!card->alternationLevel() || !card->alternationLevel()->exists) << what;
+            continue;
+        }
+        const auto& level = card->alternationLevel();
+        const auto& ready = card->alternationReady();
+        ASSERT_TRUE(level && ready) << what;
+        EXPECT_EQ(card->alternationState(), StockCardSprite::ALTERNATION_IDLE);
+        EXPECT_DOUBLE_EQ(level->alpha(), 0);
+        // One frame leaves the idle state, 34 more bring the level row in fully and start the hold.
+        rig.frames(1);
+        EXPECT_EQ(card->alternationState(), 0);
+        rig.frames(33);
+        EXPECT_LT(level->alpha(), 1);
+        rig.frames(1);
+        EXPECT_DOUBLE_EQ(level->alpha(), 1);
+        EXPECT_EQ(card->alternationState(), StockCardSprite::ALTERNATION_HOLD);
+        rig.runFor(520);
+        EXPECT_EQ(card->alternationState(), 1);
+        rig.frames(70);
+        EXPECT_DOUBLE_EQ(level->alpha(), 0);
+        EXPECT_DOUBLE_EQ(ready->alpha(), 1);
+        EXPECT_EQ(card->alternationState(), StockCardSprite::ALTERNATION_HOLD);
+        rig.runFor(520);
+        rig.frames(40);
+        EXPECT_DOUBLE_EQ(ready->alpha(), 0);
+        EXPECT_GT(level->alpha(), 0) << "the level row comes back";
+        // A refresh starts over from both hidden.
+        card->refresh();
+        EXPECT_EQ(card->alternationState(), StockCardSprite::ALTERNATION_IDLE);
+        EXPECT_DOUBLE_EQ(level->alpha(), 0);
+        EXPECT_DOUBLE_EQ(ready->alpha(), 0);
+    }
+}

@@ -126,6 +126,8 @@ const std::map<std::string, Completions>& prefixCompletions()
         {"battle.item.name.", [](const GameDef& def) { return idsOf(def.battleItemShopTable); }},
         {"boost.item.name.", boostIdsOf},
         {"boost.shop.item.name.", boostIdsOf},
+        // The combine screen's two refusals of a material.
+        {"garage.combine.material.unique.error.", [](const GameDef&) { return std::vector<std::string>{"1", "2"}; }},
         // The marks of a robo's detail: only a large and a flying robo carry one.
         {"garage.robo.size.", [](const GameDef&) { return std::vector<std::string>{"1"}; }},
         {"garage.robo.type.", [](const GameDef&) { return std::vector<std::string>{"1"}; }},
