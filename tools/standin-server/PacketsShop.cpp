@@ -13,6 +13,7 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UpgradeItemDef.h"
+#include "tav/data/compati/UserData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +122,10 @@ Value upgrade(PacketCall& call)
     if (id == tav::UpgradeItemDef::UPGRADE_GARAGE_ROID_SUM) {
         data.maxRobos = raised;
         data.roboMaxNum = 2 * data.maxRobos;
+        // The client learns the new robo box size from the reply's extra response.
+        call.extras.push_back(Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_USERDATA_DIFF)
+                                          + std::to_string(tav::UserData::USERDATA_MAXROBOS_DIFF) + ","
+                                          + std::to_string(data.maxRobos)));
     }
     // The follow and follower limits rise with their upgrades, and the client hears of it.
     if (id == tav::UpgradeItemDef::UPGRADE_FOLLOW_SUM || id == tav::UpgradeItemDef::UPGRADE_FOLLOWER_SUM) {
