@@ -6,6 +6,7 @@
 #include "tav/data/GameSettingLoader.h"
 
 #include "platform/store/Stores.h"
+#include "zokr/ZoLogger.h"
 
 #include <filesystem>
 #include <utility>
@@ -50,6 +51,8 @@ std::shared_ptr<InputLoader> loader;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // Every file that does not parse is logged; millions of runs need not write them all.
+    zokr::ZoLogger::setDebugLogSink([](const std::string&) {});
     plat::Stores::resetForTests();
     loader = std::make_shared<InputLoader>();
     loader->cache = std::filesystem::temp_directory_path() / ("strell-settings-fuzz-" + std::to_string(::getpid()));
