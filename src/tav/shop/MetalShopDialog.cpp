@@ -46,7 +46,7 @@ using Track = tanative::AttributionTrackingConstants;
 namespace {
 
 constexpr int TITLE_HEIGHT = 64;
-constexpr int LIST_TOP = 112;
+constexpr int LIST_TOP = 116;
 constexpr int LIST_X = (MetalShopDialog::WINDOW_WIDTH - MetalShopDialog::LIST_WIDTH) / 2;
 // The balances end left of the close button on the window's corner.
 constexpr int PANELS_RIGHT = MetalShopDialog::WINDOW_WIDTH - 70;
