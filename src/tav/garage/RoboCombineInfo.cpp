@@ -2,7 +2,7 @@
 
 #include "tav/data/GameSetting.h"
 #include "tav/data/RoboDataWrapper.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/garage/RoboCombineButton.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/GradeSprite.h"
@@ -17,7 +17,7 @@
 
 namespace tav {
 
-namespace gc = dialogcanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tav/garage/CardListContainer.h"
 #include "tav/garage/CardListSortContainer.h"
 #include "tav/garage/DeckRoboCardSprite.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/garage/RoboCombineInfo.h"
 #include "tav/garage/RoboCombineResultDialog.h"
 #include "tav/garage/RoboCountPager.h"
@@ -48,7 +48,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace gc = dialogcanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/ServletConstants.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/garage/RoboConfirmEvolutionDialog.h"
 #include "tav/garage/RoboSellDialog.h"
 #include "tav/net/HttpConnector.h"
@@ -21,7 +21,6 @@
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/PictureButton.h"
-#include "tav/ui/PlateButton.h"
 #include "tav/ui/RoboInfo.h"
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/SwitchButton.h"
@@ -139,9 +138,17 @@ void RoboPanel::create()
     sellEnabled_ = sellEnabledOnOpening(*arguments_.robo, arguments_.sellDisable);
     info_->setSellEnabled(sellEnabled_);
 
-    close_ = PlateButton::makeClose();
+    const auto cross = CommonUIDesc::builtIn("ico_close");
+    plat::Bitmap face = ScaledBitmap::createScale9GridBitmapData("btn_matorange", 15, 15, 2, 2, 71, 73);
+    if (face.empty())
+        face = plat::Bitmap(71, 73, 0xFFE07020);
+    if (cross && !cross->bitmap.empty())
+        face.copyPixels(cross->bitmap, cross->bitmap.rect(), (71 - cross->bitmap.width()) / 2,
+                        (73 - cross->bitmap.height()) / 2, true);
+    close_ = std::make_shared<PictureButton>(ButtonPicture(face), 71, 73);
     close_->x = Zo::width - 71 - 6;
     close_->y = 6;
+    close_->setType(ButtonBase::TYPE_CANCEL);
     close_->setButtonCallback(guard([this] { close(); }));
     add(close_);
     setHardwareBackKeyButton(close_);
@@ -277,7 +284,7 @@ void RoboPanel::addEvolutionButton()
 
 void RoboPanel::addEvolutionBand()
 {
-    namespace gc = dialogcanvas;
+    namespace gc = panelcanvas;
     const std::string text = GameSetting::getUIText("garage.gradeevolution.enable.desc");
     const std::string levelWord = GameSetting::getUIText("garage.robo.label.level");
     struct Piece {

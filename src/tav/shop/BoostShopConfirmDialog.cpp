@@ -6,14 +6,14 @@
 #include "tav/data/compati/ItemParam.h"
 #include "tav/shop/BoostShopListItem.h"
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
 
 namespace tav {
 
-namespace dc = dialogcanvas;
+namespace dc = panelcanvas;
 
 namespace {
 

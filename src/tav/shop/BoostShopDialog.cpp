@@ -17,7 +17,7 @@
 #include "tav/shop/MetalShopDialog.h"
 #include "tav/ui/BoostPanel.h"
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/MoneyPanel.h"
 #include "tav/ui/PictureButton.h"
@@ -36,7 +36,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace dc = dialogcanvas;
+namespace dc = panelcanvas;
 
 namespace {
 

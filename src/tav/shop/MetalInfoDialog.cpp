@@ -3,11 +3,11 @@
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 
 namespace tav {
 
-namespace dc = dialogcanvas;
+namespace dc = panelcanvas;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/shop/MetalShopListItem.h"
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/UiTextFields.h"
 
 #include "zokr/Zo.h"
@@ -13,7 +13,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace dc = dialogcanvas;
+namespace dc = panelcanvas;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tav/shop/MetalShopGroup.h"
 #include "tav/shop/ShopPrice.h"
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/LoadingDialog.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/MoneyPanel.h"
@@ -40,7 +40,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace dc = dialogcanvas;
+namespace dc = panelcanvas;
 using Track = tanative::AttributionTrackingConstants;
 
 namespace {

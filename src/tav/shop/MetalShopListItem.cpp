@@ -3,7 +3,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/shop/ShopPrice.h"
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/MoneyButton.h"
 #include "tav/ui/UiTextFields.h"
 
@@ -13,7 +13,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace dc = dialogcanvas;
+namespace dc = panelcanvas;
 
 std::string MetalShopListItem::iconOf(int32_t kind, bool large)
 {

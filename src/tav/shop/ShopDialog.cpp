@@ -3,7 +3,7 @@
 #include "tav/common/ZoUtil.h"
 #include "tav/ui/ButtonBase.h"
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
 #include "tav/ui/UiLoads.h"
@@ -18,7 +18,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace dc = dialogcanvas;
+namespace dc = panelcanvas;
 
 ShopDialog::ShopDialog(Look look, Callback callback)
     : loads_(std::make_shared<UiLoads>())

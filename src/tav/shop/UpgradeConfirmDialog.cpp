@@ -4,12 +4,12 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/UiTextFields.h"
 
 namespace tav {
 
-namespace dc = dialogcanvas;
+namespace dc = panelcanvas;
 
 namespace {
 

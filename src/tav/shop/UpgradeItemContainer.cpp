@@ -3,7 +3,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/ui/CommonUIDesc.h"
-#include "tav/ui/DialogCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/MoneyButton.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
@@ -16,7 +16,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace dc = dialogcanvas;
+namespace dc = panelcanvas;
 
 namespace {
 

@@ -129,6 +129,10 @@ const std::map<std::string, Completions>& prefixCompletions()
         // The combine screen's two refusals of a material.
         {"garage.combine.material.unique.error.", [](const GameDef&) { return std::vector<std::string>{"1", "2"}; }},
         // The marks of a robo's detail: only a large and a flying robo carry one.
+        // The gacha tickets of kinds 0 to 2.
+        {"gacha.confirm.ticket.", [](const GameDef&) { return std::vector<std::string>{"0", "1", "2"}; }},
+        {"less.ticket.desc.gacha.", [](const GameDef&) { return std::vector<std::string>{"0", "1", "2"}; }},
+        {"less.ticket.title.", [](const GameDef&) { return std::vector<std::string>{"0", "1", "2"}; }},
         {"garage.robo.size.", [](const GameDef&) { return std::vector<std::string>{"1"}; }},
         {"garage.robo.type.", [](const GameDef&) { return std::vector<std::string>{"1"}; }},
         {"hint.message.", [](const GameDef& def) { return upTo(def.dict->hintNum); }},
