@@ -68,8 +68,15 @@ tav::Value gachaList(const tav::GameDef& game, int count)
         record->def->id = 100 + i;
         record->def->sortIndex = i;
         record->def->playLimit = 0;
+        // Every limit the machine has still running, so that it stays on the screen.
         record->def->timeLimit = 86400000;
         record->restTime = 86400000 - i * 1000;
+        if (record->def->timeLimitFromFirstLogin > 0)
+            record->restTimeFromFirstLogin = record->def->timeLimitFromFirstLogin;
+        if (record->def->redrawGachaTimeLimit > 0)
+            record->restRedrawGachaTime = record->def->redrawGachaTimeLimit;
+        if (!record->def->endTime.empty())
+            record->restEndTime = 86400;
         list.push_back(tav::Value::record(record));
     }
     return tav::Value::list(std::move(list));

@@ -47,6 +47,8 @@ tav::Value sampleGachas()
             record->restRedrawGachaTime = def->redrawGachaTimeLimit - 3600000;
         if (def->timeLimit > 0)
             record->restTime = def->timeLimit - 86400000;
+        if (!def->endTime.empty())
+            record->restEndTime = 86400;
         list.push_back(tav::Value::record(record));
     }
     return tav::Value::list(std::move(list));
