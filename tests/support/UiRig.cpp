@@ -13,7 +13,10 @@
 #include "platform/app/TextInput.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/bitmap/FontLibrary.h"
+#include "platform/bitmap/PngCodec.h"
 
+#include <cstring>
+#include <filesystem>
 #include <algorithm>
 #include <iterator>
 
@@ -108,6 +111,17 @@ void FakeUiAssets::picture(const std::string& request, PictureCallback cb)
 
 plat::Bitmap FakeUiAssets::make(const std::string& request) const
 {
+    if (packagedRoot) {
+        static const std::pair<const char*, const char*> folders[] = {
+            {"ui/", "rsrc/ui/"}, {"locale/", "rsrc/ui/locale/"}, {"builtin/", "rsrc/embedded/image/"},
+            {"boost/", "rsrc/boost/"}, {"upgrade/", "rsrc/upgrade/"}, {"bg/", "rsrc/field/"}, {"image/", "rsrc/image/"}};
+        for (const auto& [prefix, folder] : folders)
+            if (request.rfind(prefix, 0) == 0) {
+                const std::string path = *packagedRoot + "/" + folder + request.substr(std::strlen(prefix)) + ".png";
+                if (std::filesystem::exists(path))
+                    return plat::PngCodec::readFile(path);
+            }
+    }
     auto size = sizes.count(request) ? sizes.at(request) : std::pair<int, int>{40, 20};
     const uint32_t color = colors.count(request) ? colors.at(request) : 0xFFFFFFFF;
     return plat::Bitmap(size.first, size.second, color);

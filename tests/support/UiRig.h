@@ -82,6 +82,11 @@ public:
     {
         picture("cubebig/" + std::to_string(cubeId), std::move(cb));
     }
+    void loadUpgrade(int32_t upgradeId, PictureCallback cb) override
+    {
+        picture("upgrade/upgrade" + std::to_string(upgradeId), std::move(cb));
+    }
+    void loadBg(int32_t fieldId, PictureCallback cb) override { picture("bg/bg" + std::to_string(fieldId), std::move(cb)); }
     void loadLocaleImage(const std::string& name, PictureCallback cb) override
     {
         picture("image/" + name, std::move(cb));
@@ -110,6 +115,9 @@ public:
     std::map<std::string, std::pair<int, int>> sizes;
     // Colours of pictures by request; others are opaque white.
     std::map<std::string, uint32_t> colors;
+    // Where set, pictures the build generated under this packaged folder stand in for the plain
+    // boxes, so that a frame looks as the program draws it.
+    std::optional<std::string> packagedRoot;
     std::vector<std::string> requests;
     std::vector<std::string> fontRequests;
     std::vector<FontCallback> fontCallbacks;

@@ -131,6 +131,9 @@ void GachaState::layoutPanels()
 
 void GachaState::create()
 {
+    // The screen shown while this one loaded may have left overlays as the default; everything
+    // built here stands under the display-list layer, and so under the playing background.
+    Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_BACK;
     if (!CommonUIDesc::isInitialized())
         CommonUIDesc::init();
     plat::Bitmap canvas(int(Zo::width), int(Zo::height), 0xFF101828);

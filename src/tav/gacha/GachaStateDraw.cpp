@@ -327,7 +327,9 @@ void GachaState::gachaView(const std::shared_ptr<GachaDataWrapper>& gacha, std::
             gc::drawAt(canvas, *bg, (PLAYING_WIDTH - bg->width()) / 2.0, (PLAYING_HEIGHT - bg->height()) / 2.0);
         canvas.copyPixels(plat::Bitmap(PLAYING_WIDTH, PLAYING_HEIGHT, PLAYING_VEIL_COLOR),
                           plat::PixelRect{0, 0, PLAYING_WIDTH, PLAYING_HEIGHT}, 0, 0, true);
-        playingBg_ = std::make_shared<zokr::ZoSprite>((Zo::width - PLAYING_WIDTH) / 2, (Zo::height - PLAYING_HEIGHT) / 2);
+        // Larger than the canvas: its origin lies left of and above the canvas's.
+        playingBg_ = std::make_shared<zokr::ZoSprite>((double(Zo::width) - PLAYING_WIDTH) / 2,
+                                                      (double(Zo::height) - PLAYING_HEIGHT) / 2);
         playingBg_->load(canvas);
         playingBg_->visible = false;
         Zo::defaultDrawingLayer = saved;

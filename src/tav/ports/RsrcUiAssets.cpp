@@ -67,6 +67,10 @@ void RsrcUiAssets::loadResultBattleItem(int32_t itemId, PictureCallback cb)
 
 void RsrcUiAssets::loadBoost(int32_t boostId, PictureCallback cb) { RsrcManager::loadBoost(boostId, std::move(cb)); }
 
+void RsrcUiAssets::loadUpgrade(int32_t upgradeId, PictureCallback cb) { RsrcManager::loadUpgrade(upgradeId, std::move(cb)); }
+
+void RsrcUiAssets::loadBg(int32_t fieldId, PictureCallback cb) { RsrcManager::loadBg(fieldId, std::move(cb)); }
+
 void RsrcUiAssets::loadBoostBig(int32_t boostId, PictureCallback cb)
 {
     RsrcManager::loadBoostBig(boostId, std::move(cb));

@@ -22,6 +22,8 @@ public:
     void loadBoostBig(int32_t boostId, PictureCallback cb) override;
     void loadChallengeCube(int32_t cubeId, PictureCallback cb) override;
     void loadChallengeCubeBig(int32_t cubeId, PictureCallback cb) override;
+    void loadUpgrade(int32_t upgradeId, PictureCallback cb) override;
+    void loadBg(int32_t fieldId, PictureCallback cb) override;
     void loadLocaleImage(const std::string& name, PictureCallback cb) override;
     void loadVoice(int32_t voiceId, UrlCallback cb) override;
     void loadBattoleVoice(int32_t voiceId, UrlCallback cb) override;

@@ -46,7 +46,7 @@ using Track = tanative::AttributionTrackingConstants;
 namespace {
 
 constexpr int TITLE_HEIGHT = 64;
-constexpr int LIST_TOP = 112;
+constexpr int LIST_TOP = 116;
 constexpr int LIST_X = (MetalShopDialog::WINDOW_WIDTH - MetalShopDialog::LIST_WIDTH) / 2;
 // The balances end left of the close button on the window's corner.
 constexpr int PANELS_RIGHT = MetalShopDialog::WINDOW_WIDTH - 70;
@@ -154,7 +154,10 @@ void MetalShopDialog::create()
     const bool tall = descriptionField->numLines() > 1;
     windowHeight_ = WINDOW_HEIGHT + (tall ? TALL_DESCRIPTION : 0);
     windowX_ = std::floor((Zo::width - WINDOW_WIDTH) / 2);
-    windowY_ = std::floor((Zo::height - windowHeight_) / 2) + 6;
+    // The home edition's store shop has its legal links under the window, and the window rises
+    // to leave them room on the canvas.
+    const int below = kind_ == TYPE_METAL && !Zo::isLocaleTovanel() ? LINKS_HEIGHT : 0;
+    windowY_ = std::floor((Zo::height - windowHeight_ - below) / 2) + 6;
 
     auto veil = std::make_shared<zokr::ZoSprite>(0, 0);
     veil->load(plat::Bitmap(int(Zo::width), int(Zo::height), VEIL));

@@ -43,6 +43,8 @@ public:
     static constexpr int LIST_WIDTH = 552;
     static constexpr int LIST_HEIGHT = 428;
     static constexpr int DESCRIPTION_WIDTH = 550;
+    // The row of legal links under the store shop's window.
+    static constexpr int LINKS_HEIGHT = 36;
     static constexpr uint32_t VEIL = 0x80000000;
     static constexpr uint32_t STORE_CURTAIN = 0x80000000;
     // The store's answer for a receipt it cannot check now.

@@ -1,12 +1,12 @@
 #include "tav/shop/UpgradeItemContainer.h"
 
-#include "tav/common/RsrcManager.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/MoneyButton.h"
 #include "tav/ui/UiLoads.h"
+#include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
 
 #include "zokr/Zo.h"
@@ -78,7 +78,7 @@ UpgradeItemContainer::UpgradeItemContainer(std::shared_ptr<UpgradeDefWrapper> up
 {
     width = w;
     height = h;
-    RsrcManager::loadUpgrade(upgradeData_->getId(), loads_->into(ICON));
+    UiPorts::assetSource().loadUpgrade(upgradeData_->getId(), loads_->into(ICON));
 }
 
 bool UpgradeItemContainer::isLoaded() const { return loads_->done() && ZoGroup::isLoaded(); }

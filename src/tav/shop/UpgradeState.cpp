@@ -52,7 +52,7 @@ UpgradeState::UpgradeState()
     consumption_ = std::make_shared<ConsumptionGroup>(ConsumptionGroup::FLAG_CASH | ConsumptionGroup::FLAG_METAL
                                                       | ConsumptionGroup::FLAG_MENU);
     // The screen waits for its background, so the picture is in before create places it.
-    RsrcManager::loadBg(backgroundField(), guard([this](const RsrcManager::Picture& picture) {
+    UiPorts::assetSource().loadBg(backgroundField(), guard([this](const UiAssets::Picture& picture) {
         backgroundArrived_ = true;
         if (!picture || picture->empty())
             return;

@@ -56,6 +56,9 @@ public:
     virtual void loadBoostBig(int32_t boostId, PictureCallback cb) = 0;
     virtual void loadChallengeCube(int32_t cubeId, PictureCallback cb) = 0;
     virtual void loadChallengeCubeBig(int32_t cubeId, PictureCallback cb) = 0;
+    // An upgrade's icon, and the battle field's background a screen stands on.
+    virtual void loadUpgrade(int32_t upgradeId, PictureCallback cb) = 0;
+    virtual void loadBg(int32_t fieldId, PictureCallback cb) = 0;
     // A per-language image: under "rsrc/image/" on "ja", else in the locale's folder.
     virtual void loadLocaleImage(const std::string& name, PictureCallback cb) = 0;
     virtual void loadVoice(int32_t voiceId, UrlCallback cb) = 0;
@@ -83,6 +86,8 @@ public:
     void loadBoostBig(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadChallengeCube(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadChallengeCubeBig(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadUpgrade(int32_t, PictureCallback cb) override { cb(nullptr); }
+    void loadBg(int32_t, PictureCallback cb) override { cb(nullptr); }
     void loadLocaleImage(const std::string&, PictureCallback cb) override { cb(nullptr); }
     void loadVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }
     void loadBattoleVoice(int32_t, UrlCallback cb) override { cb(std::nullopt); }

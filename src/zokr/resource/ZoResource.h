@@ -4,6 +4,8 @@
 #include "zokr/render/ZoEmbeddedImage.h"
 #include "zokr/text/ZoFont.h"
 
+#include "platform/process/ProcessReset.h"
+
 #include <memory>
 
 namespace zokr {
@@ -21,6 +23,10 @@ public:
     // Called by the engine root after the cache's reset. A first start forgets the font of any
     // earlier context; after a loss the font repairs itself like every registered font.
     static void reset(bool lostContext);
+    // What a fresh process has: no default font, its texture's handle forgotten, since the
+    // context it was made on may already be gone.
+    static void resetForTests() { reset(false); }
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
 private:
     static inline std::shared_ptr<ZoFont> font_;

@@ -10,9 +10,11 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/arguments/LessMoneyArguments.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/NoticeFlagData.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/gacha/GachaConfirmDialog.h"
 #include "tav/gacha/GachaItemContainer.h"
+#include "tav/gacha/GachaTimeCountPanel.h"
 #include "tav/gacha/GachaRegistry.h"
 #include "tav/gacha/GachaResultDialog.h"
 #include "tav/gacha/GachaResultDirect.h"
@@ -23,6 +25,7 @@
 #include "tav/ui/CardCounter.h"
 #include "tav/ui/EvolutionInfo.h"
 #include "tav/ui/MessageDialog.h"
+#include "tav/ui/NoticeDialog.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/RoboInfo.h"
 #include "tav/world/WorldGameState.h"
@@ -90,8 +93,11 @@ struct Gacha {
         rig.frameUntil([&] { return Zo::state() == world && !tav::HttpConnector::main().isResponseWaiting(); });
         rig.runFor(500);
         rig.tap(*world->featureButton(tav::WorldGameState::GACHA));
+        // A notice may already stand over the screen.
         if (!rig.frameUntil([&] {
-                screen = top<GachaState>();
+                for (const auto& state : Zo::states())
+                    if (auto gacha = std::dynamic_pointer_cast<GachaState>(state))
+                        screen = gacha;
                 return screen != nullptr && rig.loadingDialogs() == 0;
             }))
             throw std::runtime_error("the gacha did not open: " + rig.topName());
@@ -383,4 +389,110 @@ TEST(GachaStateNet, TheRetryDialogOfALateRedrawAnswersTheFinger)
     auto again = g.waitForShow();
     EXPECT_NE(again, show);
     EXPECT_EQ(UserDataWrapper::wrapper.getGachaPlayCount(REDRAW), 0);
+}
+
+TEST(GachaStateNet, AMachinesPicturesTakeTurnsWhileItsCountDownRunsOnTheClock)
+{
+    Gacha g;
+    const auto redraw = g.panel(REDRAW);
+    const auto coins = g.panel(SPECIAL_TICKET);
+    ASSERT_TRUE(redraw && coins);
+    // The row scrolled to its end, where both machines stand in view: panels outside the row's
+    // rectangle are not updated.
+    g.screen->gachaItemGroup()->setItemsPosition(g.screen->gachaItemGroup()->getMaximumOffset());
+    g.rig.runFor(600);
+    ASSERT_LE(coins->globalX() + 10, Zo::width);
+    ASSERT_GE(coins->globalX(), 0);
+    const auto& gacha = *redraw->gachaData();
+    ASSERT_EQ(gacha.getPictureIdLength(), 3);
+    EXPECT_EQ(redraw->shownPictureId(), gacha.getPictureId(0));
+    EXPECT_TRUE(redraw->reloadButton()->exists);
+    // One picture: no next-picture button, and the picture stays.
+    ASSERT_EQ(coins->gachaData()->getPictureIdLength(), 1);
+    EXPECT_FALSE(coins->reloadButton()->exists);
+    const int32_t coinPicture = coins->shownPictureId();
+
+    // The pictures cycle in list order, each staying 5000 ms after its cross-fade ended. The
+    // count-down shows the redraw window's rest at every frame; a gacha without a rest shows "--".
+    std::vector<std::pair<uint32_t, int32_t>> changes{{Zo::now, redraw->shownPictureId()}};
+    for (uint32_t start = Zo::now; Zo::now - start < 17000;) {
+        g.rig.step();
+        if (redraw->shownPictureId() != changes.back().second)
+            changes.emplace_back(Zo::now, redraw->shownPictureId());
+        const auto panel = redraw->timeCountPanel();
+        ASSERT_TRUE(panel->counting());
+        ASSERT_EQ(panel->shown(), tav::GachaTimeCountPanel::format(tav::GachaTimeCountPanel::shownRest(gacha) / 1000));
+        ASSERT_FALSE(coins->timeCountPanel()->counting());
+        ASSERT_EQ(coins->timeCountPanel()->shown(), (std::array<std::string, 3>{"--", "--", "--"}));
+        ASSERT_EQ(coins->shownPictureId(), coinPicture);
+    }
+    EXPECT_EQ(redraw->timeCountPanel()->shown()[0], "23") << "a day's window, 17 s in";
+    ASSERT_EQ(changes.size(), 4u);
+    for (size_t i = 1; i < changes.size(); ++i) {
+        EXPECT_EQ(changes[i].second, gacha.getPictureId(int32_t(i % 3))) << i;
+        if (i >= 2) {
+            const uint32_t gap = changes[i].first - changes[i - 1].first;
+            EXPECT_GE(gap, uint32_t(tav::GachaItemContainer::CHANGE_PICTURE_TIME + tav::GachaItemContainer::CROSS_FADE_MS)) << i;
+            EXPECT_LE(gap, uint32_t(tav::GachaItemContainer::CHANGE_PICTURE_TIME + tav::GachaItemContainer::CROSS_FADE_MS + 100)) << i;
+        }
+    }
+
+    // The next-picture button during a cross-fade does nothing; once it is over it moves on at
+    // once, and the 5000 ms start again from that change.
+    ASSERT_TRUE(g.rig.frameUntil([&] { return redraw->changingPicture(); }, 10000));
+    const int32_t counted = redraw->pictureCount();
+    g.rig.tap(*redraw->reloadButton());
+    g.rig.frameUntil([&] { return !redraw->changingPicture(); });
+    EXPECT_EQ(redraw->pictureCount(), counted + 1);
+    const int32_t before = redraw->shownPictureId();
+    const uint32_t pressed = Zo::now;
+    g.rig.tap(*redraw->reloadButton());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return redraw->shownPictureId() != before; }));
+    EXPECT_LE(Zo::now - pressed, 1000u);
+    EXPECT_EQ(redraw->nextChangePictureTime(), Zo::now + tav::GachaItemContainer::CHANGE_PICTURE_TIME);
+}
+
+TEST(GachaStateNet, TheNoticeFoundOnEntryWhereverItStandsIsSettledByTheFirstDraw)
+{
+    json player = playerWith(3000, 20000, {0, 0, 1});
+    std::vector<int> flags(tav::NoticeFlagData::NOTICEFLAGS_LENGTH, 0);
+    flags[4] = tav::NoticeFlagData::TYPE_GACHA << 4 | tav::NoticeFlagData::FLAG_SET;
+    player["noticeFlagData"]["noticeFlags"] = flags;
+    Gacha g(player);
+    EXPECT_EQ(g.screen->notice(), 4);
+    std::shared_ptr<tav::NoticeDialog> notice;
+    ASSERT_TRUE(g.rig.frameUntil([&] { return (notice = top<tav::NoticeDialog>()) != nullptr; })) << g.rig.topName();
+    g.rig.runFor(tav::NoticeDialog::CLOSE_LOCK_MS + 200);
+    UiRig::pointerDown(568, 320);
+    g.rig.frames(2);
+    UiRig::pointerUp(568, 320);
+    ASSERT_TRUE(g.rig.frameUntil([&] { return Zo::states().back() == g.screen; })) << g.rig.topName();
+    g.rig.runFor(300);
+
+    g.rig.tap(*g.confirm(COINS)->runButton());
+    auto show = g.waitForShow();
+    g.rig.frameUntil([&] { return g.sent(ServletConstants::PACKET_NOTICE_SET) > 0; });
+    const auto sent = g.rig.packets(ServletConstants::PACKET_NOTICE_SET);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0]["ints"], (std::vector<int32_t>{4, 2}));
+    EXPECT_EQ(g.sent(ServletConstants::PACKET_NOTICE_SET), 1u);
+    EXPECT_EQ(g.screen->notice(), -1);
+    EXPECT_EQ(UserDataWrapper::wrapper.checkNotice(tav::NoticeFlagData::TYPE_GACHA), -1);
+}
+
+TEST(GachaStateNet, ADrawChargingMoreThanTheModelHoldsIsShownAndTakesWhatIsHeld)
+{
+    // The server holds its answer a while, so the model can drift below the price meanwhile.
+    Gacha g(playerWith(3000, 20000, {0, 0, 1}),
+            json::array({{{"servlet", "main"}, {"packet", ServletConstants::PACKET_PLAY_GACHA}, {"action", "delay"},
+                          {"ms", 1500}}}));
+    auto& user = UserDataWrapper::wrapper;
+    g.rig.tap(*g.confirm(PREMIUM)->runButton());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return g.sent(ServletConstants::PACKET_PLAY_GACHA) == 1; }));
+    user.consumeMetal(user.getMetal() - 100);
+    ASSERT_EQ(user.getMetal(), 100);
+    auto show = g.waitForShow();
+    EXPECT_FALSE(g.rig.net.dialog->showing().has_value()) << "no connection dialog";
+    EXPECT_EQ(user.getMetal(), 0);
+    EXPECT_EQ(show->count(), 11) << "the draw's result is shown";
 }

@@ -2,7 +2,14 @@
 // stamina and coins bought with premium currency from the resource row, a pack dearer than the
 // balance turned into the shortage dialog, and the balances shown from the server's replies.
 #include "support/FakeStore.h"
+#include "support/NativeTestbed.h"
 #include "support/WorldRig.h"
+
+#include "platform/native/fake/FakeNativeContext.h"
+#include "platform/web/WebView.h"
+#include "tanative/ane/TANativeEvent.h"
+#include "tav/common/NativeExtensions.h"
+#include "tav/ui/WebViewDialog.h"
 
 #include "tav/data/ExtraResponseRouter.h"
 #include "tav/data/GameSetting.h"
@@ -366,4 +373,192 @@ TEST(ShopE2E, MetalFromTheStoreIsCreditedOnceAndTheStoreFinishedAfterTheServersA
     EXPECT_TRUE(tav::ReceiptJournal::of(UserDataWrapper::wrapper.getUid()).empty());
     EXPECT_TRUE(store.owned().empty()) << "the transaction is finished once the server has answered";
     EXPECT_EQ(zokr::Zo::states().back(), shop) << "no error dialog";
+}
+
+namespace {
+
+// The store shop of an iOS player with the store's price list in: the shop, or none.
+std::shared_ptr<tav::MetalShopDialog> openStoreShop(Shops& s, plat::FakeNativeContext& own)
+{
+    s.rig.tap(*s.world->consumption()->metalPanel);
+    s.rig.runFor(300);
+    own.report(tanative::TANativeEvent::IAPEVENT_PRICELIST_SUCCEEDED,
+               "#strellvane.metal.10:$0.99/strellvane.metal.60:$4.99/strellvane.metal.130:$9.99");
+    return s.top<tav::MetalShopDialog>();
+}
+
+std::shared_ptr<plat::FakeNativeContext> poseAsIOSStore(Shops& s)
+{
+    s.rig.poseAs(zokr::Zo::PLATFORM_IOS);
+    auto own = s.rig.native->context("tanative.ane");
+    own->answer("getPriceList", 0);
+    own->answer("isIAPEnabled", true);
+    own->answer("beginAppPurchase", true);
+    return own;
+}
+
+} // namespace
+
+TEST(ShopE2E, TheStoreShopOpensOnlyWithAStoreThatGaveItsPrices)
+{
+    struct Case {
+        const char* name;
+        int32_t platform;
+        // The price list's answer on iOS; none: the store never answers.
+        const char* answer;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"the desktop has no store", zokr::Zo::PLATFORM_OTHER, nullptr, nullptr},
+        {"the price list failed", zokr::Zo::PLATFORM_IOS, tanative::TANativeEvent::IAPEVENT_PRICELIST_FAILED, "pricelist.error.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shops s(json{{"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}});
+        s.rig.poseAs(c.platform);
+        if (auto own = s.rig.native->context("tanative.ane"))
+            own->answer("getPriceList", 0);
+        s.rig.tap(*s.world->consumption()->metalPanel);
+        s.rig.runFor(300);
+        if (c.answer)
+            s.rig.native->context("tanative.ane")->report(c.answer);
+        s.settle();
+        if (c.error) {
+            ASSERT_TRUE(s.rig.waitForMessage());
+            EXPECT_EQ(s.rig.openMessage()->message(), tav::GameSetting::getUIText(c.error));
+            s.rig.answerMessage(0);
+        }
+        EXPECT_EQ(zokr::Zo::states().back(), s.world) << s.rig.topName();
+        EXPECT_EQ(s.rig.loadingDialogs(), 0) << "no loading dialog is left waiting";
+        for (const auto& state : zokr::Zo::states())
+            EXPECT_FALSE(std::dynamic_pointer_cast<tav::MetalShopDialog>(state));
+    }
+}
+
+TEST(ShopE2E, AStorePurchaseThatCannotStartSaysWhyAndOneCancelledQueuesNothing)
+{
+    struct Case {
+        const char* name;
+        bool enabled;
+        bool starts;
+        // How the store ends a purchase that started: an event, or none.
+        const char* ends;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"purchases are disabled on the device", false, true, nullptr, "purchase.error.2"},
+        {"the purchase did not start", true, false, nullptr, "purchase.error.4"},
+        {"the player cancelled in the store", true, true, tanative::TANativeEvent::IAPEVENT_FAILED, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shops s(json{{"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}});
+        auto own = poseAsIOSStore(s);
+        own->answer("isIAPEnabled", c.enabled);
+        own->answer("beginAppPurchase", c.starts);
+        auto shop = openStoreShop(s, *own);
+        ASSERT_TRUE(shop) << s.rig.topName();
+        s.tapRow(shop, 0);
+        auto confirm = s.top<tav::MetalShopConfirmDialog>();
+        ASSERT_TRUE(confirm) << s.rig.topName();
+        s.rig.tap(*confirm->confirmButton());
+        ASSERT_TRUE(s.rig.waitForMessage());
+        s.rig.answerMessage(0); // the caution
+        if (c.ends) {
+            ASSERT_EQ(s.rig.loadingDialogs(), 1) << "the store's purchase runs under the shop's curtain";
+            own->answer("getAppPurchaseReceipt", nullptr);
+            own->report(c.ends);
+        }
+        s.settle();
+        if (c.error) {
+            ASSERT_TRUE(s.rig.waitForMessage());
+            EXPECT_EQ(s.rig.openMessage()->message(), tav::GameSetting::getUIText(c.error));
+            s.rig.answerMessage(0);
+        } else {
+            EXPECT_FALSE(s.rig.openMessage()) << "a cancel says nothing";
+        }
+        EXPECT_EQ(s.rig.loadingDialogs(), 0);
+        EXPECT_EQ(zokr::Zo::states().back(), shop) << "the shop stays open";
+        EXPECT_TRUE(s.rig.packets(ServletConstants::PACKET_PURCHASE).empty());
+        EXPECT_TRUE(tav::ReceiptJournal::of(UserDataWrapper::wrapper.getUid()).empty());
+        EXPECT_EQ(UserDataWrapper::wrapper.getChargeMetal(), 0);
+    }
+}
+
+TEST(ShopE2E, TheHomeStoreShopLinksItsTwoLegalPages)
+{
+    Shops s(json{{"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}});
+    auto own = poseAsIOSStore(s);
+    auto shop = openStoreShop(s, *own);
+    ASSERT_TRUE(shop) << s.rig.topName();
+    ASSERT_EQ(shop->legalLinks().size(), 2u);
+    const char* pages[] = {tav::MetalShopDialog::PURCHASE_PAGE, tav::MetalShopDialog::TRADE_PAGE};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(pages[i]);
+        const auto& link = shop->legalLinks()[i];
+        EXPECT_GE(link->globalY(), shop->windowY() + shop->windowHeight()) << "under the window";
+        EXPECT_LE(link->globalY() + link->height, 640);
+        s.rig.tap(*link);
+        auto page = s.top<tav::WebViewDialog>();
+        ASSERT_TRUE(page) << s.rig.topName();
+        ASSERT_TRUE(page->webView());
+        EXPECT_EQ(page->webView()->page().url, tav::WebViewDialog::addressOf(pages[i]).value_or("none"));
+        s.rig.tap(*page->closeButton());
+        s.settle();
+        ASSERT_EQ(zokr::Zo::states().back(), shop) << s.rig.topName();
+    }
+}
+
+TEST(ShopE2E, AStoreSayingTheProductIsAlreadyOwnedHasTheServerCreditAndConsumeIt)
+{
+    strelltest::FakeStore store;
+    Shops s(json{{"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}}, json{{"store", store.scenario()}});
+    s.rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
+    s.rig.native->billingSupported = true;
+    tav::NativeExtensions::prepareAndroidBilling();
+    s.rig.native->billing->emit(testbed::billingEvent(plat::BillingEvent::Kind::ServiceReady));
+    s.settle();
+    // A purchase paid in an earlier run that never reached the server.
+    store.pay("strellvane.metal.60");
+
+    s.rig.tap(*s.world->consumption()->metalPanel);
+    s.rig.runFor(300);
+    s.rig.native->billing->emit(testbed::itemDetails(
+        {{"strellvane.metal.10", "$0.99", "USD"}, {"strellvane.metal.60", "$4.99", "USD"}, {"strellvane.metal.130", "$9.99", "USD"}}));
+    auto shop = s.top<tav::MetalShopDialog>();
+    ASSERT_TRUE(shop) << s.rig.topName();
+    s.tapRow(shop, 1);
+    auto confirm = s.top<tav::MetalShopConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    s.rig.tap(*confirm->confirmButton());
+    s.rig.runFor(300);
+    store.failBilling(*s.rig.native, "strellvane.metal.60", "already owned");
+    for (int round = 0; round < 4; ++round) {
+        s.settle();
+        store.collect(*s.rig.native);
+    }
+    ASSERT_EQ(s.rig.packets(ServletConstants::PACKET_PURCHASE_CHECK).size(), 1u);
+    EXPECT_EQ(UserDataWrapper::wrapper.getChargeMetal(), 60);
+    EXPECT_EQ(shop->metalPanel()->numberText()->text(), "60");
+    EXPECT_TRUE(store.owned().empty()) << "consumed once the server named it";
+}
+
+TEST(ShopE2E, AStaminaPackTheServerDidNotSellChargesNothing)
+{
+    Shops s(json{{"freeMetal", 10}, {"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}},
+            json{{"packets", {{{"packet", ServletConstants::PACKET_METAL_SHOP}, {"reply", json::array({nullptr})}, {"times", 1}}}}});
+    const int16_t staminaBefore = s.stamina();
+    s.rig.tap(*s.world->consumption()->staminaPanel->touchArea());
+    auto shop = s.top<tav::MetalShopDialog>();
+    ASSERT_TRUE(shop) << s.rig.topName();
+    s.tapRow(shop, 0);
+    auto confirm = s.top<tav::MetalShopConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    s.rig.tap(*confirm->confirmButton());
+    s.settle();
+    ASSERT_EQ(s.shopPackets().size(), 1u);
+    EXPECT_EQ(UserDataWrapper::wrapper.getMetal(), 10);
+    EXPECT_EQ(s.stamina(), staminaBefore);
+    EXPECT_EQ(shop->metalPanel()->numberText()->text(), "10");
+    EXPECT_EQ(zokr::Zo::states().back(), shop);
 }
