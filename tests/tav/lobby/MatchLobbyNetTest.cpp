@@ -76,7 +76,11 @@ struct Lobby {
         const size_t enters = rig.packets(ServletConstants::PACKET_GHOSTBATTLE_ENTER).size();
         const size_t shortages = rig.openings(MatchBattleState::LESS_MONEY_DIALOG);
         rig.hold(*screen->startButton());
-        rig.runFor(800);
+        rig.frameUntil([&] {
+            return rig.openMessage() || rig.openings(MatchBattleState::LESS_MONEY_DIALOG) > shortages
+                || rig.packets(ServletConstants::PACKET_GHOSTBATTLE_ENTER).size() > enters;
+        });
+        rig.runFor(300);
         if (const auto message = rig.openMessage()) {
             const std::string text = message->message();
             rig.answerMessage(message->kind() == tav::MessageDialog::TYPE_MESSAGE_CONFIRM ? 1 : 0);

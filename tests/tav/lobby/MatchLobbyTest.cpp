@@ -272,3 +272,29 @@ TEST_F(MatchLobbyLeagueTest, ARefillReusesThePooledRowsAndKeepsTheOnesBeyondIt)
     EXPECT_TRUE(empty->entities().empty());
     EXPECT_TRUE(empty->isShortSwipeRange()) << "nothing to scroll";
 }
+
+TEST_F(MatchLobbyLeagueTest, ARewardRowShowsItsThresholdWithCommasAndAPictureOnlyForKindsThatHaveOne)
+{
+    struct Case {
+        int type;
+        int32_t kind;
+        int32_t wins;
+        std::string threshold;
+        bool picture;
+    };
+    for (const Case& c : std::vector<Case>{{tav::ChainVictoryRewardItem::TYPE_POINT, tav::ItemParam::KIND_MONEY, 100000, "100,000", true},
+                                           {tav::ChainVictoryRewardItem::TYPE_WINS, tav::ItemParam::KIND_BATTLE, 3, "3", true},
+                                           {tav::ChainVictoryRewardItem::TYPE_WINS, 4, 5, "5", false},
+                                           {tav::ChainVictoryRewardItem::TYPE_WINS, 8, 5, "5", false}}) {
+        auto reward = rewards({c.wins})[0];
+        reward->item->kind = c.kind;
+        reward->item->id = 1;
+        auto row = std::make_shared<tav::ChainVictoryRewardItem>(c.type, tav::ChainVictoryRewardItem::WIDTH,
+                                                                 tav::ChainVictoryRewardItem::HEIGHT, reward);
+        ASSERT_TRUE(row->isLoaded());
+        row->setup();
+        EXPECT_EQ(row->thresholdText(), c.threshold) << c.kind;
+        EXPECT_EQ(row->hasItemPicture(), c.picture) << c.kind;
+        EXPECT_FALSE(row->nameText().empty() && c.picture) << c.kind;
+    }
+}
