@@ -138,7 +138,7 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
 
     // Every seat of every registered screen is filled, but for the screens of folders not built
     // yet, which the screens log and pass by.
-    const std::set<std::string> notBuiltYet = {"RoboCombineState",  "MatchBattleState",
+    const std::set<std::string> notBuiltYet = {"RoboCombineState",
                                                "UpgradeState",      "RaidBattleState",
                                                "GuildDialog",       "GuildAffiliationDialog",
                                                "MissionListDialog", "BoostShopDialog",       "LessMoneyDialog",

@@ -112,6 +112,8 @@ const tav::Value::List& GameModel::serverRecords(const std::string& file)
 
 Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json& overrides)
 {
+    // Every player plays its matches in the league the match lobby's info names.
+    constexpr int32_t LEAGUE = 1;
     if (const auto known = devices_.find(uiid); known != devices_.end())
         return players_.at(known->second);
     Player player;
@@ -119,7 +121,7 @@ Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json&
     player.uiid = uiid;
     const bool fresh = issued_.count(uiid) > 0;
     nlohmann::json record = {{"uid", player.uid}, {"encodedUid", 1000 + player.uid}, {"playerName", fresh ? "" : "Pilot"},
-                             {"locale", "ja"}};
+                             {"locale", "ja"}, {"leagueId", LEAGUE}};
     if (overrides.is_object())
         record.update(overrides);
     const tav::Value value = tav::RecordCodec::valueFromJson(tav::Json(nlohmann::json{{"UserData", record}}), "player");

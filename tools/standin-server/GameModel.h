@@ -81,6 +81,12 @@ struct Player {
     // The recorded deck of the match entered and the raid entered, until their finish.
     std::shared_ptr<tav::GhostBattleData> match;
     std::shared_ptr<tav::RaidBattleInfo> raid;
+    // The league player of the match entered, and the one who last beat this player (the rival a
+    // revenge entry asks for); 0 for none.
+    int32_t matchOpponent = 0;
+    int32_t rival = 0;
+    // Whether the scenario's "rival" (a league player's uid) has been taken as the rival.
+    bool rivalSeeded = false;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
     // The login-present days collected so far, and the player's day (days since the epoch in the

@@ -261,11 +261,12 @@ Value checkRetry(PacketCall& call)
     return Value::list({Value::number(retryCost(call.game)), Value::number(freeRetriesLeft(call.game, call.player))});
 }
 
-// [used items]: a new attempt with a newly dealt deck, free while free retries are left, else for
+// [used items]: a new attempt of a stage or a match with a newly dealt deck, free while free retries are left, else for
 // the cost in premium currency, the paid kind spent first.
 Value retryZone(PacketCall& call)
 {
-    EnteredBattle& battle = runningStage(call, "retry zone");
+    // A lost match is retried as a stage is: a new deal of the same deck against the same recorded deck.
+    EnteredBattle& battle = call.player.match && call.player.battle ? *call.player.battle : runningStage(call, "retry zone");
     const auto& ints = intsOf(call);
     if (ints.size() != 1)
         throw std::runtime_error("retry zone: " + std::to_string(ints.size()) + " ints");

@@ -3,7 +3,11 @@
 // and raid lobbies' fetches that follow.
 #include "GameModel.h"
 
+#include "tav/data/RankingRows.h"
 #include "tav/data/compati/GhostBattleInfo.h"
+#include "tav/data/compati/LeagueDef.h"
+#include "tav/data/compati/LeagueWinsRewardDef.h"
+#include "tav/data/compati/RankingRecord.h"
 #include "tav/data/compati/RaidGroupDef.h"
 #include "tav/data/compati/RewardData.h"
 #include "tav/data/compati/ServletConstants.h"
@@ -11,6 +15,7 @@
 #include "tav/data/compati/ZoneDef.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -72,17 +77,114 @@ bool knownRobo(PacketCall& call, int32_t roboId) { return call.game.def().roboTa
 
 // ---- the match ----
 
-// [deck index, revenge]: [match zone, dealt deck, the opponent's recorded deck]; the scenario's
-// "ghost" picks the recorded deck by its place in the game's list (default the first).
+// The league's other players ("league-players.json"), best first, as ranking rows.
+std::vector<std::shared_ptr<tav::RankingRecord>> leaguePlayers(PacketCall& call)
+{
+    std::vector<std::shared_ptr<tav::RankingRecord>> rows;
+    for (const Value& row : call.game.serverRecords("league-players.json"))
+        if (auto record = row.recordAs<tav::RankingRecord>())
+            rows.push_back(std::move(record));
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->point > b->point; });
+    return rows;
+}
+
+std::shared_ptr<tav::RankingRecord> leaguePlayer(PacketCall& call, int32_t uid)
+{
+    for (const auto& row : leaguePlayers(call))
+        if (row->uid == uid)
+            return row;
+    return nullptr;
+}
+
+// A player who has finished or given up a match in the league; the client marks the others as not
+// yet played from a rough place of 0.
+bool leaguePlayed(const tav::UserData& data) { return data.maxLeagueSeriesVictories >= 0; }
+
+// The player's own row as the league keeps it.
+std::shared_ptr<tav::RankingRecord> ownRow(PacketCall& call)
+{
+    const auto& data = *call.player.data;
+    auto own = std::make_shared<tav::RankingRecord>();
+    own->uid = call.player.uid;
+    own->point = data.leaguePoint;
+    own->playerName = data.playerName;
+    int32_t leader = 0;
+    if (data.decks && !data.decks->empty() && (*data.decks)[0] && (*data.decks)[0]->robos
+        && !(*data.decks)[0]->robos->empty())
+        if (const auto* robo = data.roboMap.find((*(*data.decks)[0]->robos)[0]); robo && *robo)
+            leader = (*robo)->roboId;
+    own->param = tav::RankingRecord::packParam(data.playerRank, leader);
+    return own;
+}
+
+// The competition place of the player's points among the league's players: one more than the
+// number of players with more points.
+int32_t leaguePlace(PacketCall& call)
+{
+    const int32_t points = call.player.data->leaguePoint;
+    const auto rows = leaguePlayers(call);
+    return 1 + int32_t(std::count_if(rows.begin(), rows.end(), [&](const auto& row) { return row->point > points; }));
+}
+
+// The scenario's "rival" becomes the player's rival at its first look at the league.
+void seedRival(PacketCall& call)
+{
+    if (call.player.rivalSeeded)
+        return;
+    call.player.rivalSeeded = true;
+    if (call.scenario.is_object() && !call.player.rival)
+        call.player.rival = call.scenario.value("rival", 0);
+}
+
+// The opponent of an ordinary entry: the league player whose points lie nearest the player's,
+// the better one on a tie.
+std::shared_ptr<tav::RankingRecord> nearestOpponent(PacketCall& call)
+{
+    const int32_t points = call.player.data->leaguePoint;
+    std::shared_ptr<tav::RankingRecord> best;
+    for (const auto& row : leaguePlayers(call))
+        if (!best || std::abs(row->point - points) < std::abs(best->point - points))
+            best = row;
+    return best;
+}
+
+// [deck index, revenge]: [match zone, dealt deck, the opponent's recorded deck], the match's
+// stamina taken; or [text], a refusal that takes nothing. A revenge entry fights the rival, an
+// ordinary one the league player nearest in points; the recorded deck is the one of the game's list
+// that the scenario's "ghost" names by its place (default the first), under the opponent's name
+// and points. The scenario's "matchRefusal" text refuses every entry.
 Value enterMatch(PacketCall& call)
 {
+    if (call.scenario.is_object() && call.scenario.contains("matchRefusal"))
+        return Value::list({Value::text(call.scenario["matchRefusal"].get<std::string>())});
+    seedRival(call);
+    const bool revenge = intAt(call, 1) == 1;
+    if (revenge && !call.player.rival)
+        return Value::list({Value::text("There is no rival to take revenge on.")});
     const auto deck = dealtDeck(call, intAt(call, 0));
     const auto& decks = call.game.serverRecords("ghost-decks.json");
     const size_t pick = call.scenario.is_object() ? call.scenario.value("ghost", 0) : 0;
     if (pick >= decks.size())
         throw std::runtime_error("no recorded deck " + std::to_string(pick));
-    call.player.match = decks[pick].recordAs<tav::GhostBattleData>();
-    return Value::list({Value::record(call.game.def().ghostZone), Value::record(deck), Value::record(call.player.match)});
+    const auto opponent = revenge ? leaguePlayer(call, call.player.rival) : nearestOpponent(call);
+    if (!opponent)
+        throw std::runtime_error("match entry: no opponent in the league");
+    const auto& zone = call.game.def().ghostZone;
+    EnteredBattle battle;
+    battle.zoneId = zone ? zone->id : 0;
+    battle.deckIndex = intAt(call, 0);
+    const auto campaign = zone ? zone->campaign(0) : nullptr;
+    battle.stamina = campaign ? campaign->staminaConsumption : 0;
+    if (battle.stamina > 0)
+        call.game.payStamina(call.player, battle);
+    battle.staminaPaid = true;
+    call.player.battle = battle;
+    auto recorded = std::make_shared<tav::GhostBattleData>(*decks[pick].recordAs<tav::GhostBattleData>());
+    recorded->playerName = opponent->playerName;
+    recorded->point = opponent->point;
+    call.player.match = recorded;
+    call.player.matchOpponent = opponent->uid;
+    return Value::list({Value::record(zone), Value::record(deck), Value::record(call.player.match)});
 }
 
 // The client's own recorded deck: parallel lists of known robos at cells 0 to 8.
@@ -103,8 +205,22 @@ void checkRecordedDeck(PacketCall& call, const tav::GhostBattleData& deck)
     }
 }
 
+// The league's rewards whose threshold the best went past: above `before`, up to `after`.
+void grantReached(PacketCall& call, const std::optional<std::vector<std::shared_ptr<tav::LeagueWinsRewardDef>>>& rewards,
+                  int32_t before, int32_t after, Value::List& items, Value::List& values)
+{
+    if (!rewards)
+        return;
+    for (const auto& reward : *rewards)
+        if (reward && reward->item && reward->wins > before && reward->wins <= after) {
+            items.push_back(Value::record(reward->item));
+            values.push_back(grantItem(call, *reward->item));
+        }
+}
+
 // [result, used items] with the player's recorded deck, or [-1, used items] without one: the league
-// results; a give-up's reply is not read.
+// results; a give-up's reply is not read. The streak and point rewards of the league are granted
+// once each, when the best streak or the best points first reach them.
 Value finishMatch(PacketCall& call)
 {
     if (!call.player.match)
@@ -114,11 +230,15 @@ Value finishMatch(PacketCall& call)
         throw std::runtime_error("match finish: " + std::to_string(payload.size()) + " ints");
     const int32_t result = payload[0];
     auto& data = *call.player.data;
+    const int32_t opponent = call.player.matchOpponent;
     call.player.match = nullptr;
+    call.player.battle.reset();
+    call.player.matchOpponent = 0;
     if (result == -1) {
         if (!call.packet.payloadObj0.isNull())
             throw std::runtime_error("match give-up: a recorded deck was sent");
         data.leagueSeriesVictories = 0;
+        data.maxLeagueSeriesVictories = std::max<int16_t>(0, data.maxLeagueSeriesVictories);
         return Value::list({});
     }
     if (result != 0 && result != 1)
@@ -130,24 +250,53 @@ Value finishMatch(PacketCall& call)
     const bool won = result == 1;
     const int32_t chain = won ? std::max<int32_t>(0, data.leagueSeriesVictories) + 1
                               : std::min<int32_t>(0, data.leagueSeriesVictories) - 1;
+    const int32_t bestChainBefore = std::max<int32_t>(0, data.maxLeagueSeriesVictories);
+    const int32_t bestPointsBefore = data.maxLeaguePoint;
     data.leagueSeriesVictories = int16_t(chain);
-    data.maxLeagueSeriesVictories = int16_t(std::max<int32_t>(data.maxLeagueSeriesVictories, chain));
+    data.maxLeagueSeriesVictories = int16_t(std::max<int32_t>(bestChainBefore, chain));
     const int32_t points = won ? WIN_POINTS : LOSS_POINTS;
     data.leaguePoint = std::max(0, data.leaguePoint + points);
+    data.maxLeaguePoint = std::max(data.maxLeaguePoint, data.leaguePoint);
     const int32_t money = won ? WIN_MONEY : LOSS_MONEY;
     data.money += money;
+    // Beaten, the player takes the opponent as rival; beating the rival settles it.
+    if (!won)
+        call.player.rival = opponent;
+    else if (opponent == call.player.rival)
+        call.player.rival = 0;
+    Value::List items;
+    Value::List values;
+    const auto& leagues = call.game.def().leagues;
+    const int32_t leagueId = std::max<int32_t>(1, data.leagueId);
+    if (leagues && size_t(leagueId) < leagues->size() && (*leagues)[size_t(leagueId)]) {
+        const auto& league = *(*leagues)[size_t(leagueId)];
+        grantReached(call, league.winsReward, bestChainBefore, data.maxLeagueSeriesVictories, items, values);
+        grantReached(call, league.pointReward, bestPointsBefore, data.maxLeaguePoint, items, values);
+    }
     const Value d = numbers({points, chain, data.maxLeagueSeriesVictories, MATCH_EXP, money, REWARD_BOOST});
-    return Value::list({d, Value::list({}), Value::list({}), Value::list({}), Value::list({}), Value::list({})});
+    return Value::list({d, Value::list(std::move(items)), Value::list(std::move(values)), Value::list({}), Value::list({}),
+                        Value::list({})});
 }
 
+// [GhostBattleInfo, StaminaData]: the player's league, points and streak; its place among the
+// league's players (0 before its first match there); the league's rows best first with the
+// player's own row among them; the rival when there is one.
 Value matchInfo(PacketCall& call)
 {
+    seedRival(call);
     auto info = std::make_shared<tav::GhostBattleInfo>();
     const auto& data = *call.player.data;
     info->myLeagueId = std::max<int32_t>(1, data.leagueId);
     info->myPoint = data.leaguePoint;
-    info->myRoughPlace = 1;
+    const bool played = leaguePlayed(data);
+    info->myRoughPlace = played ? leaguePlace(call) : 0;
     info->seriesVictories = data.leagueSeriesVictories;
+    auto rows = leaguePlayers(call);
+    if (played)
+        tav::RankingRows::placeOwn(rows, ownRow(call), rows.size() + 1);
+    info->topRecords = rows;
+    if (call.player.rival)
+        info->rivalRecord = leaguePlayer(call, call.player.rival);
     return Value::list({Value::record(info), stamina(call)});
 }
 

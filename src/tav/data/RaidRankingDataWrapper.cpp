@@ -1,6 +1,7 @@
 #include "tav/data/RaidRankingDataWrapper.h"
 
 #include "tav/data/GameSetting.h"
+#include "tav/data/RankingRows.h"
 #include "tav/data/UserDataWrapper.h"
 
 #include <algorithm>
@@ -47,8 +48,7 @@ void RaidRankingDataWrapper::placeOwnRow(RaidRankingData& ranking)
     if (!ranking.topRecords)
         ranking.topRecords.emplace();
     auto& rows = *ranking.topRecords;
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const auto& row) { return row && row->uid == player->uid; }),
-               rows.end());
+    RankingRows::removeOwn(rows, player->uid);
     if (ranking.place <= 0)
         return;
     auto own = std::make_shared<RankingRecord>();
@@ -56,19 +56,8 @@ void RaidRankingDataWrapper::placeOwnRow(RaidRankingData& ranking)
     own->point = ranking.point;
     own->playerName = player->playerName;
     own->param = UserDataWrapper::wrapper.getRankingRecordParam(UserData::DECK_INDEX_RAID);
-    if (rows.empty()) {
-        rows.push_back(std::move(own));
-        return;
-    }
     const int32_t shown = GameSetting::def && GameSetting::def->rule ? GameSetting::def->rule->raidRankingDisplayTopRecordNum : 0;
-    if (int64_t(rows.size()) < shown && rows.back() && own->point < rows.back()->point) {
-        rows.push_back(std::move(own));
-        return;
-    }
-    const auto before = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row && row->point <= own->point; });
-    // A full list whose last row still has more points shows no own row.
-    if (before != rows.end())
-        rows.insert(before, std::move(own));
+    RankingRows::placeOwn(rows, std::move(own), size_t(std::max(0, shown)));
 }
 
 std::shared_ptr<RaidRankingData> RaidRankingDataWrapper::getRaidRankingData(int32_t rankingId) const

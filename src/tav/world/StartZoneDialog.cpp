@@ -19,6 +19,7 @@
 #include "tav/data/compati/StaminaData.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
+#include "tav/ui/BattleItemPurchase.h"
 #include "tav/ui/BattleItemPurchaseContainer.h"
 #include "tav/ui/CheckBox.h"
 #include "tav/ui/CommonUIDesc.h"
@@ -425,35 +426,7 @@ void StartZoneDialog::openDeckChoice()
 
 void StartZoneDialog::buyBattleItemCallback(int32_t itemId)
 {
-    const auto def = GameSetting::getBattleItemShopDef(itemId);
-    if (!def || def->type != BattleItemShopDef::TYPE_GAMEMONEY)
-        return;
-    if (def->price > UserDataWrapper::wrapper.getMoney()) {
-        SoundEffectDesc::play("button");
-        ZoUtil::pushDialog(LESS_MONEY_DIALOG,
-                           LessMoneyArguments{LessMoneyArguments::TYPE_MONEY, "less.money.desc.battleitem",
-                                              guard([this](int answer) {
-                                                  if (answer == 0)
-                                                      ZoUtil::pushDialog(METAL_SHOP_DIALOG,
-                                                                         MetalShopArguments{SHOP_MONEY, guard([this] { refresh(); }), {}});
-                                              })});
-        return;
-    }
-    const int32_t price = def->price;
-    HttpConnector::main().sendRequest(
-        StrellPacketUtil::createWithInt(ServletConstants::PACKET_BUY_BATTLEITEM, std::vector<int32_t>{itemId}),
-        guard([this, price](const Value& reply) {
-            if (reply.isList() && reply.asList().size() >= 2 && reply.asList()[0].isList() && reply.asList()[1].isList()) {
-                const auto& items = reply.asList()[0].asList();
-                const auto& params = reply.asList()[1].asList();
-                for (size_t i = 0; i < items.size() && i < params.size(); ++i)
-                    if (const auto item = items[i].recordAs<ItemParam>())
-                        UserDataWrapper::wrapper.addItem(*item, params[i]);
-            }
-            UserDataWrapper::wrapper.addMoney(-price);
-            SoundEffectDesc::play("buy");
-            refresh();
-        }));
+    BattleItemPurchase::buy(itemId, guard([this] { refresh(); }));
 }
 
 void StartZoneDialog::back()
