@@ -20,6 +20,7 @@
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
+#include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/SmallCheckBox.h"
 #include "tav/ui/TextButton.h"
 #include "tav/ui/UiLoads.h"
@@ -71,7 +72,10 @@ std::shared_ptr<TextButton> formField(int w)
     field->setWordWrap(false);
     field->setWidth(w - 24);
     field->setHeight(FIELD_H - 12);
-    return std::make_shared<TextButton>(w, FIELD_H, PlateButton::plate("mat_form"), field, 12, 0);
+    // The form frame's own corners, not a button plate's.
+    auto frame = std::make_shared<ScaledBitmap>(CommonUIDesc::builtIn("mat_form")->bitmap);
+    frame->setScale9Grid(plat::PixelRect{8, 8, 4, 4});
+    return std::make_shared<TextButton>(w, FIELD_H, frame, field, 12, 0);
 }
 
 std::shared_ptr<TextButton> plateButton(const std::string& caption, int w, int h)

@@ -54,8 +54,9 @@ void GuildFlagPieceContainer::reflesh()
     } else if (id < 0) {
         auto none = gc::text(22, SIZE, 0xFFFFFF, plat::TextAlign::CENTER);
         none->setWordWrap(true);
+        // Above the middle, where the check mark leaves it readable.
         gc::place(face, *none, GameSetting::getUIText("guild.create.icon.nouse"), (CANVAS_WIDTH - SIZE) / 2.0 - 10,
-                  (CANVAS_HEIGHT - none->textHeight()) / 2.0);
+                  (CANVAS_HEIGHT - none->textHeight()) / 2.0 - 34);
     }
     if (checked_) {
         gc::drawAt(face, gc::frame("mat_frame", 12, SIZE, SIZE), 0, 0);
