@@ -220,4 +220,11 @@ std::vector<std::string> WorldRig::walkDialogs(int maxDialogs, const std::functi
     return seen;
 }
 
+void WorldRig::settleOn(const std::function<bool()>& onTop)
+{
+    if (!frameUntil([&] { return onTop() && loadingDialogs() == 0 && !tav::HttpConnector::main().isResponseWaiting(); }))
+        throw std::runtime_error("not on top: " + topName() + (openMessage() ? " saying " + openMessage()->message() : ""));
+    runFor(400);
+}
+
 } // namespace strelltest

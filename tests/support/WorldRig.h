@@ -8,6 +8,8 @@
 
 #include "tav/world/WorldGameState.h"
 
+#include "zokr/Zo.h"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -44,6 +46,18 @@ struct WorldRig : TitleRig {
     // name. `answer` may answer a dialog itself and return true.
     std::vector<std::string> walkDialogs(int maxDialogs = 12,
                                          const std::function<bool(const std::string&)>& answer = {});
+    // The state of that class once it is on top, loaded and no request is under way, after 400 ms
+    // more for its motions; throws saying what is on top instead.
+    template <class S> std::shared_ptr<S> waitForTop()
+    {
+        std::shared_ptr<S> found;
+        settleOn([&] {
+            found = std::dynamic_pointer_cast<S>(zokr::Zo::states().back());
+            return found != nullptr;
+        });
+        return found;
+    }
+    void settleOn(const std::function<bool()>& onTop);
 };
 
 } // namespace strelltest

@@ -140,7 +140,7 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
     // yet, which the screens log and pass by.
     const std::set<std::string> notBuiltYet = {"RoboCombineState",
                                                "UpgradeState",      "RaidBattleState",
-                                               "GuildDialog",       "GuildAffiliationDialog",
+                                               "GuildListDialog",   "GuildAffiliationDialog",
                                                "MissionListDialog", "BoostShopDialog",       "LessMoneyDialog",
                                                "MetalShopDialog",   "GuildJoinDialog",
                                                "RaidBattleRescueDialog"};

@@ -335,6 +335,60 @@ void icon(plat::Bitmap& canvas, Frame& f)
     }
 }
 
+// The number ending a picture's name; -1 without.
+int trailingNumber(const std::string& name)
+{
+    size_t at = name.size();
+    while (at > 0 && std::isdigit(static_cast<unsigned char>(name[at - 1])))
+        --at;
+    return at == name.size() ? -1 : std::stoi(name.substr(at));
+}
+
+// A guild flag's piece: a shape and a glyph that its number picks, in one of seven hues, on a
+// transparent ground so that the pieces of a flag show through each other.
+void guildmark(plat::Bitmap&, Frame& f)
+{
+    static const uint32_t hues[] = {0xFFE0483E, 0xFFF2A33A, 0xFFF2D84A, 0xFF58C05A, 0xFF3FA7D9, 0xFF6A5FD0, 0xFFD05FB4};
+    static const char* glyphs[] = {"star", "wing", "fire", "drop", "bell", "ship", "gear", "cube", "ball", "bulb"};
+    const int n = std::max(0, trailingNumber(f.a.label));
+    const uint32_t tone = hues[n % 7];
+    const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) / 2 - 2;
+    const std::string glyph = glyphs[n % 10];
+    switch (n % 4) {
+    case 0:
+        f.p.disc(cx, cy, r, darker(tone, 0.35));
+        f.p.disc(cx, cy, r * 0.86, lighter(tone, 0.15), tone);
+        Glyphs::draw(f.p, glyph, cx, cy, r * 0.5, withAlpha(0xFFFFFFFF, 0.9));
+        break;
+    case 1:
+        f.p.star(cx, cy, r, r * 0.55, 5 + n % 4, tone);
+        break;
+    case 2:
+        f.p.roundRect(cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, r * 0.3, darker(tone, 0.3));
+        f.p.roundRect(cx - r * 0.7, cy - r * 0.7, r * 1.4, r * 1.4, r * 0.25, lighter(tone, 0.1), tone);
+        Glyphs::draw(f.p, glyph, cx, cy, r * 0.45, withAlpha(0xFFFFFFFF, 0.9));
+        break;
+    default:
+        f.p.ring(cx, cy, r * 0.9, r * 0.14, tone);
+        Glyphs::draw(f.p, glyph, cx, cy, r * 0.55, lighter(tone, 0.2));
+        break;
+    }
+}
+
+// A place button's picture: a 3 x 3 grid of dots, the one of the name's number lit.
+void alignment(plat::Bitmap&, Frame& f)
+{
+    const int lit = trailingNumber(f.a.label);
+    const double step = std::min(f.w, f.h) / 3;
+    for (int k = 0; k < 9; ++k) {
+        const double x = step * (k % 3 + 0.5), y = step * (k / 3 + 0.5);
+        if (k == lit)
+            f.p.roundRect(x - step * 0.42, y - step * 0.42, step * 0.84, step * 0.84, step * 0.15, 0xFFF7F2E8);
+        else
+            f.p.disc(x, y, step * 0.14, withAlpha(0xFFF7F2E8, 0.55));
+    }
+}
+
 void glow(plat::Bitmap&, Frame& f)
 {
     const uint32_t c = namedColor(f.a.label, 0xFFFFF3B0);
@@ -693,6 +747,7 @@ const std::map<std::string, Style>& styleTable()
         {"robo", robo},              {"face", face},       {"cutin", cutin},         {"character", character},
         {"guide", guide},            {"planet", planet},   {"marker", marker},       {"banner", banner},
         {"dummy", dummy},            {"burst", burst},     {"machine", machineBody},
+        {"guildmark", guildmark},    {"alignment", alignment},
     };
     return table;
 }

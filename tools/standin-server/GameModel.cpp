@@ -348,6 +348,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addFollowPackets(all);
         addMailPackets(all);
         addPresentPackets(all);
+        addGuildPackets(all);
         addAccountPackets(all);
         addWorldPackets(all);
         addModePackets(all);

@@ -6,6 +6,7 @@
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/EventBannerData.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/GuildData.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/LoginPresentDef.h"
 #include "tav/data/compati/GhostBattleData.h"
@@ -195,6 +196,11 @@ public:
     // Replaces the players with those of a state; fails on a state it cannot read.
     void restore(const nlohmann::json& state);
 
+    // ---- guilds (PacketsGuilds.cpp) ----
+    // Every guild by id, shared by the players of this run; ids start at 1.
+    std::map<int32_t, std::shared_ptr<tav::GuildData>> guilds;
+    int32_t nextGuildId = 1;
+
     // ---- store purchases (PacketsShop.cpp) ----
     // Marks the store order as credited; false when it was credited before.
     bool redeemOrder(const std::string& orderId) { return redeemedOrders_.insert(orderId).second; }
@@ -280,10 +286,17 @@ void addFollowPackets(std::map<int32_t, PacketHandler>& handlers);
 // The scenario's "mails" (each a ReceivedPrivateMailData without key, "hoursAgo" old) waiting for
 // the player, put into its mailbox once.
 void seedMails(PacketCall& call);
+// A text containing one of the scenario's "badWords" is refused, as the real server refuses words.
+bool hasBadWord(const PacketCall& call, const std::string& text);
 // Whether the player and that player follow each other.
 bool mutualFollowers(PacketCall& call, int32_t uid);
 void addMailPackets(std::map<int32_t, PacketHandler>& handlers);
 void addPresentPackets(std::map<int32_t, PacketHandler>& handlers);
+// The guild the player's record names (PacketsGuilds.cpp): the one the server keeps, or, for a
+// guild id the scenario gave, one made for it at first sight with the player as its leader; none
+// without a guild.
+std::shared_ptr<tav::GuildData> guildOf(PacketCall& call);
+void addGuildPackets(std::map<int32_t, PacketHandler>& handlers);
 // The scenario's "events" (each an EventBannerData, running until 2100 unless it says otherwise)
 // as the extra response of the player's running events.
 void addEventExtras(PacketCall& call);

@@ -37,15 +37,6 @@ double zoneNow(PacketCall& call)
     return epoch + (call.player.data ? call.player.data->timeZoneOffset : 0);
 }
 
-bool hasBadWord(const PacketCall& call, const std::string& text)
-{
-    if (!call.scenario.is_object() || !call.scenario.contains("badWords") || !call.scenario["badWords"].is_array())
-        return false;
-    for (const auto& word : call.scenario["badWords"])
-        if (word.is_string() && !word.get<std::string>().empty() && text.find(word.get<std::string>()) != std::string::npos)
-            return true;
-    return false;
-}
 
 Value ints(std::initializer_list<double> numbers)
 {
@@ -162,6 +153,16 @@ void seedMails(PacketCall& call)
                             .recordAs<ReceivedPrivateMailData>())
             player.mailbox.push_back(std::move(mail));
     }
+}
+
+bool hasBadWord(const PacketCall& call, const std::string& text)
+{
+    if (!call.scenario.is_object() || !call.scenario.contains("badWords") || !call.scenario["badWords"].is_array())
+        return false;
+    for (const auto& word : call.scenario["badWords"])
+        if (word.is_string() && !word.get<std::string>().empty() && text.find(word.get<std::string>()) != std::string::npos)
+            return true;
+    return false;
 }
 
 void addMailPackets(std::map<int32_t, PacketHandler>& handlers)

@@ -38,17 +38,6 @@ std::shared_ptr<UserProfileData> supporterOf(PacketCall& call)
     return call.player.supporter;
 }
 
-// A text containing one of the scenario's "badWords" is refused, as the real server refuses words.
-bool hasBadWord(const PacketCall& call, const std::string& text)
-{
-    if (!call.scenario.contains("badWords") || !call.scenario["badWords"].is_array())
-        return false;
-    for (const auto& word : call.scenario["badWords"])
-        if (word.is_string() && !word.get<std::string>().empty()
-            && text.find(word.get<std::string>()) != std::string::npos)
-            return true;
-    return false;
-}
 
 std::string textOf(const Value& value)
 {

@@ -159,9 +159,12 @@ void WorldGameState::openGuild()
         return;
     }
     send(ServletConstants::PACKET_GET_MYGUILD_INFO, guard([](const Value& reply) {
-             if (reply.isNull() || !at(reply, 0).isNumber())
+             // The code leads a list of records, so it comes as a list of one number.
+             const Value& first = at(reply, 0);
+             const Value& number = first.isList() ? at(first, 0) : first;
+             if (reply.isNull() || !number.isNumber())
                  return;
-             const int code = int(at(reply, 0).asNumber());
+             const int code = int(number.asNumber());
              if (code == 0) {
                  ZoUtil::pushDialog(OWN_GUILD_DIALOG, ReplyArguments{reply, {}});
                  return;

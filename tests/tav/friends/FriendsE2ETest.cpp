@@ -60,18 +60,7 @@ struct Friends {
         rig.runFor(500);
     }
     // Waits until that screen is on top, loaded and no request is under way.
-    template <class S> std::shared_ptr<S> waitFor()
-    {
-        std::shared_ptr<S> found;
-        if (!rig.frameUntil([&] {
-                found = top<S>();
-                return found && rig.loadingDialogs() == 0 && !tav::HttpConnector::main().isResponseWaiting();
-            }))
-            throw std::runtime_error("not on top: " + rig.topName()
-                                     + (rig.openMessage() ? " saying " + rig.openMessage()->message() : ""));
-        rig.runFor(400);
-        return found;
-    }
+    template <class S> std::shared_ptr<S> waitFor() { return rig.waitForTop<S>(); }
     std::shared_ptr<FriendListDialog> listShown()
     {
         auto list = waitFor<FriendListDialog>();

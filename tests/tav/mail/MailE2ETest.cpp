@@ -68,18 +68,7 @@ struct Mail {
         rig.frameUntil([&] { return zokr::Zo::state() == world && !tav::HttpConnector::main().isResponseWaiting(); });
         rig.runFor(500);
     }
-    template <class S> std::shared_ptr<S> waitFor()
-    {
-        std::shared_ptr<S> found;
-        if (!rig.frameUntil([&] {
-                found = top<S>();
-                return found && rig.loadingDialogs() == 0 && !tav::HttpConnector::main().isResponseWaiting();
-            }))
-            throw std::runtime_error("not on top: " + rig.topName()
-                                     + (rig.openMessage() ? " saying " + rig.openMessage()->message() : ""));
-        rig.runFor(400);
-        return found;
-    }
+    template <class S> std::shared_ptr<S> waitFor() { return rig.waitForTop<S>(); }
     std::shared_ptr<tav::MessageListDialog> openMailBox()
     {
         rig.tap(*world->featureButton(WorldGameState::FRIENDS));

@@ -90,7 +90,7 @@ std::shared_ptr<PictureButton> SocialWindow::cancelButton(const Picture& caption
     return button;
 }
 
-void SocialWindow::placePair(PictureButton& confirm, PictureButton& cancel, double bottom) const
+void SocialWindow::placePair(ButtonBase& confirm, ButtonBase& cancel, double bottom) const
 {
     const double left = x + 40;
     const double right = x + width - 40 - confirm.width;

@@ -12,6 +12,7 @@ namespace tav {
 
 class Value;
 
+class ButtonBase;
 class PictureButton;
 
 class SocialWindow {
@@ -37,7 +38,7 @@ public:
     static std::shared_ptr<PictureButton> cancelButton(const Picture& caption, int w, int h);
     // The two at the bottom of the panel, `bottom` px above its lower edge: the confirming one at
     // the left on Android, at the right elsewhere.
-    void placePair(PictureButton& confirm, PictureButton& cancel, double bottom) const;
+    void placePair(ButtonBase& confirm, ButtonBase& cancel, double bottom) const;
     // Whether a reply to a text the player wrote says it was taken (its element 0 is 0).
     static bool accepted(const Value& reply);
 

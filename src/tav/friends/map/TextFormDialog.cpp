@@ -66,6 +66,7 @@ void TextFormDialog::create()
     options.align = plat::TextInputOptions::Align::Center;
     options.maxChars = maxCharacters();
     options.returnLabel = "done";
+    adjustField(options);
     field_ = std::make_shared<NativeInputField>(formX + 8, formY + 8, FORM_WIDTH - 16, FORM_HEIGHT - 16, options);
     add(field_);
 
@@ -75,7 +76,7 @@ void TextFormDialog::create()
     ok_ = SocialWindow::confirmButton(loads_->get("txt_ok2"), w, h);
     ok_->setButtonCallback(guard([this] {
         const std::string text = field_->text();
-        if (sending_ || !lengthError(text).empty())
+        if (sending_ || !confirmable(text))
             return;
         sending_ = true;
         field_->setVisible(false);
@@ -97,6 +98,8 @@ void TextFormDialog::create()
     if (const std::string initial = initialText(); !initial.empty())
         field_->setText(initial);
     field_->setOnChange(guard([this] { changed(); }));
+    if (checkAtOpening())
+        changed();
     for (const auto& part : {std::static_pointer_cast<zokr::ZoEntity>(back), std::static_pointer_cast<zokr::ZoEntity>(ok_),
                              std::static_pointer_cast<zokr::ZoEntity>(cancel_)})
         CommonUIDesc::moveonSprite(part, 1);
@@ -106,7 +109,7 @@ void TextFormDialog::changed()
 {
     const std::string error = lengthError(field_->text());
     error_->setText(error);
-    if (error.empty())
+    if (confirmable(field_->text()))
         ok_->enable();
     else
         ok_->disable();

@@ -5,6 +5,8 @@
 
 #include "zokr/ZoState.h"
 
+#include "platform/app/TextInputField.h"
+
 #include <memory>
 #include <string>
 
@@ -44,8 +46,14 @@ protected:
     // OK with a text that may be sent; the field is hidden until refused() shows it again.
     virtual void send(const std::string& text) = 0;
     virtual bool backKeyCancels() const { return false; }
-    // Put into the field once it is built; OK waits for the player's own change.
+    // Put into the field once it is built; OK waits for the player's own change unless the text is
+    // checked at opening.
     virtual std::string initialText() const { return ""; }
+    virtual bool checkAtOpening() const { return false; }
+    // Whether OK takes the text; by default when it has no error. The error line shows lengthError.
+    virtual bool confirmable(const std::string& text) const { return lengthError(text).empty(); }
+    // The keyboard, the characters allowed and the alignment of the field, over the defaults.
+    virtual void adjustField(plat::TextInputOptions& options) const { }
     // The server refused the text: the field again, with the refusal.
     void refused(const std::string& error);
 

@@ -1,0 +1,220 @@
+// A player without a guild against the stand-in, by pointer from the world map: the guild menu,
+// a guild founded with a keyword and a flag of three decorated layers designed in the editor, the
+// world map's guild button then opening the own guild, and the leader re-making the guild with a
+// new flag.
+#include "support/WorldRig.h"
+
+#include "tav/data/GuildDataWrapper.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/arguments/ReplyArguments.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/guild/CreateGuildDialog.h"
+#include "tav/guild/DecorateFlagPanel.h"
+#include "tav/guild/GuildDialog.h"
+#include "tav/guild/GuildFlagCreateDialog.h"
+#include "tav/guild/GuildFlagListGroup.h"
+#include "tav/guild/GuildFlagPieceContainer.h"
+#include "tav/guild/GuildInfoInputPopupDialog.h"
+#include "tav/guild/GuildRegistry.h"
+#include "tav/guild/flag/GuildFlagContainer.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/ui/MessageDialog.h"
+#include "tav/ui/NativeInputField.h"
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/SwitchButton.h"
+#include "tav/ui/SwitchTextButton.h"
+#include "tav/ui/TextButton.h"
+#include "tav/world/WorldGameState.h"
+
+#include "zokr/Zo.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+using strelltest::WorldRig;
+using tav::CreateGuildDialog;
+using tav::GuildFlagContainer;
+using tav::GuildFlagCreateDialog;
+using tav::ServletConstants;
+using tav::UserDataWrapper;
+using tav::WorldGameState;
+
+namespace {
+
+template <class S> std::shared_ptr<S> top() { return std::dynamic_pointer_cast<S>(zokr::Zo::states().back()); }
+
+struct Guilds {
+    Guilds()
+        : rig(json{{"version", WorldRig::INSTALLED_VERSION},
+                   {"player", {{"mainZoneClearFlags", {1, 1, 1, 1, 1, 1, 1, 1}}, {"playerRank", 10}, {"guildID", -1}}}})
+    {
+        rig.useSampleGame();
+        rig.loginPlayer();
+        rig.prepareWorld();
+        for (int32_t id = 0; id <= GuildFlagContainer::ICON_ID_MAX; ++id)
+            rig.packagedPicture("rsrc/guildicon/guildmark" + std::to_string(id) + ".png", 128, 128,
+                                0xFF000000 | uint32_t(0x10 + id * 8) << 16 | 0x4080);
+        tav::GuildRegistry::registerStates();
+        world = rig.showWorld();
+        rig.frameUntil([&] { return zokr::Zo::state() == world && !tav::HttpConnector::main().isResponseWaiting(); });
+        rig.runFor(500);
+    }
+    template <class S> std::shared_ptr<S> waitFor() { return rig.waitForTop<S>(); }
+    // A field of the form filled through its entry, typed as a player types.
+    void enter(tav::TextButton& field, const std::string& text)
+    {
+        rig.tap(field);
+        auto entry = waitFor<tav::GuildInfoInputPopupDialog>();
+        rig.keyboard->type(text);
+        rig.frames(2);
+        rig.tap(*entry->okButton());
+        waitFor<CreateGuildDialog>();
+    }
+    void pick(GuildFlagCreateDialog& editor, int32_t id)
+    {
+        auto cell = editor.pieceList()->cellOf(id);
+        ASSERT_TRUE(cell);
+        rig.hold(*cell);
+        rig.runFor(300);
+    }
+    // The current layer's piece given a size, a colour and a place in the decoration panel.
+    void decorate(GuildFlagCreateDialog& editor, int32_t scale, int32_t color, int32_t alignment)
+    {
+        rig.tap(*editor.editButton());
+        rig.runFor(300);
+        ASSERT_TRUE(editor.decorating());
+        const auto& panel = *editor.decorationPanel();
+        rig.tap(*panel.sizeButtons()[size_t(scale)]);
+        rig.runFor(300);
+        rig.tap(*panel.colorButtons()[size_t(color)]);
+        rig.runFor(300);
+        if (scale != 0) {
+            rig.tap(*panel.alignmentButtons()[size_t(alignment)]);
+            rig.runFor(300);
+        }
+        rig.tap(*panel.closeButton());
+        rig.runFor(300);
+        ASSERT_FALSE(editor.decorating());
+    }
+    void layer(GuildFlagCreateDialog& editor, int32_t layer)
+    {
+        rig.tap(*editor.layerButtons()[size_t(layer)]);
+        rig.runFor(300);
+    }
+    WorldRig rig;
+    std::shared_ptr<WorldGameState> world;
+};
+
+} // namespace
+
+TEST(GuildE2E, APlayerFoundsAGuildWithADesignedFlagThenTheButtonOpensItAndTheLeaderRemakesIt)
+{
+    Guilds g;
+    auto& rig = g.rig;
+    rig.tap(*g.world->featureButton(WorldGameState::GUILD));
+    auto menu = g.waitFor<tav::GuildDialog>();
+    ASSERT_TRUE(menu->createButton()->mouseAccessible()) << "rank 10 may found a guild";
+    rig.tap(*menu->createButton());
+    auto form = g.waitFor<CreateGuildDialog>();
+    EXPECT_FALSE(form->okButton()->mouseAccessible()) << "nothing entered yet";
+
+    g.enter(*form->nameField(), "Star Wings");
+    EXPECT_FALSE(form->okButton()->mouseAccessible()) << "a name without a comment";
+    g.enter(*form->commentField(), "Raids on Friday nights");
+    EXPECT_TRUE(form->okButton()->mouseAccessible());
+    g.enter(*form->keywordField(), "abc123");
+    EXPECT_EQ(form->keyWordString(), "abc123");
+
+    // Three layers, each with its size, colour and place.
+    rig.tap(*form->flagButton());
+    auto editor = g.waitFor<GuildFlagCreateDialog>();
+    EXPECT_EQ(editor->currentLayer(), GuildFlagContainer::GUILD_ICON_MAIN);
+    EXPECT_TRUE(editor->pieceList()->cellOf(-1)->isChecked()) << "the default flag's main layer is empty";
+    g.pick(*editor, 5);
+    g.decorate(*editor, 2, 2, 8);
+    g.layer(*editor, GuildFlagContainer::GUILD_ICON_DECO);
+    // The list shows the layer's piece (15) and those around it.
+    g.pick(*editor, 16);
+    g.decorate(*editor, 1, 4, 0);
+    g.layer(*editor, GuildFlagContainer::GUILD_ICON_BASE);
+    g.pick(*editor, 25);
+    g.decorate(*editor, 1, 6, 7);
+    const GuildFlagContainer::Layer wanted[] = {{25, 1, 6, 7}, {16, 1, 4, 0}, {5, 2, 2, 8}};
+    for (int32_t layer = 0; layer < 3; ++layer) {
+        const auto values = GuildFlagContainer::layerOf(*editor->workingFlag(), layer);
+        EXPECT_EQ(values.id, wanted[layer].id) << layer;
+        EXPECT_EQ(values.scale, wanted[layer].scale) << layer;
+        EXPECT_EQ(values.color, wanted[layer].color) << layer;
+        EXPECT_EQ(values.alignment, wanted[layer].alignment) << layer;
+    }
+    rig.tap(*editor->okButton());
+    form = g.waitFor<CreateGuildDialog>();
+    EXPECT_EQ(form->flagData()->guildIconMainID, 5);
+    EXPECT_EQ(form->flagPreview()->flag()->guildIconBaseColorIndex, 6) << "the preview shows the designed flag";
+
+    rig.tap(*form->okButton());
+    ASSERT_TRUE(rig.waitForMessage());
+    EXPECT_EQ(rig.openMessage()->kind(), tav::MessageDialog::TYPE_MESSAGE_CONFIRM);
+    rig.answerMessage(0);
+    ASSERT_TRUE(rig.waitForMessage());
+    rig.answerMessage(0);
+    ASSERT_TRUE(rig.frameUntil([&] {
+        return zokr::Zo::state() == g.world && !tav::HttpConnector::main().isResponseWaiting()
+               && tav::GuildDataWrapper::data() != nullptr;
+    })) << rig.topName();
+
+    const auto created = rig.packets(ServletConstants::PACKET_CREATE_GUILD);
+    ASSERT_EQ(created.size(), 1u);
+    const int32_t gid = UserDataWrapper::wrapper.getGuildID();
+    EXPECT_GT(gid, 0);
+    const auto guild = tav::GuildDataWrapper::data();
+    EXPECT_EQ(guild->gid, gid) << "reloaded after a fresh login";
+    EXPECT_EQ(guild->guildName, "Star Wings");
+    EXPECT_TRUE(guild->useKeyWord);
+    ASSERT_TRUE(guild->guildFlagData);
+    EXPECT_EQ(guild->guildFlagData->guildIconDecorID, 16);
+    EXPECT_EQ(guild->guildFlagData->guildIconMainAlignment, 8);
+    EXPECT_EQ(tav::GuildDataWrapper::getReservationGuildFlag(), nullptr) << "sending drops the reserved design";
+    EXPECT_FALSE(rig.packets(ServletConstants::PACKET_INIT_AT_LOGIN).empty());
+
+    // The guild button now asks for the own guild and opens its screen.
+    rig.runFor(500);
+    rig.tap(*g.world->featureButton(WorldGameState::GUILD));
+    ASSERT_TRUE(rig.frameUntil([&] { return rig.packets(ServletConstants::PACKET_GET_MYGUILD_INFO).size() == 1; }))
+        << rig.topName();
+    const auto reply = rig.answerSeat<tav::ReplyArguments>(WorldGameState::OWN_GUILD_DIALOG);
+    ASSERT_EQ(rig.packets(ServletConstants::PACKET_GET_MYGUILD_INFO).size(), 1u);
+    ASSERT_TRUE(reply.reply.isList());
+    const auto own = reply.reply.asList().at(1).recordAs<tav::GuildData>();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->gid, gid);
+    zokr::Zo::popState();
+
+    // The leader re-makes it: the name stays, the flag changes.
+    tav::GuildDataWrapper::init(own);
+    std::shared_ptr<tav::GuildData> remade;
+    bool called = false;
+    CreateGuildDialog::show(CreateGuildDialog::TYPE_REMAKE, [&](const std::shared_ptr<tav::GuildData>& updated) {
+        called = true;
+        remade = updated;
+    });
+    form = g.waitFor<CreateGuildDialog>();
+    EXPECT_TRUE(form->okButton()->mouseAccessible());
+    rig.tap(*form->nameField());
+    rig.runFor(400);
+    EXPECT_EQ(top<CreateGuildDialog>(), form) << "the name cannot change";
+    rig.tap(*form->flagButton());
+    editor = g.waitFor<GuildFlagCreateDialog>();
+    EXPECT_EQ(editor->workingFlag()->guildIconMainID, 5) << "the guild's own flag";
+    g.pick(*editor, 8);
+    rig.tap(*editor->okButton());
+    form = g.waitFor<CreateGuildDialog>();
+    rig.tap(*form->okButton());
+    ASSERT_TRUE(rig.frameUntil([&] { return called; }));
+    ASSERT_TRUE(remade);
+    EXPECT_EQ(remade->guildName, "Star Wings");
+    ASSERT_TRUE(remade->guildFlagData);
+    EXPECT_EQ(remade->guildFlagData->guildIconMainID, 8);
+    EXPECT_EQ(remade->guildFlagData->guildIconBaseColorIndex, 6);
+    EXPECT_EQ(rig.packets(ServletConstants::PACKET_REMAKE_GUILD).size(), 1u);
+}
