@@ -136,6 +136,8 @@ Value finishMatch(PacketCall& call)
     data.leaguePoint = std::max(0, data.leaguePoint + points);
     const int32_t money = won ? WIN_MONEY : LOSS_MONEY;
     data.money += money;
+    if (won)
+        countMission(call, "matchesWon");
     const Value d = numbers({points, chain, data.maxLeagueSeriesVictories, MATCH_EXP, money, REWARD_BOOST});
     return Value::list({d, Value::list({}), Value::list({}), Value::list({}), Value::list({}), Value::list({})});
 }
