@@ -141,7 +141,7 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
     const std::set<std::string> notBuiltYet = {"RoboCombineState",
                                                "UpgradeState",      "RaidBattleState",
                                                "GuildListDialog",   "GuildAffiliationDialog",
-                                               "MissionListDialog", "BoostShopDialog",       "LessMoneyDialog",
+                                               "BoostShopDialog",       "LessMoneyDialog",
                                                "MetalShopDialog",   "GuildJoinDialog",
                                                "RaidBattleRescueDialog"};
     std::vector<std::string> empty;

@@ -353,6 +353,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addWorldPackets(all);
         addModePackets(all);
         addShopPackets(all);
+        addMenuPackets(all);
         addGaragePackets(all);
         addGachaPackets(all);
         return all;

@@ -112,6 +112,18 @@ struct Player {
     // The present box (PacketsPresents.cpp): what the server holds for the player until taken.
     std::vector<std::shared_ptr<tav::ReceivedSystemMailData>> presents;
     bool presentsSeeded = false;
+    // The present codes this player has redeemed (PacketsMenu.cpp); each grants its presents once.
+    std::set<std::string> usedPresentCodes;
+    // The push permits and token the client told last.
+    int32_t pushFlags = 7;
+    std::string pushToken;
+    // Missions (PacketsMenu.cpp): what the server counts for them, by counter name, each
+    // mission's claimed steps by type and id, the missions already listed once (a later list
+    // does not mark them new) and the player's day the daily counts belong to.
+    std::map<std::string, int32_t> missionCounts;
+    std::map<std::pair<int32_t, int32_t>, int32_t> missionSteps;
+    std::set<std::pair<int32_t, int32_t>> missionsListed;
+    int64_t missionDay = -1;
     // The garage's: the stream that decides this player's combine evolutions, seeded at first
     // need from the scenario's "evolutionSeed".
     std::optional<std::mt19937> evolutionStream;
@@ -247,6 +259,13 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 // the value form the client applies it with.
 tav::Value grantItem(PacketCall& call, const tav::ItemParam& item);
 
+// A present put into the player's box: the members of a ReceivedSystemMailData (its "item", a
+// "message"), received "hoursAgo" hours ago (default 1).
+void addPresent(PacketCall& call, const nlohmann::json& entry);
+// Counts an event for the player's missions ("battlesWon", "robosCombined", "gachasPlayed",
+// "matchesWon", "logins"); when more missions become claimable and `announce` is set the answer
+// carries the new total as "clear_mission:".
+void countMission(PacketCall& call, const std::string& counter, int32_t n = 1, bool announce = true);
 // The scenario's "supporter" as this player sees it now: the entry among the players it follows
 // when it follows that player, else a fresh profile; none when the scenario names none.
 std::shared_ptr<tav::UserProfileData> scenarioSupporter(PacketCall& call);
@@ -264,6 +283,7 @@ void addAccountPackets(std::map<int32_t, PacketHandler>& handlers);
 void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
 void addModePackets(std::map<int32_t, PacketHandler>& handlers);
 void addShopPackets(std::map<int32_t, PacketHandler>& handlers);
+void addMenuPackets(std::map<int32_t, PacketHandler>& handlers);
 void addGaragePackets(std::map<int32_t, PacketHandler>& handlers);
 void addGachaPackets(std::map<int32_t, PacketHandler>& handlers);
 

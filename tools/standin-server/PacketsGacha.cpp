@@ -449,7 +449,9 @@ Value playGacha(PacketCall& call)
     call.player.pendingDraw.reset();
     int32_t guaranteedIndex = -1;
     const auto drawn = gachas.draw(gacha, guaranteedIndex);
-    return gachas.play(gacha, drawn, guaranteedIndex);
+    Value played = gachas.play(gacha, drawn, guaranteedIndex);
+    countMission(call, "gachasPlayed");
+    return played;
 }
 
 const ShopGachaDef& pendingGacha(Gachas& gachas)
@@ -472,7 +474,9 @@ Value decideGacha(PacketCall& call)
     const PendingDraw pending = *call.player.pendingDraw;
     // Taken before the play, so that a refused decision cannot be kept twice.
     call.player.pendingDraw.reset();
-    return gachas.play(gacha, pending.drawn, pending.guaranteedIndex);
+    Value played = gachas.play(gacha, pending.drawn, pending.guaranteedIndex);
+    countMission(call, "gachasPlayed");
+    return played;
 }
 
 } // namespace

@@ -406,6 +406,7 @@ Value absorption(PacketCall& call)
         dropRobo(data, material->uniqueKey);
     }
     data.money -= int32_t(cost);
+    countMission(call, "robosCombined");
     return Value::list({Value::number(evolved ? 1 : 0)});
 }
 

@@ -25,6 +25,7 @@ Value loginData(PacketCall& call)
     addEventExtras(call);
     call.game.chargeStamina(call.player);
     seedMails(call);
+    countMission(call, "logins", 1, false);
     return Value::list({Value::record(call.player.data), friendList(call), number(double(call.player.mailbox.size())),
                         number(double(call.player.followers.size())), guildValue(call)});
 }

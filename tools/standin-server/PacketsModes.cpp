@@ -273,6 +273,8 @@ Value finishMatch(PacketCall& call)
         grantReached(call, league.winsReward, bestChainBefore, data.maxLeagueSeriesVictories, items, values);
         grantReached(call, league.pointReward, bestPointsBefore, data.maxLeaguePoint, items, values);
     }
+    if (won)
+        countMission(call, "matchesWon");
     const Value d = numbers({points, chain, data.maxLeagueSeriesVictories, MATCH_EXP, money, REWARD_BOOST});
     return Value::list({d, Value::list(std::move(items)), Value::list(std::move(values)), Value::list({}), Value::list({}),
                         Value::list({})});

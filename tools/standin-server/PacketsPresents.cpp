@@ -42,20 +42,8 @@ void seedPresents(PacketCall& call)
     const json& entries = call.scenario.is_object() && call.scenario.contains("presents") ? call.scenario["presents"] : DEFAULT_PRESENTS;
     if (!entries.is_array())
         return;
-    const double now = zoneNow(call);
-    for (const auto& entry : entries) {
-        if (!entry.is_object())
-            continue;
-        json members = {{"type", ReceivedSystemMailData::TYPE_PRESENT}, {"title", ""}, {"url", ""}, {"message", ""}};
-        members.update(entry);
-        const double hoursAgo = members.value("hoursAgo", 1.0);
-        members.erase("hoursAgo");
-        members["uniqueKey"] = player.nextUniqueKey++;
-        members["receivedTime"] = now - hoursAgo * HOUR_MS;
-        if (auto present = tav::RecordCodec::valueFromJson(tav::Json(json{{"ReceivedSystemMailData", members}}), "presents")
-                               .recordAs<ReceivedSystemMailData>())
-            player.presents.push_back(std::move(present));
-    }
+    for (const auto& entry : entries)
+        addPresent(call, entry);
 }
 
 Value listOf(const std::vector<std::shared_ptr<ReceivedSystemMailData>>& presents)
@@ -106,6 +94,22 @@ Value takePresents(PacketCall& call)
 }
 
 } // namespace
+
+void addPresent(PacketCall& call, const json& entry)
+{
+    if (!entry.is_object())
+        return;
+    seedPresents(call);
+    json members = {{"type", ReceivedSystemMailData::TYPE_PRESENT}, {"title", ""}, {"url", ""}, {"message", ""}};
+    members.update(entry);
+    const double hoursAgo = members.value("hoursAgo", 1.0);
+    members.erase("hoursAgo");
+    members["uniqueKey"] = call.player.nextUniqueKey++;
+    members["receivedTime"] = zoneNow(call) - hoursAgo * HOUR_MS;
+    if (auto present = tav::RecordCodec::valueFromJson(tav::Json(json{{"ReceivedSystemMailData", members}}), "presents")
+                           .recordAs<ReceivedSystemMailData>())
+        call.player.presents.push_back(std::move(present));
+}
 
 void addPresentPackets(std::map<int32_t, PacketHandler>& handlers)
 {

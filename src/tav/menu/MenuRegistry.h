@@ -3,11 +3,16 @@
 // class name.
 #pragma once
 
+#include "platform/process/ProcessReset.h"
+
 namespace tav {
 
 class MenuRegistry {
 public:
+    // Also installs the list that the message dialog of new daily missions shows.
     static void registerStates();
+    static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 };
 
 } // namespace tav

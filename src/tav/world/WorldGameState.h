@@ -2,6 +2,7 @@
 // button for every other feature. A tapped zone leads through the stage-start dialog into a battle.
 #pragma once
 
+#include "tav/data/PresentCountHolder.h"
 #include "tav/world/ArrivalChain.h"
 #include "tav/world/WorldGameManager.h"
 
@@ -47,7 +48,7 @@ class WarpButton;
 class ZoneDefWrapper;
 class ZoneSprite;
 
-class WorldGameState : public zokr::ZoState, public WorldGameManager {
+class WorldGameState : public zokr::ZoState, public WorldGameManager, public PresentCountHolder {
 public:
     static constexpr const char* CLASS_NAME = "WorldGameState";
     static constexpr unsigned FRAME_RATE = 45;
@@ -136,7 +137,7 @@ public:
     void setupStage(int32_t planetId, std::function<void()> callback = {});
     // The zones of a planet; answers how many of them are cleared.
     int32_t setupZone(int32_t planetId);
-    void callPresentNum(int32_t n = 0);
+    void callPresentNum(int32_t n = 0) override;
     // The arrival chain's steps (run by create()).
     void checkLoginPresent();
     void phaseReinforceInfoDialog(std::function<void()> callback = {});

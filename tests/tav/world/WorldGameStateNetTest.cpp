@@ -286,7 +286,9 @@ TEST(WorldGameStateNet, BattleItemsAreBoughtForMoneyOrLeadToTheShortageDialog)
 
 TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
 {
-    World w(playerWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"playerRank", 3}}));
+    json scenario = playerWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {{"playerRank", 3}});
+    scenario["packets"] = json::array({{{"packet", ServletConstants::PACKET_MISSION_LIST}, {"reply", nullptr}}});
+    World w(scenario);
     auto world = w.rig.showWorld();
     w.rig.tap(*world->featureButton(WorldGameState::MISSIONS));
     ASSERT_TRUE(w.rig.frameUntil([&] { return !w.rig.packets(ServletConstants::PACKET_MISSION_LIST).empty(); }));

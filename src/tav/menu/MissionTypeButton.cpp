@@ -1,0 +1,159 @@
+#include "tav/menu/MissionTypeButton.h"
+
+#include "tav/data/compati/Value.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/NoticeBadge.h"
+#include "tav/ui/PanelCanvas.h"
+#include "tav/ui/UiLoads.h"
+#include "tav/ui/UiPorts.h"
+
+#include "platform/bitmap/ColorTransform.h"
+
+#include <algorithm>
+
+namespace tav {
+
+namespace gc = panelcanvas;
+
+MissionTypeButton::MissionTypeButton(int32_t t, double px, double py, const std::string& textImage, bool isSelected, bool isDisabled,
+                                     std::function<void(MissionTypeButton&)> callback)
+    : zokr::ZoExtendedSprite(px, py)
+    , type(t)
+    , selected(isSelected)
+    , disable(isDisabled)
+    , textImage_(textImage)
+    , callback_(std::move(callback))
+    , loads_(std::make_shared<UiLoads>())
+{
+    UiPorts::assetSource().loadLocaleUI(textImage_, loads_->into(textImage_));
+    UiPorts::assetSource().loadLocaleUI("new_2", loads_->into("new_2"));
+}
+
+bool MissionTypeButton::isLoaded() const { return loads_->done(); }
+
+void MissionTypeButton::setup(const Value& entry, int32_t clearCount)
+{
+    const bool fresh = entry.isList() && entry.asList().size() > 2 && !entry.asList()[2].isNull();
+    if (!disable) {
+        enableMouseClicks(true);
+        mouseReleasedCallback = guard([this](zokr::ZoExtendedSprite& pressed, double, double) {
+            if (pressed.canceledAfterPressed || disable)
+                return;
+            CommonUIDesc::playPushSound();
+            if (callback_)
+                callback_(*this);
+        });
+    }
+    ready_ = true;
+    refresh(clearCount, fresh);
+}
+
+void MissionTypeButton::refresh(int32_t count, bool newMark)
+{
+    count_ = count;
+    newMark_ = newMark;
+    plat::Bitmap canvas = gc::frame(disable ? "btn_mat_down_gray" : selected ? "btn_matyellow" : "btn_matgray", 12, WIDTH, HEIGHT);
+    if (const auto text = loads_->get(textImage_); text && !text->empty()) {
+        plat::Bitmap caption = *text;
+        if (disable) {
+            plat::ColorTransform grey;
+            grey.redMultiplier = grey.greenMultiplier = grey.blueMultiplier = 0.55;
+            caption.colorTransform(caption.rect(), grey);
+        }
+        gc::drawAt(canvas, caption, (WIDTH - caption.width()) / 2.0, (HEIGHT - caption.height()) / 2.0);
+    }
+    badge_.clear();
+    if (count > 0) {
+        const int32_t shown = std::min(MAX_BADGE, count);
+        badge_ = std::to_string(shown);
+        gc::drawAt(canvas, NoticeBadge::picture(shown), WIDTH - NoticeBadge::WIDTH + 4, -2);
+    }
+    if (newMark)
+        if (const auto mark = loads_->get("new_2"); mark && !mark->empty()) {
+            // A corner mark, small enough to leave the tab's text readable.
+            const int h = std::min(mark->height(), 24);
+            const plat::Bitmap small = mark->scaled(std::max(1, mark->width() * h / mark->height()), h);
+            gc::drawAt(canvas, small, 0, 0);
+        }
+    load(canvas);
+}
+
+void MissionTypeButton::dispose()
+{
+    loads_->dispose();
+    zokr::ZoExtendedSprite::dispose();
+}
+
+std::shared_ptr<MissionTypeButtonContainer> MissionTypeButtonContainer::make(double px, double py, int32_t flags,
+                                                                         std::array<int32_t, 3>& clearCounts,
+                                                                         std::function<void(int32_t type)> callback)
+{
+    // The tabs are linked to the container, which needs its own shared pointer first.
+    std::shared_ptr<MissionTypeButtonContainer> container(new MissionTypeButtonContainer(clearCounts, std::move(callback)));
+    container->x = px;
+    container->y = py;
+    container->build(flags);
+    return container;
+}
+
+MissionTypeButtonContainer::MissionTypeButtonContainer(std::array<int32_t, 3>& clearCounts, std::function<void(int32_t type)> callback)
+    : clearCounts_(clearCounts)
+    , callback_(std::move(callback))
+{
+}
+
+void MissionTypeButtonContainer::build(int32_t flags)
+{
+    const std::array<const char*, 3> texts{"txt_normal", "txt_daily", "txt_event"};
+    for (int32_t i = 0; i < 3; ++i) {
+        const bool disabled = i > 0 && !(flags & (1 << (i + 1)));
+        tabs_[size_t(i)] = std::make_shared<MissionTypeButton>(i + 1, i * (MissionTypeButton::WIDTH + GAP), 0, texts[size_t(i)], i == 0,
+                                                               disabled, guard([this](MissionTypeButton& tab) {
+                                                                   refresh(tab.type);
+                                                                   if (callback_)
+                                                                       callback_(tab.type);
+                                                               }));
+        add(tabs_[size_t(i)]);
+    }
+}
+
+void MissionTypeButtonContainer::setup(const Value& missions)
+{
+    static const Value none;
+    for (size_t i = 0; i < tabs_.size(); ++i) {
+        const Value& entry = missions.isList() && missions.asList().size() > i ? missions.asList()[i] : none;
+        tabs_[i]->setup(entry, clearCounts_[i]);
+    }
+}
+
+bool MissionTypeButtonContainer::isLoaded() const
+{
+    return std::all_of(tabs_.begin(), tabs_.end(), [](const auto& tab) { return tab->isLoaded(); });
+}
+
+void MissionTypeButtonContainer::refresh(int32_t type)
+{
+    for (size_t i = 0; i < tabs_.size(); ++i) {
+        const bool selected = tabs_[i]->type == type;
+        if (tabs_[i]->selected == selected)
+            continue;
+        tabs_[i]->selected = selected;
+        tabs_[i]->refresh(clearCounts_[i], false);
+    }
+}
+
+void MissionTypeButtonContainer::updateClearCount(int32_t type)
+{
+    const size_t i = size_t(type - 1);
+    if (i >= tabs_.size())
+        return;
+    clearCounts_[i] = std::max(0, clearCounts_[i] - 1);
+    tabs_[i]->refresh(clearCounts_[i], false);
+}
+
+int32_t MissionTypeButtonContainer::getAllMissionClearCount() const
+{
+    return clearCounts_[0] + clearCounts_[1] + clearCounts_[2];
+}
+
+} // namespace tav
