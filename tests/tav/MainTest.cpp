@@ -139,11 +139,10 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
     // Every seat of every registered screen is filled, but for the screens of folders not built
     // yet, which the screens log and pass by.
     const std::set<std::string> notBuiltYet = {"RoboCombineState",  "MatchBattleState",
-                                               "UpgradeState",      "RaidBattleState",
+                                               "UpgradeState",
                                                "GuildDialog",       "GuildAffiliationDialog",
                                                "MissionListDialog", "BoostShopDialog",       "LessMoneyDialog",
-                                               "MetalShopDialog",   "GuildJoinDialog",
-                                               "RaidBattleRescueDialog"};
+                                               "MetalShopDialog",   "GuildJoinDialog"};
     std::vector<std::string> empty;
     for (const std::string& screen : zokr::ZoStateFactory::registeredClasses())
         for (const std::string& seat : zokr::ZoStateFactory::seatsOf(screen))

@@ -236,6 +236,7 @@ Value finishZone(PacketCall& call)
         data.rankPoint += reward->rankPoint;
         addDeckExp(call.game, data, battle.deckIndex, reward->exp);
         GameModel::clearByte(data, battle.zoneId) |= uint8_t(1u << (battle.campaignIndex & 7));
+        appearRaidBoss(call, *reward);
     }
     return Value::list({Value::record(reward), Value::list({}), Value::list({})});
 }

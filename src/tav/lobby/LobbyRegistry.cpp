@@ -1,9 +1,19 @@
 #include "tav/lobby/LobbyRegistry.h"
 
+#include "tav/lobby/RaidBattleRescueDialog.h"
+#include "tav/lobby/RaidBattleState.h"
+
+#include "zokr/ZoStateFactory.h"
+
 namespace tav {
 
 void LobbyRegistry::registerStates()
 {
+    zokr::ZoStateFactory::registerStateTaking<RaidBattleArguments>(
+        RaidBattleState::CLASS_NAME, [](const RaidBattleArguments& arguments) { return std::make_shared<RaidBattleState>(arguments); });
+    zokr::ZoStateFactory::registerStateTaking<RaidRescueArguments>(
+        RaidBattleRescueDialog::CLASS_NAME,
+        [](const RaidRescueArguments& arguments) { return std::make_shared<RaidBattleRescueDialog>(arguments); });
 }
 
 } // namespace tav
