@@ -90,8 +90,13 @@ std::shared_ptr<tav::RaidBattleInfo> makeRaid(PacketCall& call, const nlohmann::
     }
     raid->subHpList = subHp;
     raid->subMaxHpList = subMax;
+    // `scores`: [encoded uid, score] of the players who fought it already.
     raid->userList.emplace();
     raid->scoreList.emplace();
+    for (const nlohmann::json& score : spec.value("scores", nlohmann::json::array())) {
+        raid->userList->push_back(score.at(0).get<int32_t>());
+        raid->scoreList->push_back({score.at(0).get<int32_t>(), score.at(1).get<int32_t>()});
+    }
     return raid;
 }
 

@@ -21,6 +21,7 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace tav {
@@ -33,9 +34,9 @@ namespace {
 constexpr int TITLE_BAND = 56;
 constexpr int DESC_TOP = 60;
 constexpr int DESC_HEIGHT = 96;
-constexpr int BOX_TOP = 166;
+constexpr int BOX_TOP = 162;
 constexpr int BOX_WIDTH = 250;
-constexpr int BOX_HEIGHT = 64;
+constexpr int BOX_HEIGHT = 80;
 
 void startError(int state)
 {
@@ -100,10 +101,15 @@ void RaidTimeCrunchDialog::create()
         gc::drawAt(canvas, gc::box(BOX_WIDTH, BOX_HEIGHT, 0x99000000), boxX, boxY);
         auto label = gc::text(18, BOX_WIDTH - 12, 0xFFFFD24C, plat::TextAlign::LEFT);
         gc::place(canvas, *label, GameSetting::getUIText(box.label), boxX + 6, boxY + 2);
-        if (const auto icon = CommonUIDesc::builtIn(box.icon); icon && !icon->bitmap.empty())
-            gc::drawAt(canvas, icon->bitmap, boxX + 8, boxY + BOX_HEIGHT - icon->bitmap.height() - 4);
+        // The icon and the number share the line under the label.
+        if (const auto icon = CommonUIDesc::builtIn(box.icon); icon && !icon->bitmap.empty()) {
+            const double scale = std::min(1.0, 40.0 / std::max(1, icon->bitmap.height()));
+            const plat::Bitmap small = icon->bitmap.scaled(std::max(1, int(icon->bitmap.width() * scale)),
+                                                           std::max(1, int(icon->bitmap.height() * scale)));
+            gc::drawAt(canvas, small, boxX + 8, boxY + BOX_HEIGHT - small.height() - 6);
+        }
         auto number = gc::text(26, BOX_WIDTH - 60, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, CommonUIDesc::numberFontName);
-        gc::place(canvas, *number, box.value, boxX + 50, boxY + 28);
+        gc::place(canvas, *number, box.value, boxX + 50, boxY + 40);
         boxX += BOX_WIDTH + 16;
     }
     auto back = std::make_shared<zokr::ZoSprite>(0, 0);
