@@ -69,6 +69,7 @@ std::shared_ptr<tav::RaidBattleInfo> makeRaid(PacketCall& call, const nlohmann::
     auto group = std::make_shared<tav::RaidGroupDef>(*raidGroup(call, spec.value("group", 1)));
     if (!spec.value("waves", true))
         group->waves.reset();
+    group->timelimit = spec.value("timelimit", group->timelimit);
     std::set<int32_t> subIds;
     for (const auto& sub : group->sub.value_or(std::vector<std::shared_ptr<tav::CampaignEnemyParam>>{}))
         if (sub && !subIds.insert(sub->roboId).second)
@@ -161,7 +162,19 @@ Value stamina(PacketCall& call)
     return Value::record(call.player.data->stamina);
 }
 
-// [raid infos, appearance groups, rest times, appearance counts, stamina, [ranking flag]].
+// A count of milliseconds in the "en-US" number form: 259,200,000.
+std::string enUsNumber(int64_t value)
+{
+    std::string digits = std::to_string(value);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(size_t(at), ",");
+    return digits;
+}
+
+// [raid infos, appearance groups, rest times, appearance counts, stamina, [ranking flag]]: every
+// group of the game can appear (a limited one for the scenario's "raidGroupRestMs", default three
+// days from the player's first sight, a permanent one without end), and the scenario's
+// "raidAppearCounts" texts are the counted bosses.
 Value raidList(PacketCall& call)
 {
     seedRaids(call);
@@ -169,8 +182,25 @@ Value raidList(PacketCall& call)
     Value::List raids;
     for (const RaidEntry& e : call.player.raids)
         raids.push_back(Value::record(std::make_shared<tav::RaidBattleInfo>(*e.info)));
-    return Value::list({Value::list(std::move(raids)), Value::list({}), Value::list({}), Value::list({}), stamina(call),
-                        Value::list({Value::number(0)})});
+    Value::List groups;
+    Value::List rests;
+    const int64_t limited = call.scenario.is_object() ? call.scenario.value("raidGroupRestMs", int64_t(3) * 86400 * 1000)
+                                                      : int64_t(3) * 86400 * 1000;
+    const int64_t seen = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - call.player.firstSeen).count();
+    for (const Value& group : call.game.serverRecords("raid-groups.json"))
+        if (const auto def = group.recordAs<tav::RaidGroupDef>()) {
+            groups.push_back(group);
+            rests.push_back(Value::text(def->permanent ? "0" : enUsNumber(std::max<int64_t>(0, limited - seen))));
+        }
+    tav::Value::IntMap counts;
+    int32_t key = 0;
+    const nlohmann::json texts = call.scenario.is_object() && call.scenario.contains("raidAppearCounts")
+                                     ? call.scenario["raidAppearCounts"]
+                                     : nlohmann::json::array({"220:Colossus:3:false", "210:Warden:0:true"});
+    for (const auto& text : texts)
+        counts.set(key++, Value::text(text.get<std::string>()));
+    return Value::list({Value::list(std::move(raids)), Value::list(std::move(groups)), Value::list(std::move(rests)),
+                        Value::intMap(std::move(counts)), stamina(call), Value::list({Value::number(0)})});
 }
 
 // [raid key, deck index]: [raid zone, dealt deck, the raid, no supporter, its escape enemies]; null

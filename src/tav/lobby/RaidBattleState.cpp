@@ -8,6 +8,7 @@
 #include "tav/data/DeckDataWrapper.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
+#include "tav/data/RaidAppearNumData.h"
 #include "tav/data/RaidBattleInfoWrapper.h"
 #include "tav/data/RaidGroupDefWrapper.h"
 #include "tav/data/ReinforcedRoboWrapper.h"
@@ -24,6 +25,9 @@
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/Value.h"
 #include "tav/data/compati/ZoneDef.h"
+#include "tav/lobby/RaidAppearanceDialog.h"
+#include "tav/lobby/RaidDefeatRewardDialog.h"
+#include "tav/lobby/RaidRandomRewardDialog.h"
 #include "tav/lobby/RaidTimeCrunchDialog.h"
 #include "tav/lobby/RaidUserDialog.h"
 #include "tav/net/HttpConnector.h"
@@ -89,6 +93,26 @@ std::shared_ptr<PictureButton> labelButton(const std::string& label, int w, int 
     return std::make_shared<PictureButton>(ButtonPicture(face), w, h);
 }
 
+// The appearance list's button: its title over the prompt to look, or the notice that none appear.
+std::shared_ptr<PictureButton> appearanceFace(bool available)
+{
+    const int w = RaidBattleState::SIDE_WIDTH;
+    const int h = RaidBattleState::SIDE_HEIGHT;
+    plat::Bitmap face = ScaledBitmap::createScale9GridBitmapData("btn_matyellow", 15, 15, 2, 2, w, h);
+    if (face.empty() || face.width() != w)
+        face = plat::Bitmap(w, h, 0xFFD8A820);
+    if (available) {
+        auto title = gc::text(17, 230, 0xFFFFFFFF, plat::TextAlign::CENTER);
+        gc::place(face, *title, GameSetting::getUIText("raid.button.label.appearance"), (w - 230) / 2.0, 6);
+        auto check = gc::text(24, 230, 0xFFFFFFFF, plat::TextAlign::CENTER);
+        gc::place(face, *check, GameSetting::getUIText("raid.button.label.appearance.check"), (w - 230) / 2.0, h - 36);
+    } else {
+        auto none = gc::text(19, 230, 0xFFFFFFFF, plat::TextAlign::CENTER);
+        gc::place(face, *none, GameSetting::getUIText("raid.button.label.appearance.none"), (w - 230) / 2.0, (h - none->height()) / 2);
+    }
+    return std::make_shared<PictureButton>(ButtonPicture(face), w, h);
+}
+
 void startError(int state)
 {
     MessageDialog::show(MessageDialog::TYPE_MESSAGE_CHECK, GameSetting::getUIText("zone.start.error." + std::to_string(state)),
@@ -134,6 +158,11 @@ RaidBattleState::RaidBattleState(const RaidBattleArguments& arguments)
             appearance_.push_back(
                 RaidGroupDefWrapper::getRaidGroupDefWrapper(std::move(group), rest.isText() ? parseRestTime(rest.asText()) : 0));
         }
+        // The counts are read only beside a group list; their keys mean nothing here.
+        if (arguments.appearCountMap.isIntMap())
+            for (const auto& [key, text] : arguments.appearCountMap.asIntMap())
+                if (text.isText())
+                    appearNum_.push_back(std::make_shared<RaidAppearNumData>(text.asText()));
     }
 
     const auto& def = GameSetting::def;
@@ -247,14 +276,18 @@ void RaidBattleState::create()
     }
     rescuer_->y = lowerY;
     rescuer_->setButtonCallback(guard([this] { openRescuers(); }));
+    defeatPrize_->setButtonCallback(guard([this] { openPrizes(false, true); }));
+    rescueDefeatPrize_->setButtonCallback(guard([this] { openPrizes(true, true); }));
+    rescuePrize_->setButtonCallback(guard([this] { openPrizes(true, false); }));
 
     const bool appearance = appearancePresent_ && !appearance_.empty();
-    appearanceButton_ = labelButton(GameSetting::getUIText(appearance ? "raid.button.label.appearance" : "raid.button.label.appearance.none"),
-                                    SIDE_WIDTH, SIDE_HEIGHT, 22, PlateButton::GREEN);
+    appearanceButton_ = appearanceFace(appearance);
     appearanceButton_->x = outerX;
     appearanceButton_->y = appearanceY;
     add(appearanceButton_);
-    if (!appearance)
+    if (appearance)
+        appearanceButton_->setButtonCallback(guard([this] { RaidAppearanceDialog::show(appearance_, appearNum_); }));
+    else
         appearanceButton_->disable();
     rankingButton_ = labelButton(GameSetting::getUIText(rankingRunning_ ? "raid.ranking.title" : "raid.ranking.none"), SIDE_WIDTH,
                                  SIDE_HEIGHT, rankingRunning_ ? 25 : 19, PlateButton::GREEN);
@@ -578,6 +611,27 @@ void RaidBattleState::openDeckChoice()
         deckButton_->refresh();
         refresh();
     }));
+}
+
+void RaidBattleState::openPrizes(bool rescue, bool defeat)
+{
+    const auto info = activeInfo_;
+    if (!info)
+        return;
+    const std::string random = GameSetting::getUIText("raid.label.prize.rescue");
+    const auto& group = info->raidGroup();
+    const int32_t maxLevel = group ? group->maxLevel : 0;
+    if (!rescue) {
+        if (info->defeatRewards())
+            RaidDefeatRewardDialog::show(*info->defeatRewards(), info->level(), maxLevel, info->acquired(), info->disableAcquireCheck());
+        else if (info->randomDefeatRewards())
+            RaidRandomRewardDialog::show(random, *info->randomDefeatRewards());
+        return;
+    }
+    if (defeat && info->rescueDefeatRewards())
+        RaidDefeatRewardDialog::show(*info->rescueDefeatRewards(), info->level(), maxLevel, false, true, true);
+    else if (!defeat && info->randomRewards())
+        RaidRandomRewardDialog::show(random, *info->randomRewards());
 }
 
 void RaidBattleState::openRescuers()

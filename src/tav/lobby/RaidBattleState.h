@@ -26,6 +26,7 @@ class BattleItemPurchaseContainer;
 class ConsumptionGroup;
 class DeckSelectButton;
 class PictureButton;
+class RaidAppearNumData;
 class RaidGroupDefWrapper;
 class StartZoneButton;
 class UiLoads;
@@ -86,6 +87,7 @@ public:
 
     const std::shared_ptr<RaidList::Raids>& raids() const { return raids_; }
     const std::vector<std::shared_ptr<RaidGroupDefWrapper>>& appearanceRaidWrapperList() const { return appearance_; }
+    const std::vector<std::shared_ptr<RaidAppearNumData>>& raidAppearNumDataList() const { return appearNum_; }
     bool existsActiveRaidRanking() const { return rankingRunning_; }
     const std::shared_ptr<RaidBattleInfoWrapper>& activeInfo() const { return activeInfo_; }
     const std::shared_ptr<RaidList>& raidList() const { return raidList_; }
@@ -113,11 +115,15 @@ private:
     void reinforceNotice();
     void openDeckChoice();
     void openRescuers();
+    // The selected raid's prizes: the owner's defeat (or random defeat) table, a rescuer's defeat
+    // or random table.
+    void openPrizes(bool rescue, bool defeat);
     void leave();
     static void show(const std::shared_ptr<PictureButton>& button, bool on);
 
     std::shared_ptr<RaidList::Raids> raids_;
     std::vector<std::shared_ptr<RaidGroupDefWrapper>> appearance_;
+    std::vector<std::shared_ptr<RaidAppearNumData>> appearNum_;
     bool appearancePresent_ = false;
     bool rankingRunning_ = false;
     int32_t lastRank_ = 0;
