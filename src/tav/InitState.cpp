@@ -114,6 +114,17 @@ void InitState::storageStep()
         DataStorage::resetLocalData();
         DataStorage::loadLocalData();
     }
+    if (DataStorage::wasDeviceIdLost() && ports_.ask) {
+        // The player learns why the game no longer knows them before anything else is shown.
+        ports_.ask(STORAGE_DAMAGED_DIALOG, GameSetting::getUIText("message.error.storage.damaged"),
+                   whileAlive(*this, [](InitState& self, int) { self.storageReady(); }));
+        return;
+    }
+    storageReady();
+}
+
+void InitState::storageReady()
+{
     HttpConnector::main().setExtraResponseCallback(
         [](const Value& value) {
             ZoLogger::writeDebugLog("___handleExtraResponse " + value.toString());

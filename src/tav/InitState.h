@@ -25,11 +25,14 @@ public:
     using SplashDone = std::function<void()>;
     static constexpr const char* KOREAN_FONT = "rsrc/font_ko";
     static constexpr int NETWORK_ERROR_DIALOG = 22;
+    // A plain message with its OK button: the device's stored id was damaged.
+    static constexpr int STORAGE_DAMAGED_DIALOG = 0;
     static constexpr int32_t NETWORK_RETRY_MS = 2500;
     static constexpr const char* RETRY_LOCK = "InitState";
 
     struct Ports {
-        // The network-connection question (message dialog kind 22): 0 retry, 1 close.
+        // A message dialog of the kind with its text; the choice runs with the button pressed. The
+        // network-connection question (kind 22): 0 retry, 1 close.
         std::function<void(int kind, const std::string& text, std::function<void(int)> choice)> ask;
         // Ends the application.
         std::function<void()> exit;
@@ -60,6 +63,7 @@ private:
     void setupCompleted();
     void initDataStorage();
     void storageStep();
+    void storageReady();
     void makeSplash();
     void loadedPublisherLogo();
     void switchToTitle(bool useLoading);

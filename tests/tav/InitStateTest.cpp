@@ -7,6 +7,10 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/GameSettingLoader.h"
+#include "tav/data/compati/ByteBuffer.h"
+#include "tav/data/compati/CompatibleDataIO.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/Value.h"
 #include "tav/ports/GameSettingRuleHook.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/ports/EngineStorageShell.h"
@@ -15,8 +19,10 @@
 
 #include "platform/store/FileBytes.h"
 #include "platform/store/Stores.h"
+#include "platform/store/file/FileStoreBackend.h"
 
 #include "support/FakeConnection.h"
+#include "support/RecordingHttp.h"
 #include "support/TempDir.h"
 #include "support/UiRig.h"
 
@@ -63,12 +69,22 @@ struct Title : zokr::ZoState {};
 class InitStateTest : public ::testing::Test {
 protected:
     // The publisher's settings list every locale but "ja"; the device speaks `language`.
-    void startWith(const std::string& language)
+    void startWith(const std::string& language, bool damagedId = false)
     {
         plat::Stores::resetForTests(dir.path() / "data", dir.path() / "cache");
         auto uiids = plat::Stores::open(tav::DataStorage::STORE_UIID);
         uiids->set(tav::DataStorage::KEY_UIID, std::string(36, 'a'));
         uiids->flush();
+        if (damagedId) {
+            // One bit of each copy's check: the id itself still reads, but is not to be trusted.
+            auto& backend = plat::Stores::backendForTests();
+            for (const auto& file : {backend.fileOf(tav::DataStorage::STORE_UIID), backend.previousOf(tav::DataStorage::STORE_UIID)}) {
+                auto bytes = plat::FileBytes::read(file);
+                bytes.back() ^= 1;
+                plat::FileBytes::write(file, bytes);
+            }
+            plat::Stores::forgetOpenedForTests();
+        }
         tav::GameSetting::setLoader(std::make_shared<PackagedLoader>(std::string(STRELL_RSRC_DIR) + "/setting/0_en.dat"));
         tav::DataStorage::install(std::make_shared<tav::EngineStorageShell>());
         // The edition's rules decide which locale a choice gives.
@@ -105,10 +121,12 @@ protected:
     std::shared_ptr<InitState> init;
     std::shared_ptr<Splash> splash;
 
+    std::shared_ptr<strelltest::RecordingHttp> http = std::make_shared<strelltest::RecordingHttp>();
+
     void SetUp() override
     {
         tav::HttpConnector::install({shell, std::make_shared<strelltest::FakeDialog>(),
-                                     std::make_shared<strelltest::FakeGameData>(), nullptr});
+                                     std::make_shared<strelltest::FakeGameData>(), http});
     }
 };
 
@@ -136,6 +154,35 @@ TEST_F(InitStateTest, APublisherColdStartMakesTheSplashAtTheStorageStepAndTheTit
 
     splash->done();
     EXPECT_TRUE(init->splash() == nullptr);
+    rig.runFor(800);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Title>(Zo::state()));
+}
+
+TEST_F(InitStateTest, ADamagedDeviceIdAsksTheServerForANewOneAndTellsThePlayerBeforeTheTitle)
+{
+    std::vector<std::pair<int, std::string>> asked;
+    std::function<void(int)> answer;
+    InitState::install({[&](int kind, const std::string& text, std::function<void(int)> choice) {
+                            asked.emplace_back(kind, text);
+                            answer = std::move(choice);
+                        },
+                        nullptr, nullptr});
+    startWith("ja", true);
+    ASSERT_EQ(http->requests.size(), 1u) << "a new id is asked of the server, as on a first start";
+    const std::string issued = "cccccccc-1111-2222-3333-444444444444";
+    tav::ByteBuffer reply;
+    reply.writeInt8(tav::ServletConstants::RESPONSE_PLAIN);
+    tav::CompatibleDataIO::encode(reply, tav::Value::text(issued));
+    http->requests.back().done(plat::HttpResult{plat::HttpFailure::None, 200, reply.takeBytes(), ""});
+    EXPECT_EQ(tav::DataStorage::getUiid(), issued);
+
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, InitState::STORAGE_DAMAGED_DIALOG);
+    EXPECT_EQ(asked[0].second, tav::GameSetting::getUIText("message.error.storage.damaged"));
+    EXPECT_NE(asked[0].second.find("damaged"), std::string::npos) << asked[0].second;
+    rig.runFor(800);
+    EXPECT_FALSE(InitState::titleRequested()) << "the title waits for the player's OK";
+    answer(0);
     rig.runFor(800);
     EXPECT_TRUE(std::dynamic_pointer_cast<Title>(Zo::state()));
 }

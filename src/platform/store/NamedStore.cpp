@@ -53,12 +53,6 @@ public:
     {
     }
     uint8_t u8() { return *take(1); }
-    uint8_t peekKind() const
-    {
-        if (position_ >= size_)
-            throw std::runtime_error("store file ends early");
-        return data_[position_];
-    }
     uint32_t u32()
     {
         const uint8_t* p = take(4);
@@ -78,14 +72,6 @@ public:
         return std::string(reinterpret_cast<const char*>(p), n);
     }
     bool atEnd() const { return position_ == size_; }
-    // A length and the bytes it announces, or as many of them as there are.
-    std::vector<uint8_t> bytesAsFarAsTheyGo()
-    {
-        const uint32_t declared = u32();
-        const size_t n = std::min<size_t>(declared, size_ - position_);
-        const uint8_t* p = take(n);
-        return std::vector<uint8_t>(p, p + n);
-    }
 
 private:
     const uint8_t* take(size_t n)
@@ -145,13 +131,13 @@ StoreValue readValue(Reader& r)
 } // namespace
 
 NamedStore::NamedStore(std::string name, std::shared_ptr<StoreBackend> backend, Entries persisted, Origin origin,
-                       Entries damaged)
+                       std::optional<Entries> previous)
     : name_(std::move(name))
     , backend_(std::move(backend))
     , values_(persisted)
     , persisted_(std::move(persisted))
     , origin_(origin)
-    , damaged_(std::move(damaged))
+    , previous_(std::move(previous))
 {
 }
 
@@ -198,7 +184,7 @@ bool NamedStore::erase()
     values_.clear();
     persisted_.clear();
     origin_ = Origin::Fresh;
-    damaged_.clear();
+    previous_.reset();
     return true;
 }
 
@@ -244,36 +230,6 @@ NamedStore::Entries NamedStore::decode(const std::vector<uint8_t>& bytes)
     }
     if (!r.atEnd())
         throw std::runtime_error("store file has bytes after its values");
-    return entries;
-}
-
-NamedStore::Entries NamedStore::salvage(const std::vector<uint8_t>& bytes)
-{
-    Entries entries;
-    // Magic and format are taken as read: a flipped bit there still leaves the values behind.
-    const size_t head = sizeof MAGIC + 1;
-    if (bytes.size() <= head)
-        return entries;
-    Reader r(bytes.data() + head, bytes.size() - head);
-    try {
-        const uint32_t count = r.u32();
-        for (uint32_t i = 0; i < count; ++i) {
-            std::string key = r.text();
-            // A record cut short still yields its first part: its reader salvages from that.
-            if (r.peekKind() == RECORD) {
-                r.u8();
-                StoreRecord record;
-                record.typeName = r.text();
-                record.body = r.bytesAsFarAsTheyGo();
-                entries.emplace_back(std::move(key), std::move(record));
-                continue;
-            }
-            StoreValue value = readValue(r);
-            entries.emplace_back(std::move(key), std::move(value));
-        }
-    } catch (const std::exception&) {
-        // The damage: what came before it is kept.
-    }
     return entries;
 }
 

@@ -1,13 +1,14 @@
 // One named key-value store: its values live in memory and reach the disk only by flush(),
 // which writes the whole store at once. A flush that fails sets the values back to what the
 // disk holds, so memory and disk never disagree about what was kept. The store knows where its
-// values came from and keeps what could still be read of a generation that was damaged.
+// values came from; what fails its check is never taken as values.
 #pragma once
 
 #include "platform/store/StoreValue.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +21,11 @@ class NamedStore {
 public:
     using Entries = std::vector<std::pair<std::string, StoreValue>>;
     // Fresh: nothing was stored. Current, Previous: the generation that passed its check.
-    // Salvaged: every stored generation failed its check; the values are what could be read.
-    enum class Origin { Fresh, Current, Previous, Salvaged };
+    // Damaged: every stored generation failed its check; the store opens empty.
+    enum class Origin { Fresh, Current, Previous, Damaged };
 
     NamedStore(std::string name, std::shared_ptr<StoreBackend> backend, Entries persisted,
-               Origin origin = Origin::Fresh, Entries damaged = {});
+               Origin origin = Origin::Fresh, std::optional<Entries> previous = {});
 
     const std::string& name() const { return name_; }
     // Null when the key is absent.
@@ -35,9 +36,10 @@ public:
     void remove(const std::string& key);
     const Entries& entries() const { return values_; }
     Origin origin() const { return origin_; }
-    // What could be read of the generations that failed their check (the newer one's value
-    // first); empty when none did. The values may be damaged themselves.
-    const Entries& damagedValues() const { return damaged_; }
+    // The values of the generation before the one read, when it was on disk and passed its
+    // check too: what a reader falls back to when the newer values check out but do not make
+    // sense to it.
+    const std::optional<Entries>& previousValues() const { return previous_; }
 
     // Writes every value; the callback, if any, runs before flush returns with its success.
     bool flush(const std::function<void(bool)>& done = {});
@@ -49,8 +51,6 @@ public:
     // The store's file form; decode throws std::runtime_error for anything it did not write.
     static std::vector<uint8_t> encode(const Entries& entries);
     static Entries decode(const std::vector<uint8_t>& bytes);
-    // The values of a file that fails its check, read past the check as far as they go.
-    static Entries salvage(const std::vector<uint8_t>& bytes);
 
 private:
     std::string name_;
@@ -58,7 +58,7 @@ private:
     Entries values_;
     Entries persisted_;
     Origin origin_;
-    Entries damaged_;
+    std::optional<Entries> previous_;
 };
 
 } // namespace plat

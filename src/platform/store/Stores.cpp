@@ -2,7 +2,6 @@
 
 #include "platform/store/file/FileStoreBackend.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -72,54 +71,43 @@ std::shared_ptr<NamedStore> Stores::open(const std::string& name)
     return store;
 }
 
-// The current generation when it passes its check, else the previous one; when neither does,
-// whatever can still be read of them. Files that fail are kept aside for a maintainer.
+// The current generation when it passes its check, else the previous one. Files that fail are
+// kept aside for a maintainer; when no generation passes, the store opens empty and nothing of
+// the damaged files is written back, so a damaged value never becomes a clean one.
 std::shared_ptr<NamedStore> Stores::read(const std::string& name, const StoreBackend::Loaded& loaded)
 {
     using Generation = StoreBackend::Generation;
     State& s = state();
-    auto decoded = [&](const std::optional<std::vector<uint8_t>>& bytes, const char* which,
-                       std::optional<NamedStore::Entries>& into) {
+    auto decoded = [&](const std::optional<std::vector<uint8_t>>& bytes, const char* which) {
+        std::optional<NamedStore::Entries> entries;
         if (!bytes)
-            return;
+            return entries;
         try {
-            into = NamedStore::decode(*bytes);
+            entries = NamedStore::decode(*bytes);
         } catch (const std::exception& error) {
             std::cerr << "store: " << name << ": the " << which << " file fails its check: " << error.what() << "\n";
         }
+        return entries;
     };
-    std::optional<NamedStore::Entries> current, previous;
-    decoded(loaded.current, "current", current);
+    std::optional<NamedStore::Entries> current = decoded(loaded.current, "current");
+    std::optional<NamedStore::Entries> previous = decoded(loaded.previous, "previous");
+    // A damaged previous file beside a good current one is replaced by the next save.
     if (current)
-        return std::make_shared<NamedStore>(name, s.backend, std::move(*current), NamedStore::Origin::Current);
-
-    NamedStore::Entries damaged;
-    if (loaded.current) {
-        damaged = NamedStore::salvage(*loaded.current);
+        return std::make_shared<NamedStore>(name, s.backend, std::move(*current), NamedStore::Origin::Current,
+                                            std::move(previous));
+    if (loaded.current)
         s.backend->keepAside(name, Generation::Current);
-    }
-    decoded(loaded.previous, "previous", previous);
+    if (loaded.previous && !previous)
+        s.backend->keepAside(name, Generation::Previous);
     if (previous) {
         std::cerr << "store: " << name << ": read its previous generation\n";
-        return repaired(std::make_shared<NamedStore>(name, s.backend, std::move(*previous), NamedStore::Origin::Previous,
-                                                     std::move(damaged)));
+        return repaired(std::make_shared<NamedStore>(name, s.backend, std::move(*previous), NamedStore::Origin::Previous));
     }
-    if (loaded.previous) {
-        for (auto& entry : NamedStore::salvage(*loaded.previous)) {
-            const bool known = std::any_of(damaged.begin(), damaged.end(), [&](const auto& e) { return e.first == entry.first; });
-            if (!known)
-                damaged.push_back(std::move(entry));
-        }
-        s.backend->keepAside(name, Generation::Previous);
-    }
-    std::cerr << "store: " << name << ": no generation passes its check; " << damaged.size()
-              << " values could still be read\n";
-    NamedStore::Entries values = damaged;
-    return repaired(std::make_shared<NamedStore>(name, s.backend, std::move(values), NamedStore::Origin::Salvaged,
-                                                 std::move(damaged)));
+    std::cerr << "store: " << name << ": no generation passes its check; it opens empty\n";
+    return std::make_shared<NamedStore>(name, s.backend, NamedStore::Entries{}, NamedStore::Origin::Damaged);
 }
 
-// What was read goes back to disk at once, in two good generations: the damaged files are kept
+// What was read goes back to disk at once, in two good generations: the damaged file is kept
 // aside, and a store that nobody writes this run must still be found by the next.
 std::shared_ptr<NamedStore> Stores::repaired(std::shared_ptr<NamedStore> store)
 {

@@ -22,7 +22,7 @@ public:
 
     // Null when the store cannot be opened (a bad name, an unreachable file). A file that fails
     // its check is kept aside under another name and the previous generation is read instead;
-    // when no generation passes, the store opens with what could still be read of them.
+    // when no generation passes, the store opens empty with the origin Damaged.
     static std::shared_ptr<NamedStore> open(const std::string& name);
     static std::filesystem::path dataDirectory();
     static std::filesystem::path cacheDirectory();

@@ -5,6 +5,8 @@
 
 #include "platform/native/NativeRuntime.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>

@@ -57,6 +57,7 @@ void DataStorage::resetForTests()
     exuiid_.reset();
     lastConnectedServletHost_.reset();
     firstLogin_ = true;
+    deviceIdLost_ = false;
     salvagedReceipts_.clear();
 }
 
@@ -109,10 +110,15 @@ void DataStorage::init(std::function<void()> callback)
     exuiid_ = textValue(*exStore, KEY_EXUIID);
     firstLogin_ = !stored.has_value();
     uiid_ = stored;
-    if (!isValidUiid(uiid_)) {
+    // Both copies of the id failing their check leave no id to trust: a damaged one would log in
+    // as somebody else. The device starts anew, as on a first start, and the player hears why.
+    const bool damaged = uiidStore->origin() == plat::NamedStore::Origin::Damaged;
+    if (damaged || !isValidUiid(uiid_)) {
         const bool nothingStored = uiidStore->origin() == plat::NamedStore::Origin::Fresh;
-        std::cerr << "DataStorage: " << (nothingStored ? "no device id is stored" : "no valid device id remains")
+        std::cerr << "DataStorage: "
+                  << (damaged ? "the stored device id is damaged" : nothingStored ? "no device id is stored" : "no valid device id remains")
                   << "; starting as a new device\n";
+        deviceIdLost_ = damaged;
         uiid_.reset();
         firstLogin_ = true;
         generateAndSetUiid(std::move(callback), 4);
@@ -175,17 +181,9 @@ void DataStorage::loadLocalData()
 
     std::shared_ptr<LocalData> record;
     if (auto store = plat::Stores::open(STORE_LOCAL_DATA)) {
-        // A damaged generation may hold receipts the one read lacks: purchases not yet credited.
-        for (const auto& [key, value] : store->damagedValues()) {
-            if (const auto* damaged = std::get_if<plat::StoreRecord>(&value); damaged && key == KEY_LOCAL_DATA) {
-                auto receipts = LocalData::salvageReceipts(damaged->body);
-                salvagedReceipts_.insert(salvagedReceipts_.end(), receipts.begin(), receipts.end());
-            }
-        }
         if (const plat::StoreValue* value = store->get(KEY_LOCAL_DATA)) {
             const auto* stored = std::get_if<plat::StoreRecord>(value);
-            // A record read past a failed check is not trusted beyond its receipts.
-            if (!stored || stored->typeName != TYPE_LOCAL_DATA || store->origin() == plat::NamedStore::Origin::Salvaged)
+            if (!stored || stored->typeName != TYPE_LOCAL_DATA)
                 throw std::runtime_error("broken data");
             record = std::make_shared<LocalData>();
             ByteBuffer buffer(stored->body);
@@ -247,11 +245,28 @@ void DataStorage::resetLocalData()
     auto store = plat::Stores::open(STORE_LOCAL_DATA);
     if (!store)
         return;
-    if (const plat::StoreValue* value = store->get(KEY_LOCAL_DATA))
-        if (const auto* stored = std::get_if<plat::StoreRecord>(value)) {
-            auto receipts = LocalData::salvageReceipts(stored->body);
-            salvagedReceipts_.insert(salvagedReceipts_.end(), receipts.begin(), receipts.end());
+    // Both generations passed the store's check, so their receipts are what was written. The
+    // newer record's receipts, when they read whole, are the queue (the older one may still hold
+    // receipts credited since); when they do not, the older record keeps the purchases.
+    const auto receiptsOf = [](const plat::NamedStore::Entries& entries, bool& whole) {
+        std::vector<std::pair<int32_t, std::vector<std::string>>> found;
+        whole = false;
+        for (const auto& [key, value] : entries) {
+            const auto* stored = std::get_if<plat::StoreRecord>(&value);
+            if (key == KEY_LOCAL_DATA && stored && stored->typeName == TYPE_LOCAL_DATA)
+                found = LocalData::salvageReceipts(stored->body, &whole);
         }
+        return found;
+    };
+    bool whole = false;
+    auto receipts = receiptsOf(store->entries(), whole);
+    if (!whole && store->previousValues()) {
+        bool olderWhole = false;
+        auto older = receiptsOf(*store->previousValues(), olderWhole);
+        older.insert(older.end(), receipts.begin(), receipts.end());
+        receipts = std::move(older);
+    }
+    salvagedReceipts_.insert(salvagedReceipts_.end(), receipts.begin(), receipts.end());
     store->keepAsideAndErase();
 }
 

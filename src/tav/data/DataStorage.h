@@ -52,7 +52,8 @@ public:
     // Writes the whole record. The result and the callback say whether it reached the disk; a
     // failed save leaves both the stored record and the one in memory as they were.
     static bool saveLocalData(std::function<void(bool)> callback = {});
-    // Erases "tav_storage", keeping its file aside and the receipts it held for the next load.
+    // Erases "tav_storage", keeping its files aside and the receipts both generations held for
+    // the next load.
     static void resetLocalData();
     static std::shared_ptr<LocalData> getLocalData() { return localData_; }
     static void makeLocalData();
@@ -70,6 +71,9 @@ public:
     static void changeUiidByTakeover(const std::string& uiid);
     static std::string setUiidForDebug(const std::string& text);
     static bool isFirstLogin() { return firstLogin_; }
+    // Whether this start found the stored device id damaged and asked for a new one: the player
+    // is to be told that this device no longer plays as before.
+    static bool wasDeviceIdLost() { return deviceIdLost_; }
 
     static const std::optional<std::string>& getExUiid() { return exuiid_; }
     static bool checkSameExUiid(const std::string& text);
@@ -95,6 +99,7 @@ private:
     static inline std::optional<std::string> exuiid_;
     static inline std::optional<std::string> lastConnectedServletHost_;
     static inline bool firstLogin_ = true;
+    static inline bool deviceIdLost_ = false;
     // Receipts found in a record that could not be read, carried into the next one.
     static inline std::vector<std::pair<int32_t, std::vector<std::string>>> salvagedReceipts_;
 };

@@ -414,14 +414,19 @@ void LocalData::readExternal(ByteBuffer& in)
         useEventVoice = in.readBoolean();
 }
 
-std::vector<std::pair<int32_t, LocalData::ReceiptQueue>> LocalData::salvageReceipts(const std::vector<uint8_t>& body)
+std::vector<std::pair<int32_t, LocalData::ReceiptQueue>> LocalData::salvageReceipts(const std::vector<uint8_t>& body,
+                                                                                     bool* whole)
 {
     LocalData partial;
+    if (whole)
+        *whole = false;
     try {
         ByteBuffer in(body);
         uint8_t version = in.readUint8();
         in.readUint32();
         readThroughReceipts(in, partial, version);
+        if (whole)
+            *whole = true;
     } catch (const std::exception&) {
         // What was read before the damage is still worth keeping.
     }

@@ -142,8 +142,10 @@ public:
     // Fills a fresh record; throws std::runtime_error "broken data" for another device's record
     // (after forgetting the linked account id) and a DecodeError for bytes that end early.
     void readExternal(ByteBuffer& in);
-    // The receipts of a stored record that cannot be read as a whole, as far as they can be found.
-    static std::vector<std::pair<int32_t, ReceiptQueue>> salvageReceipts(const std::vector<uint8_t>& body);
+    // The receipts of a stored record that cannot be read as a whole, as far as they can be found;
+    // whole, when given, says whether every receipt the record announces was read.
+    static std::vector<std::pair<int32_t, ReceiptQueue>> salvageReceipts(const std::vector<uint8_t>& body,
+                                                                         bool* whole = nullptr);
 
 private:
     ReceiptQueue* queueOf(int32_t uid);

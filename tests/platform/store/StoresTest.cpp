@@ -129,7 +129,7 @@ TEST_F(StoresTest, ASaveStoppedAtAnyStepLeavesTheOldOrTheNewValues)
     }
 }
 
-TEST_F(StoresTest, ADamagedGenerationIsKeptAsideAndWhatSurvivesIsWrittenBack)
+TEST_F(StoresTest, ADamagedGenerationIsKeptAsideAndNeverTakenNorWrittenBackAsValues)
 {
     using Origin = NamedStore::Origin;
     const std::string older(36, 'a'), newer(36, 'b');
@@ -147,7 +147,8 @@ TEST_F(StoresTest, ADamagedGenerationIsKeptAsideAndWhatSurvivesIsWrittenBack)
     const std::vector<uint8_t> goodCurrent = read(current), goodPrevious = read(previous);
     ASSERT_FALSE(goodPrevious.empty()) << "the save before is kept beside the last one";
 
-    // Damage the values cannot survive, and damage that leaves them readable past the check.
+    // Damage that leaves nothing, and damage that leaves the values readable past the check: a
+    // bit in the check itself leaves the old value intact, yet it is not taken.
     using Damage = std::function<std::optional<std::vector<uint8_t>>(std::vector<uint8_t>)>;
     const Damage intact = [](auto bytes) { return bytes; };
     const Damage missing = [](auto) { return std::nullopt; };
@@ -156,25 +157,29 @@ TEST_F(StoresTest, ADamagedGenerationIsKeptAsideAndWhatSurvivesIsWrittenBack)
     const Damage bitInValue = [](auto bytes) { bytes[bytes.size() - 30] ^= 0x04; return bytes; };
     const Damage bitInCheck = [](auto bytes) { bytes.back() ^= 0x01; return bytes; };
     const Damage checkCut = [](auto bytes) { bytes.erase(bytes.end() - 10, bytes.end()); return bytes; };
+    // A good store grown past the size limit: refused before it is read.
+    const Damage oversized = [](auto bytes) { bytes.resize(plat::FileStoreBackend::MAX_FILE_BYTES + 1); return bytes; };
     struct Case {
         const char* name;
         Damage current, previous;
         const char* found; // the id that survives, "" for none
         Origin origin;
         int keptAside;
-        // Values read past the failed check of the current file, beside the generation read.
-        size_t damagedValues = 0;
+        const char* previousFound = ""; // the previous generation's id beside the current one
     };
     const Case cases[] = {
         {"current intact", intact, bitInValue, "b", Origin::Current, 0},
-        {"current bit", bitInValue, intact, "a", Origin::Previous, 1, 1},
+        {"both intact", intact, intact, "b", Origin::Current, 0, "a"},
+        {"current bit", bitInValue, intact, "a", Origin::Previous, 1},
         {"current halved", halved, intact, "a", Origin::Previous, 1},
         {"current empty", empty, intact, "a", Origin::Previous, 1},
         {"current missing", missing, intact, "a", Origin::Previous, 0},
-        {"both, check bit", bitInCheck, bitInCheck, "b", Origin::Salvaged, 2},
-        {"both, check cut", checkCut, empty, "b", Origin::Salvaged, 2},
-        {"both empty", empty, empty, "", Origin::Salvaged, 2},
-        {"previous only, halved", missing, halved, "", Origin::Salvaged, 1},
+        {"current oversized", oversized, intact, "a", Origin::Previous, 1},
+        {"both, check bit", bitInCheck, bitInCheck, "", Origin::Damaged, 2},
+        {"both, check cut", checkCut, empty, "", Origin::Damaged, 2},
+        {"both empty", empty, empty, "", Origin::Damaged, 2},
+        {"both oversized", oversized, oversized, "", Origin::Damaged, 2},
+        {"previous only, halved", missing, halved, "", Origin::Damaged, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,24 +188,34 @@ TEST_F(StoresTest, ADamagedGenerationIsKeptAsideAndWhatSurvivesIsWrittenBack)
         for (auto [path, damage, good] : {std::tuple{current, c.current, goodCurrent}, std::tuple{previous, c.previous, goodPrevious}})
             if (auto bytes = damage(good))
                 std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+        testing::internal::CaptureStderr();
         auto opened = reopen("tav_uiid");
+        const std::string log = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(opened);
         EXPECT_EQ(opened->origin(), c.origin);
         const std::string expected = *c.found ? std::string(36, *c.found) : "<none>";
         EXPECT_EQ(textOf(*opened, "uiid"), expected);
+        const auto& before = opened->previousValues();
+        EXPECT_EQ(before ? textOf(NamedStore("x", nullptr, *before), "uiid") : "<none>",
+                  *c.previousFound ? std::string(36, *c.previousFound) : "<none>");
+        if (std::string(c.name).find("oversized") != std::string::npos)
+            EXPECT_NE(log.find("more than"), std::string::npos) << log;
         int aside = 0;
         for (const auto& entry : fs::directory_iterator(current.parent_path()))
             aside += entry.path().filename().string().find(".broken-") != std::string::npos;
         EXPECT_EQ(aside, c.keptAside);
-        if (c.origin == Origin::Previous) {
-            EXPECT_EQ(opened->damagedValues().size(), c.damagedValues);
-        }
-        // What was read is on disk again in two good generations: the next run reads it plainly.
+        // A generation that passed is on disk again in two good copies; of damaged ones nothing
+        // is written, so the next run starts as on a first one.
         auto next = reopen("tav_uiid");
         EXPECT_EQ(textOf(*next, "uiid"), expected);
-        if (c.origin != Origin::Current && !opened->entries().empty()) {
+        if (c.origin == Origin::Previous) {
             EXPECT_EQ(next->origin(), Origin::Current);
             EXPECT_TRUE(fs::exists(previous));
+        }
+        if (c.origin == Origin::Damaged) {
+            EXPECT_EQ(next->origin(), Origin::Fresh);
+            EXPECT_FALSE(fs::exists(current));
+            EXPECT_FALSE(fs::exists(previous));
         }
     }
 }

@@ -387,6 +387,20 @@ const Damage bitNearTheEnd = [](Bytes b) { b[b.size() - 20] ^= 0x10; return b; }
 const Damage bitInTheCheck = [](Bytes b) { b.back() ^= 0x01; return b; };
 const Damage cutAtTheEnd = [](Bytes b) { b.erase(b.end() - 24, b.end()); return b; };
 const Damage emptied = [](Bytes) { return Bytes{}; };
+// A good store file grown past the size limit.
+const Damage oversized = [](Bytes b) { b.resize(plat::FileStoreBackend::MAX_FILE_BYTES + 1, 0); return b; };
+
+// A newer record saved whole, so it passes the store's check, that does not decode.
+using Rewrite = std::function<plat::StoreValue(Bytes body)>;
+const Rewrite cutAfterItsGuard = [](Bytes body) { body.resize(5); return plat::StoreRecord{DataStorage::TYPE_LOCAL_DATA, body}; };
+// The first count of the record (the zones') claims more entries than any file holds.
+const Rewrite hugeCount = [](Bytes body) {
+    const size_t at = 1 + 4 + 2 + 4 + 4 + 2; // version, guard, the friend key "mine", sort, planet
+    for (size_t i = 0; i < 4; ++i)
+        body.at(at + i) = i == 0 ? 0x7F : 0xFF;
+    return plat::StoreRecord{DataStorage::TYPE_LOCAL_DATA, body};
+};
+const Rewrite anotherType = [](Bytes) { return plat::StoreValue(std::string("not a record")); };
 
 struct Damaged {
     const char* store; // none: no file is damaged
@@ -394,6 +408,7 @@ struct Damaged {
     Damage previous; // none: intact
     // The device id both generations of its store are rewritten to, so the record's guard differs.
     const char* replacedId = nullptr;
+    Rewrite record = nullptr;
 };
 
 struct Survivors {
@@ -459,19 +474,27 @@ TEST_F(DataStorageTest, WhatSurvivesDamageToTheIdentityAndRecordStores)
         {"id: one bit", {UIID, bitNearTheEnd, nullptr}, {UIID_A, false, "mine", both, "linked"}},
         {"id: cut", {UIID, cutAtTheEnd, nullptr}, {UIID_A, false, "mine", both, "linked"}},
         {"id: empty", {UIID, emptied, nullptr}, {UIID_A, false, "mine", both, "linked"}},
-        {"id: both generations, id readable", {UIID, bitInTheCheck, cutAtTheEnd}, {UIID_A, false, "mine", both, "linked"}},
-        // Nothing valid remains: a new device, whose record guard no longer matches (the link goes
-        // with it, as for any record of another device), its receipts carried over.
+        // Neither copy passes its check: the id they still spell is not trusted. A new device,
+        // whose record guard no longer matches (the link goes with it, as for any record of
+        // another device), its receipts carried over.
+        {"id: both generations, id readable", {UIID, bitInTheCheck, cutAtTheEnd}, {ISSUED, true, "", both, std::nullopt}},
         {"id: both generations empty", {UIID, emptied, emptied}, {ISSUED, true, "", both, std::nullopt}},
-        // The previous save is read; the receipt only the damaged one held is salvaged from it.
-        {"record: one bit", {RECORD, bitNearTheEnd, nullptr}, {UIID_A, false, "", both, "linked"}},
-        {"record: cut", {RECORD, cutAtTheEnd, nullptr}, {UIID_A, false, "", both, "linked"}},
+        {"id: both generations oversized", {UIID, oversized, oversized}, {ISSUED, true, "", both, std::nullopt}},
+        // The previous save is read, and only its receipts: the damaged copy's are not trusted.
+        {"record: one bit", {RECORD, bitNearTheEnd, nullptr}, {UIID_A, false, "", {"first"}, "linked"}},
+        {"record: cut", {RECORD, cutAtTheEnd, nullptr}, {UIID_A, false, "", {"first"}, "linked"}},
         {"record: empty", {RECORD, emptied, nullptr}, {UIID_A, false, "", {"first"}, "linked"}},
+        {"record: oversized", {RECORD, oversized, nullptr}, {UIID_A, false, "", {"first"}, "linked"}},
         // A record written under another device id: reset, the link forgotten, the receipts kept.
         {"record: another device's guard", {nullptr, nullptr, nullptr, UIID_B.c_str()}, {UIID_B, false, "", both, std::nullopt}},
-        // Both damaged: a fresh record, with every receipt that can still be read.
-        {"record: both generations", {RECORD, bitNearTheEnd, bitInTheCheck}, {UIID_A, false, "", both, "linked"}},
+        // Both damaged: a fresh record; no receipt is read from a copy that fails its check.
+        {"record: both generations", {RECORD, bitNearTheEnd, bitInTheCheck}, {UIID_A, false, "", {}, "linked"}},
         {"record: both generations empty", {RECORD, emptied, emptied}, {UIID_A, false, "", {}, "linked"}},
+        // The newer record passes the store's check but does not decode: a fresh record with the
+        // receipts of the older one, which is searched before both are kept aside.
+        {"record: cut after its guard", {nullptr, nullptr, nullptr, nullptr, cutAfterItsGuard}, {UIID_A, false, "", both, "linked"}},
+        {"record: huge count", {nullptr, nullptr, nullptr, nullptr, hugeCount}, {UIID_A, false, "", both, "linked"}},
+        {"record: another type", {nullptr, nullptr, nullptr, nullptr, anotherType}, {UIID_A, false, "", both, "linked"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -485,6 +508,13 @@ TEST_F(DataStorageTest, WhatSurvivesDamageToTheIdentityAndRecordStores)
             damage(backend.previousOf(c.damaged.store), c.damaged.previous);
         for (int generation = 0; c.damaged.replacedId && generation < 2; ++generation)
             store(UIID, DataStorage::KEY_UIID, c.damaged.replacedId);
+        if (c.damaged.record) {
+            auto s = Stores::open(RECORD);
+            const auto* saved = std::get_if<plat::StoreRecord>(s->get(DataStorage::KEY_LOCAL_DATA));
+            ASSERT_TRUE(saved);
+            s->set(DataStorage::KEY_LOCAL_DATA, c.damaged.record(saved->body));
+            ASSERT_TRUE(s->flush());
+        }
         http->requests.clear();
         newRun();
         testing::internal::CaptureStderr();
@@ -493,6 +523,7 @@ TEST_F(DataStorageTest, WhatSurvivesDamageToTheIdentityAndRecordStores)
         const Survivors found = survivors(!http->requests.empty());
         EXPECT_EQ(found.uiid, c.expected.uiid);
         EXPECT_EQ(found.newDevice, c.expected.newDevice);
+        EXPECT_EQ(DataStorage::wasDeviceIdLost(), c.expected.newDevice) << "the player is told";
         EXPECT_EQ(found.friendKey, c.expected.friendKey);
         EXPECT_EQ(found.receipts, c.expected.receipts);
         EXPECT_EQ(found.link, c.expected.link);

@@ -70,33 +70,21 @@ bool FileStoreBackend::injected(const std::string& name, StoreFaults::Step step,
 bool FileStoreBackend::readFile(const fs::path& path, std::optional<std::vector<uint8_t>>& into) const
 {
     into.reset();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
+    try {
+        into = FileBytes::read(path, MAX_FILE_BYTES);
+    } catch (const FileTooLarge& error) {
+        // Read as no store at all: the file fails its check and goes aside like any damaged one,
+        // and nothing of it is held in memory.
+        std::cerr << "store: " << error.what() << "\n";
+        into = std::vector<uint8_t>{};
+    } catch (const FileError& error) {
+        std::error_code ignored;
+        if (!fs::exists(path, ignored) && !fs::is_symlink(path, ignored))
             return true;
-        logFault("cannot open", path);
+        std::cerr << "store: " << error.what() << "\n";
         return false;
     }
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            logFault("cannot read", path);
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    ::close(fd);
-    if (ok)
-        into = std::move(bytes);
-    return ok;
+    return true;
 }
 
 StoreBackend::Loaded FileStoreBackend::load(const std::string& name)

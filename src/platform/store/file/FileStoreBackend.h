@@ -39,6 +39,10 @@ struct StoreFaults {
 
 class FileStoreBackend : public StoreBackend {
 public:
+    // Far above any store the game writes (the local record with full mail boxes and chat logs
+    // stays under a megabyte); a larger file is taken as damaged before it is read.
+    static constexpr size_t MAX_FILE_BYTES = 16u << 20;
+
     explicit FileStoreBackend(std::filesystem::path directory);
 
     Loaded load(const std::string& name) override;
