@@ -3,6 +3,7 @@
 #include "support/ResultRig.h"
 
 #include "tav/battle/BattleRegistry.h"
+#include "tav/lobby/LobbyRegistry.h"
 #include "tav/battle/RoboCardSprite.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/field/SectionSprite.h"
@@ -115,6 +116,7 @@ RoadRig::RoadRig(nlohmann::json scenario)
     tav::TitleRegistry::registerStates();
     tav::TalkRegistry::registerStates();
     tav::BattleRegistry::registerStates();
+    tav::LobbyRegistry::registerStates();
     zokr::ZoStateFactory::registerStateTaking<tav::BattleArguments>(
         tav::WorldGameState::BATTLE_STATE, [this](const tav::BattleArguments& args) -> std::shared_ptr<zokr::ZoState> {
             if (!args.zonedef || !args.deckData)

@@ -138,12 +138,10 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
 
     // Every seat of every registered screen is filled, but for the screens of folders not built
     // yet, which the screens log and pass by.
-    const std::set<std::string> notBuiltYet = {"RoboCombineState",
-                                               "UpgradeState",      "RaidBattleState",
+    const std::set<std::string> notBuiltYet = {"RoboCombineState",  "UpgradeState",
                                                "GuildListDialog",   "GuildAffiliationDialog",
-                                               "BoostShopDialog",       "LessMoneyDialog",
-                                               "MetalShopDialog",   "GuildJoinDialog",
-                                               "RaidBattleRescueDialog"};
+                                               "BoostShopDialog",   "LessMoneyDialog",
+                                               "MetalShopDialog",   "GuildJoinDialog"};
     std::vector<std::string> empty;
     for (const std::string& screen : zokr::ZoStateFactory::registeredClasses())
         for (const std::string& seat : zokr::ZoStateFactory::seatsOf(screen))

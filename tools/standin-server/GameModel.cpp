@@ -252,6 +252,15 @@ void GameModel::payStamina(Player& player, EnteredBattle& battle)
     battle.staminaPaid = true;
 }
 
+std::vector<Player*> GameModel::playersWithEncodedUid(int32_t encodedUid)
+{
+    std::vector<Player*> found;
+    for (auto& [uid, player] : players_)
+        if (player.data && player.data->encodedUid == encodedUid)
+            found.push_back(&player);
+    return found;
+}
+
 Player* GameModel::player(int32_t uid)
 {
     const auto found = players_.find(uid);
@@ -356,6 +365,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addMenuPackets(all);
         addGaragePackets(all);
         addGachaPackets(all);
+        addRaidPackets(all);
         return all;
     }();
     return handlers;

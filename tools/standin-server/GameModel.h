@@ -11,6 +11,7 @@
 #include "tav/data/compati/LoginPresentDef.h"
 #include "tav/data/compati/GhostBattleData.h"
 #include "tav/data/compati/RaidBattleInfo.h"
+#include "tav/data/compati/RewardData.h"
 #include "tav/data/compati/ReceivedPrivateMailData.h"
 #include "tav/data/compati/ReceivedSystemMailData.h"
 #include "tav/data/compati/StrellPacket.h"
@@ -56,6 +57,15 @@ struct EnteredBattle {
     std::shared_ptr<tav::UserProfileData> supporter;
 };
 
+// A raid the player takes part in: its record (shared with every player the raid reaches), until
+// when it runs for this player (the owner's escape time, a rescuer's time to help) and, for the own
+// raid, when the owner may fight it again.
+struct RaidEntry {
+    std::shared_ptr<tav::RaidBattleInfo> info;
+    std::chrono::steady_clock::time_point until;
+    std::chrono::steady_clock::time_point nextBattle;
+};
+
 // A redraw gacha's provisional draw, kept until the player draws again or keeps it: the gacha and
 // the items drawn, the guaranteed one at its index (-1 none).
 struct PendingDraw {
@@ -88,6 +98,11 @@ struct Player {
     int32_t rival = 0;
     // Whether the scenario's "rival" (a league player's uid) has been taken as the rival.
     bool rivalSeeded = false;
+    // The raids the player takes part in (PacketsRaids.cpp): the own raid and the rescue requests
+    // that reached it, seeded once from the scenario; the skip quoted last ([raid key, price]).
+    std::vector<RaidEntry> raids;
+    bool raidsSeeded = false;
+    std::optional<std::pair<int32_t, int32_t>> timeCrunchQuote;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
     // The login-present days collected so far, and the player's day (days since the epoch in the
@@ -166,6 +181,8 @@ public:
     // A device id the "uiid" servlet has handed out.
     void deviceIssued(const std::string& uiid) { issued_.insert(uiid); }
     Player* player(int32_t uid);
+    // The players whose public id is that one.
+    std::vector<Player*> playersWithEncodedUid(int32_t encodedUid);
     // The accounts a scenario names ("accounts": uiid, player, and a code issued with its
     // password some time ago), made once.
     void seedAccounts(const nlohmann::json& accounts);
@@ -286,6 +303,15 @@ void addShopPackets(std::map<int32_t, PacketHandler>& handlers);
 void addMenuPackets(std::map<int32_t, PacketHandler>& handlers);
 void addGaragePackets(std::map<int32_t, PacketHandler>& handlers);
 void addGachaPackets(std::map<int32_t, PacketHandler>& handlers);
+// The raids: the list, the entry, the cool-down skip and the rescue requests.
+void addRaidPackets(std::map<int32_t, PacketHandler>& handlers);
+// After a won stage: the scenario's "raidAppear" boss becomes the player's own raid (when it has
+// none running) and the reward names it.
+void appearRaidBoss(PacketCall& call, tav::RewardData& reward);
+// After a raid battle of the player's: its score added, the owner's cool-down started.
+void raidFought(PacketCall& call, tav::RaidBattleInfo& raid, int32_t damage);
+// The raid of that key among the player's, seeded from the scenario at first need; none when gone.
+RaidEntry* raidOf(PacketCall& call, int32_t key);
 
 // The robos a returning player starts with (more than two pages of the garage's cards) and decks A
 // and B made of them, where the scenario's player does not name them.

@@ -237,6 +237,7 @@ Value finishZone(PacketCall& call)
         addDeckExp(call.game, data, battle.deckIndex, reward->exp);
         GameModel::clearByte(data, battle.zoneId) |= uint8_t(1u << (battle.campaignIndex & 7));
         countMission(call, "battlesWon");
+        appearRaidBoss(call, *reward);
     }
     return Value::list({Value::record(reward), Value::list({}), Value::list({})});
 }

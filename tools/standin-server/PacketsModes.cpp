@@ -34,7 +34,6 @@ constexpr int32_t MATCH_EXP = 40;
 constexpr int32_t WIN_MONEY = 100;
 constexpr int32_t LOSS_MONEY = 20;
 constexpr int32_t REWARD_BOOST = 100;
-constexpr int32_t RAID_KEY = 1;
 constexpr int32_t FIELD_CELLS = 9;
 
 // The player's deck of that index dealt for the battle; refused for a missing deck or one without leader.
@@ -304,66 +303,6 @@ Value matchInfo(PacketCall& call)
 
 // ---- the raid ----
 
-std::shared_ptr<tav::RaidGroupDef> raidGroup(PacketCall& call, int32_t id)
-{
-    for (const Value& group : call.game.serverRecords("raid-groups.json"))
-        if (const auto def = group.recordAs<tav::RaidGroupDef>(); def && def->id == id)
-            return def;
-    throw std::runtime_error("no raid group " + std::to_string(id));
-}
-
-// The raid a scenario's "raid" describes: {"group", "level", "hp", "subHp": {robo id: hp},
-// "master", "rescueMinimumHp", "waves"}; a sub-boss without an entry starts at "hp".
-std::shared_ptr<tav::RaidBattleInfo> makeRaid(PacketCall& call)
-{
-    const nlohmann::json spec = call.scenario.is_object() && call.scenario.contains("raid") ? call.scenario["raid"]
-                                                                                           : nlohmann::json::object();
-    auto group = std::make_shared<tav::RaidGroupDef>(*raidGroup(call, spec.value("group", 1)));
-    if (!spec.value("waves", true))
-        group->waves.reset();
-    std::set<int32_t> subIds;
-    for (const auto& sub : group->sub.value_or(std::vector<std::shared_ptr<tav::CampaignEnemyParam>>{}))
-        if (sub && !subIds.insert(sub->roboId).second)
-            throw std::runtime_error("raid group " + std::to_string(group->id) + " repeats sub-boss " + std::to_string(sub->roboId));
-    auto raid = std::make_shared<tav::RaidBattleInfo>();
-    raid->uniqueKey = RAID_KEY;
-    raid->master = call.player.uid;
-    raid->masterName = call.player.data->playerName;
-    raid->raidGroup = group;
-    raid->level = spec.value("level", 1);
-    raid->hp = raid->maxHp = spec.value("hp", 3000);
-    raid->rescueMinimumHp = spec.value("rescueMinimumHp", 0);
-    raid->staminaConsumption = int8_t(group->staminaConsumption);
-    raid->isMaster = spec.value("master", true);
-    raid->restTime = 3600;
-    std::vector<int32_t> subHp, subMax;
-    for (int32_t id : subIds) {
-        const std::string key = std::to_string(id);
-        const int32_t hp = spec.contains("subHp") && spec["subHp"].contains(key) ? spec["subHp"][key].get<int32_t>()
-                                                                                : raid->hp;
-        subHp.insert(subHp.end(), {id, hp});
-        subMax.insert(subMax.end(), {id, std::max(hp, raid->hp)});
-    }
-    raid->subHpList = subHp;
-    raid->subMaxHpList = subMax;
-    return raid;
-}
-
-// [raid key, deck index]: [raid zone, dealt deck, the raid, no supporter, its escape enemies].
-Value enterRaid(PacketCall& call)
-{
-    const auto deck = dealtDeck(call, intAt(call, 1));
-    if (!call.player.raid || intAt(call, 0) != call.player.raid->uniqueKey)
-        call.player.raid = makeRaid(call);
-    Value::List escapes;
-    for (const auto& escape : call.player.raid->raidGroup->escape.value_or(
-             std::vector<std::shared_ptr<tav::CampaignEscapeEnemyParam>>{}))
-        if (escape)
-            escapes.push_back(Value::record(escape));
-    return Value::list({Value::record(call.game.def().ghostZone), Value::record(deck), Value::record(call.player.raid),
-                        Value(), Value::list(std::move(escapes))});
-}
-
 int32_t subHpOf(const tav::RaidBattleInfo& raid, int32_t roboId)
 {
     const auto& list = raid.subHpList.value_or(std::vector<int32_t>{});
@@ -429,6 +368,10 @@ Value finishRaid(PacketCall& call)
         throw std::runtime_error("raid finish: " + std::to_string(p.size() - at) + " ints too many");
 
     raid.hp -= bossDamage;
+    int32_t subTotal = 0;
+    for (const auto& [id, damage] : subDamage)
+        subTotal += damage;
+    raidFought(call, raid, bossDamage + subTotal);
     auto& list = *raid.subHpList;
     for (size_t i = 0; i + 1 < list.size(); i += 2)
         for (const auto& [id, damage] : subDamage)
@@ -446,16 +389,6 @@ Value finishRaid(PacketCall& call)
     return Value::list({Value::record(reward), Value::list({}), Value::list({})});
 }
 
-// [raid infos, appearance groups, rest times, appearance counts, stamina, [ranking flag]].
-Value raidList(PacketCall& call)
-{
-    Value::List raids;
-    if (call.player.raid && call.player.raid->hp > 0)
-        raids.push_back(Value::record(call.player.raid));
-    return Value::list({Value::list(std::move(raids)), Value::list({}), Value::list({}), Value::list({}), stamina(call),
-                        numbers({0})});
-}
-
 } // namespace
 
 void addModePackets(std::map<int32_t, PacketHandler>& handlers)
@@ -463,9 +396,7 @@ void addModePackets(std::map<int32_t, PacketHandler>& handlers)
     handlers[ServletConstants::PACKET_GHOSTBATTLE_ENTER] = enterMatch;
     handlers[ServletConstants::PACKET_GHOSTBATTLE_FINISH] = finishMatch;
     handlers[ServletConstants::PACKET_GHOSTBATTLE_INFO] = matchInfo;
-    handlers[ServletConstants::PACKET_RAIDBATTLE_ENTER] = enterRaid;
     handlers[ServletConstants::PACKET_RAIDBATTLE_FINISH] = finishRaid;
-    handlers[ServletConstants::PACKET_RAIDBATTLE_ALIVE_LIST] = raidList;
 }
 
 } // namespace standin

@@ -1,5 +1,5 @@
 // The packets between players that the result screens send: following the supporter of the battle
-// just finished, a greeting to a followed supporter, and the rescue request of a raid owner.
+// just finished, a greeting to a followed supporter.
 #include "GameModel.h"
 
 #include "tav/data/compati/RecordCodec.h"
@@ -78,21 +78,6 @@ Value greetSupporter(PacketCall& call)
     return ints({taken ? 0.0 : 1.0});
 }
 
-// [raid key, encoded uid...]: the list of players asked, or the text of an error key suffix when
-// nobody was named.
-Value requestRescue(PacketCall& call)
-{
-    const auto& payload = call.packet.payloadInt;
-    if (!payload || payload->size() < 2)
-        return Value::text("norescuer");
-    Value::List asked;
-    for (size_t i = 1; i < payload->size(); ++i) {
-        call.player.rescueRequests.emplace_back((*payload)[0], (*payload)[i]);
-        asked.push_back(Value::number((*payload)[i]));
-    }
-    return Value::list({Value::list(std::move(asked))});
-}
-
 } // namespace
 
 std::shared_ptr<UserProfileData> scenarioSupporter(PacketCall& call)
@@ -124,7 +109,6 @@ void addSocialPackets(std::map<int32_t, PacketHandler>& handlers)
 {
     handlers[ServletConstants::PACKET_SUPPORTED_PLAYER_FOLLOW] = followSupporter;
     handlers[ServletConstants::PACKET_PRESENT_SUPPORTED_PLAYER] = greetSupporter;
-    handlers[ServletConstants::PACKET_RAIDBATTLE_REQUEST_RESCUE] = requestRescue;
 }
 
 } // namespace standin

@@ -3,6 +3,8 @@
 // rose. It only displays; the battle's reply has already changed the player.
 #pragma once
 
+#include "tav/data/arguments/PlayerRankUpArguments.h"
+
 #include "zokr/ZoState.h"
 
 #include <cstdint>
@@ -36,12 +38,8 @@ public:
     static constexpr int32_t FIRST_UPGRADE = 1;
     static constexpr int32_t LAST_UPGRADE = 9;
 
-    // What the dialog is opened with by class name; callback runs after it has closed.
-    struct Arguments {
-        int32_t lastRank = 0;
-        int32_t rewardMetal = 0;
-        std::function<void()> callback;
-    };
+    // What the dialog is opened with by class name (the world map and the raid lobby open it).
+    using Arguments = PlayerRankUpArguments;
 
     // One piece of text of the window, at its place from the window's top-left corner.
     struct Line {

@@ -146,6 +146,11 @@ const std::map<std::string, Completions>& prefixCompletions()
         {"purchase.error.", [](const GameDef&) { return std::vector<std::string>{"1", "2", "4"}; }},
         {"present.item.ticket.gacha.", [](const GameDef&) { return std::vector<std::string>{"0", "1", "2"}; }},
         {"shop.metal.desc_fixed.", [](const GameDef& def) { return idsOf(def.metalShopTable); }},
+        // The raid requests' error codes the stand-in answers with, and the raid that is gone.
+        {"raid.error.message.",
+         [](const GameDef&) {
+             return std::vector<std::string>{"notFoundEnemy", "interval", "stamina", "notinterval", "money", "norescuer"};
+         }},
         {"robo.paramtype.",
          [](const GameDef& def) {
              std::set<std::string> types;

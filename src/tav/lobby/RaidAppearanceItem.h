@@ -1,0 +1,54 @@
+// One row of the raid appearance list: a boss group that appears for a limited time, with the days
+// and time it has left, or a boss whose appearances are counted, with how many are left or the
+// renewal notice once none are.
+#pragma once
+
+#include "zokr/ZoSprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tav {
+
+class RaidAppearNumData;
+class RaidGroupDefWrapper;
+class UiLoads;
+
+class RaidAppearanceItem : public zokr::ZoSprite {
+public:
+    static constexpr int WIDTH = 300;
+    static constexpr int HEIGHT = 95;
+    static constexpr uint32_t SPENT_COVER = 0x66000000;
+
+    RaidAppearanceItem(int width, int height, std::shared_ptr<RaidGroupDefWrapper> group);
+    RaidAppearanceItem(int width, int height, std::shared_ptr<RaidAppearNumData> count);
+
+    bool isLoaded() const override;
+    void setup();
+    void update() override;
+    void dispose() override;
+
+    // s = ceil(ms / 1000) as the day text and hh:mm:ss: 90,061,500 ms is day 1 and 01:01:02.
+    static std::vector<std::string> restPieces(double ms);
+    // Whether a count row shows the renewal notice under its cover (no appearance left).
+    bool spent() const;
+    const std::vector<std::string>& shownTexts() const { return shownTexts_; }
+    bool isGroupRow() const { return group_ != nullptr; }
+
+private:
+    void load();
+    void draw(int64_t seconds);
+
+    int width_;
+    int height_;
+    std::shared_ptr<RaidGroupDefWrapper> group_;
+    std::shared_ptr<RaidAppearNumData> count_;
+    std::shared_ptr<UiLoads> loads_;
+    std::vector<std::string> shownTexts_;
+    int64_t lastSeconds_ = 0;
+    bool built_ = false;
+};
+
+} // namespace tav
