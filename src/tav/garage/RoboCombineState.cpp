@@ -4,6 +4,7 @@
 #include "tav/common/RsrcManager.h"
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/common/ZoDisplaySprite.h"
+#include "tav/common/ZoDisplaySpriteGroup.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/DeckDataWrapper.h"
 #include "tav/data/GameSetting.h"
@@ -104,7 +105,7 @@ RoboCombineState::RoboCombineState(std::shared_ptr<RoboDataWrapper> robo)
     : defaultRobo_(std::move(robo))
     , loads_(std::make_shared<UiLoads>())
     , backgroundGroup_(std::make_shared<zokr::ZoGroup>())
-    , figureGroup_(std::make_shared<zokr::ZoGroup>())
+    , figureGroup_(std::make_shared<ZoDisplaySpriteGroup>())
     , numberGroup_(std::make_shared<zokr::ZoGroup>())
     , slotGroup_(std::make_shared<zokr::ZoGroup>())
     , lightGroup_(std::make_shared<zokr::ZoGroup>())
@@ -201,7 +202,7 @@ void RoboCombineState::create()
     }
     {
         const Rect first = slotRect(1);
-        plat::Bitmap area = gc::frame("mat_clearwhite_green", 10, 327, 290);
+        plat::Bitmap area = gc::box(327, 290, 0x6040C060);
         if (const auto frame = loads_->get("mat_clearwhite_green"); frame && !frame->empty())
             area = ScaledBitmap::createScale9GridBitmapData(*frame, 10, 10, std::max(1, frame->width() - 20),
                                                             std::max(1, frame->height() - 20), 327, 290);

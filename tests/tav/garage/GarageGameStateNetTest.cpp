@@ -19,7 +19,13 @@
 #include "tav/garage/GarageGameState.h"
 #include "tav/garage/GarageRegistry.h"
 #include "tav/garage/RoboPanel.h"
+#include "tav/garage/DeckRoboCardSprite.h"
+#include "tav/garage/RoboCombineButton.h"
+#include "tav/garage/RoboCombineInfo.h"
+#include "tav/garage/RoboCombineResultDialog.h"
+#include "tav/garage/RoboCombineState.h"
 #include "tav/garage/RoboConfirmEvolutionDialog.h"
+#include "tav/ui/ConsumeMoneyDialog.h"
 #include "tav/garage/RoboSellDialog.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/EvolutionDialog.h"
@@ -451,4 +457,182 @@ TEST(GarageGameStateNet, TheFirstRoboNoticeIsSettledByTheThirdRoboAndTheLeaderTi
     }
     EXPECT_FALSE(g.screen->showsTipBalloon());
     EXPECT_EQ(noticesSent(g), (std::vector<json>{json::array({0, 2}), json::array({2, 2})}));
+}
+
+namespace {
+
+// Presses a slot's card and lets it go at (x, y), moving there in steps.
+void dragSlotCard(Garage& g, const tav::DeckRoboCardSprite& slot, double x, double y)
+{
+    const auto& card = slot.card();
+    const double fromX = card->globalX() + 50;
+    const double fromY = card->globalY() + 50;
+    UiRig::pointerDown(fromX, fromY);
+    g.rig.frames(2);
+    for (int step = 1; step <= 6; ++step) {
+        UiRig::pointerMove(fromX + (x - fromX) * step / 6, fromY + (y - fromY) * step / 6);
+        g.rig.frames(1);
+    }
+    UiRig::pointerUp(x, y);
+    g.rig.frames(4);
+}
+
+} // namespace
+
+namespace {
+
+bool inAnyDeck(int32_t key)
+{
+    auto& model = UserDataWrapper::wrapper;
+    for (int d = 0; d < model.getDeckSize(); ++d)
+        if (model.getDeck(0, d) && model.getDeckWrapper(0, d)->existsRoboKey(key))
+            return true;
+    return false;
+}
+
+// The combine screen from the detail screen of the first plain robo on screen (out of every deck,
+// neither a material nor rare): the target.
+std::shared_ptr<tav::RoboCombineState> openCombine(Garage& g)
+{
+    std::shared_ptr<tav::StockCardSprite> first;
+    for (const auto& card : g.screen->getCardListContainer()->pageCards()) {
+        const auto& robo = *card->robodata;
+        if (!first && !inAnyDeck(robo.uniqueKey()) && !robo.organizeDisabled() && !robo.isHighGrade()
+            && !robo.isFavorite() && card->globalX() + tav::StockCardSprite::WIDTH < 1136)
+            first = card;
+    }
+    if (!first)
+        return nullptr;
+    const auto panel = g.openPanel(*first);
+    if (!panel)
+        return nullptr;
+    g.rig.tap(*panel->info()->combineButton());
+    std::shared_ptr<tav::RoboCombineState> combine;
+    g.rig.frameUntil([&] {
+        combine = std::dynamic_pointer_cast<tav::RoboCombineState>(zokr::Zo::states().back());
+        return combine != nullptr && g.rig.loadingDialogs() == 0;
+    });
+    g.rig.runFor(800);
+    return combine;
+}
+
+// Cards of the combine screen's list that are free, plain, of another kind than the target (which
+// would raise its grade) and on screen.
+std::vector<std::shared_ptr<tav::StockCardSprite>> materialCards(const tav::RoboCombineState& combine)
+{
+    std::vector<std::shared_ptr<tav::StockCardSprite>> free;
+    for (const auto& card : combine.getCardListContainer()->pageCards()) {
+        const auto& robo = *card->robodata;
+        if (robo.roboId() != combine.target()->roboId() && !inAnyDeck(robo.uniqueKey()) && !robo.isHighGrade()
+            && !robo.isFavorite() && !robo.isEvolutionMaterial() && !robo.isMaterial()
+            && card->globalX() + tav::StockCardSprite::WIDTH < 1136)
+            free.push_back(card);
+    }
+    return free;
+}
+
+} // namespace
+
+// From a robo's detail screen into the combine screen: three cards dragged into the material
+// slots and one dragged back over the list, the preview's figures and cost, the spend confirmed,
+// the result shown with the target's new level, and the coins and the holdings as the stand-in
+// keeps them.
+TEST(GarageGameStateNet, ARoboCombinedFromTheCombineScreenTakesTheMaterialsAndThePreviewedCoins)
+{
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 50000;
+    Garage g(scenario);
+    auto& model = UserDataWrapper::wrapper;
+    const auto combine = openCombine(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    const auto target = combine->target();
+    EXPECT_TRUE(combine->showsDragHint());
+    EXPECT_EQ(combine->preview()->button()->shownPrice(), "---");
+
+    const auto free = materialCards(*combine);
+    ASSERT_GE(free.size(), 3u);
+    const auto slot1 = combine->materialSlots()[0];
+    for (size_t i = 0; i < 3; ++i) {
+        g.dragCard(*free[i], slot1->globalX(), slot1->globalY());
+        g.rig.runFor(300);
+    }
+    ASSERT_EQ(combine->materials().size(), 3u) << g.rig.topName();
+    EXPECT_FALSE(combine->showsDragHint());
+    EXPECT_TRUE(combine->getCardListContainer()->cardOf(free[0]->robodata->uniqueKey())->showsMaterialMark());
+    // The second material dragged back over the list leaves; the third moves up.
+    const int32_t third = free[2]->robodata->uniqueKey();
+    dragSlotCard(g, *combine->materialSlots()[1], 600, 560);
+    g.rig.runFor(300);
+    ASSERT_EQ(combine->materials().size(), 2u);
+    EXPECT_EQ(combine->materials()[1]->uniqueKey(), third);
+    EXPECT_EQ(combine->materialSlots()[1]->getRoboData()->uniqueKey(), third);
+    EXPECT_FALSE(combine->materialSlots()[2]->getRoboData());
+
+    const auto figures = tav::RoboCombineInfo::compute(*combine->target(), combine->sortedRoboCombineData());
+    const int32_t cost = combine->preview()->totalCombineExpenseMoney();
+    EXPECT_EQ(cost, figures.cost);
+    EXPECT_EQ(combine->preview()->button()->shownPrice(), tav::CommonUIDesc::getNumStringCommas(cost));
+    const int32_t money = model.getMoney();
+    const int32_t owned = model.hasRoboNum();
+    const std::vector<int32_t> consumed{combine->materials()[0]->uniqueKey(), combine->materials()[1]->uniqueKey()};
+
+    g.rig.tap(*combine->preview()->button());
+    const auto spend = g.waitForTop<tav::ConsumeMoneyDialog>();
+    ASSERT_TRUE(spend) << g.rig.topName();
+    EXPECT_EQ(spend->shownPrice(), tav::CommonUIDesc::getNumStringCommas(cost));
+    EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_ABSORPTION).empty()) << "nothing is asked before the spend";
+    g.rig.tap(*spend->runButton());
+    const auto result = g.waitForTop<tav::RoboCombineResultDialog>();
+    ASSERT_TRUE(result) << g.rig.topName();
+    const auto sent = g.rig.packets(ServletConstants::PACKET_ABSORPTION);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["ints"].at(0), target->uniqueKey());
+    EXPECT_EQ(sent[0]["ints"].size(), 3u);
+    EXPECT_EQ(model.getRobo(target->uniqueKey())->level, figures.finalLevel) << "the level the preview promised";
+    EXPECT_EQ(result->rows().front().after,
+              std::to_string(figures.finalLevel) + "/" + std::to_string(combine->target()->getMaxLevel()));
+    EXPECT_EQ(model.getMoney(), money - cost);
+    EXPECT_EQ(model.hasRoboNum(), owned - 2);
+    for (int32_t key : consumed) {
+        EXPECT_FALSE(model.hasRobo(key));
+        EXPECT_EQ(combine->getCardListContainer()->cardOf(key), nullptr);
+    }
+    EXPECT_TRUE(combine->materials().empty());
+    EXPECT_TRUE(combine->showsDragHint());
+    EXPECT_EQ(combine->preview()->button()->shownPrice(), "---");
+
+    // Closed, the screen stays; its back button builds a new garage, whose card shows the level.
+    g.rig.tap(*result->closeButton());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return zokr::Zo::states().back() == combine; })) << g.rig.topName();
+    g.rig.runFor(300);
+    g.rig.tap(*combine->backButton());
+    std::shared_ptr<GarageGameState> garage;
+    ASSERT_TRUE(g.rig.frameUntil([&] {
+        garage = std::dynamic_pointer_cast<GarageGameState>(zokr::Zo::states().back());
+        return garage != nullptr && g.rig.loadingDialogs() == 0;
+    })) << g.rig.topName();
+    EXPECT_EQ(garage->shownRoboCount(), owned - 2);
+    EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_FINISH_GARAGE).empty());
+}
+
+// Too few coins for the combine: the shortage dialog, and nothing is asked of the server.
+TEST(GarageGameStateNet, ACombineWithTooFewCoinsOpensTheShortageDialogAndSendsNothing)
+{
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 0;
+    Garage g(scenario);
+    const auto combine = openCombine(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    const auto free = materialCards(*combine);
+    ASSERT_FALSE(free.empty());
+    const auto slot1 = combine->materialSlots()[0];
+    g.dragCard(*free[0], slot1->globalX(), slot1->globalY());
+    g.rig.runFor(300);
+    ASSERT_EQ(combine->materials().size(), 1u);
+    ASSERT_GT(combine->preview()->totalCombineExpenseMoney(), 0);
+    g.rig.tap(*combine->preview()->button());
+    g.rig.runFor(600);
+    EXPECT_NE(g.rig.topName().find("LessMoneyDialog"), std::string::npos) << g.rig.topName();
+    EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_ABSORPTION).empty());
+    EXPECT_EQ(combine->materials().size(), 1u);
 }
