@@ -491,14 +491,17 @@ bool inAnyDeck(int32_t key)
 }
 
 // The combine screen from the detail screen of the first plain robo on screen (out of every deck,
-// neither a material nor rare): the target.
+// neither a material nor rare, below its cap), the list sorted by level: the target.
 std::shared_ptr<tav::RoboCombineState> openCombine(Garage& g)
 {
+    g.rig.tap(*g.screen->sortTabs()->tabs()[tav::CardListSortContainer::SORT_TYPE_LEVEL]);
+    g.rig.runFor(800);
     std::shared_ptr<tav::StockCardSprite> first;
     for (const auto& card : g.screen->getCardListContainer()->pageCards()) {
         const auto& robo = *card->robodata;
         if (!first && !inAnyDeck(robo.uniqueKey()) && !robo.organizeDisabled() && !robo.isHighGrade()
-            && !robo.isFavorite() && card->globalX() + tav::StockCardSprite::WIDTH < 1136)
+            && !robo.isFavorite() && !robo.isMaxLevel() && card->globalX() >= 0
+            && card->globalX() + tav::StockCardSprite::WIDTH < 1136)
             first = card;
     }
     if (!first)
@@ -506,6 +509,7 @@ std::shared_ptr<tav::RoboCombineState> openCombine(Garage& g)
     const auto panel = g.openPanel(*first);
     if (!panel)
         return nullptr;
+    g.rig.runFor(1000);
     g.rig.tap(*panel->info()->combineButton());
     std::shared_ptr<tav::RoboCombineState> combine;
     g.rig.frameUntil([&] {
