@@ -454,14 +454,15 @@ void RoboCombineState::placeMaterial(const std::shared_ptr<RoboDataWrapper>& rob
     if (!UserDataWrapper::wrapper.hasRobo(robo->uniqueKey()) || slotOf(robo->uniqueKey()) >= 0)
         return;
     const int at = std::min(slot, int(combineRobos_.size()) + 1);
-    setRobo(robo, at);
-    if (hint_)
-        hint_->visible = false;
-    SoundEffectDesc::play("open");
+    // The materials first: the refreshed cards read their marks and darkening from them.
     if (at <= int(combineRobos_.size()))
         combineRobos_[size_t(at - 1)] = robo;
     else
         combineRobos_.push_back(robo);
+    setRobo(robo, at);
+    if (hint_)
+        hint_->visible = false;
+    SoundEffectDesc::play("open");
     rebuildPreview();
 }
 
@@ -469,8 +470,8 @@ void RoboCombineState::takeOut(int slot)
 {
     if (slot < 1 || slot > int(combineRobos_.size()))
         return;
-    setRobo(nullptr, slot);
     combineRobos_.erase(combineRobos_.begin() + (slot - 1));
+    setRobo(nullptr, slot);
     for (int k = slot; k <= MATERIALS; ++k) {
         const auto robo = k <= int(combineRobos_.size()) ? combineRobos_[size_t(k - 1)] : nullptr;
         if (slotRobo(k) != robo)

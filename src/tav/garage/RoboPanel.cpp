@@ -251,7 +251,6 @@ void RoboPanel::lock(const std::shared_ptr<PictureButton>& sellButton, const std
 
 void RoboPanel::combine()
 {
-
     if (!zokr::ZoStateFactory::isRegistered(COMBINE_STATE)) {
         std::cerr << "the robo panel has no combine screen to open\n";
         return;

@@ -69,10 +69,13 @@ struct Garage {
         rig.useSampleGame();
         rig.loginPlayer();
         rig.prepareWorld();
-        // The deck slots' robos stand as placeholder skeletons.
+        // The deck slots' robos stand as placeholder skeletons; a card comes at the size of the
+        // composed cards, so that a material slot's card takes a finger where it shows.
         for (const auto& [id, def] : tav::GameSetting::def->roboTable)
-            if (def)
+            if (def) {
                 rig.packagedArmature("rsrc/robo/_" + std::to_string(def->rsrc >= 0 ? def->rsrc : def->id) + ".png");
+                rig.assets->sizes["card/" + std::to_string(def->id)] = {100, 116};
+            }
         rig.packagedArmature(tav::DeckRoboSprite::LEVELUP_EFFECT);
         for (int32_t planet : {1, 2, 3})
             rig.packagedPicture("rsrc/field/bg" + std::to_string(tav::GarageBaseState::fieldOf(planet)) + ".png", 1136, 640,
@@ -521,7 +524,7 @@ std::shared_ptr<tav::RoboCombineState> openCombine(Garage& g)
 }
 
 // Cards of the combine screen's list that are free, plain, of another kind than the target (which
-// would raise its grade) and on screen.
+// would raise its grade) and far enough on screen for a finger to pull them up.
 std::vector<std::shared_ptr<tav::StockCardSprite>> materialCards(const tav::RoboCombineState& combine)
 {
     std::vector<std::shared_ptr<tav::StockCardSprite>> free;
@@ -529,7 +532,7 @@ std::vector<std::shared_ptr<tav::StockCardSprite>> materialCards(const tav::Robo
         const auto& robo = *card->robodata;
         if (robo.roboId() != combine.target()->roboId() && !inAnyDeck(robo.uniqueKey()) && !robo.isHighGrade()
             && !robo.isFavorite() && !robo.isEvolutionMaterial() && !robo.isMaterial()
-            && card->globalX() + tav::StockCardSprite::WIDTH < 1136)
+            && card->globalX() + 120 < 1136)
             free.push_back(card);
     }
     return free;
@@ -555,19 +558,24 @@ TEST(GarageGameStateNet, ARoboCombinedFromTheCombineScreenTakesTheMaterialsAndTh
 
     const auto free = materialCards(*combine);
     ASSERT_GE(free.size(), 3u);
-    const auto slot1 = combine->materialSlots()[0];
+    // Dropped over the last slot, each card lands in the first empty one.
+    const auto last = combine->materialSlots().back();
     for (size_t i = 0; i < 3; ++i) {
-        g.dragCard(*free[i], slot1->globalX(), slot1->globalY());
+        g.dragCard(*free[i], last->globalX(), last->globalY());
         g.rig.runFor(300);
+        ASSERT_EQ(combine->materialSlots()[i]->getRoboData(), free[i]->robodata) << i;
     }
     ASSERT_EQ(combine->materials().size(), 3u) << g.rig.topName();
     EXPECT_FALSE(combine->showsDragHint());
     EXPECT_TRUE(combine->getCardListContainer()->cardOf(free[0]->robodata->uniqueKey())->showsMaterialMark());
     // The second material dragged back over the list leaves; the third moves up.
+    const int32_t second = free[1]->robodata->uniqueKey();
     const int32_t third = free[2]->robodata->uniqueKey();
     dragSlotCard(g, *combine->materialSlots()[1], 600, 560);
     g.rig.runFor(300);
     ASSERT_EQ(combine->materials().size(), 2u);
+    EXPECT_FALSE(combine->getCardListContainer()->cardOf(second)->showsMaterialMark()) << "free again";
+    EXPECT_TRUE(combine->getCardListContainer()->cardOf(third)->showsMaterialMark());
     EXPECT_EQ(combine->materials()[1]->uniqueKey(), third);
     EXPECT_EQ(combine->materialSlots()[1]->getRoboData()->uniqueKey(), third);
     EXPECT_FALSE(combine->materialSlots()[2]->getRoboData());
