@@ -6,6 +6,7 @@
 #include "tav/data/DeckDataWrapper.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/ui/DeckRoboSprite.h"
 #include "tav/data/RoboDataWrapper.h"
@@ -647,4 +648,71 @@ TEST(GarageGameStateNet, ACombineWithTooFewCoinsOpensTheShortageDialogAndSendsNo
     EXPECT_NE(g.rig.topName().find("LessMoneyDialog"), std::string::npos) << g.rig.topName();
     EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_ABSORPTION).empty());
     EXPECT_EQ(combine->materials().size(), 1u);
+}
+
+namespace {
+
+// Taps an arrow of the detail screen and waits for the panel that takes its place.
+std::shared_ptr<tav::RoboPanel> stepPanel(Garage& g, const std::shared_ptr<tav::RoboPanel>& panel, bool previous)
+{
+    g.rig.tap(previous ? *panel->previousArrow() : *panel->nextArrow());
+    std::shared_ptr<tav::RoboPanel> next;
+    g.rig.frameUntil([&] {
+        next = std::dynamic_pointer_cast<tav::RoboPanel>(zokr::Zo::states().back());
+        return next != nullptr && next != panel;
+    });
+    g.rig.runFor(600);
+    return next;
+}
+
+} // namespace
+
+// Stepping between robos weighs the sell button's own conditions again for each robo shown, but a
+// panel opened with selling disabled (from a combine slot) keeps it disabled for every robo.
+TEST(GarageGameStateNet, TheDetailScreenWeighsSellingForEachRoboItStepsToButKeepsItsOpenersRefusal)
+{
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 50000;
+    Garage g(scenario);
+    auto& model = UserDataWrapper::wrapper;
+    const auto list = g.screen->getCardListContainer();
+    const auto card = g.cardOutsideDecks();
+    ASSERT_TRUE(card);
+    const auto next = list->chooseNextCard(*card->robodata, false);
+    ASSERT_TRUE(next);
+    // The next robo is locked meanwhile, as the detail screen's lock would do.
+    model.getRobo(next->uniqueKey())->favorite = tav::RoboData::FAVORITE_ON;
+
+    const auto panel = g.openPanel(*card);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->sellEnabled());
+    const auto locked = stepPanel(g, panel, false);
+    ASSERT_TRUE(locked) << g.rig.topName();
+    EXPECT_EQ(locked->robo()->uniqueKey(), next->uniqueKey());
+    EXPECT_FALSE(locked->sellEnabled()) << "a favourite";
+    const auto back = stepPanel(g, locked, true);
+    ASSERT_TRUE(back) << g.rig.topName();
+    EXPECT_EQ(back->robo()->uniqueKey(), card->robodata->uniqueKey());
+    EXPECT_TRUE(back->sellEnabled());
+    g.rig.tap(*back->closeButton());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return zokr::Zo::states().back() == g.screen; }));
+    g.rig.runFor(300);
+    model.getRobo(next->uniqueKey())->favorite = tav::RoboData::FAVORITE_OFF;
+
+    // The target's panel in the combine screen sells nothing, nor does any robo it steps to.
+    const auto combine = openCombine(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    const auto slot = combine->targetSlot();
+    UiRig::pointerDown(slot->globalX() + tav::DeckRoboSprite::WIDTH / 2.0, slot->globalY() + 40);
+    g.rig.frames(3);
+    UiRig::pointerUp(slot->globalX() + tav::DeckRoboSprite::WIDTH / 2.0, slot->globalY() + 40);
+    const auto target = g.waitForTop<tav::RoboPanel>();
+    ASSERT_TRUE(target) << g.rig.topName();
+    EXPECT_FALSE(target->sellEnabled());
+    auto shown = target;
+    for (int steps = 0; steps < 2; ++steps) {
+        shown = stepPanel(g, shown, false);
+        ASSERT_TRUE(shown) << g.rig.topName();
+        EXPECT_FALSE(shown->sellEnabled()) << shown->robo()->uniqueKey();
+    }
 }
