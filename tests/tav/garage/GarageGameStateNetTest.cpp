@@ -2,6 +2,8 @@
 // a card dragged into an empty slot, a deck robo dragged out, a tab for another deck, a sale from
 // the robo detail screen, and the deck set sent once on leaving.
 #include "support/WorldRig.h"
+#include "support/GoldenFrame.h"
+#include "support/OffscreenFrames.h"
 
 #include "tav/data/DeckDataWrapper.h"
 #include "tav/data/GameSetting.h"
@@ -40,6 +42,11 @@
 #include "tav/ui/RoboInfo.h"
 #include "tav/world/WorldGameState.h"
 
+#include "tav/ports/DisplayListHook.h"
+#include "tav/ports/GameSettingUiTexts.h"
+#include "tav/ports/RsrcUiAssets.h"
+#include "tav/ui/UiPorts.h"
+
 #include "zokr/Zo.h"
 
 #include <gtest/gtest.h>
@@ -64,10 +71,20 @@ json returningPlayer(const json& faults = json::array())
 }
 
 struct Garage {
-    explicit Garage(const json& scenario = returningPlayer())
+    // With the program's art the kit reads the sample texts and the packaged placeholder pictures,
+    // and the skeletal robos are drawn, as the program shows them.
+    enum Art { RIG_ART, PROGRAM_ART };
+
+    explicit Garage(const json& scenario = returningPlayer(), Art art = RIG_ART)
         : rig(scenario)
     {
         rig.useSampleGame();
+        if (art == PROGRAM_ART) {
+            rig.packageBuildResources();
+            tav::UiPorts::texts = std::make_shared<tav::GameSettingUiTexts>();
+            tav::UiPorts::assets = std::make_shared<tav::RsrcUiAssets>();
+            tav::DisplayListHook::start(*zokr::Zo::context(), 1136, 640, 1);
+        }
         rig.loginPlayer();
         rig.prepareWorld();
         // The deck slots' robos stand as placeholder skeletons; a card comes at the size of the
@@ -715,4 +732,30 @@ TEST(GarageGameStateNet, TheDetailScreenWeighsSellingForEachRoboItStepsToButKeep
         ASSERT_TRUE(shown) << g.rig.topName();
         EXPECT_FALSE(shown->sellEnabled()) << shown->robo()->uniqueKey();
     }
+}
+
+// The garage as it is drawn with every slot of the deck filled, and a robo's detail screen over it.
+TEST(GarageGameStateNet, TheGarageWithAFullDeckAndARobosDetailScreenDrawAsKept)
+{
+    strelltest::OffscreenFrames drawn;
+    Garage g(returningPlayer(), Garage::PROGRAM_ART);
+    const auto slots = g.screen->getDeckListContainer();
+    for (int slot = 0; slot < slots->size(); ++slot) {
+        if (g.deck()->getRoboKey(slot) != 0)
+            continue;
+        const auto card = g.cardOutsideDecks();
+        ASSERT_TRUE(card);
+        const auto sprite = slots->getDeckRoboSprite(slot);
+        g.dragCard(*card, sprite->globalX(), sprite->globalY());
+        ASSERT_NE(g.deck()->getRoboKey(slot), 0) << slot;
+    }
+    g.rig.runFor(1000);
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/full-deck"));
+
+    const auto card = g.cardOutsideDecks();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(g.openPanel(*card));
+    // The cut-in has slid in.
+    g.rig.runFor(3500);
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/robo-detail"));
 }
