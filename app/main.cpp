@@ -6,6 +6,7 @@
 #include "zokr/ZoDrawSwitch.h"
 #include "zokr/util/ZoNumber.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/app/sdl/SdlAppRuntime.h"
 #include "platform/bitmap/PngCodec.h"
 #include "platform/config/Config.h"
@@ -30,8 +31,8 @@ struct Options {
     std::string screenshot;
     // Ends the run once the start-up has asked for the title screen.
     bool untilTitle = false;
-    int width = 1136;
-    int height = 640;
+    int width = plat::CanvasSize::width;
+    int height = plat::CanvasSize::height;
     std::string config;
     // The scripted play: the script, the part after its restarts, where its screenshots go.
     std::string script;

@@ -16,6 +16,7 @@
 #include "tav/ports/DisplayListHook.h"
 #include "tav/ports/SkeletonClockHook.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "platform/app/sdl/SdlAppRuntime.h"
 #include "platform/clock/manual/ManualClock.h"
@@ -40,8 +41,8 @@
 
 namespace {
 
-constexpr int W = 1136;
-constexpr int H = 640;
+constexpr int W = plat::CanvasSize::width;
+constexpr int H = plat::CanvasSize::height;
 constexpr uint32_t FRAME_MS = 16;
 constexpr int EFFECTS = 40;
 constexpr int POPUPS = 20;

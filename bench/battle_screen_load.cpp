@@ -30,6 +30,7 @@
 #include "zokr/ZoLogger.h"
 #include "zokr/ZoState.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "platform/audio/null/NullAudio.h"
 #include "platform/clock/manual/ManualClock.h"
@@ -98,8 +99,8 @@ struct Game {
         tav::UserDataWrapper::init(player);
         tav::DataStorage::makeLocalData();
         zokr::ZoOptions options;
-        options.width = 1136;
-        options.height = 640;
+        options.width = plat::CanvasSize::width;
+        options.height = plat::CanvasSize::height;
         options.initialState = [] { return std::make_shared<zokr::ZoState>(); };
         zokr::Zo::start(runtime, options);
         clock.setTimer(1000);

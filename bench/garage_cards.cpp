@@ -29,6 +29,7 @@
 #include "zokr/ZoState.h"
 #include "zokr/render/ZoCache.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "platform/clock/manual/ManualClock.h"
 #include "platform/gpu/recording/RecordingGpuContext.h"
@@ -104,8 +105,8 @@ struct Scene {
         tav::UserDataWrapper::init(player());
         tav::DataStorage::makeLocalData();
         zokr::ZoOptions options;
-        options.width = 1136;
-        options.height = 640;
+        options.width = plat::CanvasSize::width;
+        options.height = plat::CanvasSize::height;
         options.initialState = [this] { return screen; };
         zokr::Zo::start(runtime, options);
         tav::CommonUIDesc::init();

@@ -1,6 +1,7 @@
 // Twenty armatures of 30 bones and 30 slots playing at once: the CPU time of one frame's
 // animation step (the world clock) and of turning the display list into batches (on the recording GPU
 // context), and beside them a whole frame on the offscreen GL context; and reading one such file.
+#include "platform/app/CanvasSize.h"
 #include "platform/app/sdl/SdlAppRuntime.h"
 #include "platform/displaylist/DisplayList.h"
 #include "platform/gpu/recording/RecordingGpuContext.h"
@@ -115,8 +116,8 @@ BENCHMARK(BM_ParseSkeletonFile)->Unit(benchmark::kMillisecond);
 void BM_AnimationStepAndBatching(benchmark::State& state)
 {
     RecordingGpuContext gpu;
-    gpu.configureBackBuffer(1136, 640);
-    DisplayList list(gpu, 1136, 640);
+    gpu.configureBackBuffer(plat::CanvasSize::width, plat::CanvasSize::height);
+    DisplayList list(gpu, plat::CanvasSize::width, plat::CanvasSize::height);
     Scene scene(list.stage().get());
     for (auto _ : state) {
         scene.clock.advanceTime(1.0 / 60);
@@ -133,8 +134,8 @@ void BM_WholeFrameOffscreenGl(benchmark::State& state)
     options.headless = true;
     SdlAppRuntime runtime(options);
     GpuContext& gpu = *runtime.gpu();
-    gpu.configureBackBuffer(1136, 640);
-    DisplayList list(gpu, 1136, 640);
+    gpu.configureBackBuffer(plat::CanvasSize::width, plat::CanvasSize::height);
+    DisplayList list(gpu, plat::CanvasSize::width, plat::CanvasSize::height);
     Scene scene(list.stage().get());
     for (auto _ : state) {
         gpu.clear(0, 0, 0, 1);

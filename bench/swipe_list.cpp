@@ -11,6 +11,7 @@
 #include "zokr/ZoState.h"
 #include "zokr/render/ZoCache.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "platform/clock/manual/ManualClock.h"
 #include "platform/gpu/recording/RecordingGpuContext.h"
@@ -46,8 +47,8 @@ struct Scene {
         zokr::ZoLogger::setDebugLogSink([](const std::string&) {});
         tav::UiPorts::assets = std::make_shared<SolidPictures>();
         zokr::ZoOptions options;
-        options.width = 1136;
-        options.height = 640;
+        options.width = plat::CanvasSize::width;
+        options.height = plat::CanvasSize::height;
         options.initialState = [this] { return screen; };
         zokr::Zo::start(runtime, options);
         rowPicture = zokr::ZoCache::texture(plat::Bitmap(300, 56, 0xFF336699), false);

@@ -1,4 +1,5 @@
 // Glyph atlases and text layout: what a screen pays when it builds a caption or a talk line.
+#include "platform/app/CanvasSize.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "platform/clock/manual/ManualClock.h"
 #include "platform/gpu/recording/RecordingGpuContext.h"
@@ -43,8 +44,8 @@ struct Engine {
     Engine()
     {
         zokr::ZoOptions options;
-        options.width = 1136;
-        options.height = 640;
+        options.width = plat::CanvasSize::width;
+        options.height = plat::CanvasSize::height;
         options.initialState = [] { return std::make_shared<zokr::ZoState>(); };
         zokr::Zo::start(runtime, options);
     }

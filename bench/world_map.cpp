@@ -22,6 +22,7 @@
 #include "zokr/ZoLogger.h"
 #include "zokr/render/ZoCache.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "platform/clock/manual/ManualClock.h"
 #include "platform/gpu/recording/RecordingGpuContext.h"
@@ -98,8 +99,8 @@ struct Scene {
         tav::UserDataWrapper::wrapper.setNumClearMission(4);
         tav::UserDataWrapper::wrapper.setNewMission(true);
         zokr::ZoOptions options;
-        options.width = 1136;
-        options.height = 640;
+        options.width = plat::CanvasSize::width;
+        options.height = plat::CanvasSize::height;
         options.initialState = [this] { return blank; };
         zokr::Zo::start(runtime, options);
         tav::CommonUIDesc::init();

@@ -251,8 +251,11 @@ private:
     }
 
     // The process's CPU time (every thread: the software rasteriser draws on several) over the
-    // wall time of `ms` of frames at the frame rate, sleeping in between as the runtime does.
-    double coresUsed(uint32_t ms, bool drawn)
+    // wall time of `ms` of frames at the frame rate, sleeping in between as the runtime does; or,
+    // unpaced, frames drawn one after another as fast as they come, as the runtime ran before it
+    // was paced.
+    enum class Pacing { Paced, Unpaced };
+    double coresUsed(uint32_t ms, bool drawn, Pacing pacing = Pacing::Paced)
     {
         zokr::ZoDrawSwitch::drawsFrames = drawn;
         const plat::SystemClock wall;
@@ -260,7 +263,7 @@ private:
         const uint32_t start = wall.millisSinceStart();
         const double cpuStart = cpuSeconds();
         while (wall.millisSinceStart() - start < ms) {
-            if (const uint32_t wait = pacer.take(wall.millisSinceStart()))
+            if (const uint32_t wait = pacing == Pacing::Paced ? pacer.take(wall.millisSinceStart()) : 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(wait));
             else
                 frame();
@@ -273,9 +276,10 @@ private:
     {
         const double window = coresUsed(step.ms, true);
         const double headless = coresUsed(step.ms, false);
+        const double unpaced = coresUsed(step.ms, true, Pacing::Unpaced);
         std::ofstream out(options_.shots / "measures.txt", std::ios::app);
         out << step.text << " top " << topName() << " window-cores " << window << " headless-cores " << headless
-            << " rss-mb " << residentMegabytes() << "\n";
+            << " rss-mb " << residentMegabytes() << " unpaced-cores " << unpaced << "\n";
     }
 
     static double cpuSeconds()

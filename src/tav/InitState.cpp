@@ -10,7 +10,9 @@
 #include "tav/net/HttpConnector.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LoadingIcon.h"
+#include "zokr/Zo.h"
 #include "zokr/ZoHooks.h"
+#include "zokr/ZoLogger.h"
 #include "zokr/ZoStateFactory.h"
 
 #include "platform/app/AppRuntime.h"

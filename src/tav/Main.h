@@ -1,4 +1,4 @@
-// The application: measures the screen, fits the 1136 x 640 canvas into it with letterbox bars,
+// The application: measures the screen, fits the fixed canvas into it with letterbox bars,
 // installs every service the engine and the game reach through their seams, and starts the
 // engine with InitState as the first state. Its loop runs the engine's frames and, once a frame,
 // the HTTP client and the server connection's timers.
@@ -6,6 +6,7 @@
 
 #include "platform/app/AppEvent.h"
 #include "platform/app/AppRuntime.h"
+#include "platform/app/CanvasSize.h"
 #include "platform/process/ProcessReset.h"
 
 #include <cstdint>
@@ -36,8 +37,8 @@ struct CanvasLayout {
 
 class Main {
 public:
-    static constexpr int FIXED_WIDTH = 1136;
-    static constexpr int FIXED_HEIGHT = 640;
+    static constexpr int FIXED_WIDTH = plat::CanvasSize::width;
+    static constexpr int FIXED_HEIGHT = plat::CanvasSize::height;
     static constexpr unsigned FRAME_RATE = 60;
     // Android releases below 4.4 lose this much of the full-screen width to the system bar.
     static constexpr int ANDROID_LEGACY_TRIM = 90;

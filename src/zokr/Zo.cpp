@@ -20,8 +20,11 @@
 #include "zokr/util/ZoNumber.h"
 #include "zokr/util/ZoUtf8.h"
 
+#include "platform/app/AppEvent.h"
 #include "platform/app/AppRuntime.h"
+#include "platform/bitmap/Bitmap.h"
 #include "platform/clock/Clock.h"
+#include "platform/gpu/GpuContext.h"
 
 #include <cxxabi.h>
 
@@ -1040,6 +1043,8 @@ plat::Bitmap Zo::drawToBitmapData(bool transparent)
 }
 
 // ---- tests ----
+
+plat::GpuProgram Zo::shader;
 
 void Zo::resetForTests()
 {

@@ -7,9 +7,6 @@
 #include "zokr/ZoLogger.h"
 #include "zokr/render/ZoColor.h"
 
-#include "platform/app/AppEvent.h"
-#include "platform/bitmap/Bitmap.h"
-#include "platform/gpu/GpuContext.h"
 #include "platform/process/ProcessReset.h"
 
 #include <cstdint>
@@ -23,8 +20,14 @@
 #include <unordered_set>
 #include <vector>
 
+// The engine root names these only by reference; the screens that draw, capture or feed events
+// include them where they do.
 namespace plat {
+struct AppEvent;
 class AppRuntime;
+class Bitmap;
+class GpuContext;
+struct GpuProgram;
 class SoundClip;
 }
 
@@ -40,13 +43,7 @@ class ZoState;
 class ZoPointerDevice;
 class ZoKeyDevice;
 class ZoClickArbiter;
-
-// Models and fonts that re-upload what they keep after the GPU context was replaced.
-class ZoLostContextHandler {
-public:
-    virtual ~ZoLostContextHandler() = default;
-    virtual void resetOnLostContext() = 0;
-};
+class ZoLostContextHandler;
 
 // How the application starts the engine.
 struct ZoOptions {
@@ -152,7 +149,8 @@ public:
     static inline bool onFocus = true;
     static inline bool initialized = false;
     static inline std::string renderMode;
-    static inline plat::GpuProgram shader;
+    // Defined beside the engine, so that this header needs no GPU types.
+    static plat::GpuProgram shader;
     static inline int32_t currentDrawingLayer = DRAWINGLAYER_BACK;
     static inline int32_t defaultDrawingLayer = DRAWINGLAYER_FORE;
     static inline int32_t displayListRenderMode = DISPLAY_LIST_RENDER_DEFAULT;
@@ -224,7 +222,15 @@ public:
     static const std::vector<std::shared_ptr<ZoState>>& states() { return states_; }
     static const std::vector<std::shared_ptr<ZoState>>& destroyedStates() { return destroyedStates_; }
     // The topmost existing state of class T (any existing state for ZoState); none when there is none.
-    template <class T> static std::shared_ptr<T> getStateDesignationClass();
+    // Everything it touches depends on T, so the state class is complete where it is asked.
+    template <class T> static std::shared_ptr<T> getStateDesignationClass()
+    {
+        for (auto it = states_.rbegin(); it != states_.rend(); ++it) {
+            if (auto match = std::dynamic_pointer_cast<T>(*it); match && match->exists)
+                return match;
+        }
+        return nullptr;
+    }
     static bool hasPendingSwitch() { return bool(pendingState_); }
     static std::shared_ptr<ZoGroup> getFrontGroup();
     // Made when the GPU context first exists.

@@ -1,5 +1,6 @@
 #include "zokr/ZoCloud.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/camera/ZoCamera.h"
 #include "zokr/render/ZoBatch.h"

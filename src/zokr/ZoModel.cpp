@@ -1,5 +1,6 @@
 #include "zokr/ZoModel.h"
 
+#include "zokr/Zo.h"
 #include "zokr/camera/ZoCamera.h"
 #include "zokr/input/ZoInputDevices.h"
 #include "zokr/render/ZoBatch.h"

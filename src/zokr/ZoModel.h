@@ -3,9 +3,9 @@
 // flicker whose pose every draw applies.
 #pragma once
 
-#include "zokr/Zo.h"
 #include "zokr/ZoAffection.h"
 #include "zokr/ZoEntity.h"
+#include "zokr/ZoLostContextHandler.h"
 #include "zokr/render/ZoBlendMode.h"
 #include "zokr/render/ZoColor.h"
 #include "zokr/render/ZoMatrix3D.h"

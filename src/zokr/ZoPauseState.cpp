@@ -1,5 +1,6 @@
 #include "zokr/ZoPauseState.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
 namespace zokr {

@@ -1,5 +1,6 @@
 #include "zokr/ZoSprite.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoCloud.h"
 #include "zokr/ZoGroup.h"
 #include "zokr/camera/ZoCamera.h"

@@ -1,5 +1,7 @@
 #include "zokr/ZoState.h"
 
+#include "zokr/Zo.h"
+
 namespace zokr {
 
 bool ZoState::isLoaded() const

@@ -1,7 +1,6 @@
 // A screen or a modal dialog: a group on the engine's state stack, with the hooks the stack calls.
 #pragma once
 
-#include "zokr/Zo.h"
 #include "zokr/ZoGroup.h"
 
 #include "platform/bitmap/Bitmap.h"
@@ -71,16 +70,5 @@ private:
     std::function<void()> backKeyFunction_;
     std::optional<plat::Bitmap> screenshot_;
 };
-
-template <class T> std::shared_ptr<T> Zo::getStateDesignationClass()
-{
-    for (auto it = states_.rbegin(); it != states_.rend(); ++it) {
-        if (!(*it)->exists)
-            continue;
-        if (auto match = std::dynamic_pointer_cast<T>(*it))
-            return match;
-    }
-    return nullptr;
-}
 
 } // namespace zokr

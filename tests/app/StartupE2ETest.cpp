@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 #include "support/TestCertificates.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/PngCodec.h"
 #include "platform/store/Stores.h"
 
@@ -144,7 +145,7 @@ TEST_F(StartupE2ETest, AHeadlessRunPicturesTheScreenItHasReachedAtItsLastFrame)
         if (c.title)
             EXPECT_TRUE(result.logged("InitState: switching to TitleGameState")) << result.output;
         const plat::Bitmap picture = plat::PngCodec::readFile(shot.string());
-        ASSERT_EQ(picture.width(), 1136) << c.run;
+        ASSERT_EQ(picture.width(), plat::CanvasSize::width) << c.run;
         ASSERT_EQ(picture.height(), 640) << c.run;
         if (c.title) {
             const auto& bytes = picture.pixels();

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/PngCodec.h"
 #include "support/TempDir.h"
 
@@ -47,7 +48,7 @@ TEST(Strellvane, HeadlessRunWritesACanvasSizedScreenshot)
         EXPECT_EQ(result.status, 0) << result.output;
         EXPECT_NE(result.output.find(c.backBuffer), std::string::npos) << result.output;
         plat::Bitmap picture = plat::PngCodec::readFile(shot.string());
-        EXPECT_EQ(picture.width(), 1136);
+        EXPECT_EQ(picture.width(), plat::CanvasSize::width);
         EXPECT_EQ(picture.height(), 640);
         std::filesystem::remove(shot);
     }

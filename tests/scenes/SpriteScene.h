@@ -9,6 +9,7 @@
 #include "zokr/ZoState.h"
 #include "zokr/render/ZoCache.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/Bitmap.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ struct SpriteLayout {
     static constexpr int FRAMES = 4;
     static constexpr int SIZE = 64;
     static constexpr int REFRAMED = 50;
-    static constexpr int CANVAS_WIDTH = 1136;
+    static constexpr int CANVAS_WIDTH = plat::CanvasSize::width;
     static constexpr int CANVAS_HEIGHT = 640;
 
     // Sprite i of n belongs to the run of this texture.

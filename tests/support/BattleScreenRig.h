@@ -7,6 +7,7 @@
 // where a frame can be read back.
 #pragma once
 
+#include "platform/app/CanvasSize.h"
 #include "support/TempDir.h"
 #include "support/ZoRig.h"
 
@@ -160,7 +161,7 @@ private:
 };
 
 struct BattleScreenRig {
-    static constexpr int W = 1136;
+    static constexpr int W = plat::CanvasSize::width;
     static constexpr int H = 640;
 
     enum class Gpu { Headless, Recording, Offscreen };

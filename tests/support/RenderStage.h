@@ -1,10 +1,11 @@
-// The whole 1136 x 640 canvas on the offscreen GL context over a white screen, stepped on a manual
+// The whole canvas on the offscreen GL context over a white screen, stepped on a manual
 // clock, read back and probed pixel by pixel with a tolerance. The render rigs put their fakes
 // beside it.
 #pragma once
 
 #include "support/OffscreenGpu.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "platform/clock/manual/ManualClock.h"
 
@@ -21,7 +22,7 @@ class ZoState;
 namespace strelltest {
 
 struct RenderStage {
-    static constexpr int W = 1136;
+    static constexpr int W = plat::CanvasSize::width;
     static constexpr int H = 640;
 
     RenderStage();

@@ -3,6 +3,7 @@
 // skeletons through the resource manager, robos and talks in the rig's settings.
 #pragma once
 
+#include "platform/app/CanvasSize.h"
 #include "support/TempDir.h"
 #include "support/UiRig.h"
 
@@ -35,7 +36,7 @@ struct TalkFiles {
 struct TalkRig : UiRig {
     // Sizes of the talk's own pictures in the packaged folder.
     static constexpr int CUTIN_WIDTH = 480, CUTIN_HEIGHT = 200;
-    static constexpr int SHUTTER_WIDTH = 1136, SHUTTER_HEIGHT = 320;
+    static constexpr int SHUTTER_WIDTH = plat::CanvasSize::width, SHUTTER_HEIGHT = 320;
     static constexpr int PLATE_WIDTH = 400, PLATE_HEIGHT = 60;
 
     TalkRig();

@@ -26,6 +26,7 @@
 #include "tav/world/WorldRegistry.h"
 #include "tav/world/ZoneSprite.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/store/FileBytes.h"
 
 #include <filesystem>
@@ -104,7 +105,7 @@ void WorldRig::loginPlayer()
 void WorldRig::prepareWorld()
 {
     for (int32_t planet = 1; planet <= 3; ++planet)
-        packagedPicture("rsrc/stage/stage" + std::to_string(planet) + ".png", 1136, 640, 0xFF203040);
+        packagedPicture("rsrc/stage/stage" + std::to_string(planet) + ".png", plat::CanvasSize::width, plat::CanvasSize::height, 0xFF203040);
     packagedPicture(tav::RsrcManager::DUMMY_PICTURE, 100, 100);
     // The banners of the events a scenario runs.
     for (const char* banner : {"event1", "event2"})

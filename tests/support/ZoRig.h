@@ -8,6 +8,7 @@
 #include "zokr/ZoState.h"
 #include "zokr/input/ZoInputDevices.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "platform/clock/manual/ManualClock.h"
 #include "platform/gpu/recording/RecordingGpuContext.h"
@@ -22,7 +23,7 @@ class ZoRig {
 public:
     // Starts from a fresh process (when no other rig is alive) and captures the debug log; the
     // destructor leaves the process fresh again.
-    explicit ZoRig(plat::ScreenSize stage = {1136, 640, 1136, 640});
+    explicit ZoRig(plat::ScreenSize stage = {plat::CanvasSize::width, plat::CanvasSize::height, plat::CanvasSize::width, plat::CanvasSize::height});
     ~ZoRig();
     ZoRig(const ZoRig&) = delete;
     ZoRig& operator=(const ZoRig&) = delete;

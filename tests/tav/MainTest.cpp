@@ -30,6 +30,7 @@
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoStateFactory.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/config/Config.h"
 #include "platform/audio/null/NullAudio.h"
@@ -58,15 +59,15 @@ TEST(Main, TheCanvasFitsTheScreenWithLetterboxBarsOnTheLongerAxis)
     };
     // Desktops take the window; phones the full screen, Android below 4.4 less its 90 px bar.
     const Case cases[] = {
-        {"", {1136, 640, 1920, 1080}, std::nullopt, 1136, 1, 0, 0},
-        {"", {1024, 768, 1920, 1080}, std::nullopt, 1024, 1024.0 / 1136, 0, 95},
+        {"", {plat::CanvasSize::width, plat::CanvasSize::height, 1920, 1080}, std::nullopt, plat::CanvasSize::width, 1, 0, 0},
+        {"", {1024, 768, 1920, 1080}, std::nullopt, 1024, 1024.0 / plat::CanvasSize::width, 0, 95},
         {"", {1280, 720, 1920, 1080}, std::nullopt, 1280, 1.125, 1, 0},
         {"", {852, 480, 1920, 1080}, std::nullopt, 852, 0.75, 0, 0},
         {"android", {640, 360, 1280, 720}, std::nullopt, 1280, 1.125, 1, 0},
-        {"android", {640, 360, 1280, 720}, "4.3", 1190, 1190.0 / 1136, 0, 24},
+        {"android", {640, 360, 1280, 720}, "4.3", 1190, 1190.0 / plat::CanvasSize::width, 0, 24},
         {"android", {640, 360, 1280, 720}, "4.4.2", 1280, 1.125, 1, 0},
         {"android", {640, 360, 1280, 720}, "10", 1280, 1.125, 1, 0},
-        {"ios", {1136, 640, 2048, 1536}, "4.3", 2048, 2048.0 / 1136, 0, 191},
+        {"ios", {plat::CanvasSize::width, plat::CanvasSize::height, 2048, 1536}, "4.3", 2048, 2048.0 / plat::CanvasSize::width, 0, 191},
     };
     for (const Case& c : cases) {
         plat::DeviceFacts device;
@@ -137,11 +138,11 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
 
     // Every seat of every registered screen is filled, but for the screens of folders not built
     // yet, which the screens log and pass by.
-    const std::set<std::string> notBuiltYet = {"RoboCombineState",  "MatchBattleState",      "GachaState",
-                                               "UpgradeState",      "RaidBattleState",       "PresentListDialog",
-                                               "FriendDialog",      "GuildDialog",           "GuildAffiliationDialog",
+    const std::set<std::string> notBuiltYet = {"RoboCombineState",  "MatchBattleState",
+                                               "UpgradeState",      "RaidBattleState",
+                                               "GuildDialog",       "GuildAffiliationDialog",
                                                "MissionListDialog", "BoostShopDialog",       "LessMoneyDialog",
-                                               "MetalShopDialog",   "SystemMailDialog",      "FriendListDialog",
+                                               "MetalShopDialog",   "GuildJoinDialog",
                                                "RaidBattleRescueDialog"};
     std::vector<std::string> empty;
     for (const std::string& screen : zokr::ZoStateFactory::registeredClasses())
@@ -173,8 +174,8 @@ TEST(Main, APointerInAResizedDesktopWindowLandsWhereTheLetterboxedCanvasShowsIt)
     const Case cases[] = {
         {1200, 640, 100, 200, 100, 200},
         {2400, 1280, 2400 - 64, 1280, 1200 - 32, 640},
-        {1136, 1280, 0, 320 + 320, 32, 320},
-        {2272, 640, 568 + 1136, 320, 32 + 1136, 320},
+        {plat::CanvasSize::width, 1280, 0, 320 + 320, 32, 320},
+        {2272, 640, 568 + plat::CanvasSize::width, 320, 32 + plat::CanvasSize::width, 320},
     };
     for (const Case& c : cases) {
         for (auto type : {plat::AppEventType::PointerDown, plat::AppEventType::PointerMove, plat::AppEventType::PointerUp}) {

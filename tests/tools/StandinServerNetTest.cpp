@@ -172,6 +172,38 @@ TEST(StandinServerNet, ThePlayersKeptInTheStateFileComeBackAfterARestartAndABrok
 
 namespace {
 
+// Whether the arrival's daily-present reply of this login holds a present.
+std::optional<bool> presentGiven(strelltest::NetHarness& net, const std::string& uiid)
+{
+    if (!loggedIn(net, uiid))
+        return std::nullopt;
+    std::optional<tav::Value> reply;
+    net.connector().sendRequest(tav::StrellPacketUtil::create(tav::ServletConstants::PACKET_DAILY_PRESENT),
+                                [&](const tav::Value& value) { reply = value; });
+    if (!net.waitFor([&] { return reply.has_value(); }) || !reply->isList() || reply->asList().empty())
+        return std::nullopt;
+    return !reply->asList()[0].isNull();
+}
+
+} // namespace
+
+TEST(StandinServerNet, TodaysLoginPresentComesOnceADayAcrossLoginsAndRestarts)
+{
+    strelltest::TempDir dir;
+    const std::string state = (dir.path() / "players.json").string();
+    const std::string device(36, 'e');
+    {
+        strelltest::NetHarness net(nlohmann::json::object(), 3, state);
+        EXPECT_EQ(presentGiven(net, device), true) << "the first login of the day";
+        EXPECT_EQ(presentGiven(net, device), false) << "a second login the same day";
+        EXPECT_EQ(presentGiven(net, std::string(36, 'f')), true) << "another player's day is its own";
+    }
+    strelltest::NetHarness net(nlohmann::json::object(), 3, state);
+    EXPECT_EQ(presentGiven(net, device), false) << "a restarted server remembers today's present";
+}
+
+namespace {
+
 // The codes of the stand-in's answers to the packets of that type, in order.
 std::vector<int> answerCodes(strelltest::NetHarness& net, int32_t type)
 {

@@ -1,8 +1,10 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ZoRig.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoHooks.h"
+#include "zokr/ZoLostContextHandler.h"
 #include "zokr/ZoState.h"
 
 #include <gtest/gtest.h>
@@ -412,7 +414,7 @@ TEST(ZoFrame, InitializeSizesTheBackBufferAndLogsTheLibrary)
     // A window of 852 x 480 shows the canvas at zoom 0.75.
     ZoRig rig({852, 480, 852, 480});
     zokr::ZoOptions options;
-    options.width = 1136;
+    options.width = plat::CanvasSize::width;
     options.height = 640;
     options.zoom = 0.75;
     int created = 0;
@@ -429,7 +431,7 @@ TEST(ZoFrame, InitializeSizesTheBackBufferAndLogsTheLibrary)
     // A capture at a zoom other than 1 comes back at the view's size.
     Zo::background = zokr::ZoColor(0, 0, 1, 0.5);
     plat::Bitmap shot = Zo::drawToBitmapData(false);
-    EXPECT_EQ(shot.width(), 1136);
+    EXPECT_EQ(shot.width(), plat::CanvasSize::width);
     EXPECT_EQ(shot.height(), 640);
     EXPECT_EQ(shot.getPixel32(10, 10) >> 24, 0xFFu);
 }

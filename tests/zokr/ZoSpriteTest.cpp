@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ZoRig.h"
 
 #include "zokr/ZoGroup.h"
@@ -17,7 +18,7 @@ using zokr::ZoSprite;
 
 namespace {
 
-// The engine started on a plain 1136 x 640 screen whose state holds the sprites under test. Each
+// The engine started on a plain canvas-sized screen whose state holds the sprites under test. Each
 // sprite draws by itself, so that its draw shows its matrix and colour constant; batches are held to
 // the same pixels in ZoBatchRenderTest.
 struct Scene {
@@ -190,7 +191,7 @@ TEST(ZoSprite, DrawPlacesScalesMirrorsAndClampsTheQuad)
         {"mirrored in its box", 10, 20, 1, true, false, {110, 20}, {10, 70}},
         {"mirrored and scaled", 10, 20, 2, true, false, {110, 20}, {-90, 120}},
         {"clamped at the left", -20, 20, 1, false, true, {0, 20}, {100, 70}},
-        {"clamped at the right", 1100, 20, 1, false, true, {1036, 20}, {1136, 70}},
+        {"clamped at the right", 1100, 20, 1, false, true, {1036, 20}, {plat::CanvasSize::width, 70}},
         {"clamped at the bottom", 10, 620, 1, false, true, {10, 590}, {110, 640}},
     };
     for (const Case& c : cases) {
@@ -336,7 +337,7 @@ TEST(ZoPauseState, CurtainFadesInOverTheCanvas)
     ASSERT_EQ(pause->length(), 1u);
     auto curtain = std::dynamic_pointer_cast<ZoSprite>(pause->members()[0]);
     ASSERT_TRUE(curtain);
-    EXPECT_EQ(curtain->width, 1136);
+    EXPECT_EQ(curtain->width, plat::CanvasSize::width);
     EXPECT_EQ(curtain->alpha(), 0);
     EXPECT_EQ(curtain->getKeptBitmapData()->getPixel32(0, 0), zokr::ZoPauseState::CURTAIN);
     rig.frameAt(1000);

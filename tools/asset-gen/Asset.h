@@ -12,7 +12,7 @@ namespace assetgen {
 struct Asset {
     enum class Kind { Picture, Armature, Sound, Silence, Document, Bytes, Copy };
     // Armatures: which bones and labels they carry.
-    enum class Rig { Robo, Effect, Dummy };
+    enum class Rig { Robo, Effect, Dummy, Show };
     Kind kind = Kind::Bytes;
     // Relative to the folder that holds rsrc/.
     std::string path;

@@ -430,17 +430,21 @@ void AssetCatalogue::addArmatures(const nlohmann::json& patterns)
         const std::string rig = member(pattern, "kind").get<std::string>();
         const auto& size = member(pattern, "size");
         for (const auto& value : set(member(pattern, "set").get<std::string>())) {
-            Asset asset;
-            asset.kind = Asset::Kind::Armature;
-            asset.rig = rig == "robo" ? Asset::Rig::Robo : Asset::Rig::Effect;
-            asset.path = asset.basePath = member(pattern, "folder").get<std::string>() + "/" + fill(file, value) + ".png";
-            asset.width = size.at(0).get<int>();
-            asset.height = size.at(1).get<int>();
-            asset.label = fill(file, value);
-            asset.style = pattern.value("style", rig == "robo" ? "machine" : "burst");
-            if (auto facts = roboFacts_.find(value); rig == "robo" && facts != roboFacts_.end())
-                asset.facts = facts->second;
-            add(asset);
+            for (const auto& [where, locale] : folders(pattern)) {
+                Asset asset;
+                asset.kind = Asset::Kind::Armature;
+                asset.rig = rig == "robo" ? Asset::Rig::Robo : rig == "show" ? Asset::Rig::Show : Asset::Rig::Effect;
+                asset.path = where + "/" + fill(file, value) + ".png";
+                asset.basePath = member(pattern, "folder").get<std::string>() + "/" + fill(file, value) + ".png";
+                asset.locale = locale;
+                asset.width = size.at(0).get<int>();
+                asset.height = size.at(1).get<int>();
+                asset.label = fill(file, value);
+                asset.style = pattern.value("style", rig == "robo" ? "machine" : "burst");
+                if (auto facts = roboFacts_.find(value); rig == "robo" && facts != roboFacts_.end())
+                    asset.facts = facts->second;
+                add(asset);
+            }
         }
     }
 }
@@ -551,6 +555,13 @@ plat::PlaceholderArmature::Spec AssetCatalogue::armatureSpec(const Asset& asset)
     case Asset::Rig::Dummy:
         spec.bones = plat::PlaceholderArmature::roboBones();
         spec.labels = plat::PlaceholderArmature::dummyLabels();
+        break;
+    case Asset::Rig::Show:
+        // The gacha's capsule (its start, then one play of a single or a multi draw) and the
+        // rarity celebrations with their loops.
+        spec.labels = {{"start", 1.2f, 1},         {"single", 1.0f, 1},        {"multi", 1.4f, 1},
+                       {"rare", 0.8f, 1},          {"rare_loop", 1.0f, 0},     {"gekirare", 0.8f, 1},
+                       {"gekirare_loop", 1.0f, 0}, {"gekirare_rare5", 0.8f, 1}, {"gekirare_rare5_loop", 1.0f, 0}};
         break;
     }
     return spec;

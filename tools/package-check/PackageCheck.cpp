@@ -33,6 +33,19 @@ const std::regex& includeLine()
     return include;
 }
 
+// The .h and .cpp files under root, in path order.
+std::vector<std::filesystem::path> sourcesUnder(const std::filesystem::path& root)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 std::string readText(const std::filesystem::path& file)
 {
     std::ifstream in(file);
@@ -89,6 +102,20 @@ PackageCheck PackageCheck::parse(const std::string& text)
                 throw std::runtime_error("packages line " + std::to_string(number) + ": never needs a header: " + name);
             continue;
         }
+        if (level == "tool") {
+            Tool tool;
+            std::string name;
+            words >> tool.name;
+            while (words >> name) {
+                if (!check.named(name))
+                    throw std::runtime_error("packages line " + std::to_string(number) + ": tool names no package: " + name);
+                tool.packages.push_back(name);
+            }
+            if (tool.packages.empty())
+                throw std::runtime_error("packages line " + std::to_string(number) + ": tool needs a name and a package");
+            check.tools_.push_back(std::move(tool));
+            continue;
+        }
         Package package;
         try {
             size_t used = 0;
@@ -121,6 +148,12 @@ PackageCheck PackageCheck::load(const std::filesystem::path& file)
     std::stringstream text;
     text << in.rdbuf();
     return parse(text.str());
+}
+
+const Package* PackageCheck::named(const std::string& name) const
+{
+    auto found = std::find_if(packages_.begin(), packages_.end(), [&](const Package& p) { return p.name == name; });
+    return found == packages_.end() ? nullptr : &*found;
 }
 
 const Package* PackageCheck::packageOf(const std::string& path) const
@@ -213,17 +246,41 @@ std::vector<std::string> PackageCheck::forbiddenChain(const Package& package, co
     return {};
 }
 
+std::vector<PackageViolation> PackageCheck::checkTool(const Tool& tool, const std::filesystem::path& toolRoot,
+                                                      const std::filesystem::path& root) const
+{
+    // Each package links the packages of the level below it, so a tool reaches every level under
+    // its highest package besides the packages it names.
+    int top = 0;
+    for (const std::string& name : tool.packages)
+        top = std::max(top, named(name)->level);
+    std::vector<PackageViolation> out;
+    for (const auto& file : sourcesUnder(toolRoot)) {
+        const std::string path = std::filesystem::relative(file, toolRoot).generic_string();
+        std::istringstream lines(readText(file));
+        std::string line;
+        int number = 0;
+        while (std::getline(lines, line)) {
+            ++number;
+            std::smatch match;
+            if (!std::regex_search(line, match, includeLine()) || !std::filesystem::exists(root / match[1].str()))
+                continue;
+            const std::string target = match[1];
+            const Package* theirs = packageOf(target);
+            if (!theirs)
+                out.push_back({path, number, target, "the header belongs to no package"});
+            else if (theirs->level >= top
+                     && std::find(tool.packages.begin(), tool.packages.end(), theirs->name) == tool.packages.end())
+                out.push_back({path, number, target, tool.name + " does not link " + theirs->name});
+        }
+    }
+    return out;
+}
+
 std::vector<PackageViolation> PackageCheck::check(const std::filesystem::path& root) const
 {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const std::string ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
     std::vector<PackageViolation> out;
-    for (const auto& file : files) {
+    for (const auto& file : sourcesUnder(root)) {
         const std::string path = std::filesystem::relative(file, root).generic_string();
         for (auto& violation : checkText(path, readText(file), root))
             out.push_back(std::move(violation));

@@ -1,7 +1,8 @@
 // Checks that the sources under one folder include only headers of their own package or of a
 // package on a lower level, as a packages file orders them. Packages on one level are peers and
 // never include each other. A package may also name headers it must never reach, directly or
-// through the headers it includes: the battle's rules stay headless that way.
+// through the headers it includes: the battle's rules stay headless that way. A tool names the
+// packages it links, and its sources include headers of those and of the packages below them only.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,12 @@ struct Package {
     std::vector<std::string> forbidden;
 };
 
+struct Tool {
+    // The tool's folder under tools/.
+    std::string name;
+    std::vector<std::string> packages;
+};
+
 struct PackageViolation {
     std::string file;
     int line = 0;
@@ -30,8 +37,9 @@ struct PackageViolation {
 
 class PackageCheck {
 public:
-    // Reads "level name path..." lines and "never name header..." lines for a package named
-    // before; '#' starts a comment. Throws std::runtime_error naming the line of a malformed entry.
+    // Reads "level name path..." lines, "never name header..." lines for a package named before
+    // and "tool name package..." lines naming packages before; '#' starts a comment. Throws
+    // std::runtime_error naming the line of a malformed entry.
     static PackageCheck parse(const std::string& text);
     static PackageCheck load(const std::filesystem::path& file);
 
@@ -47,7 +55,14 @@ public:
     std::vector<PackageViolation> checkText(const std::string& path, const std::string& text,
                                             const std::filesystem::path& root) const;
 
+    // Every quoted include of the .h and .cpp files under toolRoot that names a header of the tree
+    // below root outside the tool's packages and the packages below them, in path order; the
+    // files' paths are given below toolRoot.
+    std::vector<PackageViolation> checkTool(const Tool& tool, const std::filesystem::path& toolRoot,
+                                            const std::filesystem::path& root) const;
+
     const std::vector<Package>& packages() const { return packages_; }
+    const std::vector<Tool>& tools() const { return tools_; }
 
 private:
     // The chain from `header` to the first header forbidden to the package that it reaches, the
@@ -55,7 +70,10 @@ private:
     std::vector<std::string> forbiddenChain(const Package& package, const std::string& header,
                                             const std::filesystem::path& root) const;
 
+    const Package* named(const std::string& name) const;
+
     std::vector<Package> packages_;
+    std::vector<Tool> tools_;
     // The tree's includes of each header read so far, by its path on disk.
     mutable std::map<std::string, std::vector<std::string>> includeCache_;
 };

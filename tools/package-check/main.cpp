@@ -1,18 +1,25 @@
-// package-check PACKAGES ROOT: lists every include under ROOT that breaks the order of PACKAGES and
-// exits with 1 when there is one.
+// package-check PACKAGES ROOT [TOOLS]: lists every include under ROOT that breaks the order of
+// PACKAGES, and with TOOLS every include of a tool there outside the packages it links, and exits
+// with 1 when there is one.
 #include "PackageCheck.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: package-check PACKAGES ROOT\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: package-check PACKAGES ROOT [TOOLS]\n";
         return 2;
     }
     try {
         const auto check = strelltools::PackageCheck::load(argv[1]);
-        const auto violations = check.check(argv[2]);
+        auto violations = check.check(argv[2]);
+        if (argc == 4)
+            for (const auto& tool : check.tools())
+                for (auto& v : check.checkTool(tool, std::filesystem::path(argv[3]) / tool.name, argv[2])) {
+                    v.file = tool.name + "/" + v.file;
+                    violations.push_back(std::move(v));
+                }
         for (const auto& v : violations)
             std::cerr << v.file << ":" << v.line << ": includes \"" << v.include << "\": " << v.message << "\n";
         if (!violations.empty()) {

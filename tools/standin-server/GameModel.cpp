@@ -44,6 +44,10 @@ void giveStartingHoldings(tav::UserData& data, const nlohmann::json& overrides)
         data.maxRobos = 100;
     if (!given("roboMaxNum"))
         data.roboMaxNum = 200;
+    if (!given("maxFollowNum"))
+        data.maxFollowNum = 20;
+    if (!given("maxFollowerNum"))
+        data.maxFollowerNum = 30;
     if (!given("stamina")) {
         data.stamina = std::make_shared<tav::StaminaData>();
         data.stamina->currentValue = 30;
@@ -339,11 +343,15 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addFirstRunPackets(all);
         addBattlePackets(all);
         addSocialPackets(all);
+        addFollowPackets(all);
+        addMailPackets(all);
+        addPresentPackets(all);
         addAccountPackets(all);
         addWorldPackets(all);
         addModePackets(all);
         addShopPackets(all);
         addGaragePackets(all);
+        addGachaPackets(all);
         return all;
     }();
     return handlers;

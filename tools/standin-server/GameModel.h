@@ -10,6 +10,8 @@
 #include "tav/data/compati/LoginPresentDef.h"
 #include "tav/data/compati/GhostBattleData.h"
 #include "tav/data/compati/RaidBattleInfo.h"
+#include "tav/data/compati/ReceivedPrivateMailData.h"
+#include "tav/data/compati/ReceivedSystemMailData.h"
 #include "tav/data/compati/StrellPacket.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/data/compati/UserProfileData.h"
@@ -53,6 +55,14 @@ struct EnteredBattle {
     std::shared_ptr<tav::UserProfileData> supporter;
 };
 
+// A redraw gacha's provisional draw, kept until the player draws again or keeps it: the gacha and
+// the items drawn, the guaranteed one at its index (-1 none).
+struct PendingDraw {
+    int32_t gachaId = 0;
+    std::vector<std::shared_ptr<tav::ItemParam>> drawn;
+    int32_t guaranteedIndex = -1;
+};
+
 // One player as the server keeps it: the record its login data carries (name, currencies,
 // stamina, robos, decks, clears) is the holdings.
 struct Player {
@@ -73,15 +83,37 @@ struct Player {
     std::shared_ptr<tav::RaidBattleInfo> raid;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
-    // The login-present days collected so far, and whether today's was given since the login.
+    // The login-present days collected so far, and the player's day (days since the epoch in the
+    // player's time zone) whose present was given last; -1 before the first.
     int32_t presentDays = 0;
-    bool presentGiven = false;
+    int64_t presentDay = -1;
     int32_t nextUniqueKey = 900000;
     // Whether the scenario's friends have joined the players this one follows.
     bool friendsSeeded = false;
+    // The other players of this player's world (PacketsFollows.cpp): their cards as the server
+    // keeps them, those who follow this player, and how many followers each has on the server,
+    // which a list shown earlier may tell differently.
+    std::vector<std::shared_ptr<tav::UserProfileData>> people;
+    std::set<int32_t> followers;
+    std::map<int32_t, int32_t> followerCounts;
+    bool peopleSeeded = false;
+    // The mails waiting for this player until its client takes them (PacketsMail.cpp), with the
+    // next key the server gives a mail.
+    std::vector<std::shared_ptr<tav::ReceivedPrivateMailData>> mailbox;
+    int32_t nextMailKey = 41;
+    bool mailsSeeded = false;
+    // The present box (PacketsPresents.cpp): what the server holds for the player until taken.
+    std::vector<std::shared_ptr<tav::ReceivedSystemMailData>> presents;
+    bool presentsSeeded = false;
     // The garage's: the stream that decides this player's combine evolutions, seeded at first
     // need from the scenario's "evolutionSeed".
     std::optional<std::mt19937> evolutionStream;
+    // The gacha's: the stream that decides this player's draws, seeded at first need from the
+    // scenario's "gachaSeed", the provisional draw waiting to be kept, and since when the gachas
+    // limited from the first login count (the first sight of the player in this run).
+    std::optional<std::mt19937> gachaStream;
+    std::optional<PendingDraw> pendingDraw;
+    std::chrono::steady_clock::time_point firstSeen = std::chrono::steady_clock::now();
 };
 
 // What a take-over use comes to, with the player the account belongs to on success.
@@ -221,6 +253,7 @@ void addWorldPackets(std::map<int32_t, PacketHandler>& handlers);
 void addModePackets(std::map<int32_t, PacketHandler>& handlers);
 void addShopPackets(std::map<int32_t, PacketHandler>& handlers);
 void addGaragePackets(std::map<int32_t, PacketHandler>& handlers);
+void addGachaPackets(std::map<int32_t, PacketHandler>& handlers);
 
 // The robos a returning player starts with (more than two pages of the garage's cards) and decks A
 // and B made of them, where the scenario's player does not name them.
@@ -230,6 +263,21 @@ void giveStartingRobos(tav::UserData& data, bool robosGiven, bool decksGiven);
 // UserProfileData, followed unless its followState says otherwise) among them from the first login.
 void seedFriends(PacketCall& call);
 tav::Value friendList(PacketCall& call);
+// The other players of the player's world: the scenario's "people" over thirty-odd made ones, some
+// of them following the player, made once.
+void seedPeople(PacketCall& call);
+// The player's follow limit (the "followLimit" of the scenario, else the player's own) and the
+// follower limit that stands for every player.
+int32_t followLimit(PacketCall& call);
+int32_t followerLimit(PacketCall& call);
+void addFollowPackets(std::map<int32_t, PacketHandler>& handlers);
+// The scenario's "mails" (each a ReceivedPrivateMailData without key, "hoursAgo" old) waiting for
+// the player, put into its mailbox once.
+void seedMails(PacketCall& call);
+// Whether the player and that player follow each other.
+bool mutualFollowers(PacketCall& call, int32_t uid);
+void addMailPackets(std::map<int32_t, PacketHandler>& handlers);
+void addPresentPackets(std::map<int32_t, PacketHandler>& handlers);
 // The scenario's "events" (each an EventBannerData, running until 2100 unless it says otherwise)
 // as the extra response of the player's running events.
 void addEventExtras(PacketCall& call);

@@ -51,6 +51,13 @@ json GameModel::state() const
         for (const auto& follow : player.follows)
             if (follow)
                 follows.push_back(recordJson(*follow));
+        json people = json::array();
+        for (const auto& person : player.people)
+            if (person)
+                people.push_back(recordJson(*person));
+        json followerCounts = json::object();
+        for (const auto& [uid, count] : player.followerCounts)
+            followerCounts[std::to_string(uid)] = count;
         players.push_back({{"uid", uid},
                            {"uiid", player.uiid},
                            {"data", recordJson(*player.data)},
@@ -60,9 +67,13 @@ json GameModel::state() const
                            {"retriesUsed", player.retriesUsed},
                            {"staminaSinceMs", wallMillisOf(player.staminaSince)},
                            {"presentDays", player.presentDays},
-                           {"presentGiven", player.presentGiven},
+                           {"presentDay", player.presentDay},
                            {"nextUniqueKey", player.nextUniqueKey},
-                           {"friendsSeeded", player.friendsSeeded}});
+                           {"friendsSeeded", player.friendsSeeded},
+                           {"people", people},
+                           {"followers", player.followers},
+                           {"followerCounts", followerCounts},
+                           {"peopleSeeded", player.peopleSeeded}});
     }
     json codes = json::object();
     for (const auto& [code, issued] : codes_)
@@ -91,9 +102,16 @@ void GameModel::restore(const json& state)
         player.retriesUsed = entry.value("retriesUsed", 0);
         player.staminaSince = steadyTimeOf(entry.value("staminaSinceMs", wallMillisOf(player.staminaSince)));
         player.presentDays = entry.value("presentDays", 0);
-        player.presentGiven = entry.value("presentGiven", false);
+        player.presentDay = entry.value("presentDay", int64_t(-1));
         player.nextUniqueKey = entry.value("nextUniqueKey", player.nextUniqueKey);
         player.friendsSeeded = entry.value("friendsSeeded", false);
+        for (const json& person : entry.value("people", json::array()))
+            player.people.push_back(recordFrom<tav::UserProfileData>(person, path + ".people"));
+        player.followers = entry.value("followers", player.followers);
+        const json counts = entry.value("followerCounts", json::object());
+        for (const auto& [uid, count] : counts.items())
+            player.followerCounts[std::stoi(uid)] = count.get<int32_t>();
+        player.peopleSeeded = entry.value("peopleSeeded", false);
         devices[player.uiid] = player.uid;
         players[player.uid] = std::move(player);
     }

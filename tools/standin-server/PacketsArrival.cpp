@@ -12,7 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <stdexcept>
+
+#include <algorithm>
 
 namespace standin {
 
@@ -30,8 +33,20 @@ std::shared_ptr<ItemParam> amountOf(int32_t id, int32_t num = 0)
     return param;
 }
 
-// [reward or null, calendar, stamina, boost times, -, robos before evolution, after]. One present a
-// login; the scenario's "loginPresent" false gives none, a "day" picks the day.
+// The player's day: whole days since the epoch on the player's clock.
+int64_t playerDay(const tav::UserData& data)
+{
+    constexpr int64_t DAY_MS = 24LL * 3600 * 1000;
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    const int64_t local = now + data.timeZoneOffset;
+    return local / DAY_MS - (local % DAY_MS < 0 ? 1 : 0);
+}
+
+// [reward or null, calendar, stamina, boost times, -, robos before evolution, after]. Today's
+// present on the first arrival of the player's day, none on later logins that day; the scenario's
+// "loginPresent" false gives none, a "day" picks the calendar's day.
 Value dailyPresent(PacketCall& call)
 {
     const auto calendar = call.game.loginPresents();
@@ -39,7 +54,8 @@ Value dailyPresent(PacketCall& call)
     const bool gives = !(rule.is_boolean() && !rule.get<bool>());
     Value reward;
     const size_t days = calendar && calendar->loginpresent ? calendar->loginpresent->size() : 0;
-    if (gives && !call.player.presentGiven && days > 0) {
+    const int64_t today = playerDay(*call.player.data);
+    if (gives && call.player.presentDay != today && days > 0) {
         const int32_t day = rule.is_object() && rule.contains("day") ? rule["day"].get<int32_t>()
                                                                        : int32_t(call.player.presentDays % days);
         const auto& presents = (*calendar->loginpresent)[size_t(day) % days];
@@ -54,7 +70,7 @@ Value dailyPresent(PacketCall& call)
             data->param->push_back(grantItem(call, *item));
         }
         data->sentMail = rule.is_object() && rule.value("sentMail", false);
-        call.player.presentGiven = true;
+        call.player.presentDay = today;
         ++call.player.presentDays;
         reward = Value::record(data);
     }
@@ -111,8 +127,46 @@ tav::Value grantItem(PacketCall& call, const tav::ItemParam& item)
         call.game.chargeStamina(call.player);
         return tav::Value::record(stamina);
     }
-    case tav::ItemParam::KIND_BOOST_TICKET:
-        return tav::Value::list({tav::Value::number(item.num * 60000.0)});
+    case tav::ItemParam::KIND_BOOST_TICKET: {
+        // The client takes the whole list of boost times.
+        auto& times = data.boostRestTimes;
+        if (!times)
+            times.emplace();
+        if (item.id >= 0 && times->size() <= size_t(item.id))
+            times->resize(size_t(item.id) + 1, 0);
+        if (item.id >= 0)
+            (*times)[size_t(item.id)] += item.num * 60000;
+        tav::Value::List list;
+        for (const int32_t time : *times)
+            list.push_back(tav::Value::number(time));
+        return tav::Value::list(std::move(list));
+    }
+    case tav::ItemParam::KIND_CHARGE_METAL:
+        data.chargeMetal += item.id;
+        return tav::Value::record(amountOf(item.id));
+    case tav::ItemParam::KIND_RANKPOINT:
+        data.rankPoint += item.id;
+        return tav::Value::record(amountOf(item.id));
+    case tav::ItemParam::KIND_BATTLE: {
+        auto& items = data.battleItems;
+        if (!items)
+            items.emplace();
+        if (item.id >= 0 && items->size() <= size_t(item.id))
+            items->resize(size_t(item.id) + 1, 0);
+        if (item.id >= 0)
+            (*items)[size_t(item.id)] = uint8_t(std::min(255, (*items)[size_t(item.id)] + item.num));
+        return tav::Value::record(amountOf(item.id, item.num));
+    }
+    case tav::ItemParam::KIND_GACHA_TICKET: {
+        auto& tickets = data.gachaTicket;
+        if (!tickets)
+            tickets.emplace();
+        if (item.id >= 0 && tickets->size() <= size_t(item.id))
+            tickets->resize(size_t(item.id) + 1, 0);
+        if (item.id >= 0)
+            (*tickets)[size_t(item.id)] += item.num;
+        return tav::Value::record(amountOf(item.id, item.num));
+    }
     case tav::ItemParam::KIND_CHALLENGE_CUBE: {
         auto cube = std::make_shared<tav::ChallengeCubeData>();
         cube->id = item.id;

@@ -6,6 +6,8 @@
 #include "tav/data/compati/RecordCodec.h"
 #include "tav/data/compati/ServletConstants.h"
 
+#include <chrono>
+
 namespace standin {
 
 namespace {
@@ -20,6 +22,12 @@ template <class R> std::shared_ptr<R> recordOf(const char* name, const nlohmann:
     return tav::RecordCodec::valueFromJson(tav::Json(nlohmann::json{{name, members}}), path).template recordAs<R>();
 }
 
+double nowMillis()
+{
+    using namespace std::chrono;
+    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
 } // namespace
 
 void seedFriends(PacketCall& call)
@@ -30,7 +38,9 @@ void seedFriends(PacketCall& call)
     if (!call.scenario.is_object() || !call.scenario.contains("friends") || !call.scenario["friends"].is_array())
         return;
     for (const auto& entry : call.scenario["friends"]) {
-        nlohmann::json members = {{"followState", tav::UserProfileData::FOLLOWSTATE_FOLLOW}, {"playerName", "Friend"}};
+        // Played a few hours ago unless the scenario says otherwise.
+        nlohmann::json members = {{"followState", tav::UserProfileData::FOLLOWSTATE_FOLLOW}, {"playerName", "Friend"},
+                                  {"lastPlayTime", nowMillis() - 3 * 3600000.0}};
         if (entry.is_object())
             members.update(entry);
         if (auto profile = recordOf<tav::UserProfileData>("UserProfileData", members, "friends"))

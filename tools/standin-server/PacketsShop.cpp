@@ -13,6 +13,7 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UpgradeItemDef.h"
+#include "tav/data/compati/UserData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -117,9 +118,23 @@ Value upgrade(PacketCall& call)
         payPremium(data, cost);
     }
     (*data.upgradeCounts)[size_t(id)] = int16_t(level + 1);
+    const int32_t raised = int32_t(std::lround(tav::GameSetting::getLinearDataValue(def.value, level + 1)));
     if (id == tav::UpgradeItemDef::UPGRADE_GARAGE_ROID_SUM) {
-        data.maxRobos = int32_t(std::lround(tav::GameSetting::getLinearDataValue(def.value, level + 1)));
+        data.maxRobos = raised;
         data.roboMaxNum = 2 * data.maxRobos;
+        // The client learns the new robo box size from the reply's extra response.
+        call.extras.push_back(Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_USERDATA_DIFF)
+                                          + std::to_string(tav::UserData::USERDATA_MAXROBOS_DIFF) + ","
+                                          + std::to_string(data.maxRobos)));
+    }
+    // The follow and follower limits rise with their upgrades, and the client hears of it.
+    if (id == tav::UpgradeItemDef::UPGRADE_FOLLOW_SUM || id == tav::UpgradeItemDef::UPGRADE_FOLLOWER_SUM) {
+        const bool follow = id == tav::UpgradeItemDef::UPGRADE_FOLLOW_SUM;
+        (follow ? data.maxFollowNum : data.maxFollowerNum) = raised;
+        call.extras.push_back(Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_USERDATA_DIFF)
+                                          + std::to_string(follow ? tav::UserData::USERDATA_MAXFOLLOW_DIFF
+                                                                  : tav::UserData::USERDATA_MAXFOLLOWER_DIFF)
+                                          + "," + std::to_string(raised)));
     }
     return Value::list({Value::number(level + 1), Value::number(def.type), Value::number(cost)});
 }

@@ -1,5 +1,5 @@
 // The packets between players that the result screens send: following the supporter of the battle
-// just finished, a greeting to a followed supporter, a mail, and the rescue request of a raid owner.
+// just finished, a greeting to a followed supporter, and the rescue request of a raid owner.
 #include "GameModel.h"
 
 #include "tav/data/compati/RecordCodec.h"
@@ -20,7 +20,6 @@ using tav::Value;
 
 constexpr size_t GREETING_MIN = 2;
 constexpr size_t GREETING_MAX = 15;
-constexpr size_t MAIL_MAX = 200;
 constexpr int DEFAULT_FOLLOW_LIMIT = 50;
 
 Value ints(std::initializer_list<double> numbers)
@@ -90,18 +89,6 @@ Value greetSupporter(PacketCall& call)
     return ints({taken ? 0.0 : 1.0});
 }
 
-// [0] for a mail sent to [destination, guild flag]; [1] for an empty, long or refused text.
-Value sendMail(PacketCall& call)
-{
-    const auto& payload = call.packet.payloadInt;
-    const std::string text = textOf(call.packet.payloadObj0);
-    if (!payload || payload->empty() || text.empty() || zokr::ZoUtf8::utf16Length(text) > MAIL_MAX
-        || hasBadWord(call, text))
-        return ints({1});
-    call.player.sentMails.emplace_back((*payload)[0], text);
-    return ints({0});
-}
-
 // [raid key, encoded uid...]: the list of players asked, or the text of an error key suffix when
 // nobody was named.
 Value requestRescue(PacketCall& call)
@@ -132,16 +119,22 @@ std::shared_ptr<UserProfileData> scenarioSupporter(PacketCall& call)
     return profile;
 }
 
+int32_t followLimit(PacketCall& call)
+{
+    const int32_t own = call.player.data && call.player.data->maxFollowNum > 0 ? call.player.data->maxFollowNum
+                                                                               : DEFAULT_FOLLOW_LIMIT;
+    return call.scenario.value("followLimit", own);
+}
+
 bool followListFull(PacketCall& call)
 {
-    return int(call.player.follows.size()) >= call.scenario.value("followLimit", DEFAULT_FOLLOW_LIMIT);
+    return int(call.player.follows.size()) >= followLimit(call);
 }
 
 void addSocialPackets(std::map<int32_t, PacketHandler>& handlers)
 {
     handlers[ServletConstants::PACKET_SUPPORTED_PLAYER_FOLLOW] = followSupporter;
     handlers[ServletConstants::PACKET_PRESENT_SUPPORTED_PLAYER] = greetSupporter;
-    handlers[ServletConstants::PACKET_SEND_MSG] = sendMail;
     handlers[ServletConstants::PACKET_RAIDBATTLE_REQUEST_RESCUE] = requestRescue;
 }
 

@@ -135,8 +135,6 @@ Value buyBattleItem(PacketCall& call)
 
 Value nothing(PacketCall&) { return Value::list({}); }
 
-Value followers(PacketCall&) { return Value::list({Value::number(0)}); }
-
 } // namespace
 
 void addWorldPackets(std::map<int32_t, PacketHandler>& handlers)
@@ -145,7 +143,6 @@ void addWorldPackets(std::map<int32_t, PacketHandler>& handlers)
     handlers[ServletConstants::PACKET_ENTER_ZONE] = enterZone;
     handlers[ServletConstants::PACKET_BUY_BATTLEITEM] = buyBattleItem;
     handlers[ServletConstants::PACKET_ENTER_GARAGE] = nothing;
-    handlers[ServletConstants::PACKET_GET_NUM_FOLLOWERS] = followers;
 }
 
 } // namespace standin

@@ -1,6 +1,8 @@
 // What the program knows of the device it runs on: OS, maker, languages, runtime version.
 #pragma once
 
+#include "platform/app/CanvasSize.h"
+
 #include <string>
 #include <vector>
 
@@ -16,8 +18,8 @@ struct DeviceFacts {
     std::string language = "en";
     // The preferred languages, most preferred first, as language-REGION tags ("en-US").
     std::vector<std::string> languages{"en-US"};
-    int screenResolutionX = 1136;
-    int screenResolutionY = 640;
+    int screenResolutionX = CanvasSize::width;
+    int screenResolutionY = CanvasSize::height;
 
     // Reads the languages from LANGUAGE (a colon list) and LANG, as the C library would, and
     // applies the platform that the config key "platform.emulate" names.

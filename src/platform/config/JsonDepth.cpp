@@ -1,5 +1,7 @@
 #include "platform/config/JsonDepth.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <utility>
 

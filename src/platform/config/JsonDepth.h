@@ -3,7 +3,7 @@
 // deeply enough overflows the stack; texts from outside are measured before they are parsed.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <string>

@@ -2,7 +2,7 @@
 // reports (a code and an optional level text) that the native side sends between frames.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <optional>

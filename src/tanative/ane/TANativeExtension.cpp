@@ -2,6 +2,8 @@
 
 #include "zokr/util/ZoNumber.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tanative {
 
 namespace {

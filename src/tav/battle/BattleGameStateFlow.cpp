@@ -39,6 +39,7 @@
 
 #include "tanative/ane/AttributionTrackingConstants.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/displaylist/DisplayShape.h"
 
@@ -82,7 +83,7 @@ std::shared_ptr<ZoTextLabel> banner(const std::string& text, const plat::GlowFil
 {
     auto label = std::make_shared<ZoTextLabel>(0, 0, 500, "title", 82, plat::BitmapFilter(glow), colour);
     label->setText(text);
-    label->make(1136 + 500 - label->width / 2, BANNER_Y - label->height / 2);
+    label->make(plat::CanvasSize::width + 500 - label->width / 2, BANNER_Y - label->height / 2);
     auto path = std::make_shared<zokr::ZoPath>();
     path->add(568, BANNER_Y, speed);
     label->followPath(path);
@@ -475,7 +476,7 @@ void BattleGameState::showHurryUp()
     CommonUIDesc::playUIVoice("zone.hurryup");
     std::weak_ptr<ZoTextLabel> weak = label;
     // The label arrives at the centre after its flight; the flashes follow its shake.
-    const auto flight = int32_t((1136 + 500 - 568) / 3400.0 * 1000);
+    const auto flight = int32_t((plat::CanvasSize::width + 500 - 568) / 3400.0 * 1000);
     Zo::scheduleCallback(flight, guard([this, weak] {
         if (auto shown = weak.lock(); shown && !shown->disposed)
             shown->affect(ZoModel::AFFECTION_CRASH, 1200);
@@ -492,8 +493,8 @@ void BattleGameState::showHurryUp()
                     if (bgCanvas_ && bgSprite_ && !bgSprite_->disposed) {
                         const double bw = double(bgCanvas_->width());
                         const double bh = double(bgCanvas_->height());
-                        plat::BitmapFilter(plat::GlowFilter{0x990000, 1, 2 * (bh - 640) + 80, 2 * (bw - 1136) + 80, 1.2,
-                                                            1, true, false})
+                        plat::BitmapFilter(plat::GlowFilter{0x990000, 1, 2 * (bh - plat::CanvasSize::height) + 80,
+                                               2 * (bw - plat::CanvasSize::width) + 80, 1.2, 1, true, false})
                             .apply(*bgCanvas_);
                         bgSprite_->overwrite(*bgCanvas_);
                     }

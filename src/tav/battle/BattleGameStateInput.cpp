@@ -28,6 +28,7 @@
 #include "zokr/ZoSprite.h"
 #include "zokr/text/ZoText.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/audio/Sound.h"
 
 #include <algorithm>
@@ -715,12 +716,12 @@ void BattleGameState::showSupporterIncoming()
     SoundEffectDesc::play("supporter");
     const auto plate = supporterIncomingSprite_;
     const double w = plate->width;
-    plate->make(1136, 640 - 230 - plate->height / 2);
+    plate->make(plat::CanvasSize::width, plat::CanvasSize::height - 230 - plate->height / 2);
     plate->setVisible(true);
     if (supporterIncomingMessage_)
         supporterIncomingMessage_->setVisible(true);
     auto path = std::make_shared<zokr::ZoPath>();
-    path->add(1136 - w / 2 - 18, 410, 1600).add(1136 - w / 2, 410, 300);
+    path->add(plat::CanvasSize::width - w / 2 - 18, 410, 1600).add(plat::CanvasSize::width - w / 2, 410, 300);
     plate->followPath(path);
     std::weak_ptr<zokr::ZoSprite> weak = plate;
     std::weak_ptr<zokr::ZoText> message = supporterIncomingMessage_;

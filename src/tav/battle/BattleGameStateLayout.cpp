@@ -34,6 +34,7 @@
 #include "zokr/text/ZoFont.h"
 #include "zokr/text/ZoText.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/displaylist/DisplayContainer.h"
 #include "platform/displaylist/DisplayList.h"
@@ -198,7 +199,7 @@ void BattleGameState::buildFieldHud()
     skillChainSprite_->sortOffset = -1000;
     skillChainSprite_->setVisible(false);
     fixedSortableSpriteGroup->add(skillChainSprite_);
-    cardDrawTimerSprite_->make(1136 - frameW + 18, 640 - 36);
+    cardDrawTimerSprite_->make(plat::CanvasSize::width - frameW + 18, plat::CanvasSize::height - 36);
     cardDrawTimerSprite_->sortOffset = 2000;
     cardDrawTimerSprite_->playAnime("start");
     fixedSortableSpriteGroup->add(cardDrawTimerSprite_);
@@ -212,8 +213,8 @@ void BattleGameState::buildFieldHud()
         cardFrame_->load(*cardFramePicture_);
     LayoutManager::align(*cardFrame_, LayoutManager::RIGHT_BOTTOM);
     add(cardFrame_);
-    cardRestLabel_ = std::make_shared<zokr::ZoText>(1136 - frameW - 7, 640 - frameH + 6, CommonUIDesc::numberFontMiddleZo,
-                                                    "", 60, "center");
+    cardRestLabel_ = std::make_shared<zokr::ZoText>(plat::CanvasSize::width - frameW - 7,
+        plat::CanvasSize::height - frameH + 6, CommonUIDesc::numberFontMiddleZo, "", 60, "center");
     add(cardRestLabel_);
     updateCardRest();
 

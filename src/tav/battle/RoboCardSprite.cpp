@@ -19,6 +19,7 @@
 #include "zokr/render/ZoBlendMode.h"
 #include "zokr/util/ZoNumber.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/BitmapFilter.h"
 
 #include <algorithm>
@@ -86,12 +87,13 @@ int32_t RoboCardSprite::posXUnit()
 
 int32_t RoboCardSprite::posX()
 {
-    return zokr::ZoNumber::toInt32(1136 - double(posXUnit()) * drawCardMax() - LayoutManager::scale(16));
+    return zokr::ZoNumber::toInt32(
+        plat::CanvasSize::width - double(posXUnit()) * drawCardMax() - LayoutManager::scale(16));
 }
 
 int32_t RoboCardSprite::baseY()
 {
-    return zokr::ZoNumber::toInt32(640 - LayoutManager::scale(122));
+    return zokr::ZoNumber::toInt32(plat::CanvasSize::height - LayoutManager::scale(122));
 }
 
 template <class Fn> std::function<void()> RoboCardSprite::later(Fn fn)

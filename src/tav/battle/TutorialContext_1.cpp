@@ -1,5 +1,6 @@
 #include "tav/battle/TutorialContext_1.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/battle/BattleGameManager.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionSprite.h"
@@ -22,8 +23,8 @@ namespace {
 
 using Track = tanative::AttributionTrackingConstants;
 
-constexpr double CANVAS_W = 1136;
-constexpr double CANVAS_H = 640;
+constexpr double CANVAS_W = plat::CanvasSize::width;
+constexpr double CANVAS_H = plat::CanvasSize::height;
 constexpr double BALLOON_MIN_Y = 140;
 
 bool tutorialMode()

@@ -2,6 +2,7 @@
 
 #include "tav/common/ZoUtil.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
 namespace tav {

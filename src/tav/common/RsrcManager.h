@@ -20,7 +20,7 @@
 #include "platform/bitmap/Matrix2D.h"
 #include "platform/process/ProcessReset.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RuleDef.h"
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/garage/StockCardSpriteData.h"
 #include "tav/ui/CommonUIDesc.h"
 
@@ -20,7 +20,7 @@
 
 namespace tav {
 
-namespace gc = garagecanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // or tapped and which marks it carries; the list asks again whenever the owner reports a change.
 #pragma once
 
+#include "platform/app/CanvasSize.h"
 #include "tav/garage/CardListSortContainer.h"
 #include "tav/garage/StockCardSprite.h"
 #include "tav/ui/SwipeableGroup.h"
@@ -20,7 +21,7 @@ class StockCardSpriteData;
 
 class CardListContainer : public SwipeableGroup {
 public:
-    static constexpr int WIDTH = 1136;
+    static constexpr int WIDTH = plat::CanvasSize::width;
     static constexpr int HEIGHT = 266;
     static constexpr int FIRST_X = 20;
     static constexpr int ITEM_Y = 80;

@@ -2,7 +2,7 @@
 
 #include "tav/common/ZoDisplaySprite.h"
 #include "tav/data/RoboDataWrapper.h"
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
@@ -18,7 +18,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace gc = garagecanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include "tav/garage/CardListContainer.h"
 #include "tav/garage/CardListSortContainer.h"
 #include "tav/garage/DeckListContainer.h"
-#include "tav/garage/GarageCanvas.h"
 #include "tav/garage/RoboCountPager.h"
 #include "tav/garage/RoboGradeEvolutionDirect.h"
 #include "tav/garage/RoboPanel.h"
@@ -37,6 +36,7 @@
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/MoneyPanel.h"
 #include "tav/ui/NoticeDialog.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
@@ -55,7 +55,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace gc = garagecanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "tav/data/GameSetting.h"
 #include "tav/data/RoboDataWrapper.h"
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/garage/RoboCombineButton.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/GradeSprite.h"
@@ -17,7 +17,7 @@
 
 namespace tav {
 
-namespace gc = garagecanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "tav/garage/CardListContainer.h"
 #include "tav/garage/CardListSortContainer.h"
 #include "tav/garage/DeckRoboCardSprite.h"
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/garage/RoboCombineInfo.h"
 #include "tav/garage/RoboCombineResultDialog.h"
 #include "tav/garage/RoboCountPager.h"
@@ -49,7 +49,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace gc = garagecanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

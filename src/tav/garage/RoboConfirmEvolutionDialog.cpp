@@ -4,7 +4,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/RoboDataWrapper.h"
 #include "tav/data/compati/RoboDef.h"
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/garage/StockCardSprite.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
@@ -23,7 +23,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace gc = garagecanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

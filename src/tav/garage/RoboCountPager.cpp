@@ -1,7 +1,7 @@
 #include "tav/garage/RoboCountPager.h"
 
 #include "tav/data/UserDataWrapper.h"
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
 
@@ -11,7 +11,7 @@
 
 namespace tav {
 
-namespace gc = garagecanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

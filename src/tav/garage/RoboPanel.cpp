@@ -11,7 +11,7 @@
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/ServletConstants.h"
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/garage/RoboConfirmEvolutionDialog.h"
 #include "tav/garage/RoboSellDialog.h"
 #include "tav/net/HttpConnector.h"
@@ -284,7 +284,7 @@ void RoboPanel::addEvolutionButton()
 
 void RoboPanel::addEvolutionBand()
 {
-    namespace gc = garagecanvas;
+    namespace gc = panelcanvas;
     const std::string text = GameSetting::getUIText("garage.gradeevolution.enable.desc");
     const std::string levelWord = GameSetting::getUIText("garage.robo.label.level");
     struct Piece {

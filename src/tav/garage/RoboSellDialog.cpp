@@ -3,7 +3,7 @@
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/RoboDataWrapper.h"
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/garage/StockCardSprite.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
@@ -19,7 +19,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace gc = garagecanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

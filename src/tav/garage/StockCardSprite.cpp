@@ -3,7 +3,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/RoboDataWrapper.h"
 #include "tav/garage/CardListContainer.h"
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/GradeSprite.h"
@@ -25,7 +25,7 @@
 namespace tav {
 
 using zokr::Zo;
-namespace gc = garagecanvas;
+namespace gc = panelcanvas;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiTextFields.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "tav/data/GameSetting.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
 #include <algorithm>

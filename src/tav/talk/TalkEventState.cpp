@@ -3,6 +3,7 @@
 #include "tav/talk/TalkEventPanel.h"
 
 #include "tav/ui/ButtonBase.h"
+#include "zokr/Zo.h"
 
 namespace tav {
 

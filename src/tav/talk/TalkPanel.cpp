@@ -12,6 +12,7 @@
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/UiTextFields.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
 #include "platform/audio/SoundManager.h"

@@ -12,6 +12,7 @@
 
 #include "zokr/ZoState.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/audio/Sound.h"
 #include "platform/bitmap/Bitmap.h"
 #include "platform/bitmap/ColorMatrixFilter.h"
@@ -51,8 +52,8 @@ public:
     static constexpr double LUMA_G = 0.587;
     static constexpr double LUMA_B = 0.114;
 
-    static constexpr double SCREEN_WIDTH = 1136;
-    static constexpr double SCREEN_HEIGHT = 640;
+    static constexpr double SCREEN_WIDTH = plat::CanvasSize::width;
+    static constexpr double SCREEN_HEIGHT = plat::CanvasSize::height;
     static constexpr uint32_t DARKEN_COLOR = 0xFF888888;
     static constexpr double RISE_SPEED = 520;
     static constexpr double SINK_SPEED = 300;

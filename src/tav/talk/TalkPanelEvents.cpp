@@ -14,6 +14,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/ui/CommonUIDesc.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/camera/ZoCamera.h"
 

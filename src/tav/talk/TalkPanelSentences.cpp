@@ -14,6 +14,7 @@
 #include "tav/ui/SequentialZoText.h"
 #include "tav/ui/SequentialZoWrapText.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/input/ZoInputDevices.h"
 

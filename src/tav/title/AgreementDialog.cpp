@@ -11,6 +11,7 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/WebViewDialog.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
 namespace tav {

@@ -6,6 +6,7 @@
 
 #include "zokr/ZoState.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/Bitmap.h"
 
 #include <array>
@@ -29,8 +30,8 @@ public:
     static constexpr const char* CLASS_NAME = "CrossPromotion";
     static constexpr const char* WORLD_STATE = "WorldGameState";
     static constexpr std::array<const char*, 1> SEATS{WORLD_STATE};
-    static constexpr double BOX_WIDTH = 1136;
-    static constexpr double BOX_HEIGHT = 640;
+    static constexpr double BOX_WIDTH = plat::CanvasSize::width;
+    static constexpr double BOX_HEIGHT = plat::CanvasSize::height;
     static constexpr double PICTURE_LEFT = 35;
     static constexpr uint32_t BACKDROP_COLOR = 0xCC000000;
 
@@ -44,7 +45,7 @@ public:
     void create() override;
     void dispose() override;
 
-    // The picture scaled to touch the 1136 x 640 box on one side.
+    // The picture scaled to touch the canvas-sized box on one side.
     static plat::Bitmap imageSizeCompressor(const plat::Bitmap& picture);
     // The storefront country of a device language.
     static std::string storefrontOf(const std::string& language);

@@ -25,6 +25,7 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/ZoTextLabel.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/util/ZoNumber.h"
 

@@ -1,5 +1,6 @@
 #include "tav/title/FirstRunLook.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/common/RsrcManager.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
@@ -18,8 +19,9 @@ using zokr::Zo;
 FirstRunLook::Window FirstRunLook::window(uint8_t veilAlpha, double width, double height, double lift)
 {
     Window out;
-    out.canvas = plat::Bitmap(int(Zo::width ? Zo::width : 1136), int((Zo::height ? Zo::height : 640) + 2 * VEIL_OVERHANG),
-                              uint32_t(veilAlpha) << 24);
+    out.canvas = plat::Bitmap(int(Zo::width ? Zo::width : unsigned(plat::CanvasSize::width)),
+        int((Zo::height ? Zo::height : unsigned(plat::CanvasSize::height)) + 2 * VEIL_OVERHANG),
+        uint32_t(veilAlpha) << 24);
     out.width = width;
     out.height = height;
     out.x = std::floor((out.canvas.width() - width) / 2);

@@ -34,6 +34,7 @@
 
 #include "platform/app/AppRuntime.h"
 #include "platform/bitmap/FontLibrary.h"
+#include "zokr/Zo.h"
 #include "zokr/ZoLockKey.h"
 #include "zokr/ex/ZoExtendedSprite.h"
 #include "zokr/render/ZoBlendMode.h"

@@ -5,6 +5,7 @@
 
 #include "zokr/ZoState.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/Bitmap.h"
 #include "platform/process/ProcessReset.h"
 
@@ -47,8 +48,8 @@ public:
     static constexpr int INTRO_DELAY_MS = 400;
     static constexpr int LOGO_DELAY_MS = 300;
     static constexpr int GLOW_FADEIN_MS = 900;
-    static constexpr double CANVAS_WIDTH = 1136;
-    static constexpr double CANVAS_HEIGHT = 640;
+    static constexpr double CANVAS_WIDTH = plat::CanvasSize::width;
+    static constexpr double CANVAS_HEIGHT = plat::CanvasSize::height;
     static constexpr double LOGO_X = 12;
     static constexpr double LOGO_Y = -14;
     static constexpr int FONT_WAIT_MS = 400;

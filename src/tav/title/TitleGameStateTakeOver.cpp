@@ -18,6 +18,7 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/MessageDialog.h"
 
+#include "zokr/Zo.h"
 #include "zokr/util/ZoUtf8.h"
 
 #include <cmath>

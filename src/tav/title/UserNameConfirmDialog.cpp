@@ -10,6 +10,7 @@
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiLoads.h"
 
+#include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
 namespace tav {

@@ -1,5 +1,6 @@
 #include "tav/ui/ConsumptionGroup.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiLoads.h"
 
@@ -14,7 +15,7 @@ namespace tav {
 
 namespace {
 
-constexpr double CANVAS_WIDTH = 1136;
+constexpr double CANVAS_WIDTH = plat::CanvasSize::width;
 constexpr double MARGIN = 4;
 constexpr double TICKET_GAP = 14;
 constexpr int MENU_WIDTH = 64;

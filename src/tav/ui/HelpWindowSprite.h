@@ -8,6 +8,7 @@
 
 #include "zokr/ex/ZoExtendedSprite.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/TextField.h"
 
 #include <memory>
@@ -18,8 +19,8 @@ namespace tav {
 
 class HelpWindowSprite : public zokr::ZoExtendedSprite {
 public:
-    static constexpr double CANVAS_WIDTH = 1136;
-    static constexpr double CANVAS_HEIGHT = 640;
+    static constexpr double CANVAS_WIDTH = plat::CanvasSize::width;
+    static constexpr double CANVAS_HEIGHT = plat::CanvasSize::height;
     static constexpr double MIRRORED_BASE_WIDTH = 24;
 
     HelpWindowSprite(double globalX, double globalY, double windowWidth, int time, const std::string& text,

@@ -1,5 +1,6 @@
 #include "tav/ui/LayoutManager.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/ui/ScaledBitmap.h"
 
 #include "zokr/Zo.h"
@@ -94,8 +95,8 @@ zokr::ZoEntity& LayoutManager::iconScale(zokr::ZoEntity& target, double x, doubl
 void LayoutManager::alignmentMovie(ScaledBitmap& target, int anchor, double offsetX, double offsetY, double width,
                                    double height)
 {
-    const double byWidth = 1136 / width;
-    const double byHeight = 640 / height;
+    const double byWidth = plat::CanvasSize::width / width;
+    const double byHeight = plat::CanvasSize::height / height;
     const double s = byWidth >= byHeight ? byWidth : byHeight;
     target.setDisplayScale(s, s);
     align(target, anchor, offsetX, offsetY, zokr::ZoNumber::toUint32(width * s), zokr::ZoNumber::toUint32(height * s));

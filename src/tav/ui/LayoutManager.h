@@ -1,4 +1,4 @@
-// Places an object at one of nine anchors of a box (a canvas, a panel, the whole 1136 x 640
+// Places an object at one of nine anchors of a box (a canvas, a panel, the whole
 // canvas) with offsets in canvas pixels. Fractions are kept; sizes are cut to whole pixels.
 #pragma once
 

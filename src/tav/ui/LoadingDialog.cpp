@@ -1,5 +1,6 @@
 #include "tav/ui/LoadingDialog.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/LoadingIcon.h"
 #include "tav/ui/MessageDialog.h"
@@ -35,7 +36,8 @@ LoadingDialog::LoadingDialog(uint32_t color)
         curtain_ = std::make_shared<zokr::ZoExtendedSprite>();
         curtain_->load(plat::Bitmap(1, 1, color));
         curtain_->origin = {0, 0};
-        curtain_->scale = {double(Zo::width ? Zo::width : 1136), double(Zo::height ? Zo::height : 640)};
+        curtain_->scale = {double(Zo::width ? Zo::width : unsigned(plat::CanvasSize::width)),
+            double(Zo::height ? Zo::height : unsigned(plat::CanvasSize::height))};
         curtain_->drawingLayer = Zo::DRAWINGLAYER_FORE;
     }
     // The state stays at the origin, so the curtain needs no parent link (none can be made before

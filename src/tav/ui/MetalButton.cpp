@@ -1,5 +1,6 @@
 #include "tav/ui/MetalButton.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
@@ -8,7 +9,7 @@ namespace tav {
 
 namespace {
 
-constexpr double CANVAS_WIDTH = 1136;
+constexpr double CANVAS_WIDTH = plat::CanvasSize::width;
 constexpr const char* PICTURE = "btn_jem";
 
 } // namespace

@@ -17,7 +17,7 @@ public:
     static constexpr int WIDTH = 125;
     static constexpr int HEIGHT = 69;
 
-    // At x = 1136 - 125 - offset, y 4.
+    // At x = canvas width - 125 - offset, y 4.
     explicit MetalButton(double offset = 0);
 
     // Redraws with the amount, with thousands commas.

@@ -1,5 +1,6 @@
 #include "tav/ui/MoneyPanel.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiPorts.h"
 
@@ -10,7 +11,7 @@ namespace tav {
 
 namespace {
 
-constexpr double CANVAS_WIDTH = 1136;
+constexpr double CANVAS_WIDTH = plat::CanvasSize::width;
 
 struct TypeRow {
     double width;

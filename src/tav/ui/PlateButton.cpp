@@ -22,6 +22,20 @@ std::shared_ptr<PictureButton> PlateButton::make(const std::shared_ptr<const pla
                                            plate(plateName));
 }
 
+std::shared_ptr<PictureButton> PlateButton::makeClose(int width, int height)
+{
+    const auto cross = CommonUIDesc::builtIn("ico_close");
+    plat::Bitmap face = ScaledBitmap::createScale9GridBitmapData(ORANGE, 15, 15, 2, 2, width, height);
+    if (face.empty())
+        face = plat::Bitmap(width, height, 0xFFE07020);
+    if (cross && !cross->bitmap.empty())
+        face.copyPixels(cross->bitmap, cross->bitmap.rect(), (width - cross->bitmap.width()) / 2,
+                        (height - cross->bitmap.height()) / 2, true);
+    auto button = std::make_shared<PictureButton>(ButtonPicture(face), width, height);
+    button->setType(ButtonBase::TYPE_CANCEL);
+    return button;
+}
+
 void PlateButton::placeConfirmation(PictureButton& run, PictureButton& cancel, double left, double right, double y)
 {
     const bool android = zokr::Zo::isAndroidPlatform();

@@ -21,6 +21,8 @@ public:
     // Without a caption the plate alone.
     static std::shared_ptr<PictureButton> make(const std::shared_ptr<const plat::Bitmap>& caption, int width,
                                                int height, const char* plateName = ORANGE);
+    // The close button of a panel or shop: the close icon on the orange plate, with the cancel sound.
+    static std::shared_ptr<PictureButton> makeClose(int width = 71, int height = 73);
     // A confirmation's two buttons on one line: the confirming one at the left on Android and at
     // the right on every other platform, the cancel on the other side.
     static void placeConfirmation(PictureButton& run, PictureButton& cancel, double left, double right, double y);

@@ -1,5 +1,6 @@
 #include "tav/ui/StaminaPanel.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiTextFields.h"
 
@@ -11,7 +12,7 @@ namespace tav {
 
 namespace {
 
-constexpr double CANVAS_WIDTH = 1136;
+constexpr double CANVAS_WIDTH = plat::CanvasSize::width;
 constexpr double VALUE_RIGHT = 74;
 constexpr double VALUE_WIDTH = 60;
 constexpr double MAX_RIGHT = 111;

@@ -1,5 +1,6 @@
 #include "tav/ui/SwipeableGroup.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/ui/CommonUIDesc.h"
 
 #include "zokr/Zo.h"
@@ -18,8 +19,8 @@ using zokr::ZoNumber;
 
 namespace {
 
-constexpr int CANVAS_WIDTH = 1136;
-constexpr int CANVAS_HEIGHT = 640;
+constexpr int CANVAS_WIDTH = plat::CanvasSize::width;
+constexpr int CANVAS_HEIGHT = plat::CanvasSize::height;
 
 } // namespace
 

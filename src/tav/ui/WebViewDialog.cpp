@@ -13,6 +13,7 @@
 #include "zokr/ZoSprite.h"
 #include "zokr/util/ZoNumber.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/store/PackagedFiles.h"
 #include "platform/store/SafePath.h"
 #include "platform/web/Web.h"
@@ -27,7 +28,7 @@ using zokr::Zo;
 namespace {
 
 constexpr const char* ANDROID_ASSETS = "file:///android_asset/";
-constexpr double PAGE_WIDTH = 1136;
+constexpr double PAGE_WIDTH = plat::CanvasSize::width;
 constexpr double TEXT_INSET = 20;
 constexpr double TEXT_SIZE = 22;
 constexpr double CLOSE_RIGHT = 29;
@@ -79,7 +80,7 @@ WebViewDialog::WebViewDialog(const std::string& url, Callback callback)
     viewport.x = Zo::offsetX;
     viewport.y = zokr::ZoNumber::toInt32(Zo::offsetY + BAR_HEIGHT * zoom);
     viewport.width = zokr::ZoNumber::toInt32(PAGE_WIDTH * zoom);
-    viewport.height = zokr::ZoNumber::toInt32((640 - BAR_HEIGHT) * zoom);
+    viewport.height = zokr::ZoNumber::toInt32((plat::CanvasSize::height - BAR_HEIGHT) * zoom);
     webView_->attach(viewport);
     loadURL(url);
 }
@@ -216,7 +217,7 @@ void WebViewDialog::create()
         CommonUIDesc::init();
 
     page_ = std::make_shared<zokr::ZoSprite>(0, BAR_HEIGHT);
-    page_->load(plat::Bitmap(int(PAGE_WIDTH), 640 - BAR_HEIGHT, PAGE_COLOR));
+    page_->load(plat::Bitmap(int(PAGE_WIDTH), plat::CanvasSize::height - BAR_HEIGHT, PAGE_COLOR));
     add(page_);
     text_ = std::make_shared<ZoTextLabel>(TEXT_INSET, BAR_HEIGHT + TEXT_INSET, uint32_t(PAGE_WIDTH - 2 * TEXT_INSET),
                                           CommonUIDesc::gothicFontName, TEXT_SIZE, std::nullopt, PAGE_TEXT_COLOR,

@@ -2,7 +2,7 @@
 
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
-#include "tav/world/NoticeBadge.h"
+#include "tav/ui/NoticeBadge.h"
 
 namespace tav {
 

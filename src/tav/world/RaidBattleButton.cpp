@@ -5,7 +5,7 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
-#include "tav/world/NoticeBadge.h"
+#include "tav/ui/NoticeBadge.h"
 
 namespace tav {
 

@@ -1,5 +1,6 @@
 #include "tav/world/StartZoneDialog.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/common/CountryDesc.h"
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/common/ZoUtil.h"
@@ -49,7 +50,7 @@ namespace {
 
 constexpr int PANEL_WIDTH = 620;
 constexpr int PANEL_HEIGHT = 422;
-constexpr double PANEL_X = (1136 - PANEL_WIDTH) / 2.0;
+constexpr double PANEL_X = (plat::CanvasSize::width - PANEL_WIDTH) / 2.0;
 constexpr double PANEL_Y = 100;
 constexpr int BOOST_WIDTH = 398;
 constexpr int BOOST_HEIGHT = 122;

@@ -27,7 +27,7 @@
 #include "tav/world/ArrivalChain.h"
 #include "tav/world/ChallengeCubeButton.h"
 #include "tav/world/ExtraDescSprite.h"
-#include "tav/world/NoticeBadge.h"
+#include "tav/ui/NoticeBadge.h"
 #include "tav/world/PlanetListGroup.h"
 #include "tav/world/RaidBattleButton.h"
 #include "tav/world/ZoneSprite.h"

@@ -1,5 +1,6 @@
 #include "zokr/text/ZoFont.h"
 
+#include "zokr/Zo.h"
 #include "zokr/render/ZoCache.h"
 
 namespace zokr {

@@ -3,7 +3,7 @@
 // font (most of the game's for exactly the characters of one text) or read from a picture strip.
 #pragma once
 
-#include "zokr/Zo.h"
+#include "zokr/ZoLostContextHandler.h"
 #include "zokr/ZoPoint.h"
 #include "zokr/render/ZoEmbeddedImage.h"
 #include "zokr/render/ZoTexture.h"

@@ -1,5 +1,6 @@
 #include "zokr/text/ZoTextModel.h"
 
+#include "zokr/Zo.h"
 #include "zokr/render/ZoBatch.h"
 #include "zokr/render/ZoBlendMode.h"
 #include "zokr/render/ZoShaderSources.h"

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/OffscreenGpu.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST(GlesContext, ClearsToAColourAndReadsBackExactBytes)
 
 TEST(GlesContext, BackBufferFollowsTheZoomedCanvas)
 {
-    plat::GpuContext& gpu = offscreenGpu(int(1136 * 0.75), int(640 * 0.75));
+    plat::GpuContext& gpu = offscreenGpu(int(plat::CanvasSize::width * 0.75), int(plat::CanvasSize::height * 0.75));
     EXPECT_EQ(gpu.backBufferWidth(), 852);
     EXPECT_EQ(gpu.backBufferHeight(), 480);
     gpu.clear(0, 0, 1, 1);

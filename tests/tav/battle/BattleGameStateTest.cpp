@@ -22,6 +22,7 @@
 #include "zokr/ZoSprite.h"
 #include "zokr/text/ZoText.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/displaylist/ColorMatrix.h"
 
 #include <gtest/gtest.h>
@@ -176,18 +177,18 @@ TEST(BattleGameState, TheHudStandsWhereTheLayoutPutsItInItsDrawingOrder)
     const Place places[] = {
         {"pause button", screen->pauseButton().get(), 8, 8},
         {"fast-forward button", screen->fastForwardButton().get(), 80, 8},
-        {"wave label", screen->waveLabel().get(), (1136 - 240) / 2.0 - 274, 14},
-        {"clock minutes", screen->clockLabels()[0].get(), (1136 - 50) / 2.0 - 50, 80},
-        {"clock seconds", screen->clockLabels()[1].get(), (1136 - 50) / 2.0 - 50 + 42, 80},
-        {"clock hundredths", screen->clockLabels()[2].get(), (1136 - 50) / 2.0 - 50 + 90, 80},
-        {"missile", items[0].get(), (1136 - itemW) / 2 - 110, 4},
-        {"time stop", items[1].get(), (1136 - itemW) / 2 - 22, 4},
-        {"replace", items[2].get(), (1136 - itemW) / 2 + 66, 4},
-        {"missile counter", counters[0].get(), (1136 - itemW) / 2 - 110 + itemW - 74, 4 + itemH - 24 + 4},
-        {"treasure box", screen->treasureBox().get(), 1136 - 74 - 6, 10},
-        {"card frame", screen->cardFrame().get(), 1136 - 572, 640 - 132},
-        {"cards-left label", screen->cardRestLabel().get(), 1136 - 572 - 7, 640 - 132 + 6},
-        {"energy panel", screen->energyPanel().get(), 1136 - 240 - 4, 640 - 28 - 148},
+        {"wave label", screen->waveLabel().get(), (plat::CanvasSize::width - 240) / 2.0 - 274, 14},
+        {"clock minutes", screen->clockLabels()[0].get(), (plat::CanvasSize::width - 50) / 2.0 - 50, 80},
+        {"clock seconds", screen->clockLabels()[1].get(), (plat::CanvasSize::width - 50) / 2.0 - 50 + 42, 80},
+        {"clock hundredths", screen->clockLabels()[2].get(), (plat::CanvasSize::width - 50) / 2.0 - 50 + 90, 80},
+        {"missile", items[0].get(), (plat::CanvasSize::width - itemW) / 2 - 110, 4},
+        {"time stop", items[1].get(), (plat::CanvasSize::width - itemW) / 2 - 22, 4},
+        {"replace", items[2].get(), (plat::CanvasSize::width - itemW) / 2 + 66, 4},
+        {"missile counter", counters[0].get(), (plat::CanvasSize::width - itemW) / 2 - 110 + itemW - 74, 4 + itemH - 24 + 4},
+        {"treasure box", screen->treasureBox().get(), plat::CanvasSize::width - 74 - 6, 10},
+        {"card frame", screen->cardFrame().get(), plat::CanvasSize::width - 572, plat::CanvasSize::height - 132},
+        {"cards-left label", screen->cardRestLabel().get(), plat::CanvasSize::width - 572 - 7, plat::CanvasSize::height - 132 + 6},
+        {"energy panel", screen->energyPanel().get(), plat::CanvasSize::width - 240 - 4, plat::CanvasSize::height - 28 - 148},
         {"status panel", screen->roboStatusPanel().get(), 0, 640 - 4 - 196},
         {"skill-chain counter", screen->skillChainSprite().get(), 770, 42},
         {"background", screen->bgSprite().get(), 0, 0},

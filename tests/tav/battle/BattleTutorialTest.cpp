@@ -13,6 +13,7 @@
 #include "zokr/Zo.h"
 
 #include "platform/app/AppEvent.h"
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/TextField.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST(BattleTutorial, ANewPlayerIsLedThroughTwoPlacementsAndASkillByBalloonsAndLo
     // Step 1: pick a card.
     EXPECT_EQ(lesson.script->getStep(), 1);
     EXPECT_TRUE(Lesson::says(lesson.top(), "tutorial.battle.selectbotcard"));
-    EXPECT_EQ(lesson.top().x, 1136 - 580);
+    EXPECT_EQ(lesson.top().x, plat::CanvasSize::width - 580);
     EXPECT_EQ(lesson.top().y, 640 - 130);
     EXPECT_FALSE(lesson.sub().visible);
 
@@ -119,7 +120,7 @@ TEST(BattleTutorial, ANewPlayerIsLedThroughTwoPlacementsAndASkillByBalloonsAndLo
     EXPECT_EQ(lesson.script->getStep(), 2);
     EXPECT_TRUE(Lesson::says(lesson.sub(), "tutorial.battle.enemyhere"));
     EXPECT_TRUE(Lesson::says(lesson.top(), "tutorial.battle.selectbox"));
-    EXPECT_EQ(lesson.top().x, 1136 / 2 + 162);
+    EXPECT_EQ(lesson.top().x, plat::CanvasSize::width / 2 + 162);
 
     // Step 3: a tapped cell asks for a second tap and shows the attack rates.
     SectionSprite& first = lesson.cell(1);

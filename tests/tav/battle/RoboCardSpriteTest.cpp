@@ -1,6 +1,7 @@
 // A hand card of the sample game's robos: its cost under combines, the cost limit and the leader's
 // and supporter's rates, the colour the cost is drawn in, the combine check, and the timelines of
 // its slides, drop and burn.
+#include "platform/app/CanvasSize.h"
 #include "support/BattleScreenRig.h"
 
 #include "tav/battle/RoboCardSprite.h"
@@ -328,6 +329,6 @@ TEST(RoboCardSprite, TheHandLayoutOfFiveCards)
 {
     CardTable table;
     EXPECT_EQ(RoboCardSprite::posXUnit(), 108);
-    EXPECT_EQ(RoboCardSprite::posX(), 1136 - 108 * 5 - 16);
+    EXPECT_EQ(RoboCardSprite::posX(), plat::CanvasSize::width - 108 * 5 - 16);
     EXPECT_EQ(RoboCardSprite::baseY(), 640 - 122);
 }

@@ -1,6 +1,7 @@
 // The first battle's lesson as a new player meets it, hook by hook in the order the battle screen
 // calls them: the prompts and their balloons, the way back to the first prompt, the cards blocked
 // after the first placement, the skill lesson, and the immortality and gauge rules around it.
+#include "platform/app/CanvasSize.h"
 #include "support/BattleFieldRig.h"
 #include "support/BattleScreenRig.h"
 #include "support/UiRig.h"
@@ -66,7 +67,7 @@ TEST(TutorialContext, TheFirstPlacementIsTaughtCardCellConfirmWithAWayBack)
     lesson.ui.runFor(40);
     EXPECT_EQ(lesson.script->getStep(), 1);
     EXPECT_TRUE(lesson.says(lesson.top(), "tutorial.battle.selectbotcard"));
-    EXPECT_EQ(lesson.top().x, 1136 - 580);
+    EXPECT_EQ(lesson.top().x, plat::CanvasSize::width - 580);
     EXPECT_EQ(lesson.top().y, 640 - 130);
 
     // A card: the hint points at the enemies, then the instruction asks for a cell.

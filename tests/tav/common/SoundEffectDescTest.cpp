@@ -1,5 +1,6 @@
 #include "tav/common/SoundEffectDesc.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/audio/null/NullAudio.h"
@@ -105,7 +106,7 @@ TEST_F(SoundEffectDescTest, UnknownNamesShareOneSilentHandleThatNeverSounds)
         SoundEffectDesc::play(name);
     }
     silent->play(true);
-    silent->setPosition(10, 10, [] { return plat::Sound::Point{}; }, 1136);
+    silent->setPosition(10, 10, [] { return plat::Sound::Point{}; }, plat::CanvasSize::width);
     silent->pause();
     silent->destroy();
     EXPECT_EQ(SoundEffectDesc::createSound("missing"), silent);

@@ -1,6 +1,7 @@
 #include "tav/common/ZoDisplaySprite.h"
 #include "tav/common/ZoDisplaySpriteGroup.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/displaylist/DisplayList.h"
 #include "platform/displaylist/DisplayQuad.h"
 #include "support/ZoClickRig.h"
@@ -26,7 +27,7 @@ struct ZoDisplaySpriteTest : ::testing::Test {
     {
         plat::DisplayList::resetForTests();
         rig.start(state);
-        plat::DisplayList::start(rig.gpu, 1136, 640);
+        plat::DisplayList::start(rig.gpu, plat::CanvasSize::width, plat::CanvasSize::height);
     }
     ~ZoDisplaySpriteTest() override { plat::DisplayList::resetForTests(); }
 

@@ -1,6 +1,7 @@
 #include "tav/common/ZoDisplaySprite.h"
 #include "tav/common/ZoUtil.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/displaylist/DisplayList.h"
 #include "platform/displaylist/DisplayQuad.h"
 #include "support/ZoRig.h"
@@ -111,7 +112,7 @@ struct ZoUtilSceneTest : ::testing::Test {
     {
         plat::DisplayList::resetForTests();
         rig.start(state);
-        plat::DisplayList::start(rig.gpu, 1136, 640);
+        plat::DisplayList::start(rig.gpu, plat::CanvasSize::width, plat::CanvasSize::height);
     }
     ~ZoUtilSceneTest() override { plat::DisplayList::resetForTests(); }
 

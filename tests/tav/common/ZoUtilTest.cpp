@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "tav/common/BlankSwitchState.h"
 #include "tav/common/RsrcManager.h"
 #include "tav/common/ZoUtil.h"
@@ -289,7 +290,7 @@ TEST_F(ZoUtilTest, PoppingFadesRunsTheCallbackAt400AndPopsAt500)
 TEST_F(ZoUtilTest, TheBlankStepShowsTheOldScreenWithoutAFadeThenFadesIntoTheNext)
 {
     auto next = screen("next", false);
-    plat::Bitmap still(1136, 640, 0xFF336699);
+    plat::Bitmap still(plat::CanvasSize::width, plat::CanvasSize::height, 0xFF336699);
     ZoUtil::switchStatePathBlank(next, still);
     double darkest = 0;
     std::shared_ptr<BlankSwitchState> blank;
@@ -304,7 +305,7 @@ TEST_F(ZoUtilTest, TheBlankStepShowsTheOldScreenWithoutAFadeThenFadesIntoTheNext
     auto picture = std::dynamic_pointer_cast<zokr::ZoSprite>(blank->members()[0]);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->drawingLayer, Zo::DRAWINGLAYER_FORE);
-    EXPECT_DOUBLE_EQ(picture->width, 1136);
+    EXPECT_DOUBLE_EQ(picture->width, plat::CanvasSize::width);
     EXPECT_FALSE(blank->holdsScreenshot());
 
     next->loaded = true;

@@ -1,6 +1,7 @@
 // The garage against the stand-in, reached from the world map as a returning player reaches it:
 // a card dragged into an empty slot, a deck robo dragged out, a tab for another deck, a sale from
 // the robo detail screen, and the deck set sent once on leaving.
+#include "platform/app/CanvasSize.h"
 #include "support/WorldRig.h"
 #include "support/GoldenFrame.h"
 #include "support/OffscreenFrames.h"
@@ -96,7 +97,7 @@ struct Garage {
             }
         rig.packagedArmature(tav::DeckRoboSprite::LEVELUP_EFFECT);
         for (int32_t planet : {1, 2, 3})
-            rig.packagedPicture("rsrc/field/bg" + std::to_string(tav::GarageBaseState::fieldOf(planet)) + ".png", 1136, 640,
+            rig.packagedPicture("rsrc/field/bg" + std::to_string(tav::GarageBaseState::fieldOf(planet)) + ".png", plat::CanvasSize::width, plat::CanvasSize::height,
                                 0xFF305070);
         tav::GarageRegistry::registerStates();
         auto world = rig.showWorld();

@@ -1,5 +1,6 @@
 // The battle's intro demo: its timeline in each mode, the stage label, which robos stand on each
 // side, the skip during the clash, and the raid panel's HP bar and little-more label.
+#include "platform/app/CanvasSize.h"
 #include "support/TalkRig.h"
 
 #include "tav/talk/IntroPanel.h"
@@ -165,7 +166,7 @@ TEST(IntroPanel, TheDemoCallsBackWhenTheBattleMayBeginInEachMode)
             EXPECT_EQ(panel->getFightLogo()->y, -panel->getFightLogo()->height) << c.name;
             intro.runTo(2540);
             EXPECT_GT(panel->getFightLogo()->y, -panel->getFightLogo()->height) << c.name;
-            EXPECT_NEAR(panel->roboSprite(Slot::Right)->x, 1136 - 400, 1) << c.name << ": the robos stand after the clash";
+            EXPECT_NEAR(panel->roboSprite(Slot::Right)->x, plat::CanvasSize::width - 400, 1) << c.name << ": the robos stand after the clash";
         }
         ASSERT_TRUE(rig.frameUntil([&] { return intro.started; }, 6000)) << c.name;
         EXPECT_NEAR(intro.startedAt, c.startMs, 40) << c.name;
@@ -230,7 +231,7 @@ TEST(IntroPanel, TheOpponentAndThePlayerSideFollowTheModeTheTalkAndTheCampaign)
         EXPECT_EQ(c.panel->rightRoboId(), c.right) << c.name;
         ASSERT_TRUE(rig.frameUntil([&] { return c.panel->isLoaded(); })) << c.name;
         EXPECT_EQ(c.panel->roboDef(Slot::Left)->id, c.left) << c.name;
-        EXPECT_EQ(c.panel->roboSprite(Slot::Right)->x, 1136) << c.name;
+        EXPECT_EQ(c.panel->roboSprite(Slot::Right)->x, plat::CanvasSize::width) << c.name;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "zokr/ZoSprite.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/audio/SoundManager.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST(OutroPanel, TheShuttersCloseTheSpeakersEnterAndTheTalkBeginsAt1300)
     EXPECT_NEAR(outro.panel->demoShutterBottom()->y, 436, 1);
     outro.runTo(1290);
     EXPECT_EQ(outro.firstSentenceAt, -1);
-    EXPECT_NEAR(outro.panel->roboSprite(Slot::Right)->x, 1136 - 400, 1);
+    EXPECT_NEAR(outro.panel->roboSprite(Slot::Right)->x, plat::CanvasSize::width - 400, 1);
     EXPECT_NEAR(outro.panel->roboSprite(Slot::Left)->x, -TalkRig::CUTIN_WIDTH + 400, 1);
     outro.runTo(1400);
     EXPECT_NEAR(outro.firstSentenceAt, 1300, 20);
@@ -101,7 +102,7 @@ TEST(OutroPanel, TheShuttersCloseTheSpeakersEnterAndTheTalkBeginsAt1300)
     ASSERT_TRUE(rig.frameUntil([&] { return finished; }, 1000));
     EXPECT_NEAR(double(Zo::now - from), 500, 20);
     // The exits take no account of the cut-in offsets.
-    EXPECT_NEAR(outro.panel->roboSprite(Slot::Right)->x, 1136, 1);
+    EXPECT_NEAR(outro.panel->roboSprite(Slot::Right)->x, plat::CanvasSize::width, 1);
     EXPECT_NEAR(outro.panel->roboSprite(Slot::Left)->x, -TalkRig::CUTIN_WIDTH, 1);
 }
 

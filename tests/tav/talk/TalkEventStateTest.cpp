@@ -11,6 +11,7 @@
 #include "zokr/ZoSprite.h"
 
 #include "platform/app/AppEvent.h"
+#include "platform/app/CanvasSize.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST(TalkEventState, TheLeftSpeakerWaitsMirroredInItsOpponentColoursTheRightInIt
     EXPECT_LT(left.scale.x, 0);
     EXPECT_GT(right.scale.x, 0);
     EXPECT_EQ(left.x, -TalkRig::CUTIN_WIDTH);
-    EXPECT_EQ(right.x, 1136);
+    EXPECT_EQ(right.x, plat::CanvasSize::width);
     // A robo without its own tint gets the channel swap: red is drawn blue.
     const auto entry = tav::RsrcManager::getInstance().entryOf("rsrc/robo/cutin210.png");
     ASSERT_TRUE(entry && entry->variant(0));

@@ -10,6 +10,7 @@
 #include "zokr/ZoSprite.h"
 #include "zokr/camera/ZoCamera.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/audio/SoundManager.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int32_t TALK = 3;
 constexpr double W = TalkRig::CUTIN_WIDTH;
-constexpr double STANDING_RIGHT = 1136 - 400;
+constexpr double STANDING_RIGHT = plat::CanvasSize::width - 400;
 constexpr double STANDING_LEFT = -W + 400;
 // Arrivals are seen in the frame after they happen, each leg up to a frame late.
 constexpr double SLACK_MS = 50;
@@ -72,7 +73,7 @@ TalkSentenceDef line(int32_t speaker, int32_t event, int32_t param = 0, const st
 void putAtWaiting(TalkDef&, Scene* scene)
 {
     if (scene)
-        scene->roboSprite(Slot::Right)->x = 1136;
+        scene->roboSprite(Slot::Right)->x = plat::CanvasSize::width;
 }
 
 // Runs one event of the line and answers when it completed, in game ms after it began.
@@ -127,7 +128,7 @@ TEST(TalkEvents, EachEventCompletesInItsTimeAndLeavesItsState)
              ASSERT_TRUE(s.getCenterImageSprite());
              EXPECT_TRUE(s.getCenterImageSprite()->visible);
              EXPECT_NEAR(s.getCenterImageSprite()->y, 180, 1);
-             EXPECT_EQ(s.getCenterImageSprite()->x, (1136 - 200) / 2);
+             EXPECT_EQ(s.getCenterImageSprite()->x, (plat::CanvasSize::width - 200) / 2);
          }},
         {"4 centre out", line(0, TalkDef::EVENT_CENTER_OUTGOING), (180 + 150) / 3500.0 * 1000,
          [](TalkRig&, Scene& s) { EXPECT_FALSE(s.getCenterImageSprite()->visible); },
@@ -320,7 +321,7 @@ TEST(TalkEvents, TheWholeScenesOfSpeakerZeroMoveOnlyTheSlotsThatHaveARobo)
     scene->build();
     scene->add(scene->roboSprite(Slot::SubRight));
     scene->add(scene->roboSprite(Slot::SubLeft));
-    scene->roboSprite(Slot::Right)->x = 1136;
+    scene->roboSprite(Slot::Right)->x = plat::CanvasSize::width;
     scene->roboSprite(Slot::Left)->x = -W;
     const double subLeftX = scene->roboSprite(Slot::SubLeft)->x;
     ASSERT_TRUE(runEvent(rig, *scene, line(3, TalkDef::EVENT_NEXT_APPEAR_OFFSET, 30)));

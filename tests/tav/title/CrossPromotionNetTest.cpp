@@ -10,6 +10,7 @@
 #include "tav/title/TitleGameState.h"
 #include "tav/ui/PictureButton.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/PngCodec.h"
 #include "zokr/ZoHooks.h"
 #include "zokr/ex/ZoExtendedSprite.h"
@@ -54,7 +55,7 @@ TEST(CrossPromotionNet, PicturesScaleToTouchTheBoxOnOneSide)
     struct Case {
         int width, height, toWidth, toHeight;
     };
-    for (const Case& c : {Case{2272, 640, 1136, 320}, Case{500, 1000, 320, 640}, Case{568, 320, 1136, 640}, Case{1136, 639, 1136, 639}}) {
+    for (const Case& c : {Case{2272, 640, plat::CanvasSize::width, 320}, Case{500, 1000, 320, 640}, Case{568, 320, plat::CanvasSize::width, plat::CanvasSize::height}, Case{plat::CanvasSize::width, 639, plat::CanvasSize::width, 639}}) {
         const plat::Bitmap scaled = CrossPromotion::imageSizeCompressor(plat::Bitmap(c.width, c.height, 0xFFFFFFFF));
         EXPECT_EQ(scaled.width(), c.toWidth) << c.width << "x" << c.height;
         EXPECT_EQ(scaled.height(), c.toHeight) << c.width << "x" << c.height;

@@ -19,6 +19,7 @@
 #include "tav/ui/PictureButton.h"
 
 #include "platform/app/AppEvent.h"
+#include "platform/app/CanvasSize.h"
 #include "zokr/ex/ZoExtendedSprite.h"
 #include "zokr/text/ZoText.h"
 #include "zokr/util/ZoMath.h"
@@ -157,23 +158,23 @@ TEST(TitleScreenE2E, TheEventDocumentPicksTheBackgroundTheEffectAndWhetherPictur
         bool pictures;
     };
     const Case cases[] = {
-        {"no document", nullptr, 1136, {}, true},
-        {"not an object", json::array({1, 2}), 1136, {}, true},
+        {"no document", nullptr, plat::CanvasSize::width, {}, true},
+        {"not an object", json::array({1, 2}), plat::CanvasSize::width, {}, true},
         {"event picture", {{"image", {{"images", {"ev_wide"}}}}}, 1500, {}, true},
-        {"exactly 100 px is the dummy", {{"image", {{"images", {"ev_100"}}}}}, 1136, {}, true},
+        {"exactly 100 px is the dummy", {{"image", {{"images", {"ev_100"}}}}}, plat::CanvasSize::width, {}, true},
         {"101 px is used", {{"image", {{"images", {"ev_101"}}}}}, 101, {}, true},
-        {"a picture that fails to load", {{"image", {{"images", {"ev_missing"}}}}}, 1136, {}, true},
+        {"a picture that fails to load", {{"image", {{"images", {"ev_missing"}}}}}, plat::CanvasSize::width, {}, true},
         {"effect of index 0", {{"image", {{"images", {"ev_wide"}}}}, {"effect", {"fx_a", "fx_b"}}}, 1500, {"rsrc/ui/fx_a.png"}, true},
-        {"effect without picture", {{"effect", {"fx_a"}}}, 1136, {"rsrc/ui/fx_a.png"}, true},
-        {"pictures left out", {{"disablechara", true}}, 1136, {}, false},
+        {"effect without picture", {{"effect", {"fx_a"}}}, plat::CanvasSize::width, {"rsrc/ui/fx_a.png"}, true},
+        {"pictures left out", {{"disablechara", true}}, plat::CanvasSize::width, {}, false},
     };
     for (const Case& c : cases) {
         TitleRig rig;
-        rig.pictureSizes = {{"titleback", {1136, 640}}, {"ev_wide", {1500, 640}}, {"ev_100", {100, 640}}, {"ev_101", {101, 640}}};
+        rig.pictureSizes = {{"titleback", {plat::CanvasSize::width, plat::CanvasSize::height}}, {"ev_wide", {1500, 640}}, {"ev_100", {100, 640}}, {"ev_101", {101, 640}}};
         rig.document = c.document;
         auto title = rig.showTitle();
         EXPECT_EQ(title->background()->width, c.backgroundWidth) << c.name;
-        EXPECT_EQ(title->background()->x, (1136 - c.backgroundWidth) / 2.0) << c.name;
+        EXPECT_EQ(title->background()->x, (plat::CanvasSize::width - c.backgroundWidth) / 2.0) << c.name;
         EXPECT_EQ(rig.effectPaths(), c.effects) << c.name;
         EXPECT_EQ(bool(title->effect()), !c.effects.empty()) << c.name;
         if (title->effect()) {
@@ -198,7 +199,7 @@ TEST(TitleScreenE2E, TheEventDocumentComesFromTheServerOnEveryVisitNeverFromTheP
         const std::string path = locale == "ja" ? "rsrc/json/eventTitleImage.json" : "rsrc/json_en/eventTitleImage.json";
         const std::string packaged = R"({"disablechara": true})";
         rig.packaged(path, {packaged.begin(), packaged.end()});
-        rig.pictureSizes = {{"titleback", {1136, 640}}, {"ev_spring", {1400, 640}}};
+        rig.pictureSizes = {{"titleback", {plat::CanvasSize::width, plat::CanvasSize::height}}, {"ev_spring", {1400, 640}}};
         rig.document = {{"image", {{"images", {"ev_spring"}}}}};
         auto title = rig.showTitle();
         EXPECT_EQ(title->background()->width, 1400) << locale;
@@ -207,7 +208,7 @@ TEST(TitleScreenE2E, TheEventDocumentComesFromTheServerOnEveryVisitNeverFromTheP
         // The next visit asks again; a document the server no longer has is no document.
         rig.document = nullptr;
         auto next = rig.showTitle();
-        EXPECT_EQ(next->background()->width, 1136) << locale;
+        EXPECT_EQ(next->background()->width, plat::CanvasSize::width) << locale;
         EXPECT_FALSE(next->isSkipChara()) << locale;
         EXPECT_EQ(rig.staticRequests(path).size(), 2u) << locale;
     }
@@ -283,12 +284,12 @@ TEST(TitleScreenE2E, TheButtonsFollowThePlatformTheRulesAndTheEdition)
         EXPECT_EQ(shown(title->googleGameServiceButton()), c.gameService) << c.name;
         // Placed before the rise-in animation ends: compare once it has.
         rig.runFor(400);
-        EXPECT_EQ(title->startButton()->x, (1136 - 344) / 2.0) << c.name;
+        EXPECT_EQ(title->startButton()->x, (plat::CanvasSize::width - 344) / 2.0) << c.name;
         EXPECT_EQ(title->startButton()->y, 640 - 92 - c.buttonsUp) << c.name;
-        EXPECT_EQ(title->takeOverButton()->x, 1136 - 264 - 24) << c.name;
+        EXPECT_EQ(title->takeOverButton()->x, plat::CanvasSize::width - 264 - 24) << c.name;
         EXPECT_EQ(title->takeOverButton()->y, 640 - 72 - c.buttonsUp) << c.name;
-        EXPECT_EQ(title->infoButton()->y, 640 - 72 - 22) << c.name;
-        EXPECT_EQ(title->soundButton()->x, 1136 - 70 - 17) << c.name;
+        EXPECT_EQ(title->infoButton()->y, plat::CanvasSize::height - 72 - 22) << c.name;
+        EXPECT_EQ(title->soundButton()->x, plat::CanvasSize::width - 70 - 17) << c.name;
         EXPECT_EQ(title->soundButton()->y, 13) << c.name;
         EXPECT_EQ(bool(title->creditText()), c.locale != "ja") << c.name;
     }

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ShowRenderRig.h"
 
 #include "tav/common/ZoUtil.h"
@@ -50,7 +51,7 @@ TEST(CommonRewardDialogRender, CardsBandAndDimInPlace)
     EXPECT_TRUE(ShowRenderRig::shows(shot, 568 + 9 + 10, top + 9 + 10, Rgba{0, 0, 255, 255}));
     EXPECT_TRUE(ShowRenderRig::shows(shot, 568 - 118 + 4, top + 4, Rgba{102, 102, 102, 255})) << "around the picture";
     // The band, 0xDD teal over the dim, its bottom 132 px above the canvas's bottom.
-    EXPECT_TRUE(ShowRenderRig::shows(shot, 30, 640 - 132 - 10, Rgba{60, 169, 169, 255}, 6));
-    EXPECT_TRUE(ShowRenderRig::shows(shot, 30, 640 - 132 + 10, Rgba{102, 102, 102, 255}));
-    EXPECT_TRUE(ShowRenderRig::shows(shot, 30, 640 - 132 - 110 - 10, Rgba{102, 102, 102, 255}));
+    EXPECT_TRUE(ShowRenderRig::shows(shot, 30, plat::CanvasSize::height - 132 - 10, Rgba{60, 169, 169, 255}, 6));
+    EXPECT_TRUE(ShowRenderRig::shows(shot, 30, plat::CanvasSize::height - 132 + 10, Rgba{102, 102, 102, 255}));
+    EXPECT_TRUE(ShowRenderRig::shows(shot, 30, plat::CanvasSize::height - 132 - 110 - 10, Rgba{102, 102, 102, 255}));
 }

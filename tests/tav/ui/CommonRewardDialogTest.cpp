@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ShowRig.h"
 
 #include "tav/common/ZoUtil.h"
@@ -85,7 +86,7 @@ TEST_F(CommonRewardDialogTest, CardsFallInTurnAndTheBannerFollowsTheLastLight)
     press(*dialog);
     const int band = until([&] { return dialog->band() != nullptr; });
     EXPECT_NEAR(band + 32, 500, 20);
-    EXPECT_DOUBLE_EQ(dialog->band()->x, -1136);
+    EXPECT_DOUBLE_EQ(dialog->band()->x, -plat::CanvasSize::width);
     const int named = until([&] { return dialog->caption() != nullptr; });
     EXPECT_NEAR(named, 227, 40);
     EXPECT_EQ(dialog->itemNames(), "500 coins / robo100 / ?present.item.battery");

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/UiRig.h"
 
 #include "tav/ui/CommonUIDesc.h"
@@ -56,7 +57,7 @@ struct ConsumptionGroupTest : ::testing::Test {
         rig.frame();
         return group;
     }
-    static double fromRight(const zokr::ZoEntity& e) { return 1136 - (e.x + e.width); }
+    static double fromRight(const zokr::ZoEntity& e) { return plat::CanvasSize::width - (e.x + e.width); }
     UiRig rig;
     std::shared_ptr<FakeShops> shops = std::make_shared<FakeShops>();
 };

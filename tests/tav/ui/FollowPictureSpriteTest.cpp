@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "tav/ui/FollowPictureSprite.h"
 
 #include "support/ZoRig.h"
@@ -17,7 +18,7 @@ struct FollowPictureSpriteTest : ::testing::Test {
     FollowPictureSpriteTest()
     {
         rig.start(state);
-        picture = std::make_shared<FollowPictureSprite>(1136, 56, plat::Bitmap(100, 40, 0xFFFFFFFF));
+        picture = std::make_shared<FollowPictureSprite>(plat::CanvasSize::width, 56, plat::Bitmap(100, 40, 0xFFFFFFFF));
         state->add(picture);
         rig.frameAt(1000);
         rig.frameAt(1016);
@@ -35,7 +36,7 @@ TEST_F(FollowPictureSpriteTest, AGlideEndsAtTheTargetWithTheCallback)
     for (int i = 0; i < 8; ++i)
         rig.frameAfter(16);
     EXPECT_EQ(arrived, 0);
-    EXPECT_LT(picture->x, 1136);
+    EXPECT_LT(picture->x, plat::CanvasSize::width);
     EXPECT_GT(picture->x, 636);
     for (int i = 0; i < 6; ++i)
         rig.frameAfter(16);

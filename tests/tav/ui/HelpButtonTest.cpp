@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/UiRig.h"
 
 #include "tav/ui/CommonUIDesc.h"
@@ -61,7 +62,7 @@ TEST_F(HelpButtonTest, TheWindowOpensBesideTheButtonAndMirrorsAtTheCanvasEdge)
         else
             EXPECT_DOUBLE_EQ(window->balloonX(), c.x + 16) << c.x;
         EXPECT_TRUE(window->textShown()) << c.x;
-        EXPECT_DOUBLE_EQ(window->width, 1136) << "the whole canvas takes the next tap";
+        EXPECT_DOUBLE_EQ(window->width, plat::CanvasSize::width) << "the whole canvas takes the next tap";
         window->dispose();
     }
 }

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ZoRig.h"
 
 #include "tav/ui/LayoutManager.h"
@@ -16,7 +17,7 @@ namespace {
 struct Canvas : ::testing::Test {
     void SetUp() override
     {
-        zokr::Zo::width = 1136;
+        zokr::Zo::width = plat::CanvasSize::width;
         zokr::Zo::height = 640;
     }
     void TearDown() override { zokr::Zo::resetForTests(); }

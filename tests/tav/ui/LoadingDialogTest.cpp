@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/UiRig.h"
 
 #include "tav/ui/LoadingDialog.h"
@@ -92,7 +93,7 @@ TEST_F(LoadingDialogTest, StaticShowOpensWithCurtainAndIcon)
     EXPECT_EQ(Zo::state(), shown);
     EXPECT_TRUE(shown->curtain()->visible);
     EXPECT_EQ(shown->curtainColor(), 0u) << "transparent by default";
-    EXPECT_DOUBLE_EQ(shown->curtain()->width * shown->curtain()->scale.x, 1136);
+    EXPECT_DOUBLE_EQ(shown->curtain()->width * shown->curtain()->scale.x, plat::CanvasSize::width);
     EXPECT_DOUBLE_EQ(shown->curtain()->height * shown->curtain()->scale.y, 640);
     EXPECT_GE(icon->showTime(), 0);
     shown->close();

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/UiRig.h"
 
 #include "tav/common/ZoUtil.h"
@@ -99,7 +100,7 @@ TEST_F(MessageBalloonTest, ABalloonThatWouldStandOverTheCanvasEdgePointsFromItsO
         const double left = balloon->x - balloon->offset.x;
         if (c.shown != c.type || c.type == B::TYPE_BALOON_SUB && c.x == 600) {
             EXPECT_GE(left, 0) << c.what;
-            EXPECT_LE(left + balloon->width, 1136) << c.what;
+            EXPECT_LE(left + balloon->width, plat::CanvasSize::width) << c.what;
         }
     }
 }

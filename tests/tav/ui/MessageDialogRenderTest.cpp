@@ -6,6 +6,7 @@
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/PictureButton.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
@@ -19,7 +20,7 @@ using zokr::Zo;
 
 namespace {
 
-constexpr int W = 1136;
+constexpr int W = plat::CanvasSize::width;
 constexpr int H = 640;
 
 // The whole canvas on the offscreen context over a white screen, with faked UI pictures in

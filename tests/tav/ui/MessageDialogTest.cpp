@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/UiRig.h"
 
 #include "tav/common/ZoUtil.h"
@@ -146,7 +147,7 @@ TEST_F(MessageDialogTest, ShowWaitsForItsPicturesThenPushesAndBuildsTheWindow)
     EXPECT_DOUBLE_EQ(dialog->windowX(), 288);
     EXPECT_DOUBLE_EQ(dialog->windowY(), 161);
     // The veil reaches 100 px past both edges, so the entry rise never uncovers the screen.
-    EXPECT_DOUBLE_EQ(dialog->background()->width, 1136);
+    EXPECT_DOUBLE_EQ(dialog->background()->width, plat::CanvasSize::width);
     EXPECT_DOUBLE_EQ(dialog->background()->height, 840);
     EXPECT_EQ(dialog->background()->drawingLayer, Zo::DRAWINGLAYER_FORE);
     EXPECT_EQ(dialog->cancelButton(), nullptr);

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ShowRig.h"
 
 #include "tav/data/compati/DictDef.h"
@@ -42,7 +43,7 @@ TEST_F(NoticeDialogTest, NothingShowsDuringTheDelayAndTheVeilCarriesThePicture)
     EXPECT_EQ(dialog->canvas(), nullptr);
     rig.runFor(32);
     ASSERT_NE(dialog->canvas(), nullptr);
-    EXPECT_EQ(dialog->canvas()->width, 1136);
+    EXPECT_EQ(dialog->canvas()->width, plat::CanvasSize::width);
     EXPECT_EQ(dialog->canvas()->height, 640 + 200);
     // The picture, centred 126 px below the veil's top; the veil 0xCC black beside it.
     const plat::Bitmap* veil = dialog->canvas()->getKeptBitmapData();

@@ -8,6 +8,7 @@
 #include "tav/ui/UiRegistry.h"
 #include "tav/ui/WebViewDialog.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/store/PackagedFiles.h"
 #include "platform/web/Web.h"
 #include "platform/web/desktop/DesktopWebView.h"
@@ -69,10 +70,10 @@ TEST_F(WebViewDialogTest, PackagedPageIsShownAsTextUnderTheBarAtOnce)
     EXPECT_EQ(dialog->shownText(), "Maintenance\nBack & soon.");
     EXPECT_TRUE(browser->opened.empty());
     EXPECT_EQ(dialog->bar()->height, WebViewDialog::BAR_HEIGHT);
-    EXPECT_EQ(dialog->bar()->width, 1136);
+    EXPECT_EQ(dialog->bar()->width, plat::CanvasSize::width);
     // The close button sits at the bar's top-right corner.
     const auto& close = *dialog->closeButton();
-    EXPECT_DOUBLE_EQ(close.x + close.width, 1136 - 29);
+    EXPECT_DOUBLE_EQ(close.x + close.width, plat::CanvasSize::width - 29);
     EXPECT_DOUBLE_EQ(close.y, 6);
 }
 
@@ -164,7 +165,7 @@ TEST_F(WebViewDialogTest, ExtraButtonSitsOnTheBarAndIsReplaced)
     auto first = std::make_shared<tav::PictureButton>(tav::ButtonPicture(plat::Bitmap(80, 50, 0xFF00FF00)), 80, 50);
     auto second = std::make_shared<tav::PictureButton>(tav::ButtonPicture(plat::Bitmap(60, 50, 0xFF0000FF)), 60, 50);
     dialog->setExtraButton(first);
-    EXPECT_DOUBLE_EQ(first->x + first->width, 1136 - 115);
+    EXPECT_DOUBLE_EQ(first->x + first->width, plat::CanvasSize::width - 115);
     EXPECT_DOUBLE_EQ(first->y, 4);
     dialog->setExtraButton(second);
     const auto& members = dialog->members();

@@ -1,5 +1,6 @@
 // The login-present calendar on the UI rig: which days are dimmed, today's stamp on the manual
 // clock, the phases after it, and when the dialog can be closed.
+#include "platform/app/CanvasSize.h"
 #include "support/UiRig.h"
 
 #include "tav/data/compati/ItemParam.h"
@@ -108,7 +109,7 @@ TEST(LoginPresentDialog, TodaysStampRunsOnTheClockThenTheMailNoticeThenTheClosin
     EXPECT_EQ(dialog->body()->y, 0);
     // The closing line rises from the frame's bottom beside the guide, clear of the close button.
     const auto& line = *dialog->message();
-    EXPECT_NEAR(line.y + line.fullHeight(), (640 - LoginPresentDialog::FRAME_HEIGHT) / 2.0 + LoginPresentDialog::FRAME_HEIGHT + 12, 1);
+    EXPECT_NEAR(line.y + line.fullHeight(), (plat::CanvasSize::height - LoginPresentDialog::FRAME_HEIGHT) / 2.0 + LoginPresentDialog::FRAME_HEIGHT + 12, 1);
     EXPECT_LE(line.y + line.fullHeight(), dialog->closeButton()->y);
     EXPECT_GE(line.y, 0);
     EXPECT_TRUE(today->light()->visible);

@@ -1,6 +1,7 @@
 // The universe field over the real resource pipeline (pictures from the stand-in's static files or
 // the dummy): which planets get a button, their order and look, the balloons, and the motions that
 // call back into the world map.
+#include "platform/app/CanvasSize.h"
 #include "support/ScreenRig.h"
 
 #include "tav/common/RsrcManager.h"
@@ -53,7 +54,7 @@ struct UniverseRig : ScreenRig {
         closed.playableDays = 0;
         tav::PlanetDefWrapper::resetForTests();
         info = std::make_shared<zokr::ZoGroup>();
-        list = std::make_shared<PlanetListGroup>(0, 0, 1136, 640);
+        list = std::make_shared<PlanetListGroup>(0, 0, plat::CanvasSize::width, plat::CanvasSize::height);
         screen->add(list);
         screen->add(info);
         list->setup(info, [this](int32_t id, PlanetListGroup&) { taps.push_back(id); });

@@ -6,6 +6,7 @@
 
 #include "tav/common/RsrcManager.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/bitmap/FontLibrary.h"
 #include "platform/bitmap/PngCodec.h"
 #include "platform/skeleton/PlaceholderArmature.h"
@@ -110,15 +111,15 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
         const char* path;
         int width, height;
     };
-    for (const Case& c : {Case{"rsrc/test/dummy.png", 64, 64}, Case{"rsrc/field/bg1.png", 1136, 640},
+    for (const Case& c : {Case{"rsrc/test/dummy.png", 64, 64}, Case{"rsrc/field/bg1.png", plat::CanvasSize::width, plat::CanvasSize::height},
                           Case{"rsrc/robo/rob100.png", 96, 60}, Case{"rsrc/ui/locale_ko/txt_run.png", 160, 48},
                           Case{"rsrc/planet_en/planetname1.png", 200, 40}, Case{"rsrc/boost/boost_big2.png", 160, 160},
                           // A card is its frame's size; the header's buttons and a calendar day's 9-slice the layouts' sizes.
                           Case{"rsrc/embedded/image/card3.png", 100, 116}, Case{"rsrc/embedded/image/mat_cardslot.png", 100, 116},
                           Case{"rsrc/ui/locale/btn_jem.png", 125, 69}, Case{"rsrc/ui/locale_en/btn_menu.png", 64, 67},
                           Case{"rsrc/embedded/image/mat_dailybonus1.png", 40, 80},
-                          // A planet's ground fills the world map and the talk that scrolls it up by 204 px.
-                          Case{"rsrc/stage/stage1.png", 1136, 640 + 204},
+                          // A planet's ground fills the talk's background canvas (32 px each side past the screen) and its scroll of 204 px.
+                          Case{"rsrc/stage/stage1.png", 1200, plat::CanvasSize::height + 204},
                           // Marks that sit inside a cell or a prize box: the alert frame, the acquired mark, the leader badge.
                           Case{"rsrc/embedded/image/frame_3.png", 148, 128}, Case{"rsrc/ui/locale/txt_acquired.png", 84, 32},
                           Case{"rsrc/ui/locale_en/unitleader.png", 100, 28}}) {

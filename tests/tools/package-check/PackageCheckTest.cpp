@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 using strelltools::PackageCheck;
 
@@ -141,6 +142,41 @@ TEST_F(PackageTree, AForbiddenHeaderFailsDirectlyAndThroughTheHeadersOnTheWay)
     }
 }
 
+// A tool links the packages it names and, through them, every level below the highest of them;
+// a peer of that package or anything above stays out of it.
+TEST_F(PackageTree, AToolIncludesOnlyThePackagesItLinksAndThoseBelow)
+{
+    check = PackageCheck::parse("1 engine zokr/\n"
+                                "3 records tav/data/compati/\n"
+                                "6 data tav/data/\n"
+                                "6 net tav/net/\n"
+                                "8 ui tav/ui/\n"
+                                "tool server data records\n");
+    write("tav/net/Cipher.h", "#pragma once\n");
+    ASSERT_EQ(check.tools().size(), 1u);
+    const auto& server = check.tools()[0];
+    EXPECT_EQ(server.name, "server");
+    EXPECT_EQ(server.packages, (std::vector<std::string>{"data", "records"}));
+
+    write("tools/server/Model.h", "#pragma once\n#include \"tav/data/GameSetting.h\"\n#include \"zokr/Zo.h\"\n");
+    write("tools/server/Model.cpp", "#include \"Model.h\"\n#include \"tav/data/compati/Value.h\"\n#include <vector>\n");
+    write("tools/server/sub/Packets.cpp", "#include \"tav/net/Cipher.h\"\n#include \"tav/ui/Button.h\"\n"
+                                          "#include \"tav/garage/Orphan.h\"\n");
+    write("tav/garage/Orphan.h", "#pragma once\n");
+
+    const auto found = check.checkTool(server, tree.path() / "tools/server", tree.path());
+    const std::vector<std::tuple<std::string, int, std::string>> expected = {
+        {"sub/Packets.cpp", 1, "server does not link net"},
+        {"sub/Packets.cpp", 2, "server does not link ui"},
+        {"sub/Packets.cpp", 3, "the header belongs to no package"}};
+    ASSERT_EQ(found.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(found[i].file, std::get<0>(expected[i]));
+        EXPECT_EQ(found[i].line, std::get<1>(expected[i]));
+        EXPECT_EQ(found[i].message, std::get<2>(expected[i]));
+    }
+}
+
 TEST(PackageCheckFile, MalformedLinesNameTheirNumber)
 {
     for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
@@ -148,7 +184,9 @@ TEST(PackageCheckFile, MalformedLinesNameTheirNumber)
              {"1 a\n", "packages line 1: needs a level, a name and a path"},
              {"1 a a/\n2 a b/\n", "packages line 2: package named twice: a"},
              {"never a x.h\n1 a a/\n", "packages line 1: never names no package: a"},
-             {"1 a a/\nnever a\n", "packages line 2: never needs a header: a"}}) {
+             {"1 a a/\nnever a\n", "packages line 2: never needs a header: a"},
+             {"1 a a/\ntool t a b\n", "packages line 2: tool names no package: b"},
+             {"1 a a/\ntool t\n", "packages line 2: tool needs a name and a package"}}) {
         try {
             PackageCheck::parse(text);
             ADD_FAILURE() << text;
@@ -164,6 +202,16 @@ TEST(PackageCheckFile, TheClientsOwnTreeKeepsItsOrder)
     const auto check = PackageCheck::load(src / "packages.txt");
     for (const auto& v : check.check(src))
         ADD_FAILURE() << v.file << ":" << v.line << " includes " << v.include << ": " << v.message;
+}
+
+TEST(PackageCheckFile, TheToolsIncludeOnlyThePackagesTheyLink)
+{
+    const std::filesystem::path source = STRELL_SOURCE_DIR;
+    const auto check = PackageCheck::load(source / "src/packages.txt");
+    ASSERT_FALSE(check.tools().empty());
+    for (const auto& tool : check.tools())
+        for (const auto& v : check.checkTool(tool, source / "tools" / tool.name, source / "src"))
+            ADD_FAILURE() << tool.name << "/" << v.file << ":" << v.line << " includes " << v.include << ": " << v.message;
 }
 
 } // namespace

@@ -291,7 +291,7 @@ TEST(SampleGame, EveryRankedCampaignRunsAClockAndTheFirstStagesAreRanked)
 TEST(SampleGame, ShopsPrizesAndFeatureTables)
 {
     const GameDef& def = home();
-    EXPECT_EQ(def.gachaTable.size(), 5u);
+    EXPECT_EQ(def.gachaTable.size(), 6u);
     EXPECT_EQ((*def.gachaTable.find(3))->robosPerPlay(), 11);
     EXPECT_EQ(*(*def.gachaTable.find(3))->spGachaIds, (std::vector<std::vector<int32_t>>{{0, 4}}));
     EXPECT_EQ((*def.gachaTable.find(1))->ticket, nullptr);

@@ -110,21 +110,29 @@ std::vector<std::string> upTo(int32_t count)
     return numbers;
 }
 
+// The boosts the boost-ticket offers add time to.
+std::vector<std::string> boostIdsOf(const GameDef& def)
+{
+    std::set<std::string> boosts;
+    for (const auto& [id, offer] : def.boostShopItemTable)
+        if (offer->item)
+            boosts.insert(std::to_string(offer->item->id));
+    return std::vector<std::string>(boosts.begin(), boosts.end());
+}
+
 const std::map<std::string, Completions>& prefixCompletions()
 {
     static const std::map<std::string, Completions> table = {
         {"battle.item.name.", [](const GameDef& def) { return idsOf(def.battleItemShopTable); }},
-        {"boost.item.name.",
-         [](const GameDef& def) {
-             std::set<std::string> tickets;
-             for (const auto& [id, goods] : def.boostShopItemTable)
-                 if (goods->item)
-                     tickets.insert(std::to_string(goods->item->id));
-             return std::vector<std::string>(tickets.begin(), tickets.end());
-         }},
+        {"boost.item.name.", boostIdsOf},
+        {"boost.shop.item.name.", boostIdsOf},
         // The combine screen's two refusals of a material.
         {"garage.combine.material.unique.error.", [](const GameDef&) { return std::vector<std::string>{"1", "2"}; }},
         // The marks of a robo's detail: only a large and a flying robo carry one.
+        // The gacha tickets of kinds 0 to 2.
+        {"gacha.confirm.ticket.", [](const GameDef&) { return std::vector<std::string>{"0", "1", "2"}; }},
+        {"less.ticket.desc.gacha.", [](const GameDef&) { return std::vector<std::string>{"0", "1", "2"}; }},
+        {"less.ticket.title.", [](const GameDef&) { return std::vector<std::string>{"0", "1", "2"}; }},
         {"garage.robo.size.", [](const GameDef&) { return std::vector<std::string>{"1"}; }},
         {"garage.robo.type.", [](const GameDef&) { return std::vector<std::string>{"1"}; }},
         {"hint.message.", [](const GameDef& def) { return upTo(def.dict->hintNum); }},
@@ -133,7 +141,11 @@ const std::map<std::string, Completions>& prefixCompletions()
         // The platform accounts a player may link: the game service of each store.
         {"option.menu.option.interlock.", [](const GameDef&) { return std::vector<std::string>{"0", "1"}; }},
         {"planet.name.", [](const GameDef& def) { return idsOf(def.planetTable); }},
+        // The store's failures the shop explains: a failed price list, a purchase that did not start.
+        {"pricelist.error.", [](const GameDef&) { return std::vector<std::string>{"1", "2"}; }},
+        {"purchase.error.", [](const GameDef&) { return std::vector<std::string>{"1", "2", "4"}; }},
         {"present.item.ticket.gacha.", [](const GameDef&) { return std::vector<std::string>{"0", "1", "2"}; }},
+        {"shop.metal.desc_fixed.", [](const GameDef& def) { return idsOf(def.metalShopTable); }},
         {"robo.paramtype.",
          [](const GameDef& def) {
              std::set<std::string> types;

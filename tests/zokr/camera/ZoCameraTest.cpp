@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ZoRig.h"
 
 #include "zokr/ZoSprite.h"
@@ -38,7 +39,7 @@ TEST(ZoCamera, ProjectionMapsTheCanvasOntoClipSpace)
     struct Case {
         double x, y, clipX, clipY;
     };
-    const Case cases[] = {{0, 0, -1, 1}, {1136, 640, 1, -1}, {568, 320, 0, 0}, {284, 480, -0.5, -0.5}};
+    const Case cases[] = {{0, 0, -1, 1}, {plat::CanvasSize::width, plat::CanvasSize::height, 1, -1}, {568, 320, 0, 0}, {284, 480, -0.5, -0.5}};
     for (const Case& c : cases) {
         double cx, cy;
         engine.camera->projection.transformPoint(c.x, c.y, cx, cy);
@@ -49,7 +50,7 @@ TEST(ZoCamera, ProjectionMapsTheCanvasOntoClipSpace)
     }
     EXPECT_EQ(Zo::viewWidth, 1136u);
     EXPECT_EQ(Zo::viewHeight, 640u);
-    EXPECT_EQ(engine.camera->sprite->width, 1136);
+    EXPECT_EQ(engine.camera->sprite->width, plat::CanvasSize::width);
     EXPECT_EQ(engine.camera->sprite->alpha(), 0);
 }
 
@@ -156,7 +157,7 @@ TEST(ZoCamera, BoundsAndFollowing)
     target->height = 40;
     engine.camera->follow(target);
     engine.step();
-    EXPECT_EQ(engine.camera->x, 1000 + (100 - 1136) / 2.0);
+    EXPECT_EQ(engine.camera->x, 1000 + (100 - plat::CanvasSize::width) / 2.0);
     EXPECT_EQ(engine.camera->position.y, 300 + (40 - 640) / 2.0);
     engine.camera->follow(target, zokr::ZoRect(100, 100, 900, 400));
     engine.camera->x = 0;

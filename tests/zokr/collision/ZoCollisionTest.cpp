@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ZoRig.h"
 
 #include "zokr/Zo.h"
@@ -50,7 +51,7 @@ std::shared_ptr<ZoCollisionGroup> makeGroup(bool grid)
 struct ViewRig : ZoRig {
     ViewRig()
     {
-        Zo::viewWidth = 1136;
+        Zo::viewWidth = plat::CanvasSize::width;
         Zo::viewHeight = 640;
     }
 };
@@ -133,7 +134,7 @@ TEST(ZoCollision, CollideSkipsWhatIsNotSolidActiveAndExisting)
 
 TEST(ZoCollision, TheDefaultGridFindsOnlyWhatLiesInItsCells)
 {
-    // The view 1136 x 640 in 10 x 10 cells of 113 x 64: the grid's world ends at 1130 across.
+    // The canvas-sized view in 10 x 10 cells of 113 x 64: the grid's world ends at 1130 across.
     struct Case {
         double x, y, width, height;
         bool found;
@@ -252,7 +253,7 @@ TEST(ZoCollision, AGivenGroupIsResetBeforeEachUse)
     // The pair test counts one comparison per source.
     EXPECT_EQ(group->comparisons, 2u);
 
-    auto grid = std::make_shared<ZoGrid>(1136, 640);
+    auto grid = std::make_shared<ZoGrid>(plat::CanvasSize::width, plat::CanvasSize::height);
     Zo::overlap(sources, targets, {}, grid);
     grid->reset();
     EXPECT_EQ(grid->comparisons, 0u);
@@ -269,8 +270,8 @@ TEST(ZoCollision, AGridNeedsASizeAndCells)
     };
     const Case cases[] = {
         {0, 640, 10, 10, "World width and height cannot be 0."},
-        {1136, 0, 10, 10, "World width and height cannot be 0."},
-        {1136, 640, 0, 10, "Grid columns and rows cannot be 0."},
+        {plat::CanvasSize::width, 0, 10, 10, "World width and height cannot be 0."},
+        {plat::CanvasSize::width, plat::CanvasSize::height, 0, 10, "Grid columns and rows cannot be 0."},
     };
     for (const Case& c : cases) {
         try {

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ZoRig.h"
 
 #include "zokr/ZoSprite.h"
@@ -30,7 +31,7 @@ struct OtherModel : PlainModel { };
 TEST(ZoCache, NextPowerOfTwo)
 {
     const std::pair<uint32_t, uint32_t> cases[]
-        = {{0, 0}, {1, 1}, {3, 4}, {256, 256}, {300, 512}, {640, 1024}, {1136, 2048}};
+        = {{0, 0}, {1, 1}, {3, 4}, {256, 256}, {300, 512}, {640, 1024}, {plat::CanvasSize::width, 2048}};
     for (const auto& [n, expected] : cases)
         EXPECT_EQ(ZoCache::nextPowerOfTwo(n), expected) << n;
 }

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ZoRig.h"
 
 #include "zokr/Zo.h"
@@ -130,7 +131,7 @@ TEST(ZoTilemap, BadSizesAndCellsOutsideTheMapAreRefused)
 
 TEST(ZoTilemap, SegmentsCutTheMapByViewOrByTheGivenSize)
 {
-    // The view is 1136 x 640: 71 x 40 tiles of 16.
+    // The view is the canvas: 71 x 40 tiles of 16.
     struct Case {
         unsigned cols, rows;
         int32_t segW, segH;
@@ -232,7 +233,7 @@ TEST(ZoTilemap, OverlapReportsTilesUnderTheSweptBoxAndRunsTileCallbacks)
         EXPECT_EQ(Zo::overlap(e, m), c.found) << c.fromX << "->" << c.toX;
     }
     // The grid cannot take a tilemap.
-    EXPECT_EQ(errorOf([&] { Zo::overlap(body(0, 0, 0, 0), m, {}, std::make_shared<zokr::ZoGrid>(1136, 640)); }),
+    EXPECT_EQ(errorOf([&] { Zo::overlap(body(0, 0, 0, 0), m, {}, std::make_shared<zokr::ZoGrid>(plat::CanvasSize::width, plat::CanvasSize::height)); }),
               "Cannot use Spacial Hashing with a tilemap. Use ZoCollider instead.");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/AppRuntime.h"
+#include "platform/app/CanvasSize.h"
 #include "platform/app/SwipeDetector.h"
 #include "platform/clock/manual/ManualClock.h"
 
@@ -15,7 +16,8 @@ namespace plat {
 // script runs out it answers Quit.
 class ScriptedAppRuntime : public AppRuntime {
 public:
-    explicit ScriptedAppRuntime(ManualClock& clock, GpuContext* gpu = nullptr, ScreenSize screen = {1136, 640, 1136, 640});
+    explicit ScriptedAppRuntime(ManualClock& clock, GpuContext* gpu = nullptr,
+        ScreenSize screen = {CanvasSize::width, CanvasSize::height, CanvasSize::width, CanvasSize::height});
 
     // Schedules an event at an absolute timer time.
     ScriptedAppRuntime& at(uint32_t timeMs, AppEvent event);

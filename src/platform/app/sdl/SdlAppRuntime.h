@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/AppRuntime.h"
+#include "platform/app/CanvasSize.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/SwipeDetector.h"
 #include "platform/app/sdl/SdlTextInput.h"
@@ -21,8 +22,8 @@ class SdlAppRuntime : public AppRuntime {
 public:
     struct Options {
         std::string title = "strellvane";
-        int width = 1136;
-        int height = 640;
+        int width = CanvasSize::width;
+        int height = CanvasSize::height;
         bool headless = false;
         unsigned frameRate = 60;
     };

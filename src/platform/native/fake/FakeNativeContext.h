@@ -4,6 +4,8 @@
 
 #include "platform/native/NativeContext.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 
 namespace plat {

@@ -4,6 +4,7 @@
 // Its numbers live in its RoboModel; what is drawn or heard of it goes to the field's view.
 #pragma once
 
+#include "platform/app/CanvasSize.h"
 #include "tav/battle/field/FieldEntity.h"
 #include "tav/battle/field/FieldView.h"
 #include "tav/battle/field/SectionList.h"
@@ -81,8 +82,8 @@ public:
     static constexpr double SMALL_HEIGHT = 128;
     static constexpr double LARGE_WIDTH = 240;
     static constexpr double LARGE_HEIGHT = 192;
-    static constexpr double CANVAS_WIDTH = 1136;
-    static constexpr double CANVAS_HEIGHT = 640;
+    static constexpr double CANVAS_WIDTH = plat::CanvasSize::width;
+    static constexpr double CANVAS_HEIGHT = plat::CanvasSize::height;
     // A new robo starts this far beside its cell, on its own side of the field.
     static constexpr double PLACED_DISTANCE = 680;
     static constexpr int32_t RESERVATION_LIMIT = 5000;

@@ -1,5 +1,6 @@
 #include "tav/battle/result/RaidRewardDialog.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/battle/result/RaidBossHpSprite.h"
 #include "tav/battle/result/ResultFormats.h"
 #include "tav/battle/result/SupporterFollowStep.h"
@@ -36,7 +37,7 @@ using zokr::Zo;
 
 namespace {
 
-constexpr double LINES_X = 1136 - 24 - 470;
+constexpr double LINES_X = plat::CanvasSize::width - 24 - 470;
 constexpr double GAUGE_X = 20;
 constexpr double GAUGE_Y = 96;
 

@@ -1,5 +1,6 @@
 #include "tav/battle/result/RewardDialog.h"
 
+#include "platform/app/CanvasSize.h"
 #include "tav/battle/result/AppearRaidBossState.h"
 #include "tav/battle/result/ResultFormats.h"
 #include "tav/battle/result/SupporterFollowStep.h"
@@ -25,7 +26,7 @@ using zokr::Zo;
 
 namespace {
 
-constexpr double LINES_X = 1136 - 24 - 470;
+constexpr double LINES_X = plat::CanvasSize::width - 24 - 470;
 constexpr double PANEL_X = 19;
 constexpr double PANEL_Y = 105;
 constexpr int PANEL_WIDTH = 584;
@@ -149,12 +150,19 @@ void RewardDialog::buildTitleBand()
             LayoutManager::RIGHT_TOP);
         if (const auto caption = loads_->get("txt_cleartime"))
             UiCanvas::stamp(panel, *caption, LayoutManager::LEFT_BOTTOM, 10, -40);
+        // Where each picture lands is kept, so that what stands where can be told.
+        auto stampAt = [&panel](const plat::Bitmap& picture, int anchor, double dx, double dy) {
+            LayoutBox box(0, 0, picture.width(), picture.height());
+            LayoutManager::align(box, anchor, dx, dy, 0, 0, LayoutBox(panel));
+            UiCanvas::stamp(panel, picture, LayoutManager::LEFT_TOP, box.x, box.y);
+            return box;
+        };
         if (const auto caption = loads_->get("txt_clearrankbonus"))
             // The heading of the bonus lines, over their left edge and clear of the rank letter.
-            UiCanvas::stamp(panel, *caption, LayoutManager::LEFT_TOP, PANEL_WIDTH - 230, 4);
+            clearRankBoxes_.heading = stampAt(*caption, LayoutManager::LEFT_TOP, PANEL_WIDTH - 230, 4);
         const char* letter = clearRank_->id == 0 ? "rank_a" : clearRank_->id == 1 ? "rank_b" : "rank_c";
         if (const auto rank = CommonUIDesc::builtIn(letter))
-            UiCanvas::stamp(panel, rank->bitmap, LayoutManager::CENTER_MIDDLE);
+            clearRankBoxes_.letter = stampAt(rank->bitmap, LayoutManager::CENTER_MIDDLE, 0, 0);
         auto sprite = std::make_shared<zokr::ZoSprite>(PANEL_X, PANEL_Y);
         sprite->load(panel);
         band_->add(sprite);

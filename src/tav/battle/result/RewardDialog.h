@@ -9,6 +9,7 @@
 #include "tav/data/compati/CampaignClearRankParam.h"
 #include "tav/data/compati/CampaignDef.h"
 #include "tav/data/compati/RewardData.h"
+#include "tav/ui/LayoutManager.h"
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,13 @@ public:
     double totalShift() const { return totalShift_; }
     const std::shared_ptr<zokr::ZoGroup>& titleBand() const { return band_; }
 
+    // Where the clear-rank panel's bonus heading and rank letter stand on the panel, as drawn.
+    struct ClearRankBoxes {
+        LayoutBox heading;
+        LayoutBox letter;
+    };
+    const ClearRankBoxes& clearRankBoxes() const { return clearRankBoxes_; }
+
     // The clear-rank bonus lines: each text with its colour.
     static std::vector<std::pair<std::string, uint32_t>> bonusLines(const CampaignClearRankParam& rank);
 
@@ -68,6 +76,7 @@ private:
     std::shared_ptr<CampaignClearRankParam> clearRank_;
     int32_t missionRate_ = 100;
     double totalShift_ = 0;
+    ClearRankBoxes clearRankBoxes_;
     std::shared_ptr<zokr::ZoGroup> band_;
 };
 

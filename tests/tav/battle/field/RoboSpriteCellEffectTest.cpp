@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/BattleFieldRig.h"
 
 #include "tav/battle/BattleArranger.h"
@@ -265,10 +266,10 @@ TEST(RoboSpriteCellEffectTest, ARoboKeepsTheFirstSkillSoundItMade)
     robo->playSkillSound();
     const std::string me = std::to_string(robo->model->seqNo);
     // Positional within the canvas width.
-    EXPECT_EQ(rig.view.count(me + " sound zap 1 within 1136"), 2u);
-    EXPECT_EQ(rig.view.count(me + " sound hum 1 within 1136"), 1u);
+    EXPECT_EQ(rig.view.count(me + " sound zap 1 within " + std::to_string(plat::CanvasSize::width)), 2u);
+    EXPECT_EQ(rig.view.count(me + " sound hum 1 within " + std::to_string(plat::CanvasSize::width)), 1u);
     robo->playChargeSound();
-    EXPECT_TRUE(rig.view.has(me + " sound charge 1 within 1136"));
+    EXPECT_TRUE(rig.view.has(me + " sound charge 1 within " + std::to_string(plat::CanvasSize::width)));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/BattleFieldRig.h"
 
 #include "tav/battle/field/SectionGroup.h"
@@ -59,7 +60,7 @@ TEST(SectionGroupTest, CellPositionsSlantAndMirror)
     EXPECT_DOUBLE_EQ(rig.cell(false, 1, 1).y, 225);
     EXPECT_DOUBLE_EQ(rig.cell(false, 2, 0).x, 52);
     EXPECT_DOUBLE_EQ(rig.cell(false, 2, 0).y, 327);
-    EXPECT_DOUBLE_EQ(rig.cell(true, 0, 2).x, 1136 - 348 - SectionSprite::WIDTH);
+    EXPECT_DOUBLE_EQ(rig.cell(true, 0, 2).x, plat::CanvasSize::width - 348 - SectionSprite::WIDTH);
     EXPECT_DOUBLE_EQ(rig.cell(true, 0, 2).y, 123);
 }
 

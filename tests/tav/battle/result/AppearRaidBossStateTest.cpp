@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ResultRig.h"
 
 #include "tav/battle/result/AppearRaidBossState.h"
@@ -58,7 +59,7 @@ TEST_F(AppearRaidBossStateTest, TheCallbackComesAboutFourAndAHalfSecondsIn)
     const int called = rig.until([&] { return callbacks > 0; });
     EXPECT_NEAR(called, 300 + 307 + 1200 + 253 + 2400, 120);
     ASSERT_TRUE(state->panel());
-    EXPECT_DOUBLE_EQ(state->panel()->x, (1136 - 888) / 2.0);
+    EXPECT_DOUBLE_EQ(state->panel()->x, (plat::CanvasSize::width - 888) / 2.0);
     EXPECT_DOUBLE_EQ(state->panel()->y + 298, 640 - 50);
     rig.runFor(3000);
     EXPECT_EQ(callbacks, 1);

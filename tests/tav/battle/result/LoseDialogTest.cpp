@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ResultRig.h"
 
 #include "tav/battle/result/FollowConfirmDialog.h"
@@ -77,7 +78,7 @@ TEST_F(LoseDialogTest, TheFollowStepStartsWhenTheLeaderGaugeEndsAndTheTapEnds)
     rig.deck(0);
     auto dialog = open(ResultRig::supporter());
     const int prompt = rig.until([] { return ResultRig::top() == "FollowConfirmDialog"; });
-    // The caption's 380 px at 1100 px/s and 100 ms, the hint's 800 ms, the strip's 1136 px at
+    // The caption's 380 px at 1100 px/s and 100 ms, the hint's 800 ms, the strip's canvas width at
     // 3000 px/s and 200 ms, then the leader's 1000 ms gauge; the prompt opens at once.
     EXPECT_NEAR(prompt, 345 + 100 + 800 + 379 + 200 + 1000, 100);
     EXPECT_EQ(dialog->chain().reached().back(), "follow");

@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/ResultRig.h"
 
 #include "tav/battle/result/DeckExpStrip.h"
@@ -112,7 +113,7 @@ TEST_F(MatchRewardDialogTest, SixSlotsMakeARowOfFourFlushRightAndTwoFlushLeft)
         EXPECT_DOUBLE_EQ(place.x, places[size_t(i)].first) << i;
         EXPECT_DOUBLE_EQ(place.y, places[size_t(i)].second) << i;
     }
-    EXPECT_DOUBLE_EQ(tav::DeckExpStrip::placeOf(0, 1).x, 1136 - 10 - 232 - 3 * 252.0);
+    EXPECT_DOUBLE_EQ(tav::DeckExpStrip::placeOf(0, 1).x, plat::CanvasSize::width - 10 - 232 - 3 * 252.0);
     EXPECT_DOUBLE_EQ(tav::DeckExpStrip::placeOf(0, 1).y, 252 + 170 - 66);
     auto dialog = open(win());
     ASSERT_EQ(dialog->deck()->slots().size(), 6u);

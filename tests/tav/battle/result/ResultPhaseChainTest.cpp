@@ -1,3 +1,4 @@
+#include "platform/app/CanvasSize.h"
 #include "support/UiRig.h"
 
 #include "tav/battle/result/ResultPhaseChain.h"
@@ -60,7 +61,7 @@ TEST_F(ResultPhaseChainTest, TapsCountOnlyFromThePromptAndOnce)
     EXPECT_FALSE(chain->tap());
     chain->showTapLabel(*rig.screen, [&] { ++taps; });
     ASSERT_TRUE(chain->tapLabel());
-    EXPECT_DOUBLE_EQ(chain->tapLabel()->y + chain->tapLabel()->height, 640 - 20);
+    EXPECT_DOUBLE_EQ(chain->tapLabel()->y + chain->tapLabel()->height, plat::CanvasSize::height - 20);
     EXPECT_EQ(chain->tapLabel()->getText(), "?battle.reward.please.tap");
     press();
     press();

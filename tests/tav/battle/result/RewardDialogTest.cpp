@@ -199,6 +199,11 @@ TEST_F(RewardDialogTest, TheTitleBandShowsTimeRankAndMultipliers)
     EXPECT_EQ(dialog->shown("timeLimit"), "01 : 35 . 00");
     EXPECT_EQ(dialog->shown("bonus0"), "drop x1.2");
     EXPECT_EQ(dialog->shown("bonus1"), "reward x1.0");
+    // The bonus heading stands clear of the rank letter in the panel's centre.
+    const auto& boxes = dialog->clearRankBoxes();
+    EXPECT_GT(boxes.heading.width, 0);
+    EXPECT_GT(boxes.letter.width, 0);
+    EXPECT_GE(boxes.heading.x, boxes.letter.x + boxes.letter.width);
     rig.until([&] { return dialog->shown("total").has_value(); });
     EXPECT_EQ(dialog->missionRate(), 135);
     EXPECT_EQ(dialog->shown("boost"), "x1.5");

@@ -34,6 +34,8 @@ namespace {
 const json SCENARIO = {
     {"supporter", {{"encodedUid", 7007}, {"playerName", "Ally %1"}, {"followState", 2}, {"leaderRoboId", 100}}},
     {"badWords", {"darn"}},
+    // The raid owner a rescuer thanks: mail goes only between mutual followers.
+    {"friends", {{{"encodedUid", 5005}, {"playerName", "Owner"}, {"followState", 3}}}},
 };
 
 struct SupporterFollowNetTest : ::testing::Test {

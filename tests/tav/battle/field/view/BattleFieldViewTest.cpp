@@ -15,6 +15,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 
+#include "platform/app/CanvasSize.h"
 #include "platform/audio/null/NullAudio.h"
 #include "platform/skeleton/WorldClock.h"
 #include "zokr/ZoModel.h"
@@ -175,7 +176,7 @@ TEST(BattleFieldViewSoundTest, ARobosSoundsArePlacedByItsPositionOnItsOwnHandle)
     tav::RoboView& view = r.viewOf(*robo);
     const double dx = robo->x - 568;
     const double distance = std::hypot(dx, robo->y - 320);
-    for (double radius : {568.0, 1136.0}) {
+    for (double radius : {568.0, double(plat::CanvasSize::width)}) {
         r.ui.audio->clearCalls();
         r.view->sound("charge", 1, robo, radius);
         const auto plays = r.ui.audio->callsOf("play");

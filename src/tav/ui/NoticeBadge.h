@@ -1,4 +1,4 @@
-// The round count badge the world map's buttons carry at their top right.
+// The round count badge that buttons of the world map and the friends menu carry at their top right.
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"

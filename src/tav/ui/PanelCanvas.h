@@ -1,5 +1,5 @@
-// What the garage's widgets and dialogs compose their canvases with: packaged frames sized as
-// 9-slices, pictures and texts placed at a point with an opacity.
+// What widgets and dialogs compose their canvases with: packaged frames sized as 9-slices,
+// pictures and texts placed at a point with an opacity.
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace tav::garagecanvas {
+namespace tav::panelcanvas {
 
 // A packaged frame as a 9-slice of w x h whose corners keep `corner` pixels (fewer on a picture
 // too small for them); a transparent canvas when the picture is missing.
@@ -29,4 +29,4 @@ plat::Bitmap pageArrow(bool previous, int size);
 // A box of w x h in that ARGB colour.
 plat::Bitmap box(int w, int h, uint32_t argb);
 
-} // namespace tav::garagecanvas
+} // namespace tav::panelcanvas

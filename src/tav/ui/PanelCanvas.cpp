@@ -1,4 +1,4 @@
-#include "tav/garage/GarageCanvas.h"
+#include "tav/ui/PanelCanvas.h"
 
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ScaledBitmap.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tav::garagecanvas {
+namespace tav::panelcanvas {
 
 plat::Bitmap frame(const std::string& builtIn, int corner, int w, int h)
 {
@@ -84,4 +84,4 @@ plat::Bitmap pageArrow(bool previous, int size)
 
 plat::Bitmap box(int w, int h, uint32_t argb) { return plat::Bitmap(std::max(w, 0), std::max(h, 0), argb); }
 
-} // namespace tav::garagecanvas
+} // namespace tav::panelcanvas

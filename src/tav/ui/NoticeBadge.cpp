@@ -1,4 +1,4 @@
-#include "tav/world/NoticeBadge.h"
+#include "tav/ui/NoticeBadge.h"
 
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiTextFields.h"

@@ -1,0 +1,96 @@
+#include "tav/gacha/GachaCanvas.h"
+
+#include "tav/data/GameSetting.h"
+#include "tav/data/compati/RoboDef.h"
+#include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/ScaledBitmap.h"
+#include "tav/ui/UiTextFields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tav::gachacanvas {
+
+std::shared_ptr<plat::TextField> text(const std::string& content, double size, double width, uint32_t color,
+                                      plat::TextAlign align, Glow glow, const std::string& font)
+{
+    UiTextStyle style;
+    style.font = font.empty() ? CommonUIDesc::gothicFontName : font;
+    style.size = size;
+    style.width = width;
+    style.color = color;
+    style.align = align;
+    if (glow == Glow::BLACK)
+        style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
+    else if (glow == Glow::THICK)
+        style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK_THICK);
+    return UiTextFields::make(style, content);
+}
+
+plat::Bitmap frame(const std::optional<plat::Bitmap>& picture, int gridX, int gridY, int gridW, int gridH, int w, int h,
+                   uint32_t fallback)
+{
+    w = std::max(1, w);
+    h = std::max(1, h);
+    // A picture no larger than its centre cannot be stretched around it.
+    if (!picture || picture->empty() || picture->width() <= gridX + gridW || picture->height() <= gridY + gridH)
+        return plat::Bitmap(w, h, fallback);
+    return ScaledBitmap::createScale9GridBitmapData(*picture, gridX, gridY, gridW, gridH, w, h);
+}
+
+plat::Bitmap frame(const std::string& name, int gridX, int gridY, int gridW, int gridH, int w, int h, uint32_t fallback)
+{
+    return frame(builtIn(name), gridX, gridY, gridW, gridH, w, h, fallback);
+}
+
+void drawAt(plat::Bitmap& canvas, const plat::Bitmap& picture, double x, double y)
+{
+    if (picture.empty())
+        return;
+    canvas.copyPixels(picture, picture.rect(), int(std::lround(x)), int(std::lround(y)), true);
+}
+
+void drawAt(plat::Bitmap& canvas, plat::TextField& field, double x, double y)
+{
+    field.setPosition(x, y);
+    field.drawOnto(canvas);
+}
+
+std::optional<plat::Bitmap> builtIn(const std::string& name)
+{
+    const auto picture = CommonUIDesc::builtIn(name);
+    if (!picture || picture->bitmap.empty())
+        return std::nullopt;
+    return picture->bitmap;
+}
+
+void dotLine(plat::Bitmap& canvas, const std::shared_ptr<const plat::Bitmap>& dotline, int x, int y, int width)
+{
+    if (!dotline || dotline->empty() || width <= 0)
+        return;
+    const plat::Bitmap line = dotline->scaled(width, dotline->height());
+    canvas.copyPixels(line, line.rect(), x, y, true);
+}
+
+bool isMaterial(int32_t roboId)
+{
+    const auto def = GameSetting::getRoboDef(roboId);
+    return def && def->isMaterial();
+}
+
+void drawCost(plat::Bitmap& canvas, int32_t roboId, double x, double y)
+{
+    const auto def = GameSetting::getRoboDef(roboId);
+    auto& label = CommonUIDesc::roboCardSpriteCostLabel;
+    if (!def || isMaterial(roboId) || !label)
+        return;
+    // The shared label is set, stamped and left as its other users expect it.
+    const uint32_t before = label->format().color;
+    UiTextFields::setColor(*label, 0xFFFFFFFF);
+    UiTextFields::setText(*label, std::to_string(def->cost));
+    label->setPosition(x, y);
+    label->drawOnto(canvas);
+    UiTextFields::setColor(*label, before);
+}
+
+} // namespace tav::gachacanvas

@@ -1,0 +1,386 @@
+// The gacha screen against the stand-in, reached from the world map as a player reaches it and
+// played by pointer on the manual clock: the server decides every draw and the holdings it takes
+// and gives; the client shows the result and applies it once.
+#include "support/WorldRig.h"
+
+#include "tav/data/DataStorage.h"
+#include "tav/data/GachaDataWrapper.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/LocalData.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/arguments/LessMoneyArguments.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/UserData.h"
+#include "tav/gacha/GachaConfirmDialog.h"
+#include "tav/gacha/GachaItemContainer.h"
+#include "tav/gacha/GachaRegistry.h"
+#include "tav/gacha/GachaResultDialog.h"
+#include "tav/gacha/GachaResultDirect.h"
+#include "tav/gacha/GachaState.h"
+#include "tav/gacha/PlayGachaButton.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/net/StrellPacketUtil.h"
+#include "tav/ui/CardCounter.h"
+#include "tav/ui/EvolutionInfo.h"
+#include "tav/ui/MessageDialog.h"
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/RoboInfo.h"
+#include "tav/world/WorldGameState.h"
+
+#include "tav/common/SkeletonSprite.h"
+#include "tav/ports/SkeletonClockHook.h"
+
+#include "platform/skeleton/PlaceholderArmature.h"
+#include "zokr/Zo.h"
+#include "zokr/ZoHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using nlohmann::json;
+using strelltest::UiRig;
+using strelltest::WorldRig;
+using tav::GachaState;
+using tav::ServletConstants;
+using tav::UserDataWrapper;
+using zokr::Zo;
+
+namespace {
+
+// The first play of the premium eleven is the discount gacha 4; the redraw gacha is 6.
+constexpr int32_t PREMIUM = 4;
+constexpr int32_t COINS = 2;
+constexpr int32_t SPECIAL_TICKET = 5;
+constexpr int32_t REDRAW = 6;
+
+json playerWith(int32_t freeMetal, int32_t money, std::vector<int32_t> tickets)
+{
+    return {{"mainZoneClearFlags", {1, 1, 1, 1, 1}}, {"playerRank", 5}, {"freeMetal", freeMetal}, {"chargeMetal", 0},
+            {"money", money}, {"gachaTicket", tickets}};
+}
+
+std::vector<uint8_t> showArmature()
+{
+    plat::PlaceholderArmature::Spec spec;
+    spec.labels = {{"start", 0.5f, 1}, {"single", 0.5f, 1}, {"multi", 0.5f, 1}, {"rare", 0.3f, 1},
+                   {"rare_loop", 1.0f, 0}, {"gekirare", 0.3f, 1}, {"gekirare_loop", 1.0f, 0},
+                   {"gekirare_rare5", 0.3f, 1}, {"gekirare_rare5_loop", 1.0f, 0}};
+    return plat::PlaceholderArmature::write(spec);
+}
+
+template <class T> std::shared_ptr<T> top()
+{
+    return Zo::states().empty() ? nullptr : std::dynamic_pointer_cast<T>(Zo::states().back());
+}
+
+struct Gacha {
+    explicit Gacha(const json& player = playerWith(3000, 20000, {0, 0, 1}), json faults = json::array())
+        : rig(json{{"version", WorldRig::INSTALLED_VERSION}, {"player", player}, {"gachaSeed", 5}, {"faults", faults}})
+    {
+        // The capsule and the celebrations play on the skeletons' clock, as the program runs it.
+        zokr::ZoHooks::skeletonClock = std::make_shared<tav::SkeletonClockHook>();
+        rig.useSampleGame();
+        rig.loginPlayer();
+        rig.prepareWorld();
+        rig.packaged(GachaState::CAPSULE_FILE, showArmature());
+        rig.packaged(tav::GachaResultDirect::effectPath("ja"), showArmature());
+        tav::GachaRegistry::registerStates();
+        auto world = rig.showWorld();
+        rig.frameUntil([&] { return Zo::state() == world && !tav::HttpConnector::main().isResponseWaiting(); });
+        rig.runFor(500);
+        rig.tap(*world->featureButton(tav::WorldGameState::GACHA));
+        if (!rig.frameUntil([&] {
+                screen = top<GachaState>();
+                return screen != nullptr && rig.loadingDialogs() == 0;
+            }))
+            throw std::runtime_error("the gacha did not open: " + rig.topName());
+        rig.runFor(800);
+    }
+
+    std::shared_ptr<tav::GachaItemContainer> panel(int32_t id) const
+    {
+        for (const auto& p : screen->panels())
+            if (p->getGachaID() == id)
+                return p;
+        return nullptr;
+    }
+
+    // A finger drags the row of machines by dx.
+    void swipe(double dx)
+    {
+        UiRig::pointerDown(700, 300);
+        rig.frames(2);
+        for (int step = 1; step <= 6; ++step) {
+            UiRig::pointerMove(700 + dx * step / 6, 300);
+            rig.frames(1);
+        }
+        UiRig::pointerUp(700 + dx, 300);
+        rig.runFor(800);
+    }
+
+    // The panel's play button, swiped into view, then its confirmation.
+    std::shared_ptr<tav::GachaConfirmDialog> confirm(int32_t id)
+    {
+        // The machines right of the screen's edge come into view as the row is scrolled to them.
+        if (panel(id)->globalX() + tav::GachaItemContainer::WIDTH > Zo::width) {
+            screen->gachaItemGroup()->setItemsPosition(screen->gachaItemGroup()->getMaximumOffset());
+            rig.runFor(300);
+        }
+        rig.tap(*panel(id)->playButton());
+        std::shared_ptr<tav::GachaConfirmDialog> dialog;
+        if (!rig.frameUntil([&] { return (dialog = top<tav::GachaConfirmDialog>()) != nullptr; }))
+            throw std::runtime_error("no confirmation: " + rig.topName());
+        rig.runFor(400);
+        return dialog;
+    }
+
+    std::shared_ptr<tav::GachaResultDirect> waitForShow()
+    {
+        std::shared_ptr<tav::GachaResultDirect> show;
+        if (!rig.frameUntil([&] { return (show = top<tav::GachaResultDirect>()) != nullptr; }, 20000))
+            throw std::runtime_error("no result show: " + rig.topName());
+        return show;
+    }
+
+    // The panel's button of the robo now shown, once it is there.
+    std::shared_ptr<tav::ButtonBase> panelButton(const tav::GachaResultDirect& show)
+    {
+        std::shared_ptr<tav::ButtonBase> button;
+        rig.frameUntil([&] {
+            if (show.infoPanel())
+                button = show.infoPanel()->nextButton();
+            else if (show.evolutionPanel())
+                button = show.evolutionPanel()->button();
+            return button != nullptr;
+        });
+        rig.runFor(300);
+        return button;
+    }
+
+    // What the stand-in holds for the player now, asked as a fresh login asks it.
+    std::shared_ptr<tav::UserData> serverHoldings()
+    {
+        std::optional<tav::Value> reply;
+        tav::HttpConnector::main().sendRequest(tav::StrellPacketUtil::create(ServletConstants::PACKET_INIT_AT_LOGIN),
+                                               [&](const tav::Value& value) { reply = value; });
+        rig.frameUntil([&] { return reply.has_value(); });
+        return reply && reply->isList() ? reply->asList()[0].recordAs<tav::UserData>() : nullptr;
+    }
+
+    size_t sent(int32_t packet)
+    {
+        std::set<int64_t> sequences;
+        for (const auto& p : rig.packets(packet))
+            sequences.insert(p["sequence"].get<int64_t>());
+        return sequences.size();
+    }
+
+    WorldRig rig;
+    std::shared_ptr<GachaState> screen;
+};
+
+} // namespace
+
+TEST(GachaStateNet, AnElevenDrawIsShownRoboByRoboSummedUpAndCreditedOnce)
+{
+    Gacha g;
+    auto& user = UserDataWrapper::wrapper;
+    const int32_t metalBefore = user.getMetal();
+    const int32_t robosBefore = user.hasRoboNum();
+    ASSERT_TRUE(g.panel(PREMIUM)) << "the first premium play is the discount";
+
+    // A finger swipes the row of machines left; the premium machine is played where it then stands.
+    const auto premium = g.panel(PREMIUM);
+    const double startX = premium->globalX();
+    g.swipe(-240);
+    EXPECT_NE(premium->globalX(), startX) << "the row moved under the finger";
+
+    auto dialog = g.confirm(PREMIUM);
+    EXPECT_EQ(dialog->icon(), "magicstone");
+    EXPECT_EQ(dialog->priceText(), "250");
+    g.rig.tap(*dialog->runButton());
+
+    // The capsule shows 100 ms after it is made, the playing background at the cover's full black.
+    std::map<std::string, uint32_t> seen;
+    std::shared_ptr<tav::GachaResultDirect> show;
+    g.rig.frameUntil([&] {
+        if (g.screen->capsule() && !seen.count("made"))
+            seen["made"] = Zo::now;
+        if (g.screen->capsule() && g.screen->capsule()->visible && !seen.count("capsule"))
+            seen["capsule"] = Zo::now;
+        if (g.screen->playingBg() && g.screen->playingBg()->visible && !seen.count("background"))
+            seen["background"] = Zo::now;
+        return (show = top<tav::GachaResultDirect>()) != nullptr;
+    }, 20000);
+    ASSERT_TRUE(show) << g.rig.topName();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NEAR(double(seen["capsule"]) - seen["made"], 100, 20);
+    EXPECT_NEAR(double(seen["background"]) - seen["made"], 600, 20);
+    ASSERT_EQ(show->count(), 11);
+    EXPECT_EQ(g.sent(ServletConstants::PACKET_PLAY_GACHA), 1u);
+
+    // A tap on the flash before its white peak and one after it each leave exactly the next robo.
+    for (int i = 0; i < 11; ++i) {
+        auto button = g.panelButton(*show);
+        ASSERT_TRUE(button) << i;
+        EXPECT_EQ(show->shown(), i);
+        EXPECT_EQ(show->counter()->countText()->text(), std::to_string(i + 1));
+        g.rig.tap(*button);
+        if (i == 10)
+            break;
+        g.rig.runFor(i == 0 ? 200 : i == 1 ? 800 : 0);
+        if (i <= 1) {
+            ASSERT_TRUE(show->flash()) << i;
+            g.rig.tap(*show->flash());
+            g.rig.frames(1);
+            EXPECT_EQ(show->shown(), i + 1);
+            EXPECT_EQ(show->infoPanel(), nullptr);
+            EXPECT_EQ(show->evolutionPanel(), nullptr);
+            EXPECT_TRUE(show->cutin());
+            EXPECT_EQ(show->counter()->countText()->text(), std::to_string(i + 2));
+        }
+        ASSERT_TRUE(g.rig.frameUntil([&] { return show->shown() == i + 1; })) << i;
+    }
+
+    // The summary: eleven cards in two rows of six, then back to the screen.
+    std::shared_ptr<tav::GachaResultDialog> summary;
+    ASSERT_TRUE(g.rig.frameUntil([&] { return (summary = top<tav::GachaResultDialog>()) != nullptr; }, 10000))
+        << g.rig.topName();
+    g.rig.runFor(600);
+    ASSERT_EQ(summary->cards().size(), 11u);
+    EXPECT_EQ(summary->window()->width, tav::GachaResultDialog::gridOf(11).windowWidth);
+    int limitBreaks = 0;
+    for (const char* mark : summary->marks())
+        limitBreaks += mark && std::string(mark) == "ico_gacharesult_limitbreak" ? 1 : 0;
+    g.rig.tap(*summary->closeButton());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return Zo::states().back() == g.screen; }, 10000)) << g.rig.topName();
+    g.rig.runFor(1500);
+
+    // Taken once, and what the server holds; the robos that did not break a limit joined the box.
+    EXPECT_EQ(user.getMetal(), metalBefore - 250);
+    const auto server = g.serverHoldings();
+    ASSERT_TRUE(server);
+    EXPECT_EQ(server->freeMetal + server->chargeMetal, user.getMetal());
+    EXPECT_EQ(user.hasRoboNum(), robosBefore + 11 - limitBreaks);
+    EXPECT_EQ(int32_t(server->roboMap.size()), user.hasRoboNum());
+    EXPECT_EQ(user.getGachaPlayCount(PREMIUM), 1);
+    // The discount is gone; the premium eleven stands in its place.
+    EXPECT_EQ(g.panel(PREMIUM), nullptr);
+    EXPECT_TRUE(g.panel(3));
+    EXPECT_EQ(g.screen->playingBg(), nullptr);
+}
+
+TEST(GachaStateNet, ACoinGachaConfirmsWithCoinsAndATicketDrawEndsTheTutorial)
+{
+    Gacha g;
+    auto dialog = g.confirm(COINS);
+    EXPECT_EQ(dialog->icon(), "money");
+    EXPECT_EQ(dialog->useText(), tav::GameSetting::getUIText("confirm.use.money"));
+    EXPECT_NE(dialog->hasText().find("20,000"), std::string::npos) << dialog->hasText();
+    g.rig.tap(*dialog->cancelButton());
+    g.rig.runFor(600);
+    EXPECT_EQ(g.sent(ServletConstants::PACKET_PLAY_GACHA), 0u);
+
+    ASSERT_TRUE(tav::DataStorage::getLocalData()->tutorialMode);
+    dialog = g.confirm(SPECIAL_TICKET);
+    EXPECT_EQ(dialog->icon(), "gachaticket_2");
+    g.rig.tap(*dialog->runButton());
+    auto show = g.waitForShow();
+    g.rig.tap(*g.panelButton(*show));
+    // One robo and a bonus item: the summary shows the bonus.
+    std::shared_ptr<tav::GachaResultDialog> summary;
+    ASSERT_TRUE(g.rig.frameUntil([&] { return (summary = top<tav::GachaResultDialog>()) != nullptr; }, 10000));
+    g.rig.runFor(600);
+    ASSERT_TRUE(summary->extraPanel());
+    EXPECT_EQ(summary->cards().size(), 1u);
+    g.rig.tap(*summary->closeButton());
+    g.rig.runFor(800);
+    EXPECT_FALSE(tav::DataStorage::getLocalData()->tutorialMode);
+    EXPECT_EQ(UserDataWrapper::wrapper.getGachaTicket(2), 0);
+    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), 20000 + 1000) << "the bonus coins";
+    EXPECT_EQ(g.serverHoldings()->money, 21000);
+}
+
+TEST(GachaStateNet, ARedrawLoopChargesNothingUntilTheResultIsKept)
+{
+    Gacha g;
+    auto& user = UserDataWrapper::wrapper;
+    const int32_t metalBefore = user.getMetal();
+    const int32_t robosBefore = user.hasRoboNum();
+    g.rig.tap(*g.confirm(REDRAW)->runButton());
+    for (int round = 0; round < 3; ++round) {
+        auto show = g.waitForShow();
+        g.rig.tap(*g.panelButton(*show));
+        // Draw again twice, then keep.
+        g.rig.answerMessage(round < 2 ? 0 : 1);
+        g.rig.runFor(300);
+        if (round < 2) {
+            EXPECT_EQ(user.getMetal(), metalBefore) << round;
+            EXPECT_EQ(user.getGachaPlayCount(REDRAW), 0) << round;
+        }
+    }
+    ASSERT_TRUE(g.rig.frameUntil([&] { return Zo::states().back() == g.screen; }, 10000)) << g.rig.topName();
+    g.rig.runFor(1500);
+    EXPECT_EQ(g.sent(ServletConstants::PACKET_PLAY_GACHA_REDRAW), 2u);
+    EXPECT_EQ(g.sent(ServletConstants::PACKET_PLAY_GACHA_DECIDE), 1u);
+    EXPECT_EQ(user.getMetal(), metalBefore - 100);
+    EXPECT_EQ(user.getGachaPlayCount(REDRAW), 1);
+    const auto server = g.serverHoldings();
+    EXPECT_EQ(server->freeMetal + server->chargeMetal, user.getMetal());
+    EXPECT_EQ(int32_t(server->roboMap.size()), user.hasRoboNum());
+    EXPECT_LE(user.hasRoboNum(), robosBefore + 1);
+}
+
+TEST(GachaStateNet, ShortOfThePriceOrOfRoomTheDialogComesBeforeAnyPacket)
+{
+    Gacha g(playerWith(100, 500, {0, 0, 0}));
+    g.rig.fakeSeat<tav::LessMoneyArguments>("LessMoneyDialog");
+    g.rig.tap(*g.confirm(PREMIUM)->runButton());
+    const auto premium = g.rig.answerSeat<tav::LessMoneyArguments>("LessMoneyDialog");
+    EXPECT_EQ(premium.type, tav::LessMoneyArguments::TYPE_METAL);
+    EXPECT_EQ(premium.messageKey, "less.metal.desc.gacha");
+    g.rig.runFor(300);
+    g.rig.tap(*g.confirm(COINS)->runButton());
+    const auto coins = g.rig.answerSeat<tav::LessMoneyArguments>("LessMoneyDialog", 2);
+    EXPECT_EQ(coins.type, tav::LessMoneyArguments::TYPE_MONEY);
+    EXPECT_EQ(g.sent(ServletConstants::PACKET_PLAY_GACHA), 0u);
+}
+
+TEST(GachaStateNet, ARefusedDrawCreditsNothingAndEndsInTheConnectionsDialog)
+{
+    Gacha g(playerWith(3000, 20000, {0, 0, 1}),
+            json::array({{{"servlet", "main"}, {"packet", ServletConstants::PACKET_PLAY_GACHA}, {"action", "code"},
+                          {"code", -8}, {"message", "refused"}}}));
+    auto& user = UserDataWrapper::wrapper;
+    const int32_t metal = user.getMetal();
+    const int32_t robos = user.hasRoboNum();
+    g.rig.tap(*g.confirm(PREMIUM)->runButton());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return g.rig.net.dialog->showing().has_value(); }, 10000)) << g.rig.topName();
+    EXPECT_EQ(user.getMetal(), metal);
+    EXPECT_EQ(user.hasRoboNum(), robos);
+    EXPECT_EQ(user.getGachaPlayCount(PREMIUM), 0);
+    EXPECT_EQ(top<tav::GachaResultDirect>(), nullptr);
+}
+
+TEST(GachaStateNet, TheRetryDialogOfALateRedrawAnswersTheFinger)
+{
+    Gacha g(playerWith(3000, 20000, {0, 0, 1}),
+            json::array({{{"servlet", "main"}, {"packet", ServletConstants::PACKET_PLAY_GACHA_REDRAW}, {"action", "noAnswer"},
+                          {"ms", 3000}, {"times", 2}}}));
+    g.rig.tap(*g.confirm(REDRAW)->runButton());
+    auto show = g.waitForShow();
+    g.rig.tap(*g.panelButton(*show));
+    g.rig.answerMessage(0);
+    // The redraw goes unanswered: the connection's retry dialog comes up with nothing holding the
+    // touches away from it.
+    ASSERT_TRUE(g.rig.frameUntil([&] {
+        g.rig.step(200);
+        return g.rig.net.dialog->showing().has_value();
+    }, 20000)) << g.rig.topName();
+    EXPECT_FALSE(Zo::isMouseDownDisabled());
+    g.rig.net.dialog->press(0);
+    auto again = g.waitForShow();
+    EXPECT_NE(again, show);
+    EXPECT_EQ(UserDataWrapper::wrapper.getGachaPlayCount(REDRAW), 0);
+}

@@ -1,0 +1,369 @@
+// The shops as a returning player reaches them on the world map, by pointer against the stand-in:
+// stamina and coins bought with premium currency from the resource row, a pack dearer than the
+// balance turned into the shortage dialog, and the balances shown from the server's replies.
+#include "support/FakeStore.h"
+#include "support/WorldRig.h"
+
+#include "tav/data/ExtraResponseRouter.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/ReceiptJournal.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/StaminaData.h"
+#include "tav/shop/BoostShopConfirmDialog.h"
+#include "tav/shop/BoostShopDialog.h"
+#include "tav/shop/BoostShopGroup.h"
+#include "tav/shop/LessMoneyDialog.h"
+#include "tav/shop/MetalShopConfirmDialog.h"
+#include "tav/shop/MetalShopDialog.h"
+#include "tav/shop/MetalShopGroup.h"
+#include "tav/shop/ShopRegistry.h"
+#include "tav/shop/UpgradeConfirmDialog.h"
+#include "tav/shop/UpgradeState.h"
+#include "tav/ui/MessageDialog.h"
+#include "tav/ui/NoticeDialog.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/ui/ConsumptionGroup.h"
+#include "tav/ui/MetalButton.h"
+#include "tav/ui/MoneyButton.h"
+#include "tav/ui/MoneyPanel.h"
+#include "tav/ui/PictureButton.h"
+#include "tav/ui/StaminaPanel.h"
+#include "tav/ui/BattleItemPurchaseContainer.h"
+#include "tav/ui/ModeListGroup.h"
+#include "tav/ui/ModeListItem.h"
+#include "tav/ui/StartZoneButton.h"
+#include "tav/world/StartZoneDialog.h"
+#include "tav/world/WorldGameState.h"
+#include "tav/data/arguments/BattleArguments.h"
+
+#include "zokr/Zo.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+using strelltest::WorldRig;
+using tav::ServletConstants;
+using tav::UserDataWrapper;
+
+namespace {
+
+json scenarioWith(json player, json extra)
+{
+    json scenario{{"version", WorldRig::INSTALLED_VERSION}, {"player", std::move(player)}};
+    scenario.update(extra);
+    return scenario;
+}
+
+struct Shops {
+    explicit Shops(json player, json extra = json::object())
+        : rig(scenarioWith(std::move(player), std::move(extra)))
+    {
+        rig.useSampleGame();
+        rig.loginPlayer();
+        rig.prepareWorld();
+        tav::ShopRegistry::registerStates();
+        // The replies' extra responses reach the player model as the start-up routes them.
+        tav::HttpConnector::main().setExtraResponseCallback(
+            [](const tav::Value& value) { tav::ExtraResponseRouter::handleExtraResponse(value); });
+        world = rig.showWorld();
+        settle();
+    }
+    // Frames until no request is out, twice over so that a request a reply sends is answered
+    // too, and the top state has risen in.
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            rig.frameUntil([] { return !tav::HttpConnector::main().isResponseWaiting(); });
+            rig.runFor(300);
+        }
+    }
+    template <class T> std::shared_ptr<T> top()
+    {
+        std::shared_ptr<T> found;
+        rig.frameUntil([&] {
+            found = std::dynamic_pointer_cast<T>(zokr::Zo::states().back());
+            return found != nullptr && rig.loadingDialogs() == 0;
+        });
+        rig.runFor(500);
+        return found;
+    }
+    void tapRow(const std::shared_ptr<tav::MetalShopDialog>& shop, size_t row)
+    {
+        rig.hold(*shop->group()->rows().at(row)->priceButton());
+        rig.runFor(300);
+    }
+    std::vector<json> shopPackets() { return rig.packets(ServletConstants::PACKET_METAL_SHOP); }
+    int16_t stamina() const { return UserDataWrapper::wrapper.getStaminaData()->currentValue; }
+    // A slow drag along the row, held still before the release so that it does not fling.
+    void swipe(double fromX, double toX)
+    {
+        WorldRig::pointerDown(fromX, 420);
+        rig.frame();
+        for (int step = 1; step <= 12; ++step) {
+            WorldRig::pointerMove(fromX + (toX - fromX) * step / 12, 420);
+            rig.frame();
+        }
+        rig.runFor(400);
+        WorldRig::pointerUp(toX, 420);
+        rig.runFor(600);
+    }
+    // The notice a first visit shows, closed as a player closes it.
+    void closeNotice()
+    {
+        auto notice = top<tav::NoticeDialog>();
+        ASSERT_TRUE(notice) << rig.topName();
+        rig.runFor(tav::NoticeDialog::CLOSE_LOCK_MS + 200);
+        WorldRig::pointerDown(568, 320);
+        rig.frame();
+        WorldRig::pointerUp(568, 320);
+        rig.frameUntil([&] { return zokr::Zo::states().back() != notice; });
+        rig.runFor(300);
+    }
+    WorldRig rig;
+    std::shared_ptr<tav::WorldGameState> world;
+};
+
+} // namespace
+
+TEST(ShopE2E, StaminaAndCoinsAreBoughtWithPremiumCurrencyFromTheResourceRow)
+{
+    Shops s(json{{"freeMetal", 10}, {"chargeMetal", 3}, {"money", 100}, {"playerRank", 5},
+                 {"mainZoneClearFlags", {1, 1, 1}}});
+    const auto row = s.world->consumption();
+    ASSERT_TRUE(row && row->staminaPanel && row->cashPanel && row->metalPanel);
+    const int16_t staminaBefore = s.stamina();
+
+    s.rig.tap(*row->staminaPanel->touchArea());
+    auto stamina = s.top<tav::MetalShopDialog>();
+    ASSERT_TRUE(stamina) << s.rig.topName();
+    EXPECT_EQ(stamina->kind(), tav::MetalShopDialog::TYPE_STAMINA);
+    ASSERT_EQ(stamina->group()->rows().size(), 2u);
+    EXPECT_EQ(stamina->metalPanel()->numberText()->text(), "13");
+    s.tapRow(stamina, 1);
+    auto confirm = s.top<tav::MetalShopConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    EXPECT_EQ(confirm->shownHeld(), tav::GameSetting::replaceFirst(tav::GameSetting::getUIText("confirm.has.metal"), "%1", "13"));
+    EXPECT_EQ(confirm->shownPrice(), "4");
+    s.rig.tap(*confirm->confirmButton());
+    s.settle();
+    ASSERT_EQ(s.shopPackets().size(), 1u);
+    EXPECT_EQ(s.shopPackets()[0]["ints"], (std::vector<int32_t>{1, 1}));
+    // Paid premium currency goes first: 3 paid and 1 free.
+    EXPECT_EQ(UserDataWrapper::wrapper.getChargeMetal(), 0);
+    EXPECT_EQ(UserDataWrapper::wrapper.getFreeMetal(), 9);
+    EXPECT_EQ(s.stamina(), staminaBefore + 50);
+    EXPECT_EQ(stamina->metalPanel()->numberText()->text(), "9");
+    EXPECT_EQ(zokr::Zo::states().back(), stamina) << "the shop stays open for more purchases";
+
+    s.rig.tap(*stamina->closeButton());
+    s.settle();
+    ASSERT_EQ(zokr::Zo::states().back(), s.world);
+    EXPECT_EQ(row->metalPanel->valueText()->text(), "9") << "the row is refreshed when the shop closes";
+
+    s.rig.tap(*row->cashPanel->touchArea());
+    auto coins = s.top<tav::MetalShopDialog>();
+    ASSERT_TRUE(coins) << s.rig.topName();
+    EXPECT_EQ(coins->kind(), tav::MetalShopDialog::TYPE_MONEY);
+    s.tapRow(coins, 0);
+    confirm = s.top<tav::MetalShopConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    s.rig.tap(*confirm->confirmButton());
+    s.settle();
+    ASSERT_EQ(s.shopPackets().size(), 2u);
+    EXPECT_EQ(s.shopPackets()[1]["ints"], (std::vector<int32_t>{2, 0}));
+    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), 10100);
+    EXPECT_EQ(UserDataWrapper::wrapper.getMetal(), 4);
+    EXPECT_EQ(coins->moneyPanel()->numberText()->text(), "10,100");
+
+    // 60,000 coins cost 25 and 4 are left: the shortage dialog, and nothing is sent.
+    s.tapRow(coins, 1);
+    auto less = s.top<tav::LessMoneyDialog>();
+    ASSERT_TRUE(less) << s.rig.topName();
+    EXPECT_EQ(less->arguments().type, tav::LessMoneyDialog::TYPE_METAL);
+    EXPECT_EQ(less->arguments().messageKey, "less.metal.desc.money");
+    EXPECT_EQ(less->shownTitle(), tav::GameSetting::getUIText("less.metal.title"));
+    s.rig.tap(*less->cancelButton());
+    s.settle();
+    EXPECT_EQ(zokr::Zo::states().back(), coins);
+    EXPECT_EQ(s.shopPackets().size(), 2u);
+    s.rig.tap(*coins->closeButton());
+    s.settle();
+    EXPECT_EQ(row->cashPanel->numberText()->text(), "10,100");
+}
+
+TEST(ShopE2E, AnUpgradeBoughtForCoinsRaisesTheRoboBoxAndCompletesTheFirstVisitsNotice)
+{
+    Shops s(json{{"money", 2500}, {"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}});
+    const int32_t capBefore = UserDataWrapper::wrapper.getMaxRoboNum();
+    s.rig.tap(*s.world->featureButton(tav::WorldGameState::UPGRADE));
+    // A first visit: the upgrades' notice comes over the screen.
+    s.closeNotice();
+    auto screen = s.top<tav::UpgradeState>();
+    ASSERT_TRUE(screen) << s.rig.topName();
+    EXPECT_EQ(screen->notice(), tav::UpgradeState::NOTICE_UPGRADE);
+    std::shared_ptr<tav::UpgradeItemContainer> box;
+    for (const auto& panel : screen->panels())
+        if (panel->upgradeData()->getId() == tav::UpgradeItemDef::UPGRADE_GARAGE_ROID_SUM)
+            box = panel;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->shownLevel(), "0/20");
+
+    // The robo box's panel stands past the canvas's right edge until the list is swiped.
+    s.swipe(900, 200);
+    ASSERT_LT(box->moneyButton()->globalX() + box->moneyButton()->width, 1136);
+    s.rig.hold(*box->moneyButton());
+    auto confirm = s.top<tav::UpgradeConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    EXPECT_EQ(confirm->shownLevels(), "0 > 1");
+    EXPECT_EQ(confirm->shownPrice(), "1,000");
+    s.rig.tap(*confirm->confirmButton());
+    s.settle();
+    ASSERT_EQ(s.rig.packets(ServletConstants::PACKET_UPGRADE).size(), 1u);
+    EXPECT_EQ(s.rig.packets(ServletConstants::PACKET_UPGRADE)[0]["ints"], (std::vector<int32_t>{7}));
+    EXPECT_EQ(UserDataWrapper::wrapper.getUpgradeLevel(7), 1);
+    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), 1500);
+    EXPECT_EQ(UserDataWrapper::wrapper.getMaxRoboNum(), 110) << "was " << capBefore;
+    EXPECT_EQ(box->shownLevel(), "1/20");
+    EXPECT_EQ(screen->consumptionGroup()->cashPanel->numberText()->text(), "1,500");
+    const auto notices = s.rig.packets(ServletConstants::PACKET_NOTICE_SET);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]["ints"], (std::vector<int32_t>{3, 2}));
+    s.rig.frameUntil([&] { return screen->notice() == -1; });
+    EXPECT_EQ(screen->notice(), -1) << "once the notice's reply came";
+
+    // 1,500 coins left and the next level costs 1,950: the shortage dialog, nothing sent. A tap
+    // on the panel acts as one on its button.
+    s.rig.hold(*box->panel());
+    auto less = s.top<tav::LessMoneyDialog>();
+    ASSERT_TRUE(less) << s.rig.topName();
+    EXPECT_EQ(less->arguments().type, tav::LessMoneyDialog::TYPE_MONEY);
+    EXPECT_EQ(less->arguments().messageKey, "less.money.desc.upgrade");
+    s.rig.tap(*less->cancelButton());
+    s.settle();
+    EXPECT_EQ(s.rig.packets(ServletConstants::PACKET_UPGRADE).size(), 1u);
+
+    s.rig.tap(*screen->backButton());
+    ASSERT_TRUE(s.rig.frameUntil([&] { return s.rig.topWorld() && zokr::Zo::state() == s.rig.topWorld(); }, 20000))
+        << s.rig.topName();
+}
+
+TEST(ShopE2E, ABoostTicketIsAskedOfTheServerThenBoughtAndOneOverTheCapIsRefused)
+{
+    Shops s(json{{"freeMetal", 20}, {"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}, {"boostRestTimes", {256000000}}});
+    s.rig.tap(*s.world->featureButton(tav::WorldGameState::BOOST_SHOP));
+    auto shop = s.top<tav::BoostShopDialog>();
+    ASSERT_TRUE(shop) << s.rig.topName();
+    const auto& rows = shop->group()->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->def()->id, 1);
+
+    s.rig.hold(*rows[0]->buyButton());
+    auto confirm = s.top<tav::BoostShopConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    EXPECT_EQ(confirm->shownPrice(), "3");
+    s.rig.tap(*confirm->confirmButton());
+    s.rig.frameUntil([] { return UserDataWrapper::wrapper.getMetal() == 17; });
+    s.settle();
+    EXPECT_EQ(s.rig.packets(ServletConstants::PACKET_CHECK_BOOSTTICKET).size(), 1u);
+    ASSERT_EQ(s.rig.packets(ServletConstants::PACKET_BUY_BOOSTTICKET).size(), 1u);
+    EXPECT_EQ(UserDataWrapper::wrapper.getMetal(), 17);
+    EXPECT_GT(UserDataWrapper::wrapper.getBoostTicketRestTime(0), 256000000 + 1800000 - 60000);
+    EXPECT_EQ(shop->metalPanel()->numberText()->text(), "17");
+    EXPECT_EQ(zokr::Zo::states().back(), shop);
+
+    // An hour more would pass the 72 hours: the server refuses at the check and nothing is bought.
+    s.rig.hold(*rows[1]->buyButton());
+    confirm = s.top<tav::BoostShopConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    s.rig.tap(*confirm->confirmButton());
+    s.settle();
+    ASSERT_TRUE(s.rig.waitForMessage());
+    EXPECT_EQ(s.rig.openMessage()->message(),
+              tav::GameSetting::replaceFirst(tav::GameSetting::getUIText("boost.error.over"), "%1", "72"));
+    s.rig.answerMessage(0);
+    EXPECT_EQ(s.rig.packets(ServletConstants::PACKET_CHECK_BOOSTTICKET).size(), 2u);
+    EXPECT_EQ(s.rig.packets(ServletConstants::PACKET_BUY_BOOSTTICKET).size(), 1u);
+    EXPECT_EQ(UserDataWrapper::wrapper.getMetal(), 17);
+    s.rig.tap(*shop->closeButton());
+    s.settle();
+    EXPECT_EQ(zokr::Zo::states().back(), s.world);
+}
+
+TEST(ShopE2E, AStageStartShortOfCoinsForAnItemLeadsThroughTheCoinShopAndTheStageStarts)
+{
+    Shops s(json{{"money", 100}, {"freeMetal", 10}, {"playerRank", 5}, {"mainZoneClearFlags", {1}}});
+    auto start = s.rig.openZone(1);
+    ASSERT_TRUE(start) << s.rig.topName();
+    const auto& item = start->itemPanel()->rowOf(1);
+    ASSERT_TRUE(item.buy);
+    s.rig.tap(*item.buy);
+    auto less = s.top<tav::LessMoneyDialog>();
+    ASSERT_TRUE(less) << s.rig.topName();
+    EXPECT_EQ(less->arguments().type, tav::LessMoneyDialog::TYPE_MONEY);
+    EXPECT_EQ(less->arguments().messageKey, "less.money.desc.battleitem");
+    s.rig.tap(*less->confirmButton());
+    auto coins = s.top<tav::MetalShopDialog>();
+    ASSERT_TRUE(coins) << s.rig.topName();
+    EXPECT_EQ(coins->kind(), tav::MetalShopDialog::TYPE_MONEY);
+    s.tapRow(coins, 0);
+    auto confirm = s.top<tav::MetalShopConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    s.rig.tap(*confirm->confirmButton());
+    s.settle();
+    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), 10100);
+    s.rig.tap(*coins->closeButton());
+    s.settle();
+    ASSERT_EQ(zokr::Zo::states().back(), start) << s.rig.topName();
+
+    s.rig.tap(*item.buy);
+    s.settle();
+    ASSERT_EQ(s.rig.packets(ServletConstants::PACKET_BUY_BATTLEITEM).size(), 1u);
+    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), 9600);
+    s.rig.hold(*start->modeList()->items()[0]);
+    s.rig.hold(*start->startButton());
+    const auto battle = s.rig.waitForSeat(tav::WorldGameState::BATTLE_STATE);
+    ASSERT_TRUE(battle) << s.rig.topName();
+    EXPECT_EQ(s.rig.packets(ServletConstants::PACKET_ENTER_ZONE).size(), 1u);
+}
+
+TEST(ShopE2E, MetalFromTheStoreIsCreditedOnceAndTheStoreFinishedAfterTheServersAnswer)
+{
+    strelltest::FakeStore store;
+    Shops s(json{{"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}}, json{{"store", store.scenario()}});
+    s.rig.poseAs(zokr::Zo::PLATFORM_IOS);
+    auto own = s.rig.native->context("tanative.ane");
+    own->answer("getPriceList", 0);
+    own->answer("isIAPEnabled", true);
+    own->answer("beginAppPurchase", true);
+
+    s.rig.tap(*s.world->consumption()->metalPanel);
+    s.rig.runFor(300);
+    own->report("iap_priceList", "#strellvane.metal.10:$0.99/strellvane.metal.60:$4.99/strellvane.metal.130:$9.99");
+    auto shop = s.top<tav::MetalShopDialog>();
+    ASSERT_TRUE(shop) << s.rig.topName();
+    EXPECT_EQ(shop->kind(), tav::MetalShopDialog::TYPE_METAL);
+    const auto& rows = shop->group()->rows();
+    ASSERT_EQ(rows.size(), 3u) << "the packs of the home list only";
+    EXPECT_DOUBLE_EQ(rows[1]->price(), 4.99);
+    EXPECT_EQ(rows[1]->bonus(), 19);
+
+    s.tapRow(shop, 1);
+    auto confirm = s.top<tav::MetalShopConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    s.rig.tap(*confirm->confirmButton());
+    // The caution before a real-money purchase.
+    ASSERT_TRUE(s.rig.waitForMessage());
+    EXPECT_EQ(s.rig.openMessage()->message(), tav::GameSetting::getUIText("shop.metal.caution.desc"));
+    s.rig.answerMessage(0);
+    ASSERT_EQ(own->count("beginAppPurchase"), 1);
+    store.succeedAppStore(*s.rig.native, "strellvane.metal.60");
+    s.settle();
+    store.collect(*s.rig.native);
+    ASSERT_EQ(s.rig.packets(ServletConstants::PACKET_PURCHASE).size(), 1u);
+    EXPECT_EQ(UserDataWrapper::wrapper.getChargeMetal(), 60);
+    EXPECT_EQ(shop->metalPanel()->numberText()->text(), "60");
+    EXPECT_TRUE(tav::ReceiptJournal::of(UserDataWrapper::wrapper.getUid()).empty());
+    EXPECT_TRUE(store.owned().empty()) << "the transaction is finished once the server has answered";
+    EXPECT_EQ(zokr::Zo::states().back(), shop) << "no error dialog";
+}

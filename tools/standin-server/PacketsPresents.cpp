@@ -1,0 +1,116 @@
+// The present box: what the server holds for the player (the scenario's "presents", or a few of
+// its own), listed whole, and taken one or all at once: each present is granted into the holdings
+// once and leaves the box, but one that would pass a cap of the player stays.
+#include "GameModel.h"
+
+#include "tav/data/compati/RecordCodec.h"
+#include "tav/data/compati/ServletConstants.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace standin {
+
+namespace {
+
+using nlohmann::json;
+using tav::ReceivedSystemMailData;
+using tav::Value;
+
+constexpr double HOUR_MS = 3600000.0;
+constexpr int32_t ALL = -1;
+
+double zoneNow(const PacketCall& call)
+{
+    using namespace std::chrono;
+    const double epoch = double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return epoch + (call.player.data ? call.player.data->timeZoneOffset : 0);
+}
+
+const json DEFAULT_PRESENTS = json::array({
+    {{"type", 0}, {"item", {{"kind", 1}, {"id", 500}, {"num", 1}}}, {"message", "A gift for your first week."}, {"hoursAgo", 30}},
+    {{"type", 0}, {"item", {{"kind", 3}, {"id", 10}, {"num", 1}}}, {"message", "Stamina for the road ahead."}, {"hoursAgo", 5}},
+    {{"type", 1}, {"message", "Thank you for playing!"}, {"hoursAgo", 2}},
+});
+
+void seedPresents(PacketCall& call)
+{
+    auto& player = call.player;
+    if (player.presentsSeeded)
+        return;
+    player.presentsSeeded = true;
+    const json& entries = call.scenario.is_object() && call.scenario.contains("presents") ? call.scenario["presents"] : DEFAULT_PRESENTS;
+    if (!entries.is_array())
+        return;
+    const double now = zoneNow(call);
+    for (const auto& entry : entries) {
+        if (!entry.is_object())
+            continue;
+        json members = {{"type", ReceivedSystemMailData::TYPE_PRESENT}, {"title", ""}, {"url", ""}, {"message", ""}};
+        members.update(entry);
+        const double hoursAgo = members.value("hoursAgo", 1.0);
+        members.erase("hoursAgo");
+        members["uniqueKey"] = player.nextUniqueKey++;
+        members["receivedTime"] = now - hoursAgo * HOUR_MS;
+        if (auto present = tav::RecordCodec::valueFromJson(tav::Json(json{{"ReceivedSystemMailData", members}}), "presents")
+                               .recordAs<ReceivedSystemMailData>())
+            player.presents.push_back(std::move(present));
+    }
+}
+
+Value listOf(const std::vector<std::shared_ptr<ReceivedSystemMailData>>& presents)
+{
+    Value::List list;
+    for (const auto& present : presents)
+        list.push_back(Value::record(std::make_shared<ReceivedSystemMailData>(*present)));
+    return Value::list(std::move(list));
+}
+
+// Whether granting the item would pass one of the player's caps.
+bool atCap(PacketCall& call, const tav::ItemParam& item)
+{
+    const auto& data = *call.player.data;
+    if (item.kind == tav::ItemParam::KIND_ROBO)
+        return int32_t(data.roboMap.size()) >= data.maxRobos;
+    if (item.kind == tav::ItemParam::KIND_STAMINA)
+        return data.stamina && data.stamina->currentValue >= call.scenario.value("staminaCap", 999);
+    return false;
+}
+
+Value presentList(PacketCall& call)
+{
+    seedPresents(call);
+    return listOf(call.player.presents);
+}
+
+// [left, received, values, robos before, robos after]: the one present of the key, or every one.
+Value takePresents(PacketCall& call)
+{
+    seedPresents(call);
+    const auto& ints = call.packet.payloadInt;
+    const int32_t key = ints && !ints->empty() ? (*ints)[0] : 0;
+    std::vector<std::shared_ptr<ReceivedSystemMailData>> left;
+    std::vector<std::shared_ptr<ReceivedSystemMailData>> received;
+    Value::List values;
+    for (const auto& present : call.player.presents) {
+        const bool asked = key == ALL || present->uniqueKey == key;
+        if (!asked || (present->item && atCap(call, *present->item))) {
+            left.push_back(present);
+            continue;
+        }
+        values.push_back(present->item ? grantItem(call, *present->item) : Value());
+        received.push_back(present);
+    }
+    call.player.presents = left;
+    return Value::list({listOf(left), listOf(received), Value::list(std::move(values)), Value(), Value()});
+}
+
+} // namespace
+
+void addPresentPackets(std::map<int32_t, PacketHandler>& handlers)
+{
+    handlers[tav::ServletConstants::PACKET_PRESENT_LIST] = presentList;
+    handlers[tav::ServletConstants::PACKET_PRESENT_GET] = takePresents;
+}
+
+} // namespace standin
