@@ -729,32 +729,19 @@ void RoboCombineState::showResult(bool evolution, bool flag, int32_t level, int3
 
 void RoboCombineState::processRoboSell(const std::shared_ptr<RoboDataWrapper>& robo)
 {
-    auto& model = UserDataWrapper::wrapper;
-    if (!robo || !model.hasRobo(robo->uniqueKey()))
-        return;
-    const int32_t key = robo->uniqueKey();
-    HttpConnector::main().sendRequest(
-        StrellPacketUtil::createWithInt(ServletConstants::PACKET_SELL_ROBO, std::vector<int32_t>{key}),
-        guard([this, robo, key](const Value&) {
-            auto& user = UserDataWrapper::wrapper;
-            if (!user.hasRobo(key))
-                return;
-            user.addMoney(robo->getPrice());
-            user.removeRobo(key);
-            cardList_->removeCard(key, CardListSortContainer::getCurrentSortHandler());
-            SoundEffectDesc::play("sell");
-            // A sold robo leaves its slot too: a material makes room, the target leaves the slot empty.
-            const int slot = slotOf(key);
-            if (slot >= 1)
-                takeOut(slot);
-            else if (slot == 0) {
-                targetSlot_->setup(nullptr);
-                rebuildPreview();
-            }
-            consumption_->refresh();
-            cardList_->setupScrollBar();
-            pager_->updateCount();
-        }));
+    sellRobo(robo, cardList_, [this](int32_t key) {
+        // A sold robo leaves its slot too: a material makes room, the target leaves the slot empty.
+        const int slot = slotOf(key);
+        if (slot >= 1)
+            takeOut(slot);
+        else if (slot == 0) {
+            targetSlot_->setup(nullptr);
+            rebuildPreview();
+        }
+        consumption_->refresh();
+        cardList_->setupScrollBar();
+        pager_->updateCount();
+    });
 }
 
 bool RoboCombineState::showsDragHint() const { return hint_ && hint_->visible; }
