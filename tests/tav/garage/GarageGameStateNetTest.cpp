@@ -52,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using nlohmann::json;
@@ -512,6 +513,22 @@ bool inAnyDeck(int32_t key)
     return false;
 }
 
+// Taps the detail screen's combine button and waits for the combine screen it switches to.
+std::shared_ptr<tav::RoboCombineState> enterCombine(Garage& g, const std::shared_ptr<tav::RoboPanel>& panel)
+{
+    if (!panel)
+        return nullptr;
+    g.rig.runFor(1000);
+    g.rig.tap(*panel->info()->combineButton());
+    std::shared_ptr<tav::RoboCombineState> combine;
+    g.rig.frameUntil([&] {
+        combine = std::dynamic_pointer_cast<tav::RoboCombineState>(zokr::Zo::states().back());
+        return combine != nullptr && g.rig.loadingDialogs() == 0;
+    });
+    g.rig.runFor(800);
+    return combine;
+}
+
 // The combine screen from the detail screen of the first plain robo on screen (out of every deck,
 // neither a material nor rare, below its cap), the list sorted by level: the target.
 std::shared_ptr<tav::RoboCombineState> openCombine(Garage& g)
@@ -528,18 +545,7 @@ std::shared_ptr<tav::RoboCombineState> openCombine(Garage& g)
     }
     if (!first)
         return nullptr;
-    const auto panel = g.openPanel(*first);
-    if (!panel)
-        return nullptr;
-    g.rig.runFor(1000);
-    g.rig.tap(*panel->info()->combineButton());
-    std::shared_ptr<tav::RoboCombineState> combine;
-    g.rig.frameUntil([&] {
-        combine = std::dynamic_pointer_cast<tav::RoboCombineState>(zokr::Zo::states().back());
-        return combine != nullptr && g.rig.loadingDialogs() == 0;
-    });
-    g.rig.runFor(800);
-    return combine;
+    return enterCombine(g, g.openPanel(*first));
 }
 
 // Cards of the combine screen's list that are free, plain, of another kind than the target (which
@@ -622,6 +628,7 @@ TEST(GarageGameStateNet, ARoboCombinedFromTheCombineScreenTakesTheMaterialsAndTh
     EXPECT_EQ(model.getRobo(target->uniqueKey())->level, figures.finalLevel) << "the level the preview promised";
     EXPECT_EQ(result->rows().front().after,
               std::to_string(figures.finalLevel) + "/" + std::to_string(combine->target()->getMaxLevel()));
+    EXPECT_EQ(result->rows().front().color, tav::RoboCombineResultDialog::RISEN) << "the level rose";
     EXPECT_EQ(model.getMoney(), money - cost);
     EXPECT_EQ(model.hasRoboNum(), owned - 2);
     for (int32_t key : consumed) {
