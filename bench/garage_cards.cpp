@@ -1,10 +1,12 @@
 // The garage's card list on the CPU over the sample game: one stock card composed (target 1 ms),
 // a page of 30 cards built, loaded and refreshed with their textures uploaded (target 40 ms, on a
 // player's action, not per frame), and 1,000 owned robos sorted with each of the ten comparators
-// (target 2 ms each, the UTF-16 name order included).
+// (target 2 ms each, the UTF-16 name order included); the combine preview's figures for six
+// materials and the price and combine-experience formulas, as regression guards.
 #include "tav/common/RsrcManager.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
+#include "tav/data/RoboDataWrapper.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ByteBuffer.h"
 #include "tav/data/compati/CompatibleDataIO.h"
@@ -15,6 +17,7 @@
 #include "tav/data/compati/UserData.h"
 #include "tav/garage/CardListContainer.h"
 #include "tav/garage/CardListSortContainer.h"
+#include "tav/garage/RoboCombineInfo.h"
 #include "tav/garage/StockCardSprite.h"
 #include "tav/garage/StockCardSpriteData.h"
 #include "tav/ports/CommonUICardArt.h"
@@ -179,6 +182,36 @@ void BM_CardPageBuiltAndUploaded(benchmark::State& state)
     state.counters["uploads_per_page"] = double(uploads) / double(std::max<size_t>(pages, 1));
 }
 BENCHMARK(BM_CardPageBuiltAndUploaded)->Unit(benchmark::kMillisecond);
+
+// The combine preview's figures for six materials (levels, grade, rate and coins), and the two
+// formulas the preview and the sell dialog run per robo: a regression guard, microseconds at most.
+void BM_CombinePreviewOfSixMaterials(benchmark::State& state)
+{
+    Scene scene;
+    auto& model = tav::UserDataWrapper::wrapper;
+    const auto target = model.getRoboWrapper(1);
+    tav::RoboCombineInfo::Materials materials;
+    for (int32_t key = 2; key <= OWNED && materials.size() < 6; ++key)
+        if (const auto robo = model.getRoboWrapper(key); robo && !robo->isEvolutionMaterial())
+            materials.push_back(robo);
+    std::stable_sort(materials.begin(), materials.end(),
+                     [](const auto& a, const auto& b) { return a->getLevel() < b->getLevel(); });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tav::RoboCombineInfo::compute(*target, materials));
+    state.counters["materials"] = double(materials.size());
+}
+BENCHMARK(BM_CombinePreviewOfSixMaterials)->Unit(benchmark::kMicrosecond);
+
+void BM_SellPriceAndCombineExperience(benchmark::State& state)
+{
+    Scene scene;
+    const auto robo = tav::UserDataWrapper::wrapper.getRoboWrapper(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(robo->getPrice());
+        benchmark::DoNotOptimize(robo->getCombineExp());
+    }
+}
+BENCHMARK(BM_SellPriceAndCombineExperience)->Unit(benchmark::kNanosecond);
 
 void sortWith(benchmark::State& state, int type, bool descending)
 {

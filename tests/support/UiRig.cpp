@@ -134,7 +134,7 @@ const std::map<std::string, std::pair<int, int>>& FakeUiAssets::kitSizes()
         {"builtin/mat_balloon1", {61, 25}}, {"builtin/mat_balloon2", {61, 49}}, {"builtin/mat_balloon3", {28, 25}},
         {"builtin/mat_balloon4", {28, 49}}, {"builtin/mat_balloon5", {52, 22}}, {"builtin/mat_balloon6", {52, 44}},
         {"builtin/mat_balloon7", {22, 22}}, {"builtin/mat_balloon8", {22, 44}}, {"builtin/scrollbar_h", {24, 20}},
-        {"builtin/scrollbar_v", {20, 24}},  {"builtin/scrollbar", {12, 12}}};
+        {"builtin/scrollbar_v", {20, 24}},  {"builtin/scrollbar", {12, 12}}, {"builtin/mat_thinband_green", {96, 44}}};
     return sizes;
 }
 

@@ -1,4 +1,6 @@
 #include "support/ZoRig.h"
+#include "support/OffscreenFrames.h"
+#include "support/OffscreenGpu.h"
 
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoLogger.h"
@@ -13,7 +15,7 @@
 namespace strelltest {
 
 ZoRig::ZoRig(plat::ScreenSize stage)
-    : runtime(clock, &gpu, stage)
+    : runtime(clock, OffscreenFrames::active() ? static_cast<plat::GpuContext*>(&offscreenGpu(stage.width, stage.height)) : &gpu, stage)
 {
     zokr::ZoLogger::setDebugLogSink([this](const std::string& line) { log.push_back(line); });
 }

@@ -145,7 +145,7 @@ public:
         int64_t gathered = robo.exp;
         for (int32_t level = 1; level < robo.level; ++level)
             gathered += std::max(0, need(def, level));
-        const double share = def_.rule ? double(def_.rule->combineExpFactorTotalExp) : 0.0;
+        const double share = factor(&tav::RuleDef::combineExpFactorTotalExp);
         return int32_t(double(def.combineExp) * (1 + robo.evolutionGrade) + double(gathered) * share);
     }
 
@@ -165,13 +165,21 @@ public:
     int32_t price(const RoboData& robo) const
     {
         const RoboDef& def = of(robo);
-        const double byGrade = def_.rule ? double(def_.rule->sellPriceFactorEvolutionGrade) : 0.0;
-        const double byLevel = def_.rule ? double(def_.rule->sellPriceFactorLevel) : 0.0;
+        const double byGrade = factor(&tav::RuleDef::sellPriceFactorEvolutionGrade);
+        const double byLevel = factor(&tav::RuleDef::sellPriceFactorLevel);
         const double percent = std::floor(100 * (1 + robo.evolutionGrade * byGrade + robo.level * byLevel) + 0.5);
         return int32_t(def.sellPrice * (0.01 * percent));
     }
 
 private:
+    // A factor the settings leave unset (NaN) counts as 0.
+    double factor(float tav::RuleDef::*member) const
+    {
+        if (!def_.rule || std::isnan(def_.rule.get()->*member))
+            return 0;
+        return double(def_.rule.get()->*member);
+    }
+
     const std::vector<int32_t>* experience(const RoboDef& def) const
     {
         const auto* table = def_.experienceTable.find(def.experienceType);

@@ -2,6 +2,7 @@
 
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/ByteBuffer.h"
+#include "tav/data/compati/RuleDef.h"
 
 #include "zokr/util/ZoNumber.h"
 
@@ -19,6 +20,16 @@ const std::vector<int32_t>* experienceList(int32_t experienceType)
 {
     const auto experience = GameSetting::getExperience(experienceType);
     return experience && experience->experience ? &*experience->experience : nullptr;
+}
+
+// A factor of the rules; one the settings leave unset (a real that is not set is NaN) counts as 0,
+// as a member missing from the settings' description does, instead of spoiling the whole sum.
+double ruleFactor(float RuleDef::*factor)
+{
+    const RuleDef* rule = GameSetting::def ? GameSetting::def->rule.get() : nullptr;
+    if (!rule || std::isnan(rule->*factor))
+        return 0;
+    return double(rule->*factor);
 }
 
 } // namespace
@@ -143,8 +154,7 @@ std::shared_ptr<ExperienceDef> RoboDataWrapper::getExperienceDef() const
 
 int32_t RoboDataWrapper::getCombineExp() const
 {
-    const RuleDef* rule = GameSetting::def ? GameSetting::def->rule.get() : nullptr;
-    const double factor = rule ? rule->combineExpFactorTotalExp : 0;
+    const double factor = ruleFactor(&RuleDef::combineExpFactorTotalExp);
     const double gathered = double(getTotalExp(def->experienceType, data->level)) + data->exp;
     return ZoNumber::toInt32(double(def->combineExp) * (1 + getEvolution()) + gathered * factor);
 }
@@ -192,9 +202,8 @@ bool RoboDataWrapper::incEvolutionFromId(int32_t id)
 
 int32_t RoboDataWrapper::getPrice() const
 {
-    const RuleDef* rule = GameSetting::def ? GameSetting::def->rule.get() : nullptr;
-    const double gradeFactor = rule ? rule->sellPriceFactorEvolutionGrade : 0;
-    const double levelFactor = rule ? rule->sellPriceFactorLevel : 0;
+    const double gradeFactor = ruleFactor(&RuleDef::sellPriceFactorEvolutionGrade);
+    const double levelFactor = ruleFactor(&RuleDef::sellPriceFactorLevel);
     const double percent = ZoNumber::rounded(100 * (1 + getEvolution() * gradeFactor + getLevel() * levelFactor));
     const double factor = 0.01 * percent;
     return ZoNumber::toInt32(def->sellPrice * factor);

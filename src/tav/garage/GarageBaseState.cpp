@@ -1,11 +1,19 @@
 #include "tav/garage/GarageBaseState.h"
 
 #include "tav/common/RsrcManager.h"
+#include "tav/common/SoundEffectDesc.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
 #include "tav/data/PlanetDefWrapper.h"
+#include "tav/data/RoboDataWrapper.h"
+#include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/ZoneDef.h"
+#include "tav/garage/CardListContainer.h"
+#include "tav/garage/CardListSortContainer.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/UiCanvas.h"
 
@@ -24,6 +32,28 @@ int32_t GarageBaseState::fieldOf(int32_t planetId)
 }
 
 GarageBaseState::GarageBaseState() = default;
+
+void GarageBaseState::sellRobo(const std::shared_ptr<RoboDataWrapper>& robo, const std::shared_ptr<CardListContainer>& list,
+                               std::function<void(int32_t key)> sold)
+{
+    if (!robo || !UserDataWrapper::wrapper.hasRobo(robo->uniqueKey()))
+        return;
+    const int32_t key = robo->uniqueKey();
+    HttpConnector::main().sendRequest(
+        StrellPacketUtil::createWithInt(ServletConstants::PACKET_SELL_ROBO, std::vector<int32_t>{key}),
+        guard([robo, key, list, sold = std::move(sold)](const Value&) {
+            auto& user = UserDataWrapper::wrapper;
+            // A resent answer finds the robo gone and credits nothing again.
+            if (!user.hasRobo(key))
+                return;
+            user.addMoney(robo->getPrice());
+            user.removeRobo(key);
+            list->removeCard(key, CardListSortContainer::getCurrentSortHandler());
+            SoundEffectDesc::play("sell");
+            if (sold)
+                sold(key);
+        }));
+}
 
 void GarageBaseState::startBackground()
 {

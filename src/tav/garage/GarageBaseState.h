@@ -8,6 +8,7 @@
 #include "zokr/ZoState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace zokr {
@@ -15,6 +16,9 @@ class ZoSprite;
 }
 
 namespace tav {
+
+class CardListContainer;
+class RoboDataWrapper;
 
 class GarageBaseState : public zokr::ZoState {
 public:
@@ -41,6 +45,11 @@ protected:
     // Loads the field picture unless the background of this planet is kept; a screen calls it
     // once its own loads have started (after the previous screen's loads were ended).
     void startBackground();
+    // The sell step both screens run after the detail screen's sell dialog: nothing for a robo no
+    // longer owned; once the server answered, the price is credited, the robo leaves the holdings,
+    // every deck and the list, and `sold` refreshes what the screen shows of the holdings.
+    void sellRobo(const std::shared_ptr<RoboDataWrapper>& robo, const std::shared_ptr<CardListContainer>& list,
+                  std::function<void(int32_t key)> sold);
 
     int pendingLoads_ = 0;
 

@@ -486,26 +486,12 @@ void GarageGameState::deckRoboReleased(const DeckRoboSprite::RoboPointer& presse
 
 void GarageGameState::processRoboSell(const std::shared_ptr<RoboDataWrapper>& robo)
 {
-    auto& model = UserDataWrapper::wrapper;
-    if (!robo || !model.hasRobo(robo->uniqueKey()))
-        return;
-    const int32_t key = robo->uniqueKey();
-    HttpConnector::main().sendRequest(
-        StrellPacketUtil::createWithInt(ServletConstants::PACKET_SELL_ROBO, std::vector<int32_t>{key}),
-        guard([this, robo, key](const Value&) {
-            auto& user = UserDataWrapper::wrapper;
-            // A resent answer finds the robo gone and credits nothing again.
-            if (!user.hasRobo(key))
-                return;
-            user.addMoney(robo->getPrice());
-            user.removeRobo(key);
-            cardList_->removeCard(key, CardListSortContainer::getCurrentSortHandler());
-            SoundEffectDesc::play("sell");
-            moneyUpdated();
-            updateStatus();
-            deckList_->updateDeckRoboSprites();
-            setupScroll();
-        }));
+    sellRobo(robo, cardList_, [this](int32_t) {
+        moneyUpdated();
+        updateStatus();
+        deckList_->updateDeckRoboSprites();
+        setupScroll();
+    });
 }
 
 void GarageGameState::processGradeEvolution(const std::shared_ptr<RoboDataWrapper>& robo)

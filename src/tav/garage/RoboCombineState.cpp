@@ -4,6 +4,7 @@
 #include "tav/common/RsrcManager.h"
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/common/ZoDisplaySprite.h"
+#include "tav/common/ZoDisplaySpriteGroup.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/DeckDataWrapper.h"
 #include "tav/data/GameSetting.h"
@@ -104,7 +105,7 @@ RoboCombineState::RoboCombineState(std::shared_ptr<RoboDataWrapper> robo)
     : defaultRobo_(std::move(robo))
     , loads_(std::make_shared<UiLoads>())
     , backgroundGroup_(std::make_shared<zokr::ZoGroup>())
-    , figureGroup_(std::make_shared<zokr::ZoGroup>())
+    , figureGroup_(std::make_shared<ZoDisplaySpriteGroup>())
     , numberGroup_(std::make_shared<zokr::ZoGroup>())
     , slotGroup_(std::make_shared<zokr::ZoGroup>())
     , lightGroup_(std::make_shared<zokr::ZoGroup>())
@@ -201,7 +202,7 @@ void RoboCombineState::create()
     }
     {
         const Rect first = slotRect(1);
-        plat::Bitmap area = gc::frame("mat_clearwhite_green", 10, 327, 290);
+        plat::Bitmap area = gc::box(327, 290, 0x6040C060);
         if (const auto frame = loads_->get("mat_clearwhite_green"); frame && !frame->empty())
             area = ScaledBitmap::createScale9GridBitmapData(*frame, 10, 10, std::max(1, frame->width() - 20),
                                                             std::max(1, frame->height() - 20), 327, 290);
@@ -453,14 +454,15 @@ void RoboCombineState::placeMaterial(const std::shared_ptr<RoboDataWrapper>& rob
     if (!UserDataWrapper::wrapper.hasRobo(robo->uniqueKey()) || slotOf(robo->uniqueKey()) >= 0)
         return;
     const int at = std::min(slot, int(combineRobos_.size()) + 1);
-    setRobo(robo, at);
-    if (hint_)
-        hint_->visible = false;
-    SoundEffectDesc::play("open");
+    // The materials first: the refreshed cards read their marks and darkening from them.
     if (at <= int(combineRobos_.size()))
         combineRobos_[size_t(at - 1)] = robo;
     else
         combineRobos_.push_back(robo);
+    setRobo(robo, at);
+    if (hint_)
+        hint_->visible = false;
+    SoundEffectDesc::play("open");
     rebuildPreview();
 }
 
@@ -468,8 +470,8 @@ void RoboCombineState::takeOut(int slot)
 {
     if (slot < 1 || slot > int(combineRobos_.size()))
         return;
-    setRobo(nullptr, slot);
     combineRobos_.erase(combineRobos_.begin() + (slot - 1));
+    setRobo(nullptr, slot);
     for (int k = slot; k <= MATERIALS; ++k) {
         const auto robo = k <= int(combineRobos_.size()) ? combineRobos_[size_t(k - 1)] : nullptr;
         if (slotRobo(k) != robo)
@@ -727,32 +729,19 @@ void RoboCombineState::showResult(bool evolution, bool flag, int32_t level, int3
 
 void RoboCombineState::processRoboSell(const std::shared_ptr<RoboDataWrapper>& robo)
 {
-    auto& model = UserDataWrapper::wrapper;
-    if (!robo || !model.hasRobo(robo->uniqueKey()))
-        return;
-    const int32_t key = robo->uniqueKey();
-    HttpConnector::main().sendRequest(
-        StrellPacketUtil::createWithInt(ServletConstants::PACKET_SELL_ROBO, std::vector<int32_t>{key}),
-        guard([this, robo, key](const Value&) {
-            auto& user = UserDataWrapper::wrapper;
-            if (!user.hasRobo(key))
-                return;
-            user.addMoney(robo->getPrice());
-            user.removeRobo(key);
-            cardList_->removeCard(key, CardListSortContainer::getCurrentSortHandler());
-            SoundEffectDesc::play("sell");
-            // A sold robo leaves its slot too: a material makes room, the target leaves the slot empty.
-            const int slot = slotOf(key);
-            if (slot >= 1)
-                takeOut(slot);
-            else if (slot == 0) {
-                targetSlot_->setup(nullptr);
-                rebuildPreview();
-            }
-            consumption_->refresh();
-            cardList_->setupScrollBar();
-            pager_->updateCount();
-        }));
+    sellRobo(robo, cardList_, [this](int32_t key) {
+        // A sold robo leaves its slot too: a material makes room, the target leaves the slot empty.
+        const int slot = slotOf(key);
+        if (slot >= 1)
+            takeOut(slot);
+        else if (slot == 0) {
+            targetSlot_->setup(nullptr);
+            rebuildPreview();
+        }
+        consumption_->refresh();
+        cardList_->setupScrollBar();
+        pager_->updateCount();
+    });
 }
 
 bool RoboCombineState::showsDragHint() const { return hint_ && hint_->visible; }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using strelltest::linear;
 using tav::RoboData;
 using tav::RoboDataWrapper;
@@ -165,6 +167,19 @@ TEST_F(RoboDataWrapperTest, SellPriceRoundsItsFactorToHundredths)
         model.rule().sellPriceFactorLevel = c.levelFactor;
         EXPECT_EQ(RoboDataWrapper(robo(1, c.level, c.grade)).getPrice(), c.price) << c.levelFactor;
     }
+}
+
+TEST_F(RoboDataWrapperTest, AFactorTheSettingsLeaveUnsetAddsNothing)
+{
+    auto& def = model.addRobo(1, 0);
+    def.combineExp = 50;
+    def.sellPrice = 100;
+    model.rule().combineExpFactorTotalExp = std::numeric_limits<float>::quiet_NaN();
+    model.rule().sellPriceFactorEvolutionGrade = std::numeric_limits<float>::quiet_NaN();
+    model.rule().sellPriceFactorLevel = std::numeric_limits<float>::quiet_NaN();
+    // The definition's worth at grade 2 alone, and the definition's price.
+    EXPECT_EQ(RoboDataWrapper(robo(1, 3, 2, 10)).getCombineExp(), 150);
+    EXPECT_EQ(RoboDataWrapper(robo(1, 3, 2, 10)).getPrice(), 100);
 }
 
 TEST_F(RoboDataWrapperTest, HitPointsAndAttackInABattle)

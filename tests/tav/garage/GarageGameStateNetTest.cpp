@@ -3,10 +3,13 @@
 // the robo detail screen, and the deck set sent once on leaving.
 #include "platform/app/CanvasSize.h"
 #include "support/WorldRig.h"
+#include "support/GoldenFrame.h"
+#include "support/OffscreenFrames.h"
 
 #include "tav/data/DeckDataWrapper.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/ui/DeckRoboSprite.h"
 #include "tav/data/RoboDataWrapper.h"
@@ -20,7 +23,13 @@
 #include "tav/garage/GarageGameState.h"
 #include "tav/garage/GarageRegistry.h"
 #include "tav/garage/RoboPanel.h"
+#include "tav/garage/DeckRoboCardSprite.h"
+#include "tav/garage/RoboCombineButton.h"
+#include "tav/garage/RoboCombineInfo.h"
+#include "tav/garage/RoboCombineResultDialog.h"
+#include "tav/garage/RoboCombineState.h"
 #include "tav/garage/RoboConfirmEvolutionDialog.h"
+#include "tav/ui/ConsumeMoneyDialog.h"
 #include "tav/garage/RoboSellDialog.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/EvolutionDialog.h"
@@ -34,10 +43,16 @@
 #include "tav/ui/RoboInfo.h"
 #include "tav/world/WorldGameState.h"
 
+#include "tav/ports/DisplayListHook.h"
+#include "tav/ports/GameSettingUiTexts.h"
+#include "tav/ports/RsrcUiAssets.h"
+#include "tav/ui/UiPorts.h"
+
 #include "zokr/Zo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using nlohmann::json;
@@ -58,16 +73,29 @@ json returningPlayer(const json& faults = json::array())
 }
 
 struct Garage {
-    explicit Garage(const json& scenario = returningPlayer())
+    // With the program's art the kit reads the sample texts and the packaged placeholder pictures,
+    // and the skeletal robos are drawn, as the program shows them.
+    enum Art { RIG_ART, PROGRAM_ART };
+
+    explicit Garage(const json& scenario = returningPlayer(), Art art = RIG_ART)
         : rig(scenario)
     {
         rig.useSampleGame();
+        if (art == PROGRAM_ART) {
+            rig.packageBuildResources();
+            tav::UiPorts::texts = std::make_shared<tav::GameSettingUiTexts>();
+            tav::UiPorts::assets = std::make_shared<tav::RsrcUiAssets>();
+            tav::DisplayListHook::start(*zokr::Zo::context(), 1136, 640, 1);
+        }
         rig.loginPlayer();
         rig.prepareWorld();
-        // The deck slots' robos stand as placeholder skeletons.
+        // The deck slots' robos stand as placeholder skeletons; a card comes at the size of the
+        // composed cards, so that a material slot's card takes a finger where it shows.
         for (const auto& [id, def] : tav::GameSetting::def->roboTable)
-            if (def)
+            if (def) {
                 rig.packagedArmature("rsrc/robo/_" + std::to_string(def->rsrc >= 0 ? def->rsrc : def->id) + ".png");
+                rig.assets->sizes["card/" + std::to_string(def->id)] = {100, 116};
+            }
         rig.packagedArmature(tav::DeckRoboSprite::LEVELUP_EFFECT);
         for (int32_t planet : {1, 2, 3})
             rig.packagedPicture("rsrc/field/bg" + std::to_string(tav::GarageBaseState::fieldOf(planet)) + ".png", plat::CanvasSize::width, plat::CanvasSize::height,
@@ -452,4 +480,290 @@ TEST(GarageGameStateNet, TheFirstRoboNoticeIsSettledByTheThirdRoboAndTheLeaderTi
     }
     EXPECT_FALSE(g.screen->showsTipBalloon());
     EXPECT_EQ(noticesSent(g), (std::vector<json>{json::array({0, 2}), json::array({2, 2})}));
+}
+
+namespace {
+
+// Presses a slot's card and lets it go at (x, y), moving there in steps.
+void dragSlotCard(Garage& g, const tav::DeckRoboCardSprite& slot, double x, double y)
+{
+    const auto& card = slot.card();
+    const double fromX = card->globalX() + 50;
+    const double fromY = card->globalY() + 50;
+    UiRig::pointerDown(fromX, fromY);
+    g.rig.frames(2);
+    for (int step = 1; step <= 6; ++step) {
+        UiRig::pointerMove(fromX + (x - fromX) * step / 6, fromY + (y - fromY) * step / 6);
+        g.rig.frames(1);
+    }
+    UiRig::pointerUp(x, y);
+    g.rig.frames(4);
+}
+
+} // namespace
+
+namespace {
+
+bool inAnyDeck(int32_t key)
+{
+    auto& model = UserDataWrapper::wrapper;
+    for (int d = 0; d < model.getDeckSize(); ++d)
+        if (model.getDeck(0, d) && model.getDeckWrapper(0, d)->existsRoboKey(key))
+            return true;
+    return false;
+}
+
+// Taps the detail screen's combine button and waits for the combine screen it switches to.
+std::shared_ptr<tav::RoboCombineState> enterCombine(Garage& g, const std::shared_ptr<tav::RoboPanel>& panel)
+{
+    if (!panel)
+        return nullptr;
+    g.rig.runFor(1000);
+    g.rig.tap(*panel->info()->combineButton());
+    std::shared_ptr<tav::RoboCombineState> combine;
+    g.rig.frameUntil([&] {
+        combine = std::dynamic_pointer_cast<tav::RoboCombineState>(zokr::Zo::states().back());
+        return combine != nullptr && g.rig.loadingDialogs() == 0;
+    });
+    g.rig.runFor(800);
+    return combine;
+}
+
+// The combine screen from the detail screen of the first plain robo on screen (out of every deck,
+// neither a material nor rare, below its cap), the list sorted by level: the target.
+std::shared_ptr<tav::RoboCombineState> openCombine(Garage& g)
+{
+    g.rig.tap(*g.screen->sortTabs()->tabs()[tav::CardListSortContainer::SORT_TYPE_LEVEL]);
+    g.rig.runFor(800);
+    std::shared_ptr<tav::StockCardSprite> first;
+    for (const auto& card : g.screen->getCardListContainer()->pageCards()) {
+        const auto& robo = *card->robodata;
+        if (!first && !inAnyDeck(robo.uniqueKey()) && !robo.organizeDisabled() && !robo.isHighGrade()
+            && !robo.isFavorite() && !robo.isMaxLevel() && card->globalX() >= 0
+            && card->globalX() + tav::StockCardSprite::WIDTH < 1136)
+            first = card;
+    }
+    if (!first)
+        return nullptr;
+    return enterCombine(g, g.openPanel(*first));
+}
+
+// Cards of the combine screen's list that are free, plain, of another kind than the target (which
+// would raise its grade) and far enough on screen for a finger to pull them up.
+std::vector<std::shared_ptr<tav::StockCardSprite>> materialCards(const tav::RoboCombineState& combine)
+{
+    std::vector<std::shared_ptr<tav::StockCardSprite>> free;
+    for (const auto& card : combine.getCardListContainer()->pageCards()) {
+        const auto& robo = *card->robodata;
+        if (robo.roboId() != combine.target()->roboId() && !inAnyDeck(robo.uniqueKey()) && !robo.isHighGrade()
+            && !robo.isFavorite() && !robo.isEvolutionMaterial() && !robo.isMaterial()
+            && card->globalX() + 120 < 1136)
+            free.push_back(card);
+    }
+    return free;
+}
+
+} // namespace
+
+// From a robo's detail screen into the combine screen: three cards dragged into the material
+// slots and one dragged back over the list, the preview's figures and cost, the spend confirmed,
+// the result shown with the target's new level, and the coins and the holdings as the stand-in
+// keeps them.
+TEST(GarageGameStateNet, ARoboCombinedFromTheCombineScreenTakesTheMaterialsAndThePreviewedCoins)
+{
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 50000;
+    Garage g(scenario);
+    auto& model = UserDataWrapper::wrapper;
+    const auto combine = openCombine(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    const auto target = combine->target();
+    EXPECT_TRUE(combine->showsDragHint());
+    EXPECT_EQ(combine->preview()->button()->shownPrice(), "---");
+
+    const auto free = materialCards(*combine);
+    ASSERT_GE(free.size(), 3u);
+    // Dropped over the last slot, each card lands in the first empty one.
+    const auto last = combine->materialSlots().back();
+    for (size_t i = 0; i < 3; ++i) {
+        g.dragCard(*free[i], last->globalX(), last->globalY());
+        g.rig.runFor(300);
+        ASSERT_EQ(combine->materialSlots()[i]->getRoboData(), free[i]->robodata) << i;
+    }
+    ASSERT_EQ(combine->materials().size(), 3u) << g.rig.topName();
+    EXPECT_FALSE(combine->showsDragHint());
+    EXPECT_TRUE(combine->getCardListContainer()->cardOf(free[0]->robodata->uniqueKey())->showsMaterialMark());
+    // The second material dragged back over the list leaves; the third moves up.
+    const int32_t second = free[1]->robodata->uniqueKey();
+    const int32_t third = free[2]->robodata->uniqueKey();
+    dragSlotCard(g, *combine->materialSlots()[1], 600, 560);
+    g.rig.runFor(300);
+    ASSERT_EQ(combine->materials().size(), 2u);
+    EXPECT_FALSE(combine->getCardListContainer()->cardOf(second)->showsMaterialMark()) << "free again";
+    EXPECT_TRUE(combine->getCardListContainer()->cardOf(third)->showsMaterialMark());
+    EXPECT_EQ(combine->materials()[1]->uniqueKey(), third);
+    EXPECT_EQ(combine->materialSlots()[1]->getRoboData()->uniqueKey(), third);
+    EXPECT_FALSE(combine->materialSlots()[2]->getRoboData());
+
+    const auto figures = tav::RoboCombineInfo::compute(*combine->target(), combine->sortedRoboCombineData());
+    const int32_t cost = combine->preview()->totalCombineExpenseMoney();
+    EXPECT_EQ(cost, figures.cost);
+    EXPECT_EQ(combine->preview()->button()->shownPrice(), tav::CommonUIDesc::getNumStringCommas(cost));
+    const int32_t money = model.getMoney();
+    const int32_t owned = model.hasRoboNum();
+    const std::vector<int32_t> consumed{combine->materials()[0]->uniqueKey(), combine->materials()[1]->uniqueKey()};
+
+    g.rig.tap(*combine->preview()->button());
+    const auto spend = g.waitForTop<tav::ConsumeMoneyDialog>();
+    ASSERT_TRUE(spend) << g.rig.topName();
+    EXPECT_EQ(spend->shownPrice(), tav::CommonUIDesc::getNumStringCommas(cost));
+    EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_ABSORPTION).empty()) << "nothing is asked before the spend";
+    g.rig.tap(*spend->runButton());
+    const auto result = g.waitForTop<tav::RoboCombineResultDialog>();
+    ASSERT_TRUE(result) << g.rig.topName();
+    const auto sent = g.rig.packets(ServletConstants::PACKET_ABSORPTION);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["ints"].at(0), target->uniqueKey());
+    EXPECT_EQ(sent[0]["ints"].size(), 3u);
+    EXPECT_EQ(model.getRobo(target->uniqueKey())->level, figures.finalLevel) << "the level the preview promised";
+    EXPECT_EQ(result->rows().front().after,
+              std::to_string(figures.finalLevel) + "/" + std::to_string(combine->target()->getMaxLevel()));
+    EXPECT_EQ(result->rows().front().color, tav::RoboCombineResultDialog::RISEN) << "the level rose";
+    EXPECT_EQ(model.getMoney(), money - cost);
+    EXPECT_EQ(model.hasRoboNum(), owned - 2);
+    for (int32_t key : consumed) {
+        EXPECT_FALSE(model.hasRobo(key));
+        EXPECT_EQ(combine->getCardListContainer()->cardOf(key), nullptr);
+    }
+    EXPECT_TRUE(combine->materials().empty());
+    EXPECT_TRUE(combine->showsDragHint());
+    EXPECT_EQ(combine->preview()->button()->shownPrice(), "---");
+
+    // Closed, the screen stays; its back button builds a new garage, whose card shows the level.
+    g.rig.tap(*result->closeButton());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return zokr::Zo::states().back() == combine; })) << g.rig.topName();
+    g.rig.runFor(300);
+    g.rig.tap(*combine->backButton());
+    std::shared_ptr<GarageGameState> garage;
+    ASSERT_TRUE(g.rig.frameUntil([&] {
+        garage = std::dynamic_pointer_cast<GarageGameState>(zokr::Zo::states().back());
+        return garage != nullptr && g.rig.loadingDialogs() == 0;
+    })) << g.rig.topName();
+    EXPECT_EQ(garage->shownRoboCount(), owned - 2);
+    EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_FINISH_GARAGE).empty());
+}
+
+// Too few coins for the combine: the shortage dialog, and nothing is asked of the server.
+TEST(GarageGameStateNet, ACombineWithTooFewCoinsOpensTheShortageDialogAndSendsNothing)
+{
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 0;
+    Garage g(scenario);
+    const auto combine = openCombine(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    const auto free = materialCards(*combine);
+    ASSERT_FALSE(free.empty());
+    const auto slot1 = combine->materialSlots()[0];
+    g.dragCard(*free[0], slot1->globalX(), slot1->globalY());
+    g.rig.runFor(300);
+    ASSERT_EQ(combine->materials().size(), 1u);
+    ASSERT_GT(combine->preview()->totalCombineExpenseMoney(), 0);
+    g.rig.tap(*combine->preview()->button());
+    g.rig.runFor(600);
+    EXPECT_NE(g.rig.topName().find("LessMoneyDialog"), std::string::npos) << g.rig.topName();
+    EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_ABSORPTION).empty());
+    EXPECT_EQ(combine->materials().size(), 1u);
+}
+
+namespace {
+
+// Taps an arrow of the detail screen and waits for the panel that takes its place.
+std::shared_ptr<tav::RoboPanel> stepPanel(Garage& g, const std::shared_ptr<tav::RoboPanel>& panel, bool previous)
+{
+    g.rig.tap(previous ? *panel->previousArrow() : *panel->nextArrow());
+    std::shared_ptr<tav::RoboPanel> next;
+    g.rig.frameUntil([&] {
+        next = std::dynamic_pointer_cast<tav::RoboPanel>(zokr::Zo::states().back());
+        return next != nullptr && next != panel;
+    });
+    g.rig.runFor(600);
+    return next;
+}
+
+} // namespace
+
+// Stepping between robos weighs the sell button's own conditions again for each robo shown, but a
+// panel opened with selling disabled (from a combine slot) keeps it disabled for every robo.
+TEST(GarageGameStateNet, TheDetailScreenWeighsSellingForEachRoboItStepsToButKeepsItsOpenersRefusal)
+{
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 50000;
+    Garage g(scenario);
+    auto& model = UserDataWrapper::wrapper;
+    const auto list = g.screen->getCardListContainer();
+    const auto card = g.cardOutsideDecks();
+    ASSERT_TRUE(card);
+    const auto next = list->chooseNextCard(*card->robodata, false);
+    ASSERT_TRUE(next);
+    // The next robo is locked meanwhile, as the detail screen's lock would do.
+    model.getRobo(next->uniqueKey())->favorite = tav::RoboData::FAVORITE_ON;
+
+    const auto panel = g.openPanel(*card);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->sellEnabled());
+    const auto locked = stepPanel(g, panel, false);
+    ASSERT_TRUE(locked) << g.rig.topName();
+    EXPECT_EQ(locked->robo()->uniqueKey(), next->uniqueKey());
+    EXPECT_FALSE(locked->sellEnabled()) << "a favourite";
+    const auto back = stepPanel(g, locked, true);
+    ASSERT_TRUE(back) << g.rig.topName();
+    EXPECT_EQ(back->robo()->uniqueKey(), card->robodata->uniqueKey());
+    EXPECT_TRUE(back->sellEnabled());
+    g.rig.tap(*back->closeButton());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return zokr::Zo::states().back() == g.screen; }));
+    g.rig.runFor(300);
+    model.getRobo(next->uniqueKey())->favorite = tav::RoboData::FAVORITE_OFF;
+
+    // The target's panel in the combine screen sells nothing, nor does any robo it steps to.
+    const auto combine = openCombine(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    const auto slot = combine->targetSlot();
+    UiRig::pointerDown(slot->globalX() + tav::DeckRoboSprite::WIDTH / 2.0, slot->globalY() + 40);
+    g.rig.frames(3);
+    UiRig::pointerUp(slot->globalX() + tav::DeckRoboSprite::WIDTH / 2.0, slot->globalY() + 40);
+    const auto target = g.waitForTop<tav::RoboPanel>();
+    ASSERT_TRUE(target) << g.rig.topName();
+    EXPECT_FALSE(target->sellEnabled());
+    auto shown = target;
+    for (int steps = 0; steps < 2; ++steps) {
+        shown = stepPanel(g, shown, false);
+        ASSERT_TRUE(shown) << g.rig.topName();
+        EXPECT_FALSE(shown->sellEnabled()) << shown->robo()->uniqueKey();
+    }
+}
+
+// The garage as it is drawn with every slot of the deck filled, and a robo's detail screen over it.
+TEST(GarageGameStateNet, TheGarageWithAFullDeckAndARobosDetailScreenDrawAsKept)
+{
+    strelltest::OffscreenFrames drawn;
+    Garage g(returningPlayer(), Garage::PROGRAM_ART);
+    const auto slots = g.screen->getDeckListContainer();
+    for (int slot = 0; slot < slots->size(); ++slot) {
+        if (g.deck()->getRoboKey(slot) != 0)
+            continue;
+        const auto card = g.cardOutsideDecks();
+        ASSERT_TRUE(card);
+        const auto sprite = slots->getDeckRoboSprite(slot);
+        g.dragCard(*card, sprite->globalX(), sprite->globalY());
+        ASSERT_NE(g.deck()->getRoboKey(slot), 0) << slot;
+    }
+    g.rig.runFor(1000);
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/full-deck"));
+
+    const auto card = g.cardOutsideDecks();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(g.openPanel(*card));
+    // The cut-in has slid in.
+    g.rig.runFor(3500);
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/robo-detail"));
 }
