@@ -51,6 +51,9 @@
 #include "zokr/Zo.h"
 
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <set>
@@ -745,6 +748,11 @@ TEST(GarageGameStateNet, TheDetailScreenWeighsSellingForEachRoboItStepsToButKeep
 // The garage as it is drawn with every slot of the deck filled, and a robo's detail screen over it.
 TEST(GarageGameStateNet, TheGarageWithAFullDeckAndARobosDetailScreenDrawAsKept)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The offscreen GL driver keeps allocations past the program's end that the leak check of this
+    // program cannot tell from ours; the programs of the other drawn tests skip the check for it.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     strelltest::OffscreenFrames drawn;
     Garage g(returningPlayer(), Garage::PROGRAM_ART);
     const auto slots = g.screen->getDeckListContainer();
