@@ -43,12 +43,15 @@ void FakeStore::save(const std::filesystem::path& file) const
     std::filesystem::rename(temp, file);
 }
 
-const FakeStore::Paid& FakeStore::pay(const std::string& productId)
+const FakeStore::Paid& FakeStore::pay(const std::string& productId, const std::string& payload)
 {
     Paid p;
     p.orderId = "order-" + plat::Crypto::hexEncode(plat::Crypto::randomBytes(6));
     p.productId = productId;
-    p.json = nlohmann::json{{"orderId", p.orderId}, {"productId", productId}, {"purchaseState", 0}}.dump();
+    nlohmann::json body{{"orderId", p.orderId}, {"productId", productId}, {"purchaseState", 0}};
+    if (!payload.empty())
+        body["developerPayload"] = payload;
+    p.json = body.dump();
     p.signature = signedBy(key_, p.json);
     paid.push_back(std::move(p));
     return paid.back();
@@ -86,6 +89,13 @@ void FakeStore::failBilling(plat::FakeNativeRuntime& native, const std::string& 
     event.kind = plat::BillingEvent::Kind::PurchaseFailed;
     event.productId = productId;
     event.reason = reason;
+    native.billing->emit(event);
+}
+
+void FakeStore::withdrawBilling(plat::FakeNativeRuntime& native)
+{
+    plat::BillingEvent event;
+    event.kind = plat::BillingEvent::Kind::ServiceNotSupported;
     native.billing->emit(event);
 }
 

@@ -36,8 +36,9 @@ public:
     nlohmann::json scenario() const { return {{"key", key_}}; }
     const std::string& key() const { return key_; }
 
-    // A signed purchase of the product, kept as paid.
-    const Paid& pay(const std::string& productId);
+    // A signed purchase of the product, kept as paid; payload is the free text the game may
+    // attach to a purchase, carried in its JSON.
+    const Paid& pay(const std::string& productId, const std::string& payload = "");
     // Answers the purchase the game started: store billing delivers a signed purchase, the
     // App Store reports the transaction with its receipt.
     void succeedBilling(plat::FakeNativeRuntime& native, const std::string& productId);
@@ -46,6 +47,8 @@ public:
     void succeedAppStore(plat::FakeNativeRuntime& native, const std::string& productId);
     // A failed purchase; "already owned" names a product the store holds unconsumed.
     void failBilling(plat::FakeNativeRuntime& native, const std::string& productId, const std::string& reason);
+    // The store stops offering billing (signed out, or its billing switched off on the device).
+    void withdrawBilling(plat::FakeNativeRuntime& native);
     // Takes in what the game told the store since the last look (consumed products, finished
     // transactions) and answers the inventory loads it asked for.
     void collect(plat::FakeNativeRuntime& native);

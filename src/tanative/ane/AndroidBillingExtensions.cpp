@@ -130,9 +130,12 @@ void AndroidBillingExtensions::onEvent(const plat::BillingEvent& event)
     using Kind = plat::BillingEvent::Kind;
     switch (event.kind) {
     case Kind::ServiceReady:
+        refused_ = false;
         service_->loadInventory();
         break;
     case Kind::ServiceNotSupported:
+        // A purchase asked of it now would never be answered: the game treats the store as gone.
+        refused_ = true;
         Zo::logger().info("AndroidBillingExtensions: the store reports billing as not supported");
         break;
     case Kind::PurchaseSucceeded:

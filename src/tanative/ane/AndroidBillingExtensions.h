@@ -40,7 +40,8 @@ public:
         std::shared_ptr<BillingKeySource> keySource, std::shared_ptr<NativeSettings> settings,
         RevenueCallback revenue = {});
 
-    bool isSupported() const { return static_cast<bool>(service_); }
+    // False once the store has said billing is not available, until it reports ready again.
+    bool isSupported() const { return service_ && !refused_; }
     void setupPurchaseCallback(PurchaseCallback callback) { purchaseCallback_ = std::move(callback); }
     void setupItemDetailCallback(ItemDetailCallback callback) { itemDetailCallback_ = std::move(callback); }
     void setupInventoryCallback(InventoryCallback callback);
@@ -66,6 +67,7 @@ private:
     std::shared_ptr<NativeSettings> settings_;
     RevenueCallback revenue_;
     std::shared_ptr<plat::BillingService> service_;
+    bool refused_ = false;
     PurchaseCallback purchaseCallback_;
     ItemDetailCallback itemDetailCallback_;
     InventoryCallback inventoryCallback_;

@@ -214,7 +214,8 @@ int NativeExtensions::purchase(const std::string& productId, PurchaseCallback ca
     State& s = ready();
     if (s.activeBilling())
         return purchaseWithBilling(productId, std::move(callback));
-    if (!s.own)
+    // Store billing is Android's only store: the own extension sells nothing there.
+    if (!s.own || Zo::isAndroidPlatform())
         return RESULT_MISSING;
     if (!s.own->isIAPEnabled())
         return RESULT_PURCHASE_DISABLED;

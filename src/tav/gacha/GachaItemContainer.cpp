@@ -190,7 +190,6 @@ void GachaItemContainer::setup()
         sprite->load(line);
         desc_->add(sprite);
     }
-    add(desc_);
 
     picture_ = std::make_shared<zokr::ZoSprite>((WIDTH - PICTURE_WIDTH) / 2.0, (HEIGHT - PICTURE_HEIGHT) / 2.0 + 2);
     picture_->load(plat::Bitmap(PICTURE_WIDTH, PICTURE_HEIGHT));
@@ -199,6 +198,9 @@ void GachaItemContainer::setup()
     switchPicture_->load(plat::Bitmap(PICTURE_WIDTH, PICTURE_HEIGHT));
     switchPicture_->visible = false;
     add(switchPicture_);
+    // The description's line reaches a little into the picture area: over the picture, so that
+    // the picture never cuts it.
+    add(desc_);
     if (gachaData_->getPictureIdLength() > 0)
         updatePicture(gachaData_->getPictureId(0));
 
@@ -229,7 +231,9 @@ void GachaItemContainer::setup()
     playButton_->y = HEIGHT - PLAY_HEIGHT - 12;
     add(playButton_);
     if (listButton_) {
-        listButton_->x = WIDTH / 2.0 + 100;
+        // Centred 100 px right of the panel's centre, as the play button is centred 20 px left of
+        // it: the two stand side by side and the question mark clear of the panel's rim.
+        listButton_->x = WIDTH / 2.0 + 100 - GachaLineupButton::WIDTH / 2.0;
         listButton_->y = HEIGHT - GachaLineupButton::HEIGHT - 22;
         listButton_->setup();
         add(listButton_);

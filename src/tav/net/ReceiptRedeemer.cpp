@@ -60,6 +60,8 @@ struct ReceiptRedeemer::State {
     // The answers of this run by receipt, for a sender whose receipt an earlier pass took.
     std::map<std::string, int32_t> answered;
     std::function<void()> inventoryCredited;
+    // What the last redeemed receipt brought.
+    int32_t lastCredit = 0;
 };
 
 ReceiptRedeemer::State& ReceiptRedeemer::state()
@@ -208,6 +210,7 @@ void ReceiptRedeemer::onReply(const std::string& receipt, int32_t code, int32_t 
     State& s = state();
     const int32_t uid = UserDataWrapper::wrapper.getUid();
     s.answered[receipt] = code;
+    s.lastCredit = code == RESULT_OK ? std::max(amount, 0) : 0;
     if (code == RESULT_RETRY_LATER) {
         finish(code);
         return;
@@ -251,6 +254,7 @@ void ReceiptRedeemer::checkInventory(std::function<void()> credited)
         const int32_t uid = UserDataWrapper::wrapper.getUid();
         Job job;
         job.kind = Job::Kind::Inventory;
+        std::vector<std::string> alone;
         for (size_t i = 0; i < inventory->purchaseJsons.size(); ++i) {
             const std::string& purchase = inventory->purchaseJsons[i];
             const std::string signature = i < inventory->signatures.size() ? inventory->signatures[i] : "";
@@ -258,19 +262,30 @@ void ReceiptRedeemer::checkInventory(std::function<void()> credited)
             if (ReceiptJournal::contains(uid, purchase))
                 continue;
             // The server splits both lists at ";": an entry holding one would shift every entry
-            // after it onto another's signature, so it is left out of this check.
+            // after it onto another's signature. It goes to the server in a purchase request of
+            // its own instead, whose two texts are not split, by way of the journal so that a stop
+            // before the answer sends it again.
             if (purchase.find(';') != std::string::npos || signature.find(';') != std::string::npos) {
-                std::cerr << "ReceiptRedeemer: an owned purchase holds the list separator and is left out\n";
+                PendingReceipt entry{uid, purchase, signature, {}};
+                if (ReceiptJournal::add(entry))
+                    alone.push_back(purchase);
+                else
+                    std::cerr << "ReceiptRedeemer: an owned purchase could not be journaled; the store keeps it\n";
                 continue;
             }
             job.purchases.push_back(purchase);
             job.signatures.push_back(signature);
         }
-        if (job.purchases.empty())
-            return;
         if (inventory->signatures.empty())
             job.signatures.clear();
-        state().jobs.push_back(std::move(job));
+        if (!job.purchases.empty())
+            state().jobs.push_back(std::move(job));
+        for (const auto& purchase : alone)
+            redeemOne(purchase, [](int32_t code) {
+                if (code == RESULT_OK && state().lastCredit > 0)
+                    if (auto then = state().inventoryCredited)
+                        then();
+            });
         next();
     });
 }

@@ -6,6 +6,8 @@
 
 #include "tav/data/UserDataWrapper.h"
 
+#include <algorithm>
+
 namespace tav {
 
 namespace {
@@ -44,8 +46,15 @@ void BoostPanel::setup()
         return;
     plat::Bitmap canvas(int(WIDTH), int(PanelParts::HEIGHT));
     PanelParts::stampBar(canvas, BAR_WIDTH);
-    if (const auto picture = loads_->get(PICTURE))
-        canvas.draw(*picture, plat::Matrix2D::translation(0, (canvas.height() - picture->height()) / 2));
+    if (const auto picture = loads_->get(PICTURE); picture && !picture->empty()) {
+        // The boost's picture is a ticket-sized icon; in the bar it keeps within the bar's height,
+        // so that it neither covers the hours nor reaches what stands above and below the panel.
+        const double scale = std::min(1.0, PanelParts::HEIGHT / std::max(picture->width(), picture->height()));
+        const plat::Bitmap fitted = scale < 1.0
+            ? picture->scaled(std::max(1, int(picture->width() * scale)), std::max(1, int(picture->height() * scale)))
+            : *picture;
+        canvas.draw(fitted, plat::Matrix2D::translation(0, (canvas.height() - fitted.height()) / 2));
+    }
     UiTextStyle style;
     style.width = 10;
     style.font = CommonUIDesc::titleFontName;

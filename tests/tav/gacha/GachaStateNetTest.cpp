@@ -14,6 +14,10 @@
 #include "tav/data/compati/UserData.h"
 #include "tav/gacha/GachaConfirmDialog.h"
 #include "tav/gacha/GachaItemContainer.h"
+#include "tav/gacha/GachaLineupButton.h"
+#include "tav/gacha/GachaLineupGroup.h"
+#include "tav/gacha/GachaLineupPanel.h"
+#include "tav/gacha/GachaLineupSprite.h"
 #include "tav/gacha/GachaTimeCountPanel.h"
 #include "tav/gacha/GachaRegistry.h"
 #include "tav/gacha/GachaResultDialog.h"
@@ -450,6 +454,69 @@ TEST(GachaStateNet, AMachinesPicturesTakeTurnsWhileItsCountDownRunsOnTheClock)
     ASSERT_TRUE(g.rig.frameUntil([&] { return redraw->shownPictureId() != before; }));
     EXPECT_LE(Zo::now - pressed, 1000u);
     EXPECT_EQ(redraw->nextChangePictureTime(), Zo::now + tav::GachaItemContainer::CHANGE_PICTURE_TIME);
+}
+
+TEST(GachaStateNet, AMachinesLineupOpensByFingerShowsItsRobosAndClosesBackToTheMachines)
+{
+    constexpr int32_t BEGINNER = 1;
+    Gacha g;
+    const auto machine = g.panel(BEGINNER);
+    ASSERT_TRUE(machine && machine->listButton());
+    const auto& button = *machine->listButton()->button();
+    // The question mark stands on its own machine, clear of the play button and of the next one.
+    EXPECT_GE(button.globalX(), machine->globalX());
+    EXPECT_LE(machine->listButton()->globalX() + tav::GachaLineupButton::WIDTH, machine->globalX() + tav::GachaItemContainer::WIDTH - 15)
+        << "inside the panel's rim";
+    EXPECT_GE(button.globalX(), machine->playButton()->globalX() + machine->playButton()->width);
+    std::vector<int32_t> listed;
+    for (const auto& entry : *machine->gachaData()->gachaLineupList())
+        if (entry->item && entry->item->kind == tav::ItemParam::KIND_ROBO)
+            listed.push_back(entry->item->id);
+    const size_t sentBefore = g.rig.packets().size();
+
+    // A quick tap and a press held for a while all open it (the swipe list of machines under the
+    // button must not keep a held press for itself); the close button and a tap beside the panel
+    // both close it.
+    struct Case {
+        const char* name;
+        bool held;
+        // 0: the rig's two-frame hold.
+        uint32_t holdMs;
+        bool closeByCurtain;
+    };
+    for (const Case& c : {Case{"tapped, closed by its button", false, 0, false}, Case{"held two frames", true, 0, true},
+                          Case{"held as the scripted play holds, closed beside it", true, 96, true},
+                          Case{"held long", true, 600, false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.held && c.holdMs == 0) {
+            g.rig.hold(button);
+        } else if (c.held) {
+            const double x = button.globalX() + button.width / 2, y = button.globalY() + button.height / 2;
+            UiRig::pointerDown(x, y);
+            g.rig.runFor(c.holdMs);
+            UiRig::pointerUp(x, y);
+            g.rig.frame();
+        } else
+            g.rig.tap(button);
+        std::shared_ptr<tav::GachaLineupPanel> lineup;
+        ASSERT_TRUE(g.rig.frameUntil([&] { return (lineup = top<tav::GachaLineupPanel>()) != nullptr; }, 2000)) << g.rig.topName();
+        g.rig.runFor(800);
+        ASSERT_TRUE(lineup->isLoaded());
+        std::vector<int32_t> shown;
+        for (const auto& card : lineup->list()->cards())
+            shown.push_back(card->robo()->id);
+        EXPECT_EQ(shown, listed) << "the machine's robos in its order";
+        if (c.closeByCurtain) {
+            UiRig::pointerDown(40, 320);
+            g.rig.frame();
+            UiRig::pointerUp(40, 320);
+            g.rig.frame();
+        } else
+            g.rig.tap(*lineup->closeButton());
+        g.rig.runFor(400);
+        EXPECT_EQ(top<GachaState>(), g.screen) << g.rig.topName();
+    }
+    EXPECT_EQ(g.rig.packets().size(), sentBefore) << "the line-up is the settings', asked of no one";
 }
 
 TEST(GachaStateNet, TheNoticeFoundOnEntryWhereverItStandsIsSettledByTheFirstDraw)

@@ -2,6 +2,7 @@
 // journal, the premium currency and the store, when passes and single sends overlap, and that the
 // journal outlives the process and never shows a receipt in a log.
 #include "support/FakeStore.h"
+#include "support/NativeTestbed.h"
 #include "support/WorldRig.h"
 
 #include "platform/store/Stores.h"
@@ -174,6 +175,43 @@ TEST(ReceiptRedeemer, BillingPurchasesGoWithTheirSignatureAndAreConsumedOnlyAfte
     const auto sent = rig.packets(tav::ServletConstants::PACKET_PURCHASE)[0];
     EXPECT_EQ(sent["obj0"], paid.json);
     EXPECT_EQ(sent["obj1"], paid.signature);
+}
+
+TEST(ReceiptRedeemer, AnOwnedPurchaseHoldingTheListSeparatorIsRedeemedByItselfAndCreditedOnce)
+{
+    FakeStore store;
+    WorldRig rig(json{{"store", store.scenario()}});
+    rig.loginSession();
+    rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
+    rig.native->billingSupported = true;
+    tav::NativeExtensions::prepareAndroidBilling();
+    rig.native->billing->emit(testbed::billingEvent(plat::BillingEvent::Kind::ServiceReady));
+    store.collect(*rig.native);
+    rig.runFor(100);
+    // Three purchases an earlier run left owned; the middle one carries free text with ";" in it.
+    const FakeStore::Paid plain = store.pay("strellvane.metal.10");
+    const FakeStore::Paid split = store.pay("strellvane.metal.60", "gift; for a friend;");
+    const FakeStore::Paid last = store.pay("strellvane.metal.130");
+    const int32_t metal = UserDataWrapper::wrapper.getChargeMetal();
+    int credited = 0;
+    ReceiptRedeemer::checkInventory([&] { ++credited; });
+    for (int round = 0; round < 6; ++round) {
+        store.collect(*rig.native);
+        rig.frameUntil([] { return !ReceiptRedeemer::busy(); });
+        rig.runFor(50);
+    }
+    const auto checks = rig.packets(tav::ServletConstants::PACKET_PURCHASE_CHECK);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0]["obj0"], plain.json + ";" + last.json + ";") << "only entries the split cannot mistake";
+    EXPECT_EQ(checks[0]["obj1"], plain.signature + ";" + last.signature + ";");
+    const auto purchases = rig.packets(tav::ServletConstants::PACKET_PURCHASE);
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0]["obj0"], split.json);
+    EXPECT_EQ(purchases[0]["obj1"], split.signature);
+    EXPECT_EQ(UserDataWrapper::wrapper.getChargeMetal() - metal, 200);
+    EXPECT_EQ(credited, 2) << "the world map hears of each credit";
+    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(store.owned().empty()) << "each consumed after the server's answer";
 }
 
 TEST(ReceiptJournal, KeepsLargeReceiptsApartFromTheLocalRecordAndNamesNoneInItsLogs)

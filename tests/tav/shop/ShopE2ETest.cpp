@@ -397,6 +397,22 @@ std::shared_ptr<plat::FakeNativeContext> poseAsIOSStore(Shops& s)
     return own;
 }
 
+// The store shop of an Android player with store billing ready and the store's prices in: the
+// shop, or none.
+std::shared_ptr<tav::MetalShopDialog> openBillingShop(Shops& s)
+{
+    s.rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
+    s.rig.native->billingSupported = true;
+    tav::NativeExtensions::prepareAndroidBilling();
+    s.rig.native->billing->emit(testbed::billingEvent(plat::BillingEvent::Kind::ServiceReady));
+    s.settle();
+    s.rig.tap(*s.world->consumption()->metalPanel);
+    s.rig.runFor(300);
+    s.rig.native->billing->emit(testbed::itemDetails(
+        {{"strellvane.metal.10", "$0.99", "USD"}, {"strellvane.metal.60", "$4.99", "USD"}, {"strellvane.metal.130", "$9.99", "USD"}}));
+    return s.top<tav::MetalShopDialog>();
+}
+
 } // namespace
 
 TEST(ShopE2E, TheStoreShopOpensOnlyWithAStoreThatGaveItsPrices)
@@ -513,19 +529,9 @@ TEST(ShopE2E, AStoreSayingTheProductIsAlreadyOwnedHasTheServerCreditAndConsumeIt
 {
     strelltest::FakeStore store;
     Shops s(json{{"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}}, json{{"store", store.scenario()}});
-    s.rig.poseAs(zokr::Zo::PLATFORM_ANDROID);
-    s.rig.native->billingSupported = true;
-    tav::NativeExtensions::prepareAndroidBilling();
-    s.rig.native->billing->emit(testbed::billingEvent(plat::BillingEvent::Kind::ServiceReady));
-    s.settle();
     // A purchase paid in an earlier run that never reached the server.
     store.pay("strellvane.metal.60");
-
-    s.rig.tap(*s.world->consumption()->metalPanel);
-    s.rig.runFor(300);
-    s.rig.native->billing->emit(testbed::itemDetails(
-        {{"strellvane.metal.10", "$0.99", "USD"}, {"strellvane.metal.60", "$4.99", "USD"}, {"strellvane.metal.130", "$9.99", "USD"}}));
-    auto shop = s.top<tav::MetalShopDialog>();
+    auto shop = openBillingShop(s);
     ASSERT_TRUE(shop) << s.rig.topName();
     s.tapRow(shop, 1);
     auto confirm = s.top<tav::MetalShopConfirmDialog>();
@@ -541,6 +547,40 @@ TEST(ShopE2E, AStoreSayingTheProductIsAlreadyOwnedHasTheServerCreditAndConsumeIt
     EXPECT_EQ(UserDataWrapper::wrapper.getChargeMetal(), 60);
     EXPECT_EQ(shop->metalPanel()->numberText()->text(), "60");
     EXPECT_TRUE(store.owned().empty()) << "consumed once the server named it";
+}
+
+TEST(ShopE2E, AStoreThatGoesAwayWhileTheShopIsOpenSaysSoAtThePurchase)
+{
+    strelltest::FakeStore store;
+    Shops s(json{{"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}}, json{{"store", store.scenario()}});
+    auto shop = openBillingShop(s);
+    ASSERT_TRUE(shop) << s.rig.topName();
+
+    store.withdrawBilling(*s.rig.native);
+    s.tapRow(shop, 1);
+    auto confirm = s.top<tav::MetalShopConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    s.rig.tap(*confirm->confirmButton());
+    s.settle();
+    ASSERT_TRUE(s.rig.waitForMessage());
+    EXPECT_EQ(s.rig.openMessage()->message(), tav::GameSetting::getUIText("purchase.error.1"));
+    s.rig.answerMessage(0);
+    s.settle();
+    EXPECT_EQ(zokr::Zo::states().back(), shop) << "the shop stays open";
+    EXPECT_EQ(s.rig.loadingDialogs(), 0);
+    for (const auto& request : s.rig.native->billing->requests())
+        EXPECT_NE(request.rfind("purchase", 0), 0u) << "nothing was asked of the store: " << request;
+    EXPECT_TRUE(store.paid.empty());
+    EXPECT_TRUE(tav::ReceiptJournal::of(UserDataWrapper::wrapper.getUid()).empty());
+
+    // Once closed, the shop does not open again without a store.
+    s.rig.tap(*shop->closeButton());
+    s.settle();
+    ASSERT_EQ(zokr::Zo::states().back(), s.world) << s.rig.topName();
+    s.rig.tap(*s.world->consumption()->metalPanel);
+    s.settle();
+    EXPECT_EQ(zokr::Zo::states().back(), s.world) << s.rig.topName();
+    EXPECT_EQ(s.rig.loadingDialogs(), 0);
 }
 
 TEST(ShopE2E, AStaminaPackTheServerDidNotSellChargesNothing)

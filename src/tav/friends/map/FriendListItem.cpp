@@ -37,9 +37,18 @@ constexpr int ICON_X = 10;
 constexpr int ICON_Y = 8;
 constexpr int ICON_W = 96;
 constexpr int ICON_H = 80;
-constexpr int INFO_X = 118;
-constexpr int BALLOON_W = 300;
-constexpr int BALLOON_H = 60;
+constexpr int INFO_X = FriendListItem::BALLOON_X;
+constexpr int BALLOON_W = FriendListItem::BALLOON_W;
+constexpr int BALLOON_H = FriendListItem::BALLOON_H;
+constexpr int BALLOON_Y = FriendListItem::BALLOON_Y;
+// The comment's box inside the balloon's rim.
+constexpr int COMMENT_INSET_X = 10;
+constexpr int COMMENT_INSET_Y = 3;
+constexpr double COMMENT_SIZE = 20;
+constexpr double COMMENT_SMALLEST = 14;
+// Two lines of the comment's size fit the balloon only drawn a little closer than the font has them.
+constexpr double COMMENT_LEADING = -4;
+constexpr int RESCUE_HEIGHT = 24;
 constexpr int NAME_W = 260;
 constexpr int MARGIN = 10;
 constexpr int GAP = 8;
@@ -157,15 +166,25 @@ void FriendListItem::setup()
     const double keyAt = INFO_X + 100 + std::min<double>(NAME_W, nameText->textWidth()) + 6;
     gc::place(face, *keyText, "(" + std::to_string(p.encodedUid) + ")", keyAt, 8);
 
-    // The comment in its balloon.
+    // The comment in its balloon. A comment that would need a third line at the balloon's size
+    // (thirty wide characters do) is drawn smaller instead of cut off at the rim.
     shownComment_ = shownComment(p.comment);
-    gc::drawAt(face, gc::frame("mat_balloon1", 12, BALLOON_W, BALLOON_H), INFO_X, 40);
-    auto comment = gc::text(20, 280, 0x333333, plat::TextAlign::LEFT, false);
+    gc::drawAt(face, gc::frame("mat_balloon1", 12, BALLOON_W, BALLOON_H), INFO_X, BALLOON_Y);
+    auto comment = gc::text(COMMENT_SIZE, BALLOON_W - 2 * COMMENT_INSET_X, 0x333333, plat::TextAlign::LEFT, false);
     comment->setWordWrap(true);
     comment->setAutoSize(plat::AutoSize::NONE);
-    comment->setWidth(280);
-    comment->setHeight(BALLOON_H - 6);
-    gc::place(face, *comment, shownComment_, INFO_X + 12, 42);
+    comment->setWidth(BALLOON_W - 2 * COMMENT_INSET_X);
+    plat::TextFormat format = comment->format();
+    format.leading = COMMENT_LEADING;
+    for (double size = COMMENT_SIZE; size >= COMMENT_SMALLEST; --size) {
+        format.size = size;
+        comment->setFormat(format);
+        comment->setText(shownComment_);
+        if (comment->textHeight() + 2 * plat::TextField::GUTTER <= BALLOON_H - 2 * COMMENT_INSET_Y)
+            break;
+    }
+    gc::place(face, *comment, shownComment_, INFO_X + COMMENT_INSET_X, BALLOON_Y + COMMENT_INSET_Y);
+    commentField_ = *comment;
 
     if (GameSetting::hasRuleFlag(RAID_FEATURE_FLAG)) {
         std::string rescue = text("friend.raid.rescue");
@@ -173,8 +192,9 @@ void FriendListItem::setup()
             rescue.replace(at, 2, std::to_string(p.rescuedNum));
         if (const size_t at = rescue.find("%2"); at != std::string::npos)
             rescue.replace(at, 2, std::to_string(p.rescueNum));
-        auto line = boxed(16, 240, 24, 0xFFFFFF);
-        gc::place(face, *line, rescue, INFO_X, rowHeight_ - 22);
+        auto line = boxed(16, BALLOON_W, RESCUE_HEIGHT, 0xFFFFFF);
+        gc::place(face, *line, rescue, INFO_X, BALLOON_Y + BALLOON_H);
+        rescueField_ = *line;
     }
 
     shownLastLogin_ = lastLoginText(UserDataWrapper::wrapper.getTimeZoneTimeInMillis(), p.lastPlayTime, roundingDays());

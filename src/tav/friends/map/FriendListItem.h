@@ -10,11 +10,13 @@
 #include "zokr/ZoGroup.h"
 
 #include "platform/bitmap/Bitmap.h"
+#include "platform/bitmap/TextField.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zokr {
@@ -53,6 +55,11 @@ public:
     static constexpr int32_t GUILD_FEATURE_FLAG = 10;
     static constexpr int32_t RAID_FEATURE_FLAG = 7;
     static constexpr int32_t GUILD_LEADER = 0;
+    // The comment's balloon, below the name line and above the rescue counts.
+    static constexpr int BALLOON_X = 118;
+    static constexpr int BALLOON_Y = 36;
+    static constexpr int BALLOON_W = 300;
+    static constexpr int BALLOON_H = 60;
 
     // The unfollow question (a RejectArguments) and the mail dialog (a MessageInputArguments).
     static constexpr const char* FOLLOW_REJECT_DIALOG = "FollowRejectDialog";
@@ -104,6 +111,10 @@ public:
     const std::shared_ptr<TextButton>& guildInviteButton() const { return guildInvite_; }
     const std::shared_ptr<CheckBox>& tickBox() const { return tickBox_; }
     const std::shared_ptr<zokr::ZoExtendedSprite>& tickPanel() const { return tickPanel_; }
+    // The comment and the rescue counts as laid out in the row; the rescue counts only where
+    // raids exist.
+    const std::optional<plat::TextField>& commentField() const { return commentField_; }
+    const std::optional<plat::TextField>& rescueField() const { return rescueField_; }
 
 private:
     void makeButtons();
@@ -137,6 +148,8 @@ private:
     std::shared_ptr<TextButton> guildInvite_;
     std::shared_ptr<CheckBox> tickBox_;
     std::shared_ptr<zokr::ZoExtendedSprite> tickPanel_;
+    std::optional<plat::TextField> commentField_;
+    std::optional<plat::TextField> rescueField_;
     std::string shownLastLogin_;
     std::string shownComment_;
 };

@@ -193,6 +193,50 @@ TEST_F(FriendListItemTest, LastLoginIsTodayDaysOrRoundedAndCommentsArePlainOneLi
     EXPECT_EQ(tav::PlayerText::line(std::string("ok\xff\xfe", 4)), "ok") << "broken bytes never reach the renderer";
 }
 
+TEST_F(FriendListItemTest, AnyCommentStaysWholeInsideItsBalloonAboveTheRescueCounts)
+{
+    auto& flags = rig.settings().rule->ruleFlags;
+    if (!flags)
+        flags.emplace();
+    flags->resize(11, 0);
+    (*flags)[size_t(FriendListItem::RAID_FEATURE_FLAG)] = 1;
+    rig.settings().dict->uitext.set("friend.raid.rescue", "Rescued %1 / rescues %2");
+    std::string wide;
+    for (int i = 0; i < 30; ++i)
+        wide += "\u30DF";
+    const std::string comments[] = {"", "Raids every evening!", "<a href='x'>link</a> plain text", wide,
+                                    "Looking for friends who raid on weekends, say hi"};
+    for (const auto& text : comments) {
+        SCOPED_TRACE(text);
+        auto p = profile(2001, 0);
+        p->comment = text;
+        p->rescuedNum = 12;
+        p->rescueNum = 345;
+        auto item = row(FriendListItem::KIND_FOLLOW, p);
+        const auto& comment = item->commentField();
+        ASSERT_TRUE(comment);
+        std::string laidOut;
+        for (int line = 0; line < comment->numLines(); ++line)
+            laidOut += comment->lineText(line);
+        EXPECT_EQ(laidOut, item->shownCommentText()) << "nothing of the comment is left out";
+        EXPECT_GE(comment->x(), FriendListItem::BALLOON_X);
+        EXPECT_LE(comment->x() + comment->width(), FriendListItem::BALLOON_X + FriendListItem::BALLOON_W);
+        EXPECT_LE(comment->textWidth(), comment->width());
+        EXPECT_GE(comment->y(), FriendListItem::BALLOON_Y);
+        EXPECT_LE(comment->y() + comment->height(), FriendListItem::BALLOON_Y + FriendListItem::BALLOON_H)
+            << comment->numLines() << " lines at " << comment->format().size << " px";
+        EXPECT_GE(comment->format().size, 14) << "still readable";
+        const auto& rescue = item->rescueField();
+        ASSERT_TRUE(rescue);
+        EXPECT_EQ(rescue->text(), "Rescued 12 / rescues 345");
+        const double rescueTop = rescue->y() + plat::TextField::GUTTER;
+        EXPECT_GE(rescueTop, FriendListItem::BALLOON_Y + FriendListItem::BALLOON_H + 2) << "clear of the balloon";
+        EXPECT_LE(rescueTop + rescue->textHeight(), FriendListItem::ITEM_HEIGHT);
+        EXPECT_EQ(item->height, FriendListItem::ITEM_HEIGHT);
+        item->dispose();
+    }
+}
+
 TEST_F(FriendListItemTest, AConfirmedFollowShowsTheNewStateAndARefusedOneIsTakenBack)
 {
     struct Case {
