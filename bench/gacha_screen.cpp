@@ -1,8 +1,9 @@
 // The gacha screen's frame on the CPU with ten machine panels, each counting its rests down, its
 // slideshow and count-down running and the header shown, against a target of 1 ms; and decoding a
 // gacha-list reply of fifty machines with each wrapped as the screen wraps it, against 2 ms.
+#include "ScreenScene.h"
+
 #include "tav/common/ArmatureSource.h"
-#include "tav/common/RsrcManager.h"
 #include "tav/common/RoboArtSource.h"
 #include "tav/data/GachaDataWrapper.h"
 #include "tav/data/GameSetting.h"
@@ -17,41 +18,19 @@
 #include "tav/data/compati/UserData.h"
 #include "tav/data/compati/Value.h"
 #include "tav/gacha/GachaState.h"
-#include "tav/ports/CommonUICardArt.h"
-#include "tav/ports/GameRsrcData.h"
 #include "tav/ports/GameSettingUiTexts.h"
-#include "tav/ports/MessageDialogRsrcShell.h"
 #include "tav/ports/RsrcArmatureSource.h"
 #include "tav/ports/RsrcUiAssets.h"
 #include "tav/ports/SettingsRoboArt.h"
-#include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiPorts.h"
-
-#include "zokr/Zo.h"
-#include "zokr/ZoLogger.h"
-#include "zokr/render/ZoCache.h"
-
-#include "platform/app/CanvasSize.h"
-#include "platform/app/scripted/ScriptedAppRuntime.h"
-#include "platform/clock/manual/ManualClock.h"
-#include "platform/gpu/recording/RecordingGpuContext.h"
-#include "platform/store/FileBytes.h"
-#include "platform/store/PackagedFiles.h"
-
-#include "support/ProcessScope.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
 
-std::shared_ptr<tav::GameDef> sampleGame()
-{
-    tav::ByteBuffer buffer(plat::FileBytes::read(std::filesystem::path(STRELL_RSRC_DIR) / "setting" / "0.dat"));
-    return tav::CompatibleDataIO::read(buffer).recordAs<tav::GameDef>();
-}
+using strellbench::sampleGame;
 
 // `count` machines made from the sample game's gachas, each with an id of its own and a rest to
 // count down, so that every panel's count-down runs.
@@ -99,70 +78,21 @@ std::shared_ptr<tav::UserData> player()
     return data;
 }
 
-struct Scene {
-    plat::ManualClock clock;
-    plat::RecordingGpuContext gpu;
-    plat::ScriptedAppRuntime runtime{clock, &gpu};
-    std::shared_ptr<zokr::ZoState> blank = std::make_shared<zokr::ZoState>();
-    std::shared_ptr<tav::GachaState> screen;
-
-    Scene()
-    {
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink([](const std::string&) {});
-        plat::PackagedFiles::setRootForTests(std::filesystem::path(STRELL_RSRC_DIR).parent_path());
-        tav::RsrcManager::install({std::make_shared<tav::GameRsrcData>(), std::make_shared<tav::MessageDialogRsrcShell>(),
-                                   std::make_shared<tav::CommonUICardArt>()});
-        tav::ArmatureSource::install(std::make_shared<tav::RsrcArmatureSource>());
-        tav::RoboArtSource::install(std::make_shared<tav::SettingsRoboArt>());
-        tav::UiPorts::texts = std::make_shared<tav::GameSettingUiTexts>();
-        tav::UiPorts::assets = std::make_shared<tav::RsrcUiAssets>();
-        tav::GameSetting::def = sampleGame();
-        tav::UserDataWrapper::init(player());
-        zokr::ZoOptions options;
-        options.width = plat::CanvasSize::width;
-        options.height = plat::CanvasSize::height;
-        options.initialState = [this] { return blank; };
-        zokr::Zo::start(runtime, options);
-        tav::CommonUIDesc::init();
-        screen = std::make_shared<tav::GachaState>(gachaList(*tav::GameSetting::def, 10));
-        for (int i = 0; i < 1200 && !screen->isLoaded(); ++i)
-            frame();
-        zokr::Zo::switchState(screen);
-        for (int i = 0; i < 60; ++i)
-            frame();
-    }
-    ~Scene()
-    {
-        screen.reset();
-        blank.reset();
-        strelltest::ProcessScope::resetAll();
-    }
-    void frame()
-    {
-        clock.advance(16);
-        zokr::Zo::frame();
-    }
-};
-
 void BM_GachaScreenFrameWithTenMachines(benchmark::State& state)
 {
-    Scene scene;
-    if (zokr::Zo::state() != scene.screen) {
+    strellbench::ScreenScene scene(16);
+    tav::ArmatureSource::install(std::make_shared<tav::RsrcArmatureSource>());
+    tav::RoboArtSource::install(std::make_shared<tav::SettingsRoboArt>());
+    tav::UiPorts::texts = std::make_shared<tav::GameSettingUiTexts>();
+    tav::UiPorts::assets = std::make_shared<tav::RsrcUiAssets>();
+    scene.start(player());
+    auto screen = std::make_shared<tav::GachaState>(gachaList(*tav::GameSetting::def, 10));
+    if (!scene.show(screen, 1200, 60)) {
         state.SkipWithError("the gacha screen did not come on screen");
         return;
     }
-    size_t frames = 0;
-    uint32_t uploads = 0;
-    for (auto _ : state) {
-        const uint32_t before = scene.gpu.uploads();
-        scene.frame();
-        uploads += scene.gpu.uploads() - before;
-        ++frames;
-    }
-    state.counters["panels"] = double(scene.screen->panels().size());
-    state.counters["uploads_per_frame"] = double(uploads) / double(frames);
+    state.counters["uploads_per_frame"] = scene.runFrames(state);
+    state.counters["panels"] = double(screen->panels().size());
 }
 BENCHMARK(BM_GachaScreenFrameWithTenMachines)->Unit(benchmark::kMicrosecond);
 

@@ -3,37 +3,17 @@
 // badge and mark, the tutorial balloon, the resource row, the boost timers and the rank panel. The
 // screen runs at 45 frames per second, so a frame has 22 ms; the target for its update and draw
 // walk is well under 2 ms.
-#include "tav/common/RsrcManager.h"
-#include "tav/data/GameSetting.h"
+#include "ScreenScene.h"
+
 #include "tav/data/UserDataWrapper.h"
-#include "tav/data/compati/ByteBuffer.h"
-#include "tav/data/compati/CompatibleDataIO.h"
-#include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/NoticeFlagData.h"
+#include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UserData.h"
-#include "tav/ports/CommonUICardArt.h"
-#include "tav/ports/GameRsrcData.h"
-#include "tav/ports/MessageDialogRsrcShell.h"
-#include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/world/WorldGameState.h"
 
-#include "zokr/Zo.h"
-#include "zokr/ZoLogger.h"
-#include "zokr/render/ZoCache.h"
-
-#include "platform/app/CanvasSize.h"
-#include "platform/app/scripted/ScriptedAppRuntime.h"
-#include "platform/clock/manual/ManualClock.h"
-#include "platform/gpu/recording/RecordingGpuContext.h"
-#include "platform/store/FileBytes.h"
-#include "platform/store/PackagedFiles.h"
-
-#include "support/ProcessScope.h"
-
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -75,74 +55,24 @@ std::shared_ptr<tav::UserData> player()
     return data;
 }
 
-struct Scene {
-    plat::ManualClock clock;
-    plat::RecordingGpuContext gpu;
-    plat::ScriptedAppRuntime runtime{clock, &gpu};
-    std::shared_ptr<zokr::ZoState> blank = std::make_shared<zokr::ZoState>();
-    std::shared_ptr<tav::WorldGameState> world;
-
-    Scene()
-    {
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink([](const std::string&) {});
-        plat::PackagedFiles::setRootForTests(std::filesystem::path(STRELL_RSRC_DIR).parent_path());
-        tav::RsrcManager::install({std::make_shared<tav::GameRsrcData>(), std::make_shared<tav::MessageDialogRsrcShell>(),
-                                   std::make_shared<tav::CommonUICardArt>()});
-        tav::UiPorts::assets = std::make_shared<SizedPictures>();
-        tav::ByteBuffer buffer(plat::FileBytes::read(std::filesystem::path(STRELL_RSRC_DIR) / "setting" / "0.dat"));
-        tav::GameSetting::def = tav::CompatibleDataIO::read(buffer).recordAs<tav::GameDef>();
-        tav::UserDataWrapper::init(player());
-        tav::UserDataWrapper::wrapper.setNumPresents(3);
-        tav::UserDataWrapper::wrapper.setNumMails(2);
-        tav::UserDataWrapper::wrapper.setNumClearMission(4);
-        tav::UserDataWrapper::wrapper.setNewMission(true);
-        zokr::ZoOptions options;
-        options.width = plat::CanvasSize::width;
-        options.height = plat::CanvasSize::height;
-        options.initialState = [this] { return blank; };
-        zokr::Zo::start(runtime, options);
-        tav::CommonUIDesc::init();
-        world = std::make_shared<tav::WorldGameState>();
-        for (int i = 0; i < 600 && !world->isLoaded(); ++i)
-            frame();
-        zokr::Zo::switchState(world);
-        for (int i = 0; i < 30; ++i)
-            frame();
-    }
-    ~Scene()
-    {
-        world.reset();
-        blank.reset();
-        // Every process-wide service back as a fresh process has it, as after a test.
-        strelltest::ProcessScope::resetAll();
-    }
-    void frame()
-    {
-        clock.advance(22);
-        zokr::Zo::frame();
-    }
-};
-
 void BM_WorldMapFrame(benchmark::State& state)
 {
-    Scene scene;
-    if (zokr::Zo::state() != scene.world) {
+    // The world map runs at 45 frames per second.
+    strellbench::ScreenScene scene(22);
+    tav::UiPorts::assets = std::make_shared<SizedPictures>();
+    scene.start(player());
+    tav::UserDataWrapper::wrapper.setNumPresents(3);
+    tav::UserDataWrapper::wrapper.setNumMails(2);
+    tav::UserDataWrapper::wrapper.setNumClearMission(4);
+    tav::UserDataWrapper::wrapper.setNewMission(true);
+    auto world = std::make_shared<tav::WorldGameState>();
+    if (!scene.show(world, 600, 30)) {
         state.SkipWithError("the world map did not come on screen");
         return;
     }
-    size_t frames = 0;
-    uint32_t uploads = 0;
-    for (auto _ : state) {
-        const uint32_t before = scene.gpu.uploads();
-        scene.frame();
-        uploads += scene.gpu.uploads() - before;
-        ++frames;
-    }
-    state.counters["zones"] = double(scene.world->zones().size());
-    state.counters["buttons"] = double(scene.world->featureButtons().size());
-    state.counters["uploads_per_frame"] = double(uploads) / double(frames);
+    state.counters["uploads_per_frame"] = scene.runFrames(state);
+    state.counters["zones"] = double(world->zones().size());
+    state.counters["buttons"] = double(world->featureButtons().size());
 }
 BENCHMARK(BM_WorldMapFrame)->Unit(benchmark::kMicrosecond);
 
