@@ -357,20 +357,34 @@ TEST(GachaStateNet, ShortOfThePriceOrOfRoomTheDialogComesBeforeAnyPacket)
     EXPECT_EQ(g.sent(ServletConstants::PACKET_PLAY_GACHA), 0u);
 }
 
-TEST(GachaStateNet, ARefusedDrawCreditsNothingAndEndsInTheConnectionsDialog)
+TEST(GachaStateNet, ARefusedOrUndecodableDrawCreditsNothingAndEndsInTheConnectionsDialog)
 {
-    Gacha g(playerWith(3000, 20000, {0, 0, 1}),
-            json::array({{{"servlet", "main"}, {"packet", ServletConstants::PACKET_PLAY_GACHA}, {"action", "code"},
-                          {"code", -8}, {"message", "refused"}}}));
-    auto& user = UserDataWrapper::wrapper;
-    const int32_t metal = user.getMetal();
-    const int32_t robos = user.hasRoboNum();
-    g.rig.tap(*g.confirm(PREMIUM)->runButton());
-    ASSERT_TRUE(g.rig.frameUntil([&] { return g.rig.net.dialog->showing().has_value(); }, 10000)) << g.rig.topName();
-    EXPECT_EQ(user.getMetal(), metal);
-    EXPECT_EQ(user.hasRoboNum(), robos);
-    EXPECT_EQ(user.getGachaPlayCount(PREMIUM), 0);
-    EXPECT_EQ(top<tav::GachaResultDirect>(), nullptr);
+    struct Case {
+        const char* name;
+        json fault;
+    };
+    const Case cases[] = {
+        {"refused", {{"action", "code"}, {"code", -8}, {"message", "refused"}}},
+        {"bytes that are no reply", {{"action", "body"}, {"hex", "0badf00d0badf00d"}}},
+        {"a reply cut short", {{"action", "truncate"}, {"bytes", 12}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json fault = c.fault;
+        fault["servlet"] = "main";
+        fault["packet"] = ServletConstants::PACKET_PLAY_GACHA;
+        Gacha g(playerWith(3000, 20000, {0, 0, 1}), json::array({fault}));
+        auto& user = UserDataWrapper::wrapper;
+        const int32_t metal = user.getMetal();
+        const int32_t robos = user.hasRoboNum();
+        g.rig.tap(*g.confirm(PREMIUM)->runButton());
+        ASSERT_TRUE(g.rig.frameUntil([&] { return g.rig.net.dialog->showing().has_value(); }, 20000)) << g.rig.topName();
+        g.rig.runFor(1000);
+        EXPECT_EQ(user.getMetal(), metal);
+        EXPECT_EQ(user.hasRoboNum(), robos);
+        EXPECT_EQ(user.getGachaPlayCount(PREMIUM), 0);
+        EXPECT_EQ(top<tav::GachaResultDirect>(), nullptr);
+    }
 }
 
 TEST(GachaStateNet, TheRetryDialogOfALateRedrawAnswersTheFinger)
