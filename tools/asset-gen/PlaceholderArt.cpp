@@ -454,6 +454,17 @@ void label(plat::Bitmap& canvas, Frame& f)
     caption(canvas, f, 4, 2, f.w - 8, f.h - 4);
 }
 
+// A speech balloon with its words on a plate at the left: the game writes a count and a date over
+// its right part, which stays plain white for them.
+void captionBalloon(plat::Bitmap& canvas, Frame& f)
+{
+    balloon(canvas, f);
+    const double plateW = std::max(f.w * 0.25, f.w - 216);
+    const double r = std::min(f.h, plateW) * 0.3;
+    f.p.roundRect(5, 5, plateW, f.h - 10, r, 0xFF2F80ED, darker(0xFF2F80ED, 0.2));
+    caption(canvas, f, 8, 7, plateW - 6, f.h - 14);
+}
+
 void logo(plat::Bitmap& canvas, Frame& f)
 {
     // A swoosh under the title in gold letters.
@@ -744,6 +755,7 @@ const std::map<std::string, Style>& styleTable()
         {"captionButton", button},   {"panel", panel},     {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
         {"cell", cell},              {"caption", words},   {"label", label},         {"logo", logo},
+        {"captionBalloon", captionBalloon},
         {"robo", robo},              {"face", face},       {"cutin", cutin},         {"character", character},
         {"guide", guide},            {"planet", planet},   {"marker", marker},       {"banner", banner},
         {"dummy", dummy},            {"burst", burst},     {"machine", machineBody},
@@ -820,7 +832,8 @@ plat::Bitmap PlaceholderArt::armatureBody(const Asset& asset)
 
 bool PlaceholderArt::drawsCaption(const std::string& style)
 {
-    return style == "caption" || style == "captionButton" || style == "label" || style == "logo";
+    return style == "caption" || style == "captionButton" || style == "label" || style == "logo"
+        || style == "captionBalloon";
 }
 
 const std::vector<std::string>& PlaceholderArt::styles()

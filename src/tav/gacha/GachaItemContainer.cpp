@@ -282,8 +282,11 @@ void GachaItemContainer::drawBalloon()
         } else if (const auto lucky = loads_->get(LUCKY_SMALL)) {
             gc::drawAt(canvas, *lucky, w - 12 - lucky->width(), 0);
         }
-        auto until = gc::text(gachaData_->getDecisionEndDateTime(), 16, 200, DECISION_END_COLOR, plat::TextAlign::RIGHT,
-                              gc::Glow::NONE);
+        // A date longer than its 200 px (the Japanese one is) is set smaller rather than cut.
+        const std::string end = gachaData_->getDecisionEndDateTime();
+        auto until = gc::text(end, 16, 200, DECISION_END_COLOR, plat::TextAlign::RIGHT, gc::Glow::NONE);
+        for (double size = 15; size >= 11 && until->textWidth() > 200 - 2 * plat::TextField::GUTTER; --size)
+            until = gc::text(end, size, 200, DECISION_END_COLOR, plat::TextAlign::RIGHT, gc::Glow::NONE);
         gc::drawAt(canvas, *until, w - 212, BALLOON_STRIP + 6);
     }
     balloon_->load(canvas);
