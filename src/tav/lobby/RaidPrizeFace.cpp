@@ -21,11 +21,12 @@ double RaidPrizeFace::drawPlates(plat::Bitmap& face, const std::shared_ptr<ItemI
     const int w = face.width();
     const int h = face.height();
     gc::drawAt(face, gc::frame("mat_unit", 15, w, h), 0, 0);
-    gc::drawAt(face, gc::box(w - 8, h - 8, 0xC0283440), 4, 4);
+    // A light plate, on which the extra prizes' dark grey reads.
+    gc::drawAt(face, gc::box(w - 8, h - 8, 0xF0D4DAE2), 4, 4);
     const double plateX = w - PLATE - 10;
     const double plateY = (h - PLATE) / 2.0;
-    gc::drawAt(face, gc::box(PLATE, PLATE, 0xFFE8EEF4), plateX, plateY);
-    gc::drawAt(face, gc::box(220, 34, 0x80000000), 10, 8);
+    gc::drawAt(face, gc::box(PLATE, PLATE, 0xFF99CCCC), plateX, plateY);
+    gc::drawAt(face, gc::box(220, 34, 0xC0202830), 10, 8);
     if (icon && !icon->bitmap().empty())
         gc::drawAt(face, icon->bitmap(), plateX + (PLATE - icon->width()) / 2.0, plateY + (PLATE - icon->height()) / 2.0);
     return plateX;

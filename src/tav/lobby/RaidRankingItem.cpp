@@ -21,6 +21,15 @@ namespace tav {
 namespace gc = panelcanvas;
 using zokr::Zo;
 
+namespace {
+
+// The event's banner over the upper part of the row, at the raid list's banner proportions.
+constexpr int BANNER_WIDTH = 214;
+constexpr int BANNER_HEIGHT = 52;
+constexpr int NAME_X = 30;
+
+} // namespace
+
 RaidRankingItem::RaidRankingItem(int index, int w, int h, std::shared_ptr<RaidRankingDataWrapper> wrapper, Callback callback)
     : idx(index)
     , raidRankingDataWrapper(std::move(wrapper))
@@ -49,9 +58,10 @@ void RaidRankingItem::setup()
     if (const auto background = loads_->get("background"); background && !background->empty())
         gc::drawAt(face, background->scaled(WIDTH, HEIGHT), 0, 0);
     if (const auto banner = loads_->get("banner"); banner && !banner->empty())
-        gc::drawAt(face, banner->scaled(RaidListItem::BANNER_WIDTH, RaidListItem::BANNER_HEIGHT), RaidListItem::BANNER_X, 6);
-    auto name = gc::text(23, WIDTH, 0xFFFFFFFF);
-    gc::place(face, *name, raidRankingDataWrapper ? raidRankingDataWrapper->name() : std::string(), 10, HEIGHT - 32);
+        gc::drawAt(face, banner->scaled(BANNER_WIDTH, BANNER_HEIGHT), RaidListItem::BANNER_X, 7);
+    // Inside the row's frame, and right of the strip that an unselected row hides.
+    auto name = gc::text(23, WIDTH - NAME_X - 8, 0xFFFFFFFF);
+    gc::place(face, *name, raidRankingDataWrapper ? raidRankingDataWrapper->name() : std::string(), NAME_X, HEIGHT - 36);
     item_ = std::make_shared<zokr::ZoExtendedSprite>(0, 0);
     item_->load(face);
     item_->mouseAccessible = true;

@@ -26,7 +26,7 @@ constexpr uint32_t TOP_FILL = 0xC0182028;
 constexpr uint32_t HEADER_FILL = 0xFF6A3C8C;
 constexpr uint32_t BAR_FILL = 0xC0101418;
 constexpr uint32_t NAME_PLATE = 0xFF202830;
-constexpr int NAME_PLATE_WIDTH = 220;
+constexpr int NAME_PLATE_WIDTH = 180;
 constexpr int LINES_WIDTH = 200;
 constexpr int COLUMN_WIDTH = 124;
 
@@ -197,7 +197,7 @@ plat::Bitmap RaidRankingPanel::drawBar(const std::shared_ptr<RaidRankingData>& r
     gc::drawAt(bar, gc::box(NAME_PLATE_WIDTH, BAR_HEIGHT - 12, NAME_PLATE), 6, 6);
     auto name = gc::text(21, NAME_PLATE_WIDTH - 8, 0xFFFFFFFF, plat::TextAlign::CENTER);
     gc::place(bar, *name, UserDataWrapper::wrapper.getPlayerName(), 10, (BAR_HEIGHT - 26) / 2.0);
-    const double linesX = 6 + NAME_PLATE_WIDTH + 14;
+    const double linesX = 6 + NAME_PLATE_WIDTH + 12;
     if (rankingData && rankingData->place > 0) {
         const auto line = [&](const std::string& label, const std::string& value, uint32_t color, double y) {
             auto left = gc::text(19, LINES_WIDTH, 0xFFFFFFFF);
