@@ -320,6 +320,9 @@ void Zo::frame()
     // This frame has seen its press or release: what waited behind it comes in again, up to the
     // next press or release, which the next frame sees.
     pressChangedSinceFrame = false;
+    // A deque allocates even when empty: most frames hold nothing back.
+    if (heldPointer().empty())
+        return;
     std::deque<plat::AppEvent> held;
     held.swap(heldPointer());
     for (const plat::AppEvent& event : held)

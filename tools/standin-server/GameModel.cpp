@@ -366,6 +366,7 @@ const std::map<int32_t, PacketHandler>& packetHandlers()
         addGaragePackets(all);
         addGachaPackets(all);
         addRaidPackets(all);
+        addRaidRankingPackets(all);
         return all;
     }();
     return handlers;

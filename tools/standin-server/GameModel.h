@@ -102,6 +102,10 @@ struct Player {
     // that reached it, seeded once from the scenario; the skip quoted last ([raid key, price]).
     std::vector<RaidEntry> raids;
     bool raidsSeeded = false;
+    // The player's points in each raid ranking, by [event id, ranking id]: the scenario's
+    // "raidRankings" at first need, the first event's first ranking growing by the damage dealt.
+    std::map<std::pair<int32_t, int32_t>, int32_t> raidRankingPoints;
+    bool raidRankingsSeeded = false;
     std::optional<std::pair<int32_t, int32_t>> timeCrunchQuote;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
@@ -305,6 +309,12 @@ void addGaragePackets(std::map<int32_t, PacketHandler>& handlers);
 void addGachaPackets(std::map<int32_t, PacketHandler>& handlers);
 // The raids: the list, the entry, the cool-down skip and the rescue requests.
 void addRaidPackets(std::map<int32_t, PacketHandler>& handlers);
+// The raid events of "raid-events.json" and the rankings they keep.
+void addRaidRankingPackets(std::map<int32_t, PacketHandler>& handlers);
+// Whether some raid event keeps a ranking (the raid list's ranking flag).
+bool raidRankingRunning(PacketCall& call);
+// A raid battle's damage counted into the player's standing in the rankings.
+void raidRankingScored(PacketCall& call, int32_t damage);
 // After a won stage: the scenario's "raidAppear" boss becomes the player's own raid (when it has
 // none running) and the reward names it.
 void appearRaidBoss(PacketCall& call, tav::RewardData& reward);

@@ -200,7 +200,8 @@ Value raidList(PacketCall& call)
     for (const auto& text : texts)
         counts.set(key++, Value::text(text.get<std::string>()));
     return Value::list({Value::list(std::move(raids)), Value::list(std::move(groups)), Value::list(std::move(rests)),
-                        Value::intMap(std::move(counts)), stamina(call), Value::list({Value::number(0)})});
+                        Value::intMap(std::move(counts)), stamina(call),
+                        Value::list({Value::number(raidRankingRunning(call) ? 1 : 0)})});
 }
 
 // [raid key, deck index]: [raid zone, dealt deck, the raid, no supporter, its escape enemies]; null
@@ -346,6 +347,7 @@ void raidFought(PacketCall& call, tav::RaidBattleInfo& raid, int32_t damage)
         raid.scoreList->push_back({uid, damage});
     else
         (*score)[1] += damage;
+    raidRankingScored(call, damage);
     for (RaidEntry& e : call.player.raids)
         if (e.info.get() == &raid && raid.master == uid)
             e.nextBattle = Clock::now() + std::chrono::seconds(orDefault(raid.raidGroup->waitTime, WAIT_SECONDS));

@@ -66,8 +66,8 @@ constexpr double PANEL_Y = 64;
 constexpr double LIST_TOP = 94;
 constexpr int REVENGE_WIDTH = 596;
 constexpr int REVENGE_PANEL_HEIGHT = 100;
-constexpr double STREAK_X = 720;
-constexpr int STREAK_WIDTH = 408;
+constexpr double STREAK_X = 712;
+constexpr int STREAK_WIDTH = 416;
 constexpr int PLATE_HEIGHT = 40;
 constexpr int PLATE_PITCH = 44;
 constexpr int REWARD_BUTTON_WIDTH = 144;
@@ -444,14 +444,21 @@ plat::Bitmap MatchBattleState::drawStreakPanel()
     const auto& user = UserDataWrapper::wrapper;
     const double shrink = Zo::getLocale() == CountryDesc::PT || Zo::getLocale() == CountryDesc::ID ? 4 : 0;
     // Written from the right: get, then the kind, then the number in its box, then the lead.
+    // The reward buttons stand on the left of the lower plates; a line too long for the room beside
+    // them is written smaller rather than under them.
     const auto line = [&](int plate, const char* kind, int32_t value, int box, const char* lead) {
-        plat::Bitmap drawn(STREAK_WIDTH, PLATE_HEIGHT, 0);
-        double right = STREAK_LINE_RIGHT;
-        right = pieceLeftOf(drawn, right, 0, GameSetting::getUIText("battle.bonus.label.get"), 20 - shrink, PLACE_COLOR);
-        right = pieceLeftOf(drawn, right, 0, GameSetting::getUIText(kind), 18 - shrink, 0xFFFFFFFF);
-        right = pieceLeftOf(drawn, right, 0, CommonUIDesc::getNumStringCommas(value), 22 - shrink, PLACE_COLOR, box);
-        pieceLeftOf(drawn, right, 0, GameSetting::getUIText(lead), 16 - shrink, 0xFFFFFFFF);
-        dc::drawAt(panel, drawn, 0, plate * PLATE_PITCH);
+        for (double less = shrink;; less += 2) {
+            plat::Bitmap drawn(STREAK_WIDTH, PLATE_HEIGHT, 0);
+            double right = STREAK_LINE_RIGHT;
+            right = pieceLeftOf(drawn, right, 0, GameSetting::getUIText("battle.bonus.label.get"), 20 - less, PLACE_COLOR);
+            right = pieceLeftOf(drawn, right, 0, GameSetting::getUIText(kind), 18 - less, 0xFFFFFFFF);
+            right = pieceLeftOf(drawn, right, 0, CommonUIDesc::getNumStringCommas(value), 22 - less, PLACE_COLOR, box);
+            right = pieceLeftOf(drawn, right, 0, GameSetting::getUIText(lead), 16 - less, 0xFFFFFFFF);
+            if (right >= REWARD_BUTTON_WIDTH + 4 || less >= shrink + 6) {
+                dc::drawAt(panel, drawn, 0, plate * PLATE_PITCH);
+                return;
+            }
+        }
     };
     streakRest_ = streakRest(leagueId_, user.getMaxLeagueSeriesVictories(), s);
     if (streakRest_)

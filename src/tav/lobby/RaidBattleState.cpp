@@ -11,6 +11,7 @@
 #include "tav/data/RaidAppearNumData.h"
 #include "tav/data/RaidBattleInfoWrapper.h"
 #include "tav/data/RaidGroupDefWrapper.h"
+#include "tav/data/RaidRankingDataWrapper.h"
 #include "tav/data/ReinforcedRoboWrapper.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/arguments/BattleArguments.h"
@@ -28,6 +29,7 @@
 #include "tav/lobby/RaidAppearanceDialog.h"
 #include "tav/lobby/RaidDefeatRewardDialog.h"
 #include "tav/lobby/RaidRandomRewardDialog.h"
+#include "tav/lobby/RaidRankingDialog.h"
 #include "tav/lobby/RaidTimeCrunchDialog.h"
 #include "tav/lobby/RaidUserDialog.h"
 #include "tav/net/HttpConnector.h"
@@ -294,7 +296,9 @@ void RaidBattleState::create()
     rankingButton_->x = outerX;
     rankingButton_->y = rankingY;
     add(rankingButton_);
-    if (!rankingRunning_)
+    if (rankingRunning_)
+        rankingButton_->setButtonCallback(guard([this] { openRanking(); }));
+    else
         rankingButton_->disable();
 
     raidList_->x = 30;
@@ -632,6 +636,27 @@ void RaidBattleState::openPrizes(bool rescue, bool defeat)
         RaidDefeatRewardDialog::show(*info->rescueDefeatRewards(), info->level(), maxLevel, false, true, true);
     else if (!defeat && info->randomRewards())
         RaidRandomRewardDialog::show(random, *info->randomRewards());
+}
+
+void RaidBattleState::openRanking()
+{
+    HttpConnector::main().sendRequest(StrellPacketUtil::create(ServletConstants::PACKET_RAIDBATTLE_RANKING_GET), guard([](const Value& reply) {
+        if (!at(reply, 0).isList())
+            throw ResponseMismatchError("raid ranking " + ResponseMismatchError::describe(reply));
+        std::vector<std::shared_ptr<RaidBattleData>> events;
+        if (at(reply, 0).isList())
+            for (const Value& event : at(reply, 0).asList())
+                if (auto record = event.recordAs<RaidBattleData>())
+                    events.push_back(std::move(record));
+        std::optional<std::vector<std::shared_ptr<RaidRankingData>>> rankings;
+        if (at(reply, 1).isList()) {
+            rankings.emplace();
+            for (const Value& ranking : at(reply, 1).asList())
+                if (auto record = ranking.recordAs<RaidRankingData>())
+                    rankings->push_back(std::move(record));
+        }
+        RaidRankingDialog::show(RaidRankingDataWrapper::getRaidRankingDataWrapperList(events, rankings));
+    }));
 }
 
 void RaidBattleState::openRescuers()

@@ -114,6 +114,7 @@ private:
     void arrivalNotice();
     void reinforceNotice();
     void openDeckChoice();
+    void openRanking();
     void openRescuers();
     // The selected raid's prizes: the owner's defeat (or random defeat) table, a rescuer's defeat
     // or random table.

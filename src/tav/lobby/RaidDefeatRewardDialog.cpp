@@ -56,7 +56,6 @@ void RaidDefeatRewardDialog::create()
     ForeDrawingLayer fore;
     if (!CommonUIDesc::isInitialized())
         CommonUIDesc::init();
-    Zo::setMouseDownDisabled(true);
     const RaidWindow window(WINDOW_WIDTH, WINDOW_HEIGHT);
     plat::Bitmap canvas = window.compose(CURTAIN, GameSetting::getUIText("raid.label.prize.defeat.1"), 28, AREA_TOP);
     window.band(canvas, AREA_TOP, AREA_WIDTH, AREA_HEIGHT - allowance_, loads_->get("dotline"));
@@ -66,38 +65,9 @@ void RaidDefeatRewardDialog::create()
         gc::place(canvas, *description, description_, window.x + (WINDOW_WIDTH - AREA_WIDTH) / 2.0,
                   window.y + WINDOW_HEIGHT - descriptionHeight_ - 8);
     }
-    auto back = std::make_shared<zokr::ZoSprite>(0, 0);
-    back->load(canvas);
-    add(back);
-    listGroup_->x = window.x + (WINDOW_WIDTH - LIST_WIDTH) / 2.0;
-    listGroup_->y = window.y + AREA_TOP + 2;
-    listGroup_->setup();
-    add(listGroup_);
-    barGroup_ = std::make_shared<zokr::ZoGroup>();
-    add(barGroup_);
-    listGroup_->initScrollBar(barGroup_);
-    listGroup_->setupScrollBar();
-    close_ = window.closeButton();
-    close_->setButtonCallback(guard([this] {
-        auto keep = shared_from_this();
-        Zo::popState();
-    }));
-    add(close_);
-    // Touches come back once the list stands at the current level.
-    auto focus = guard([this] {
-        // The entry animation reports once for each picture it moves.
-        if (focusStarted_)
-            return;
-        focusStarted_ = true;
-        listGroup_->focus(guard([this] {
-            focused_ = true;
-            Zo::setMouseDownDisabled(false);
-        }));
-    });
-    CommonUIDesc::moveonSprite(back, 1);
-    CommonUIDesc::moveonSprite(listGroup_, 1);
-    CommonUIDesc::moveonSprite(barGroup_, 1);
-    CommonUIDesc::moveonSprite(close_, 1, focus);
+    auto [bar, close] = listGroup_->openIn(*this, window, canvas, AREA_TOP, guard([this] { focused_ = true; }));
+    barGroup_ = bar;
+    close_ = close;
 }
 
 void RaidDefeatRewardDialog::dispose()

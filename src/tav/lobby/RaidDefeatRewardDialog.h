@@ -58,7 +58,6 @@ private:
     std::shared_ptr<zokr::ZoGroup> barGroup_;
     std::shared_ptr<PictureButton> close_;
     bool focused_ = false;
-    bool focusStarted_ = false;
 };
 
 } // namespace tav

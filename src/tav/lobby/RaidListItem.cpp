@@ -24,11 +24,7 @@ using zokr::Zo;
 
 namespace {
 
-constexpr int BANNER_X = 22;
-constexpr int BANNER_WIDTH = 256;
-constexpr int BANNER_HEIGHT = 62;
 constexpr uint32_t EMPTY_FILL = 0xB0101820;
-constexpr uint32_t RAID_FILL = 0xD0203048;
 
 std::string replaced(std::string text, const std::string& mark, const std::string& value)
 {

@@ -27,6 +27,11 @@ public:
     static constexpr int MOVE_TIME = 100;
     static constexpr int WIDTH = 300;
     static constexpr int HEIGHT = 95;
+    // The boss banner on the row.
+    static constexpr int BANNER_X = 22;
+    static constexpr int BANNER_WIDTH = 256;
+    static constexpr int BANNER_HEIGHT = 62;
+    static constexpr uint32_t RAID_FILL = 0xD0203048;
     static constexpr uint32_t ESCAPE_COLOR = 0xFFFF794C;
     static constexpr uint32_t REST_COLOR = 0xFFFFD24C;
     using Callback = std::function<void(RaidListItem& item)>;

@@ -56,21 +56,11 @@ void RaidUserDialog::create()
     listGroup_->x = window.x + (WINDOW_WIDTH - LIST_WIDTH) / 2.0;
     listGroup_->y = window.y + TITLE_BAND + 10;
     listGroup_->setup();
-    add(listGroup_);
-    barGroup_ = std::make_shared<zokr::ZoGroup>();
-    add(barGroup_);
-    listGroup_->initScrollBar(barGroup_);
-    listGroup_->setupScrollBar();
+    auto [bar, close] = window.mountList(*this, listGroup_);
+    barGroup_ = bar;
+    close_ = close;
 
-    close_ = window.closeButton();
-    close_->setButtonCallback(guard([this] {
-        auto keep = shared_from_this();
-        Zo::popState();
-    }));
-    add(close_);
-    for (const auto& part : {std::static_pointer_cast<zokr::ZoEntity>(back), std::static_pointer_cast<zokr::ZoEntity>(listGroup_),
-                             std::static_pointer_cast<zokr::ZoEntity>(barGroup_), std::static_pointer_cast<zokr::ZoEntity>(close_)})
-        CommonUIDesc::moveonSprite(part, 1);
+    RaidWindow::moveOn({back, listGroup_, barGroup_, close_});
 }
 
 void RaidUserDialog::dispose()

@@ -4,8 +4,10 @@
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
+#include "tav/ui/SwipeableGroup.h"
 
 #include "zokr/Zo.h"
+#include "zokr/ZoState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +55,27 @@ std::shared_ptr<PictureButton> RaidWindow::closeButton() const
     button->x = x + width - CLOSE_SIZE + 14;
     button->y = y - 14;
     return button;
+}
+
+RaidWindow::Mounted RaidWindow::mountList(zokr::ZoState& dialog, const std::shared_ptr<SwipeableGroup>& list) const
+{
+    dialog.add(list);
+    Mounted mounted{std::make_shared<zokr::ZoGroup>(), closeButton()};
+    dialog.add(mounted.bar);
+    list->initScrollBar(mounted.bar);
+    list->setupScrollBar();
+    mounted.close->setButtonCallback(dialog.guard([&dialog] {
+        auto keep = dialog.shared_from_this();
+        zokr::Zo::popState();
+    }));
+    dialog.add(mounted.close);
+    return mounted;
+}
+
+void RaidWindow::moveOn(std::initializer_list<std::shared_ptr<zokr::ZoEntity>> parts, const std::function<void()>& moved)
+{
+    for (const auto& part : parts)
+        CommonUIDesc::moveonSprite(part, 1, moved);
 }
 
 } // namespace tav

@@ -6,12 +6,21 @@
 #include "platform/bitmap/Bitmap.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+
+namespace zokr {
+class ZoEntity;
+class ZoGroup;
+class ZoState;
+} // namespace zokr
 
 namespace tav {
 
 class PictureButton;
+class SwipeableGroup;
 
 class RaidWindow {
 public:
@@ -29,6 +38,15 @@ public:
     void band(plat::Bitmap& canvas, int top, int w, int h, const Picture& dotline, uint32_t shade = 0x66000000) const;
     // The orange close button at the panel's top right corner, with the cancel sound.
     std::shared_ptr<PictureButton> closeButton() const;
+    // The laid-out list added to the dialog, its scroll bar in a group of its own over it, and the
+    // close button that takes the dialog off at once.
+    struct Mounted {
+        std::shared_ptr<zokr::ZoGroup> bar;
+        std::shared_ptr<PictureButton> close;
+    };
+    Mounted mountList(zokr::ZoState& dialog, const std::shared_ptr<SwipeableGroup>& list) const;
+    // Entry animation 1 on every part; `moved` runs once for each picture moved.
+    static void moveOn(std::initializer_list<std::shared_ptr<zokr::ZoEntity>> parts, const std::function<void()>& moved = {});
 
     double x = 0;
     double y = 0;

@@ -119,7 +119,7 @@ TEST(RaidBattleArrangerNet, AWonRaidTalliesTheBossGroupWithTheNeverSpawnedSubBos
     EXPECT_EQ(user.getBattleItemNum(1), 2) << "the missile leaves the holdings";
     ASSERT_TRUE(raid.net.runUntil([&] { return raid.net.shown("RaidBattleState").has_value(); }));
     const auto lobby = std::any_cast<tav::RaidBattleArguments>(raid.net.shown("RaidBattleState"));
-    EXPECT_FALSE(lobby.rankingRunning);
+    EXPECT_TRUE(lobby.rankingRunning) << "the sample game's raid events keep rankings";
     EXPECT_EQ(lobby.raidInfos.asList().size(), 0u) << "the defeated raid is gone from the list";
 }
 

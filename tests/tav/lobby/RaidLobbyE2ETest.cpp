@@ -6,6 +6,14 @@
 #include "support/RoadRig.h"
 
 #include "tav/battle/BattleGameState.h"
+#include "tav/battle/result/AppearRaidBossState.h"
+#include "tav/data/DataStorage.h"
+#include "tav/data/LocalData.h"
+#include "tav/data/compati/ReinforcedRoboDef.h"
+#include "tav/ui/NoticeDialog.h"
+#include "tav/ui/ReinforceInfoDialog.h"
+#include "tav/ui/UiPorts.h"
+#include "tav/world/PlayerRankUpDialog.h"
 #include "tav/battle/result/RaidRewardDialog.h"
 #include "tav/common/TimeZoneUtil.h"
 #include "tav/data/GameSetting.h"
@@ -75,6 +83,9 @@ void press(RoadRig& rig, const zokr::ZoEntity& target)
     rig.tap(target);
     rig.battleFrames(300);
 }
+
+// Whether a state of that class is on top.
+template <class T> bool topIs() { return !zokr::Zo::states().empty() && std::dynamic_pointer_cast<T>(zokr::Zo::states().back()); }
 
 // From the result screen's prompt to the lobby: taps where the prompt waits.
 std::shared_ptr<RaidBattleState> tapToLobby(RoadRig& rig, const std::shared_ptr<RaidBattleState>& before)
@@ -174,4 +185,72 @@ TEST(RaidLobbyE2E, TheOwnRaidIsFoughtHelpIsAskedTheRestSkippedAndTheBossDefeated
     for (const auto& raid : *third->raids())
         EXPECT_NE(raid->uniqueKey(), 1) << "the defeated raid has left the list";
     EXPECT_FALSE(third->raidList()->masterItem()->info) << "the own slot is empty";
+}
+
+TEST(RaidLobbyE2E, AStageWonMakesABossAppearWhoseLobbyAnnouncesTheRankUpThenTheReinforcedRobos)
+{
+    // One stage's 10 rank points from rank 13.
+    RoadRig rig({{"player", {{"mainZoneClearFlags", {1, 1, 1, 1, 1}}, {"playerRank", 12}, {"rankPoint", 695}, {"money", 5000}}},
+                 {"raidAppear", {{"group", 1}, {"level", 4}, {"hp", 2000}}}});
+    rig.returningDevice();
+    auto title = rig.showTitle();
+    rig.toButtons(title);
+    title->startButton()->processPush();
+    ASSERT_TRUE(rig.frameUntil([&] { return rig.topWorld() && zokr::Zo::state() == rig.topWorld(); }, 20000)) << rig.topName();
+    rig.walkDialogs();
+    // A robo stronger in raids, as the login's extra response names one.
+    auto reinforced = std::make_shared<tav::ReinforcedRoboDef>();
+    reinforced->roboId = 10;
+    reinforced->title = "Brawler week";
+    reinforced->descLogin = reinforced->descPlanet = "Brawler is stronger in raids!";
+    reinforced->powerRate = 10;
+    reinforced->raidOnly = true;
+    reinforced->planetId = -1;
+    tav::UserDataWrapper::wrapper.setReinforcedRoboList(std::vector<std::shared_ptr<tav::ReinforcedRoboDef>>{reinforced});
+
+    auto battle = rig.startStage(2, 0);
+    ASSERT_TRUE(battle) << rig.topName();
+    battle->setRoboImmortal(true, true, false);
+    ASSERT_TRUE(rig.fight([&] { return battle->isBattleFinished(); }, 300000));
+    ASSERT_EQ(battle->getGameResult(), 1);
+
+    // The result screen: the boss appears, the challenge is taken.
+    bool appeared = false;
+    bool asked = false;
+    for (int i = 0; i < 200 && !topIs<RaidBattleState>() && !topIs<tav::PlayerRankUpDialog>(); ++i) {
+        appeared = appeared || topIs<tav::AppearRaidBossState>();
+        if (auto message = std::dynamic_pointer_cast<tav::MessageDialog>(zokr::Zo::states().back())) {
+            asked = asked || message->message() == tav::UiPorts::textSource().getUIText("raid.confirm.message.challenge");
+            rig.battleFrames(600);
+            rig.tap(*message->okButton());
+        } else if (!topIs<tav::AppearRaidBossState>()) {
+            rig.tapAt(568, 600);
+        }
+        rig.battleFrames(500);
+    }
+    EXPECT_TRUE(appeared) << "the boss's encounter showed";
+    EXPECT_TRUE(asked) << "the player was asked to take it on";
+
+    // The lobby: the rank-up of the stage first, then the robos stronger in raids.
+    auto rankUp = onTop<tav::PlayerRankUpDialog>(rig, 20000);
+    ASSERT_TRUE(rankUp) << rig.topName();
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getPlayerRank(), 13);
+    ASSERT_TRUE(topIs<tav::PlayerRankUpDialog>());
+    ASSERT_GE(zokr::Zo::states().size(), 2u);
+    auto lobby = std::dynamic_pointer_cast<RaidBattleState>(zokr::Zo::states()[zokr::Zo::states().size() - 2]);
+    ASSERT_TRUE(lobby) << "over the raid lobby";
+    rig.battleFrames(3000);
+    rig.backKey();
+    auto notice = onTop<tav::ReinforceInfoDialog>(rig);
+    ASSERT_TRUE(notice) << rig.topName();
+    EXPECT_EQ(notice->roboIds(), std::vector<int32_t>{10});
+    EXPECT_TRUE(tav::DataStorage::getLocalData()->seenRaidReinforceInfo) << "shown once";
+    press(rig, *notice->closeButton());
+    ASSERT_TRUE(rig.battleUntil([&] { return zokr::Zo::state() == lobby; }, 5000)) << rig.topName();
+
+    // The boss that appeared is the own raid of the list, at its level.
+    ASSERT_TRUE(lobby->activeInfo());
+    EXPECT_EQ(lobby->activeInfo()->uniqueKey(), 1);
+    EXPECT_TRUE(lobby->activeInfo()->isMaster());
+    EXPECT_EQ(lobby->activeInfo()->level(), 4);
 }

@@ -151,6 +151,8 @@ const std::map<std::string, Completions>& prefixCompletions()
          [](const GameDef&) {
              return std::vector<std::string>{"notFoundEnemy", "interval", "stamina", "notinterval", "money", "norescuer"};
          }},
+        // The ranking kinds of the sample's raid events (data/server/raid-events.json).
+        {"raid.ranking.", [](const GameDef&) { return std::vector<std::string>{"1", "2", "3"}; }},
         {"robo.paramtype.",
          [](const GameDef& def) {
              std::set<std::string> types;
