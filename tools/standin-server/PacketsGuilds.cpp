@@ -167,6 +167,15 @@ Value sent(PacketCall& call, const std::shared_ptr<GuildData>& guild)
     return Value::record(std::move(copy));
 }
 
+void removeMember(GuildData& guild, int32_t uid)
+{
+    if (!guild.guildMember)
+        return;
+    auto& members = *guild.guildMember;
+    members.erase(std::remove_if(members.begin(), members.end(), [uid](const auto& m) { return !m || m->encodedUid == uid; }),
+                  members.end());
+}
+
 // The scenario's "guilds" (each a name, a comment, a "keyword", a number of "members" made of the
 // player's world, led by its "leader" uid when it names one, and whether it is "listed"), else a dozen made ones, founded once in the run.
 void seedGuilds(PacketCall& call)
@@ -209,6 +218,8 @@ void seedGuilds(PacketCall& call)
         guild->guildFlagData = flag;
         guild->guildMember.emplace();
         const int members = std::max(1, entry.value("members", 3));
+        // A player whose record leads the guild is its leader; the made members follow.
+        const bool playerLeads = call.player.data->guildID == guild->gid && call.player.data->guildPosition == GUILD_LEADER;
         // The scenario may name the leader among the player's world by its uid.
         const int32_t leader = entry.value("leader", 0);
         const auto named = std::find_if(people.begin(), people.end(), [leader](const auto& p) { return p->encodedUid == leader; });
@@ -218,10 +229,18 @@ void seedGuilds(PacketCall& call)
             const auto& person = m == 0 && named != people.end() ? *named : people[next++ % people.size()];
             auto member = std::make_shared<UserProfileData>(*person);
             member->guildID = guild->gid;
-            member->guildPosition = m == 0 ? GUILD_LEADER : GUILD_MEMBER;
+            member->guildPosition = m == 0 && !playerLeads ? GUILD_LEADER : GUILD_MEMBER;
             // The leader and every other member are on line.
             member->online = m % 2 == 0;
             guild->guildMember->push_back(member);
+        }
+        // A player whose record names the guild is among its members.
+        if (auto& data = *call.player.data; data.guildID == guild->gid) {
+            removeMember(*guild, data.encodedUid);
+            if (playerLeads)
+                guild->guildMember->insert(guild->guildMember->begin(), profileOf(data));
+            else
+                guild->guildMember->push_back(profileOf(data));
         }
         call.game.guilds[guild->gid] = guild;
     }
@@ -236,14 +255,6 @@ std::shared_ptr<UserProfileData> memberOf(const GuildData& guild, int32_t uid)
     return nullptr;
 }
 
-void removeMember(GuildData& guild, int32_t uid)
-{
-    if (!guild.guildMember)
-        return;
-    auto& members = *guild.guildMember;
-    members.erase(std::remove_if(members.begin(), members.end(), [uid](const auto& m) { return !m || m->encodedUid == uid; }),
-                  members.end());
-}
 
 // The member of the guild who talks: the first one on line who is not a player of this server.
 std::shared_ptr<UserProfileData> talker(PacketCall& call, const GuildData& guild)

@@ -1,7 +1,9 @@
 #include "tav/guild/GuildRegistry.h"
 
 #include "tav/data/arguments/FriendDialogArguments.h"
+#include "tav/data/arguments/GuildAffiliationArguments.h"
 #include "tav/data/arguments/GuildJoinArguments.h"
+#include "tav/guild/GuildAffiliationDialog.h"
 #include "tav/guild/GuildDialog.h"
 #include "tav/guild/GuildJoinDialog.h"
 #include "tav/guild/GuildListArguments.h"
@@ -20,6 +22,9 @@ void GuildRegistry::registerStates()
     ZoStateFactory::registerStateTaking<GuildListArguments>(GuildListDialog::CLASS_NAME, [](GuildListArguments arguments) {
         return std::make_shared<GuildListDialog>(std::move(arguments));
     });
+    ZoStateFactory::registerStateTaking<GuildAffiliationArguments>(
+        GuildAffiliationDialog::CLASS_NAME,
+        [](GuildAffiliationArguments arguments) { return std::make_shared<GuildAffiliationDialog>(std::move(arguments)); });
     ZoStateFactory::registerStateTaking<GuildJoinArguments>(GuildJoinDialog::CLASS_NAME, [](GuildJoinArguments arguments) {
         return std::make_shared<GuildJoinDialog>(std::move(arguments));
     });

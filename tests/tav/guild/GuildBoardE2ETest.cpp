@@ -99,6 +99,8 @@ TEST(GuildBoardE2E, ThePlayerPagesSearchesAndJoinsAGuildWithItsKeyword)
     for (const auto& step : steps) {
         rig.tap(step.next ? *board->nextArrow() : *board->backArrow());
         rig.runFor(600);
+        ASSERT_TRUE(rig.frameUntil([&] { return !tav::HttpConnector::main().isResponseWaiting(); }));
+        rig.runFor(100);
         EXPECT_EQ(board->shownPageLabel(), step.label);
         EXPECT_EQ(board->backArrow()->mouseAccessible(), step.backEnabled) << step.label;
         EXPECT_EQ(board->nextArrow()->mouseAccessible(), step.nextEnabled) << step.label;

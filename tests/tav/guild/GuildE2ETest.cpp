@@ -13,6 +13,8 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/guild/CreateGuildDialog.h"
 #include "tav/guild/DecorateFlagPanel.h"
+#include "tav/guild/GuildAffiliationDialog.h"
+#include "tav/guild/GuildChatBourdPanel.h"
 #include "tav/guild/GuildDialog.h"
 #include "tav/guild/GuildFlagCreateDialog.h"
 #include "tav/guild/GuildFlagListGroup.h"
@@ -120,23 +122,15 @@ TEST(GuildE2E, APlayerFoundsAGuildWithADesignedFlagThenTheButtonOpensItAndTheLea
     rig.tap(*g.world->featureButton(WorldGameState::GUILD));
     ASSERT_TRUE(rig.frameUntil([&] { return rig.packets(ServletConstants::PACKET_GET_MYGUILD_INFO).size() == 1; }))
         << rig.topName();
-    const auto reply = rig.answerSeat<tav::ReplyArguments>(WorldGameState::OWN_GUILD_DIALOG);
+    auto own = g.waitFor<tav::GuildAffiliationDialog>();
     ASSERT_EQ(rig.packets(ServletConstants::PACKET_GET_MYGUILD_INFO).size(), 1u);
-    ASSERT_TRUE(reply.reply.isList());
-    const auto own = reply.reply.asList().at(1).recordAs<tav::GuildData>();
-    ASSERT_TRUE(own);
-    EXPECT_EQ(own->gid, gid);
-    zokr::Zo::popState();
+    EXPECT_EQ(own->guild()->gid, gid);
+    ASSERT_TRUE(own->managementButton()) << "the leader manages the guild";
 
-    // The leader re-makes it: the name stays, the flag changes.
-    tav::GuildDataWrapper::init(own);
-    std::shared_ptr<tav::GuildData> remade;
-    bool called = false;
-    CreateGuildDialog::show(CreateGuildDialog::TYPE_REMAKE, [&](const std::shared_ptr<tav::GuildData>& updated) {
-        called = true;
-        remade = updated;
-    });
+    // The leader re-makes it from there: the name stays, the flag changes.
+    rig.tap(*own->managementButton());
     form = g.waitFor<CreateGuildDialog>();
+    EXPECT_FALSE(own->chatBoard()->polling()) << "no polling while re-making";
     EXPECT_TRUE(form->okButton()->mouseAccessible());
     rig.tap(*form->nameField());
     rig.runFor(400);
@@ -148,8 +142,9 @@ TEST(GuildE2E, APlayerFoundsAGuildWithADesignedFlagThenTheButtonOpensItAndTheLea
     rig.tap(*editor->okButton());
     form = g.waitFor<CreateGuildDialog>();
     rig.tap(*form->okButton());
-    ASSERT_TRUE(rig.frameUntil([&] { return called; }));
-    ASSERT_TRUE(remade);
+    ASSERT_TRUE(rig.frameUntil([&] { return zokr::Zo::state() == own && !tav::HttpConnector::main().isResponseWaiting(); }));
+    EXPECT_TRUE(own->chatBoard()->polling()) << "polling again once the form closed";
+    const auto remade = own->guild();
     EXPECT_EQ(remade->guildName, "Star Wings");
     ASSERT_TRUE(remade->guildFlagData);
     EXPECT_EQ(remade->guildFlagData->guildIconMainID, 8);
