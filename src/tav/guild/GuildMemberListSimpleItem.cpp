@@ -69,7 +69,8 @@ void GuildMemberListSimpleItem::setup()
     }
     auto rank = gc::text(20, 70, 0xFFFFFFFF, plat::TextAlign::LEFT);
     gc::place(face, *rank, "Rank " + std::to_string(profile_->playerRank), 74, 6);
-    auto name = gc::text(22, int(width) - 120, own() ? OWN_NAME : 0xFF333333, plat::TextAlign::LEFT);
+    // On the tile's dark plate the other members' names are light.
+    auto name = gc::text(22, int(width) - 120, own() ? OWN_NAME : 0xFFEEEEEE, plat::TextAlign::LEFT);
     name->setAutoSize(plat::AutoSize::NONE);
     name->setWordWrap(false);
     name->setWidth(int(width) - 120);

@@ -170,7 +170,7 @@ void GuildMessageHistoryArrayItem::setup()
         if (line.type == Chat::GUILD_MESSAGE_TYPE_NORMAL) {
             const bool own = line.encodingUid == self;
             const int balloonW = PAGE_WIDTH - BALLOON_X;
-            const double balloonX = own ? 8 : BALLOON_X;
+            const double balloonX = own ? SURFACE_WIDTH - balloonW - 8 : BALLOON_X;
             auto name = gc::text(18, balloonW - 60, own ? OWN_NAME : 0xFFFFFF, plat::TextAlign::LEFT);
             name->setAutoSize(plat::AutoSize::NONE);
             name->setWordWrap(false);
