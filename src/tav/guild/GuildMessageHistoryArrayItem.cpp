@@ -94,22 +94,32 @@ bool GuildMessageHistoryArrayItem::hidden(int32_t type)
 
 bool GuildMessageHistoryArrayItem::aboutMembers(int32_t type) { return notice(type) || hidden(type); }
 
-int GuildMessageHistoryArrayItem::textHeight(const Line& line)
+GuildMessageHistoryArrayItem::Measure::Measure()
+    : talk(bodyField(TALK_WIDTH, 0x333333, plat::TextAlign::LEFT))
+    , notice(bodyField(NOTICE_WIDTH, 0xFFFFFF, plat::TextAlign::CENTER))
 {
-    if (line.type != Chat::GUILD_MESSAGE_TYPE_NORMAL && !notice(line.type))
-        return TEXT_MIN;
-    auto field = line.type == Chat::GUILD_MESSAGE_TYPE_NORMAL ? bodyField(TALK_WIDTH, 0x333333, plat::TextAlign::LEFT)
-                                                             : bodyField(NOTICE_WIDTH, 0xFFFFFF, plat::TextAlign::CENTER);
-    UiTextFields::setText(*field, PlayerText::line(line.message));
-    return std::max(TEXT_MIN, int(field->textHeight()));
 }
+
+int GuildMessageHistoryArrayItem::Measure::operator()(const Line& line) const
+{
+    if (line.type != Chat::GUILD_MESSAGE_TYPE_NORMAL && !tav::notice(line.type))
+        return TEXT_MIN;
+    auto& field = line.type == Chat::GUILD_MESSAGE_TYPE_NORMAL ? *talk : *notice;
+    UiTextFields::setText(field, PlayerText::line(line.message));
+    return std::max(TEXT_MIN, int(field.textHeight()));
+}
+
+int GuildMessageHistoryArrayItem::textHeight(const Line& line) { return Measure()(line); }
 
 GuildMessageHistoryArrayItem::Lines GuildMessageHistoryArrayItem::preSetup(const Lines& lines)
 {
     double h = TOP;
     std::optional<std::string> day = creationDay_;
     lines_.clear();
+    heights_.clear();
     Lines rest;
+    // One pair of fields measures every line: making a field costs more than measuring with it.
+    const Measure measure;
     for (size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         if (hidden(line.type)) {
@@ -126,9 +136,11 @@ GuildMessageHistoryArrayItem::Lines GuildMessageHistoryArrayItem::preSetup(const
             rest.assign(lines.begin() + long(i), lines.end());
             break;
         }
-        h = top + LINE_STEP + (textHeight(line) - TEXT_MIN);
+        const int th = measure(line);
+        h = top + LINE_STEP + (th - TEXT_MIN);
         day = key;
         lines_.push_back(line);
+        heights_.push_back(th);
         if (handler_ && notice(line.type))
             handler_(line.type, line.encodingUid);
     }
@@ -148,7 +160,8 @@ void GuildMessageHistoryArrayItem::setup()
     const int32_t self = ownUid();
     separators_.clear();
     shownTexts_.clear();
-    for (const Line& line : lines_) {
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
         // A member muted since keeps the room the line took.
         if (line.type == Chat::GUILD_MESSAGE_TYPE_NORMAL && muted(line.encodingUid))
             continue;
@@ -166,7 +179,7 @@ void GuildMessageHistoryArrayItem::setup()
             day = key;
         }
         const std::string shown = PlayerText::line(line.message);
-        const int th = textHeight(line);
+        const int th = heights_[i];
         if (line.type == Chat::GUILD_MESSAGE_TYPE_NORMAL) {
             const bool own = line.encodingUid == self;
             const int balloonW = PAGE_WIDTH - BALLOON_X;

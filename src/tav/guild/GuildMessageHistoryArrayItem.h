@@ -10,6 +10,10 @@
 
 #include "platform/bitmap/Bitmap.h"
 
+namespace plat {
+class TextField;
+}
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -65,6 +69,13 @@ public:
     static bool aboutMembers(int32_t type);
     // The height a line's text takes, at least TEXT_MIN.
     static int textHeight(const Line& line);
+    // Measures line after line with the same two fields.
+    struct Measure {
+        Measure();
+        int operator()(const Line& line) const;
+        std::shared_ptr<plat::TextField> talk;
+        std::shared_ptr<plat::TextField> notice;
+    };
 
     const Lines& lines() const { return lines_; }
     double reservedHeight() const { return reserved_; }
@@ -87,6 +98,8 @@ private:
     std::optional<std::string> lastedCheckDay_;
     Handler handler_;
     Lines lines_;
+    // The text height of each line taken, as measured.
+    std::vector<int> heights_;
     double reserved_ = TOP;
     bool placed_ = false;
     bool drawn_ = false;
