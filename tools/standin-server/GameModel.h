@@ -6,6 +6,7 @@
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/EventBannerData.h"
 #include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/GuildChatLogData.h"
 #include "tav/data/compati/GuildData.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/LoginPresentDef.h"
@@ -128,6 +129,10 @@ struct Player {
     std::vector<std::shared_ptr<tav::ReceivedPrivateMailData>> mailbox;
     int32_t nextMailKey = 41;
     bool mailsSeeded = false;
+    // The guild chat lines of the player's guild its client has been given (PacketsGuilds.cpp),
+    // and the guild invitations it holds: inviting leader's uid -> guild id.
+    size_t guildChatCursor = 0;
+    std::map<int32_t, int32_t> guildInvitations;
     // The present box (PacketsPresents.cpp): what the server holds for the player until taken.
     std::vector<std::shared_ptr<tav::ReceivedSystemMailData>> presents;
     bool presentsSeeded = false;
@@ -230,9 +235,16 @@ public:
     void restore(const nlohmann::json& state);
 
     // ---- guilds (PacketsGuilds.cpp) ----
-    // Every guild by id, shared by the players of this run; ids start at 1.
+    // Every guild by id, shared by the players of this run; ids start at 1. The scenario's
+    // "guilds" (or a dozen made ones) are founded at the first guild request of the run.
     std::map<int32_t, std::shared_ptr<tav::GuildData>> guilds;
     int32_t nextGuildId = 1;
+    bool guildsSeeded = false;
+    // Each guild's chat, oldest first, and since when its talking member has been writing (one
+    // line each "guildTalkEveryMs") with the lines it has written so far.
+    std::map<int32_t, std::vector<std::shared_ptr<tav::GuildChatLogData>>> guildChats;
+    std::map<int32_t, std::chrono::steady_clock::time_point> guildTalkSince;
+    std::map<int32_t, int64_t> guildTalkWritten;
 
     // ---- store purchases (PacketsShop.cpp) ----
     // Marks the store order as credited; false when it was credited before.
@@ -352,6 +364,9 @@ void addPresentPackets(std::map<int32_t, PacketHandler>& handlers);
 // guild id the scenario gave, one made for it at first sight with the player as its leader; none
 // without a guild.
 std::shared_ptr<tav::GuildData> guildOf(PacketCall& call);
+// The player's guild as the login data carries it: a copy with the keyword for its leader only;
+// null without a standing guild.
+tav::Value ownGuildValue(PacketCall& call);
 void addGuildPackets(std::map<int32_t, PacketHandler>& handlers);
 // The scenario's "events" (each an EventBannerData, running until 2100 unless it says otherwise)
 // as the extra response of the player's running events.

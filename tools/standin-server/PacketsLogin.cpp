@@ -12,12 +12,6 @@ using tav::Value;
 
 Value number(double n) { return Value::list({Value::number(n)}); }
 
-Value guildValue(PacketCall& call)
-{
-    const auto guild = guildOf(call);
-    return guild ? Value::record(std::make_shared<tav::GuildData>(*guild)) : Value();
-}
-
 // [UserData, friends, mail count, follower count, guild]: the player as the server has it with the
 // players it follows, its waiting mails' and followers' counts and the guild its record names; the running events come as an extra.
 Value loginData(PacketCall& call)
@@ -27,7 +21,7 @@ Value loginData(PacketCall& call)
     seedMails(call);
     countMission(call, "logins", 1, false);
     return Value::list({Value::record(call.player.data), friendList(call), number(double(call.player.mailbox.size())),
-                        number(double(call.player.followers.size())), guildValue(call)});
+                        number(double(call.player.followers.size())), ownGuildValue(call)});
 }
 
 } // namespace

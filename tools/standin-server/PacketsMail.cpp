@@ -150,8 +150,12 @@ void seedMails(PacketCall& call)
                 if (person && person->encodedUid == members.value("sender", 0))
                     members["senderName"] = person->playerName;
         if (auto mail = tav::RecordCodec::valueFromJson(tav::Json(json{{"ReceivedPrivateMailData", members}}), "mails")
-                            .recordAs<ReceivedPrivateMailData>())
+                            .recordAs<ReceivedPrivateMailData>()) {
+            // An invitation stays open for its sender until taken up.
+            if (mail->isBidGuildID > 0)
+                player.guildInvitations[mail->sender] = mail->isBidGuildID;
             player.mailbox.push_back(std::move(mail));
+        }
     }
 }
 

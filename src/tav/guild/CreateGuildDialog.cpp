@@ -11,6 +11,7 @@
 #include "tav/friends/map/SocialWindow.h"
 #include "tav/guild/GuildFlagCreateDialog.h"
 #include "tav/guild/GuildInfoInputPopupDialog.h"
+#include "tav/guild/GuildUi.h"
 #include "tav/guild/flag/GuildFlagContainer.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
@@ -40,52 +41,19 @@ namespace {
 
 constexpr int LABEL_X = 36;
 constexpr int FIELD_X = 250;
-constexpr int FIELD_H = 56;
 constexpr int NAME_Y = 84;
 constexpr int FLAG_Y = 150;
 constexpr int COMMENT_Y = 292;
 constexpr int BOARD_Y = 362;
 constexpr int KEYWORD_Y = 428;
 constexpr int32_t GUILD_LEADER = 0;
-constexpr uint32_t PLACEHOLDER_GREY = 0x9A9A9A;
-constexpr uint32_t TEXT_DARK = 0x333333;
-
-std::string fill(std::string text, const std::string& value)
-{
-    if (const size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
-
-std::string text(const char* key) { return GameSetting::getUIText(key); }
-
-const Value& at(const Value& reply, size_t index)
-{
-    static const Value none;
-    return reply.isList() && reply.asList().size() > index ? reply.asList()[index] : none;
-}
-
-std::shared_ptr<TextButton> formField(int w)
-{
-    auto field = gc::text(25, w - 24, TEXT_DARK, plat::TextAlign::LEFT, false);
-    field->setAutoSize(plat::AutoSize::NONE);
-    field->setWordWrap(false);
-    field->setWidth(w - 24);
-    field->setHeight(FIELD_H - 12);
-    // The form frame's own corners, not a button plate's.
-    auto frame = std::make_shared<ScaledBitmap>(CommonUIDesc::builtIn("mat_form")->bitmap);
-    frame->setScale9Grid(plat::PixelRect{8, 8, 4, 4});
-    return std::make_shared<TextButton>(w, FIELD_H, frame, field, 12, 0);
-}
-
-std::shared_ptr<TextButton> plateButton(const std::string& caption, int w, int h)
-{
-    auto field = gc::text(24, w - 16, 0xFFFFFF, plat::TextAlign::CENTER);
-    field->setWordWrap(true);
-    auto button = std::make_shared<TextButton>(w, h, PlateButton::plate(), field);
-    button->refresh(caption);
-    return button;
-}
+using guildui::PLACEHOLDER_GREY;
+using guildui::TEXT_DARK;
+using guildui::at;
+using guildui::fill;
+using guildui::formField;
+using guildui::plateButton;
+using guildui::text;
 
 } // namespace
 
@@ -321,6 +289,12 @@ void CreateGuildDialog::sendRemake(const std::shared_ptr<GuildData>& guild)
         StrellPacketUtil::createWithObject(ServletConstants::PACKET_REMAKE_GUILD, Value::record(guild)),
         guard([this](const Value& reply) {
             sending_ = false;
+            // A comment holding a refused word comes back as a negative code, as for a creation;
+            // the form stays for the correction.
+            if (at(reply, 0).isNumber() && at(reply, 0).asNumber() < 0) {
+                MessageDialog::show(MessageDialog::TYPE_MESSAGE, text("login.first.badword"), {});
+                return;
+            }
             const auto updated = at(reply, 0).recordAs<GuildData>();
             if (!updated)
                 return;

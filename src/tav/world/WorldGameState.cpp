@@ -27,6 +27,7 @@
 #include "tav/world/ArrivalChain.h"
 #include "tav/world/ChallengeCubeButton.h"
 #include "tav/world/ExtraDescSprite.h"
+#include "tav/world/GuildButton.h"
 #include "tav/ui/NoticeBadge.h"
 #include "tav/world/PlanetListGroup.h"
 #include "tav/world/RaidBattleButton.h"
@@ -260,7 +261,7 @@ void WorldGameState::buildFeatureButtons()
     makeButton(FRIENDS, "btn_friend", 90, 90, 104, 96, true, [this] { openFriends(); });
     setBadge(FRIENDS, user.getNumMails());
     if (ruleFlag(RuleDef::RULEFLAG_GUILD))
-        makeButton(GUILD, "btn_guild", 90, 90, 200, 96, r && cleared(r->guildZoneId), [this] { openGuild(); });
+        place(GUILD, std::make_shared<GuildButton>(0), 200, 96, r && cleared(r->guildZoneId), [this] { openGuild(); });
     const auto missions = makeButton(MISSIONS, "btn_mission", 90, 90, 8, 192, true, [this] { openMissions(); });
     setBadge(MISSIONS, user.getNumClearMission());
     makeButton(BOOST_SHOP, "btn_rewardboost", 120, 74, Zo::width - 124, 56, true, [this] {

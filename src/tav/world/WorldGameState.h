@@ -74,7 +74,8 @@ public:
     // missions a ReplyArguments, the friends a FriendDialogArguments, the shortage dialog a
     // LessMoneyArguments, the currency shop a MetalShopArguments, the boost shop the callback run when
     // it closes, the guild menu a FriendDialogArguments; the
-    // garage, the upgrade screen, the cube screen, the own guild and the title none or the reply.
+    // own guild a GuildAffiliationArguments; the garage, the upgrade screen, the cube screen and the
+    // title none.
     static constexpr const char* BATTLE_STATE = "BattleGameState";
     static constexpr const char* GARAGE_STATE = "GarageGameState";
     static constexpr const char* MATCH_STATE = "MatchBattleState";

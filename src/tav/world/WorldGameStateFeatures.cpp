@@ -9,7 +9,9 @@
 #include "tav/data/arguments/FriendDialogArguments.h"
 #include "tav/data/arguments/MatchBattleArguments.h"
 #include "tav/data/arguments/RaidBattleArguments.h"
+#include "tav/data/arguments/GuildAffiliationArguments.h"
 #include "tav/data/arguments/ReplyArguments.h"
+#include "tav/data/GuildDataWrapper.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ChallengeCubeData.h"
 #include "tav/data/compati/ChallengeCubeUnlockingDeviceData.h"
@@ -158,7 +160,7 @@ void WorldGameState::openGuild()
                                                  {}});
         return;
     }
-    send(ServletConstants::PACKET_GET_MYGUILD_INFO, guard([](const Value& reply) {
+    send(ServletConstants::PACKET_GET_MYGUILD_INFO, guard([this](const Value& reply) {
              // The code leads a list of records, so it comes as a list of one number.
              const Value& first = at(reply, 0);
              const Value& number = first.isList() ? at(first, 0) : first;
@@ -166,7 +168,10 @@ void WorldGameState::openGuild()
                  return;
              const int code = int(number.asNumber());
              if (code == 0) {
-                 ZoUtil::pushDialog(OWN_GUILD_DIALOG, ReplyArguments{reply, {}});
+                 ZoUtil::pushDialog(OWN_GUILD_DIALOG,
+                                    GuildAffiliationArguments{reply, guard([this](int32_t type, const std::shared_ptr<UserProfileData>& profile) {
+                                                                  changeFriendStateCallback(type, profile);
+                                                              })});
                  return;
              }
              if (code != 1 && code != 2)
@@ -176,6 +181,10 @@ void WorldGameState::openGuild()
                                                                            : "guild.join.alreadyremoved.desc"),
                                  {});
              UserDataWrapper::wrapper.setGuildID(-1);
+             // The old guild's position and record go too, or rows and the founding form would
+             // still see it.
+             UserDataWrapper::wrapper.setGuildPostion(-1);
+             GuildDataWrapper::init(nullptr);
              saveLocal([](LocalData& local) {
                  local.guildID = -1;
                  local.clearGuildChatLog();

@@ -2,14 +2,19 @@
 // a guild founded with a keyword and a flag of three decorated layers designed in the editor, the
 // world map's guild button then opening the own guild, and the leader re-making the guild with a
 // new flag.
-#include "support/WorldRig.h"
+#include "tav/guild/GuildWorld.h"
 
 #include "tav/data/GuildDataWrapper.h"
+#include "tav/data/DataStorage.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/LocalData.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/arguments/ReplyArguments.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/guild/CreateGuildDialog.h"
 #include "tav/guild/DecorateFlagPanel.h"
+#include "tav/guild/GuildAffiliationDialog.h"
+#include "tav/guild/GuildChatBourdPanel.h"
 #include "tav/guild/GuildDialog.h"
 #include "tav/guild/GuildFlagCreateDialog.h"
 #include "tav/guild/GuildFlagListGroup.h"
@@ -39,73 +44,8 @@ using tav::ServletConstants;
 using tav::UserDataWrapper;
 using tav::WorldGameState;
 
-namespace {
-
-template <class S> std::shared_ptr<S> top() { return std::dynamic_pointer_cast<S>(zokr::Zo::states().back()); }
-
-struct Guilds {
-    Guilds()
-        : rig(json{{"version", WorldRig::INSTALLED_VERSION},
-                   {"player", {{"mainZoneClearFlags", {1, 1, 1, 1, 1, 1, 1, 1}}, {"playerRank", 10}, {"guildID", -1}}}})
-    {
-        rig.useSampleGame();
-        rig.loginPlayer();
-        rig.prepareWorld();
-        for (int32_t id = 0; id <= GuildFlagContainer::ICON_ID_MAX; ++id)
-            rig.packagedPicture("rsrc/guildicon/guildmark" + std::to_string(id) + ".png", 128, 128,
-                                0xFF000000 | uint32_t(0x10 + id * 8) << 16 | 0x4080);
-        tav::GuildRegistry::registerStates();
-        world = rig.showWorld();
-        rig.frameUntil([&] { return zokr::Zo::state() == world && !tav::HttpConnector::main().isResponseWaiting(); });
-        rig.runFor(500);
-    }
-    template <class S> std::shared_ptr<S> waitFor() { return rig.waitForTop<S>(); }
-    // A field of the form filled through its entry, typed as a player types.
-    void enter(tav::TextButton& field, const std::string& text)
-    {
-        rig.tap(field);
-        auto entry = waitFor<tav::GuildInfoInputPopupDialog>();
-        rig.keyboard->type(text);
-        rig.frames(2);
-        rig.tap(*entry->okButton());
-        waitFor<CreateGuildDialog>();
-    }
-    void pick(GuildFlagCreateDialog& editor, int32_t id)
-    {
-        auto cell = editor.pieceList()->cellOf(id);
-        ASSERT_TRUE(cell);
-        rig.hold(*cell);
-        rig.runFor(300);
-    }
-    // The current layer's piece given a size, a colour and a place in the decoration panel.
-    void decorate(GuildFlagCreateDialog& editor, int32_t scale, int32_t color, int32_t alignment)
-    {
-        rig.tap(*editor.editButton());
-        rig.runFor(300);
-        ASSERT_TRUE(editor.decorating());
-        const auto& panel = *editor.decorationPanel();
-        rig.tap(*panel.sizeButtons()[size_t(scale)]);
-        rig.runFor(300);
-        rig.tap(*panel.colorButtons()[size_t(color)]);
-        rig.runFor(300);
-        if (scale != 0) {
-            rig.tap(*panel.alignmentButtons()[size_t(alignment)]);
-            rig.runFor(300);
-        }
-        rig.tap(*panel.closeButton());
-        rig.runFor(300);
-        ASSERT_FALSE(editor.decorating());
-    }
-    void layer(GuildFlagCreateDialog& editor, int32_t layer)
-    {
-        rig.tap(*editor.layerButtons()[size_t(layer)]);
-        rig.runFor(300);
-    }
-    WorldRig rig;
-    std::shared_ptr<WorldGameState> world;
-};
-
-} // namespace
+using guildtest::Guilds;
+using guildtest::top;
 
 TEST(GuildE2E, APlayerFoundsAGuildWithADesignedFlagThenTheButtonOpensItAndTheLeaderRemakesIt)
 {
@@ -182,23 +122,15 @@ TEST(GuildE2E, APlayerFoundsAGuildWithADesignedFlagThenTheButtonOpensItAndTheLea
     rig.tap(*g.world->featureButton(WorldGameState::GUILD));
     ASSERT_TRUE(rig.frameUntil([&] { return rig.packets(ServletConstants::PACKET_GET_MYGUILD_INFO).size() == 1; }))
         << rig.topName();
-    const auto reply = rig.answerSeat<tav::ReplyArguments>(WorldGameState::OWN_GUILD_DIALOG);
+    auto own = g.waitFor<tav::GuildAffiliationDialog>();
     ASSERT_EQ(rig.packets(ServletConstants::PACKET_GET_MYGUILD_INFO).size(), 1u);
-    ASSERT_TRUE(reply.reply.isList());
-    const auto own = reply.reply.asList().at(1).recordAs<tav::GuildData>();
-    ASSERT_TRUE(own);
-    EXPECT_EQ(own->gid, gid);
-    zokr::Zo::popState();
+    EXPECT_EQ(own->guild()->gid, gid);
+    ASSERT_TRUE(own->managementButton()) << "the leader manages the guild";
 
-    // The leader re-makes it: the name stays, the flag changes.
-    tav::GuildDataWrapper::init(own);
-    std::shared_ptr<tav::GuildData> remade;
-    bool called = false;
-    CreateGuildDialog::show(CreateGuildDialog::TYPE_REMAKE, [&](const std::shared_ptr<tav::GuildData>& updated) {
-        called = true;
-        remade = updated;
-    });
+    // The leader re-makes it from there: the name stays, the flag changes.
+    rig.tap(*own->managementButton());
     form = g.waitFor<CreateGuildDialog>();
+    EXPECT_FALSE(own->chatBoard()->polling()) << "no polling while re-making";
     EXPECT_TRUE(form->okButton()->mouseAccessible());
     rig.tap(*form->nameField());
     rig.runFor(400);
@@ -210,11 +142,77 @@ TEST(GuildE2E, APlayerFoundsAGuildWithADesignedFlagThenTheButtonOpensItAndTheLea
     rig.tap(*editor->okButton());
     form = g.waitFor<CreateGuildDialog>();
     rig.tap(*form->okButton());
-    ASSERT_TRUE(rig.frameUntil([&] { return called; }));
-    ASSERT_TRUE(remade);
+    ASSERT_TRUE(rig.frameUntil([&] { return zokr::Zo::state() == own && !tav::HttpConnector::main().isResponseWaiting(); }));
+    EXPECT_TRUE(own->chatBoard()->polling()) << "polling again once the form closed";
+    const auto remade = own->guild();
     EXPECT_EQ(remade->guildName, "Star Wings");
     ASSERT_TRUE(remade->guildFlagData);
     EXPECT_EQ(remade->guildFlagData->guildIconMainID, 8);
     EXPECT_EQ(remade->guildFlagData->guildIconBaseColorIndex, 6);
     EXPECT_EQ(rig.packets(ServletConstants::PACKET_REMAKE_GUILD).size(), 1u);
+}
+
+TEST(GuildE2E, ARefusedWordKeepsTheFormAOneLetterKeywordIsDroppedAndACancelledRemakeChangesNothing)
+{
+    Guilds g(json{{"badWords", {"darn"}}});
+    auto& rig = g.rig;
+    rig.tap(*g.world->featureButton(WorldGameState::GUILD));
+    auto menu = g.waitFor<tav::GuildDialog>();
+    rig.tap(*menu->createButton());
+    auto form = g.waitFor<CreateGuildDialog>();
+    g.enter(*form->nameField(), "Comets");
+    g.enter(*form->commentField(), "darn fast pilots");
+    g.enter(*form->keywordField(), "x");
+    EXPECT_EQ(form->keyWordString(), "") << "a one-letter keyword is no keyword";
+
+    // The refused word: the message, the form with its texts, nothing stored.
+    rig.tap(*form->okButton());
+    ASSERT_TRUE(rig.waitForMessage());
+    rig.answerMessage(0);
+    ASSERT_TRUE(rig.waitForMessage());
+    EXPECT_EQ(rig.openMessage()->message(), tav::GameSetting::getUIText("login.first.badword"));
+    rig.answerMessage(0);
+    form = g.waitFor<CreateGuildDialog>();
+    EXPECT_EQ(form->guildToSend()->comment, "darn fast pilots");
+    EXPECT_EQ(UserDataWrapper::wrapper.getGuildID(), -1);
+    EXPECT_EQ(tav::DataStorage::getLocalData()->guildID, -1);
+
+    // Corrected, the second founding goes through without a keyword.
+    g.enter(*form->commentField(), "Fast pilots");
+    rig.tap(*form->okButton());
+    ASSERT_TRUE(rig.waitForMessage());
+    rig.answerMessage(0);
+    ASSERT_TRUE(rig.waitForMessage());
+    EXPECT_NE(rig.openMessage()->message(), tav::GameSetting::getUIText("login.first.badword"));
+    rig.answerMessage(0);
+    ASSERT_TRUE(rig.frameUntil([&] {
+        return zokr::Zo::state() == g.world && !tav::HttpConnector::main().isResponseWaiting()
+               && tav::GuildDataWrapper::data() != nullptr;
+    })) << rig.topName();
+    EXPECT_EQ(rig.packets(ServletConstants::PACKET_CREATE_GUILD).size(), 2u);
+    const auto guild = tav::GuildDataWrapper::data();
+    EXPECT_EQ(guild->guildName, "Comets");
+    EXPECT_FALSE(guild->useKeyWord);
+    EXPECT_EQ(tav::DataStorage::getLocalData()->guildID, guild->gid);
+
+    // A re-make cancelled: the callback hears of no guild, nothing is sent, the reserved design goes.
+    bool called = false;
+    std::shared_ptr<tav::GuildData> remade = std::make_shared<tav::GuildData>();
+    CreateGuildDialog::show(CreateGuildDialog::TYPE_REMAKE, [&](const std::shared_ptr<tav::GuildData>& updated) {
+        called = true;
+        remade = updated;
+    });
+    form = g.waitFor<CreateGuildDialog>();
+    rig.tap(*form->flagButton());
+    auto editor = g.waitFor<GuildFlagCreateDialog>();
+    g.pick(*editor, 8);
+    rig.tap(*editor->okButton());
+    form = g.waitFor<CreateGuildDialog>();
+    EXPECT_NE(tav::GuildDataWrapper::getReservationGuildFlag(), nullptr);
+    rig.tap(*form->cancelButton());
+    ASSERT_TRUE(rig.frameUntil([&] { return called; }));
+    EXPECT_EQ(remade, nullptr);
+    EXPECT_EQ(rig.packets(ServletConstants::PACKET_REMAKE_GUILD).size(), 0u);
+    EXPECT_EQ(tav::GuildDataWrapper::getReservationGuildFlag(), nullptr);
+    EXPECT_EQ(zokr::Zo::state(), g.world);
 }

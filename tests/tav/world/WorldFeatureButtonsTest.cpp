@@ -7,6 +7,8 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/world/ChallengeCubeButton.h"
 #include "tav/world/ExtraDescSprite.h"
+#include "tav/world/GuildButton.h"
+#include "tav/ui/NoticeBadge.h"
 #include "tav/world/RaidBattleButton.h"
 
 #include <gtest/gtest.h>
@@ -92,4 +94,29 @@ TEST_F(WorldFeatureButtonsTest, TheCubeBadgeAndThePlanetRulePanel)
     EXPECT_TRUE(panel.visible);
     EXPECT_EQ(panel.shownTitle(), "Balanced attack");
     EXPECT_EQ(panel.width, tav::ExtraDescSprite::WIDTH);
+}
+
+TEST_F(WorldFeatureButtonsTest, TheGuildBadgeShowsTheCountUpToTwoDigits)
+{
+    struct Case {
+        int32_t count;
+        int32_t shown;
+    } const cases[] = {{0, 0}, {-4, 0}, {1, 1}, {99, 99}, {100, 99}, {150, 99}};
+    for (const auto& c : cases) {
+        tav::GuildButton button(c.count);
+        button.keepBitmapData(true);
+        button.refresh(c.count);
+        rig.frame();
+        EXPECT_EQ(button.badge(), c.shown) << c.count;
+        const plat::Bitmap* face = button.getKeptBitmapData();
+        ASSERT_TRUE(face) << c.count;
+        // The badge's middle, at the top right of the face.
+        const uint32_t middle = face->getPixel32(tav::GuildButton::WIDTH - tav::NoticeBadge::WIDTH / 2,
+                                                 tav::NoticeBadge::HEIGHT / 2);
+        EXPECT_EQ(middle >> 24 != 0, c.shown > 0) << c.count;
+        if (c.shown > 0) {
+            const plat::Bitmap wanted = tav::NoticeBadge::picture(c.shown);
+            EXPECT_EQ(middle, wanted.getPixel32(tav::NoticeBadge::WIDTH / 2, tav::NoticeBadge::HEIGHT / 2)) << c.count;
+        }
+    }
 }

@@ -87,6 +87,8 @@ void GuildInfoLabel::setup()
     gc::place(face, *name, shownName_, TEXT_X + 8, 7);
 
     const int bubbleW = panelWidth_ - TEXT_X - (isBoard_ ? COUNT_W + 18 : 12);
+    // The bubble's inside is light so that its dark words read on any backdrop.
+    gc::drawAt(face, gc::box(bubbleW - 8, BUBBLE_H - 8, 0xFFF2F2EE), TEXT_X + 4, BUBBLE_Y + 4);
     gc::drawAt(face, gc::frame("mat_comment", 12, bubbleW, BUBBLE_H), TEXT_X, BUBBLE_Y);
     shownComment_ = PlayerText::line(PlayerText::deleteBR(guild_->comment));
     auto comment = boxed(19, COMMENT_WIDTH, BUBBLE_H - 10, 0xFF333333, plat::TextAlign::LEFT, false, true);
