@@ -28,11 +28,13 @@
 #include "tav/garage/RoboCombineInfo.h"
 #include "tav/garage/RoboCombineResultDialog.h"
 #include "tav/garage/RoboCombineState.h"
+#include "tav/garage/RoboCountPager.h"
 #include "tav/garage/RoboConfirmEvolutionDialog.h"
 #include "tav/ui/ConsumeMoneyDialog.h"
 #include "tav/garage/RoboSellDialog.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/EvolutionDialog.h"
+#include "tav/ui/ConsumptionGroup.h"
 #include "tav/ui/MoneyPanel.h"
 #include "tav/ui/NoticeDialog.h"
 #include "tav/data/compati/NoticeFlagData.h"
@@ -56,6 +58,7 @@
 #endif
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 using nlohmann::json;
@@ -676,6 +679,163 @@ TEST(GarageGameStateNet, ACombineWithTooFewCoinsOpensTheShortageDialogAndSendsNo
     EXPECT_NE(g.rig.topName().find("LessMoneyDialog"), std::string::npos) << g.rig.topName();
     EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_ABSORPTION).empty());
     EXPECT_EQ(combine->materials().size(), 1u);
+}
+
+// A combine the server refuses or answers with bytes that decode to nothing ends in the
+// connection's dialog with the target, the materials and the coins as they were.
+TEST(GarageGameStateNet, ARefusedOrUndecodableCombineChangesNoRoboAndNoCoins)
+{
+    const json faults[] = {
+        {{"action", "code"}, {"code", -6}},
+        {{"action", "body"}, {"hex", "00ff13a7"}},
+    };
+    for (json fault : faults) {
+        const std::string what = fault.dump();
+        fault["servlet"] = "main";
+        fault["packet"] = ServletConstants::PACKET_ABSORPTION;
+        json scenario = returningPlayer(json::array({fault}));
+        scenario["player"]["money"] = 50000;
+        Garage g(scenario);
+        auto& model = UserDataWrapper::wrapper;
+        const auto combine = openCombine(g);
+        ASSERT_TRUE(combine) << what << g.rig.topName();
+        const auto free = materialCards(*combine);
+        ASSERT_FALSE(free.empty()) << what;
+        const auto slot = combine->materialSlots()[0];
+        g.dragCard(*free[0], slot->globalX(), slot->globalY());
+        g.rig.runFor(300);
+        ASSERT_EQ(combine->materials().size(), 1u) << what;
+        const auto target = *model.getRobo(combine->target()->uniqueKey());
+        const int32_t material = free[0]->robodata->uniqueKey();
+        const int32_t money = model.getMoney();
+        const int32_t owned = model.hasRoboNum();
+
+        g.rig.tap(*combine->preview()->button());
+        const auto spend = g.waitForTop<tav::ConsumeMoneyDialog>();
+        ASSERT_TRUE(spend) << what << g.rig.topName();
+        g.rig.tap(*spend->runButton());
+        ASSERT_TRUE(g.rig.frameUntil([&] {
+            g.rig.step(100);
+            return g.rig.net.dialog->showing().has_value();
+        }, 30000)) << what;
+        EXPECT_EQ(g.rig.packets(ServletConstants::PACKET_ABSORPTION).size(), 1u) << what;
+        const auto after = model.getRobo(target.uniqueKey);
+        ASSERT_TRUE(after) << what;
+        EXPECT_EQ(after->level, target.level) << what;
+        EXPECT_EQ(after->exp, target.exp) << what;
+        EXPECT_EQ(after->evolutionGrade, target.evolutionGrade) << what;
+        EXPECT_TRUE(model.hasRobo(material)) << what;
+        EXPECT_EQ(model.hasRoboNum(), owned) << what;
+        EXPECT_EQ(model.getMoney(), money) << what;
+        EXPECT_EQ(combine->materials().size(), 1u) << what;
+        EXPECT_NE(combine->getCardListContainer()->cardOf(material), nullptr) << what;
+    }
+}
+
+namespace {
+
+// Brings the card of `key` far enough on screen for a finger to take it: the list's next-page
+// button while the card is on another page, else a slow drag held still past the list's fling
+// window before the release, so that the list stops where the finger left it.
+std::shared_ptr<tav::StockCardSprite> bringIntoView(Garage& g, tav::CardListContainer& list, int32_t key,
+                                                    const std::function<const tav::PictureButton*()>& nextPage)
+{
+    for (int move = 0; move < 8; ++move) {
+        const auto card = list.cardOf(key);
+        if (!card) {
+            const auto next = nextPage();
+            if (!next)
+                return nullptr;
+            g.rig.tap(*next);
+            g.rig.runFor(800);
+            continue;
+        }
+        if (card->globalX() >= 0 && card->globalX() + 120 < 1136)
+            return card;
+        const double by = std::clamp(500 - card->globalX(), -700.0, 700.0);
+        const double from = by < 0 ? 900 : 200;
+        UiRig::pointerDown(from, 600);
+        g.rig.frames(2);
+        for (int step = 1; step <= 20; ++step) {
+            UiRig::pointerMove(from + by * step / 20, 600);
+            g.rig.frames(1);
+        }
+        g.rig.frames(tav::SwipeableGroup::FLING_WINDOW_MS / 16 + 2);
+        UiRig::pointerUp(from + by, 600);
+        g.rig.runFor(1000);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A Medic fed the Evo Chip of its rarity: the preview turns to the grade view with the chip's rate,
+// the stand-in (whose seed makes the chip's 25 % succeed) raises the grade, and the evolution
+// result shows the grade the player model now holds.
+TEST(GarageGameStateNet, AnEvolutionMaterialCombinedShowsTheGradeTheStandInDecided)
+{
+    constexpr int32_t TARGET = 45; // a Medic of rarity 2 at level 5
+    constexpr int32_t CHIP = 32;   // the Evo Chip, of rarity 2
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 50000;
+    scenario["evolutionSeed"] = 5489;
+    Garage g(scenario);
+    auto& model = UserDataWrapper::wrapper;
+    ASSERT_TRUE(model.getRoboWrapper(CHIP)->isEvolutionMaterial());
+    g.rig.tap(*g.screen->sortTabs()->tabs()[tav::CardListSortContainer::SORT_TYPE_LEVEL]);
+    g.rig.runFor(800);
+    const auto card = bringIntoView(g, *g.screen->getCardListContainer(), TARGET, [&] {
+        return g.screen->pageControlsShown() ? g.screen->nextPageButton().get() : nullptr;
+    });
+    ASSERT_TRUE(card);
+    const auto combine = enterCombine(g, g.openPanel(*card));
+    ASSERT_TRUE(combine) << g.rig.topName();
+    ASSERT_EQ(combine->target()->uniqueKey(), TARGET);
+    const int32_t grade = combine->target()->getEvolution();
+
+    const auto chip = bringIntoView(g, *combine->getCardListContainer(), CHIP, [&] {
+        return combine->pager()->pageControlsShown() ? combine->pager()->nextPageButton().get() : nullptr;
+    });
+    ASSERT_TRUE(chip);
+    const auto slot = combine->materialSlots()[0];
+    g.dragCard(*chip, slot->globalX(), slot->globalY());
+    g.rig.runFor(300);
+    ASSERT_EQ(combine->materials().size(), 1u) << g.rig.topName();
+    EXPECT_TRUE(combine->preview()->showsGradeView());
+    const auto& texts = combine->preview()->shownTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "25%"), texts.end()) << "the chip's rate";
+    const int32_t cost = combine->preview()->totalCombineExpenseMoney();
+    const int32_t money = model.getMoney();
+
+    g.rig.tap(*combine->preview()->button());
+    const auto spend = g.waitForTop<tav::ConsumeMoneyDialog>();
+    ASSERT_TRUE(spend) << g.rig.topName();
+    g.rig.tap(*spend->runButton());
+    const auto result = g.waitForTop<tav::RoboCombineEvolutionDialog>();
+    ASSERT_TRUE(result) << g.rig.topName();
+    const auto sent = g.rig.packets(ServletConstants::PACKET_ABSORPTION);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["ints"], json::array({TARGET, CHIP}));
+    EXPECT_TRUE(result->success());
+    EXPECT_EQ(model.getRobo(TARGET)->evolutionGrade, grade + 1);
+    EXPECT_FALSE(model.hasRobo(CHIP));
+    EXPECT_EQ(model.getMoney(), money - cost);
+    EXPECT_EQ(combine->consumption()->cashPanel->numberText()->text(), tav::CommonUIDesc::getNumStringCommas(money - cost));
+    EXPECT_EQ(combine->getCardListContainer()->cardOf(CHIP), nullptr);
+    // The grade row shows the rise in the highlight colour; a value that stayed stays white.
+    bool gradeRow = false;
+    for (const auto& row : result->rows()) {
+        const bool rose = std::stoi(row.after.substr(0, row.after.find('/'))) > std::stoi(row.before.substr(0, row.before.find('/')));
+        EXPECT_EQ(row.color, rose ? tav::RoboCombineResultDialog::RISEN : tav::RoboCombineResultDialog::SAME) << row.caption;
+        if (row.caption == "garage.robo.label.awake") {
+            gradeRow = true;
+            EXPECT_EQ(row.before, std::to_string(grade));
+            EXPECT_EQ(row.after, std::to_string(grade + 1));
+        }
+    }
+    EXPECT_TRUE(gradeRow);
+    g.rig.tap(*result->closeButton());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return zokr::Zo::states().back() == combine; })) << g.rig.topName();
 }
 
 namespace {
