@@ -563,7 +563,7 @@ std::vector<std::shared_ptr<tav::StockCardSprite>> materialCards(const tav::Robo
         const auto& robo = *card->robodata;
         if (robo.roboId() != combine.target()->roboId() && !inAnyDeck(robo.uniqueKey()) && !robo.isHighGrade()
             && !robo.isFavorite() && !robo.isEvolutionMaterial() && !robo.isMaterial()
-            && card->globalX() + 120 < 1136)
+            && card->combineUsed() < 0 && card->globalX() >= 0 && card->globalX() + 120 < 1136)
             free.push_back(card);
     }
     return free;
@@ -767,6 +767,54 @@ std::shared_ptr<tav::StockCardSprite> bringIntoView(Garage& g, tav::CardListCont
     return nullptr;
 }
 
+// The combine button pushed and the spend confirmed; the result dialog once it is on top.
+template <class Result> std::shared_ptr<Result> confirmCombine(Garage& g, const tav::RoboCombineState& combine)
+{
+    g.rig.tap(*combine.preview()->button());
+    const auto spend = g.waitForTop<tav::ConsumeMoneyDialog>();
+    if (!spend)
+        return nullptr;
+    g.rig.tap(*spend->runButton());
+    return g.waitForTop<Result>();
+}
+
+constexpr int32_t CHIP_TARGET = 45; // a Medic of rarity 2 at level 5
+constexpr int32_t CHIP = 32;        // the Evo Chip, of rarity 2
+
+// A player whose stand-in decides a chip's 25 % for a success.
+json chipSucceeds()
+{
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 50000;
+    scenario["evolutionSeed"] = 5489;
+    return scenario;
+}
+
+// The combine screen of the Medic, reached from its card, with the Evo Chip dragged into the
+// first material slot; none when a step did not come.
+std::shared_ptr<tav::RoboCombineState> medicWithChip(Garage& g)
+{
+    g.rig.tap(*g.screen->sortTabs()->tabs()[tav::CardListSortContainer::SORT_TYPE_LEVEL]);
+    g.rig.runFor(800);
+    const auto card = bringIntoView(g, *g.screen->getCardListContainer(), CHIP_TARGET, [&] {
+        return g.screen->pageControlsShown() ? g.screen->nextPageButton().get() : nullptr;
+    });
+    if (!card)
+        return nullptr;
+    const auto combine = enterCombine(g, g.openPanel(*card));
+    if (!combine)
+        return nullptr;
+    const auto chip = bringIntoView(g, *combine->getCardListContainer(), CHIP, [&] {
+        return combine->pager()->pageControlsShown() ? combine->pager()->nextPageButton().get() : nullptr;
+    });
+    if (!chip)
+        return nullptr;
+    const auto slot = combine->materialSlots()[0];
+    g.dragCard(*chip, slot->globalX(), slot->globalY());
+    g.rig.runFor(300);
+    return combine->materials().size() == 1 ? combine : nullptr;
+}
+
 } // namespace
 
 // A Medic fed the Evo Chip of its rarity: the preview turns to the grade view with the chip's rate,
@@ -774,50 +822,27 @@ std::shared_ptr<tav::StockCardSprite> bringIntoView(Garage& g, tav::CardListCont
 // result shows the grade the player model now holds.
 TEST(GarageGameStateNet, AnEvolutionMaterialCombinedShowsTheGradeTheStandInDecided)
 {
-    constexpr int32_t TARGET = 45; // a Medic of rarity 2 at level 5
-    constexpr int32_t CHIP = 32;   // the Evo Chip, of rarity 2
-    json scenario = returningPlayer();
-    scenario["player"]["money"] = 50000;
-    scenario["evolutionSeed"] = 5489;
-    Garage g(scenario);
+    Garage g(chipSucceeds());
     auto& model = UserDataWrapper::wrapper;
     ASSERT_TRUE(model.getRoboWrapper(CHIP)->isEvolutionMaterial());
-    g.rig.tap(*g.screen->sortTabs()->tabs()[tav::CardListSortContainer::SORT_TYPE_LEVEL]);
-    g.rig.runFor(800);
-    const auto card = bringIntoView(g, *g.screen->getCardListContainer(), TARGET, [&] {
-        return g.screen->pageControlsShown() ? g.screen->nextPageButton().get() : nullptr;
-    });
-    ASSERT_TRUE(card);
-    const auto combine = enterCombine(g, g.openPanel(*card));
+    const int32_t grade = model.getRoboWrapper(CHIP_TARGET)->getEvolution();
+    const auto combine = medicWithChip(g);
     ASSERT_TRUE(combine) << g.rig.topName();
-    ASSERT_EQ(combine->target()->uniqueKey(), TARGET);
-    const int32_t grade = combine->target()->getEvolution();
-
-    const auto chip = bringIntoView(g, *combine->getCardListContainer(), CHIP, [&] {
-        return combine->pager()->pageControlsShown() ? combine->pager()->nextPageButton().get() : nullptr;
-    });
-    ASSERT_TRUE(chip);
-    const auto slot = combine->materialSlots()[0];
-    g.dragCard(*chip, slot->globalX(), slot->globalY());
-    g.rig.runFor(300);
-    ASSERT_EQ(combine->materials().size(), 1u) << g.rig.topName();
+    ASSERT_EQ(combine->target()->uniqueKey(), CHIP_TARGET);
+    EXPECT_EQ(combine->materials().front()->uniqueKey(), CHIP);
     EXPECT_TRUE(combine->preview()->showsGradeView());
     const auto& texts = combine->preview()->shownTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "25%"), texts.end()) << "the chip's rate";
     const int32_t cost = combine->preview()->totalCombineExpenseMoney();
     const int32_t money = model.getMoney();
 
-    g.rig.tap(*combine->preview()->button());
-    const auto spend = g.waitForTop<tav::ConsumeMoneyDialog>();
-    ASSERT_TRUE(spend) << g.rig.topName();
-    g.rig.tap(*spend->runButton());
-    const auto result = g.waitForTop<tav::RoboCombineEvolutionDialog>();
+    const auto result = confirmCombine<tav::RoboCombineEvolutionDialog>(g, *combine);
     ASSERT_TRUE(result) << g.rig.topName();
     const auto sent = g.rig.packets(ServletConstants::PACKET_ABSORPTION);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]["ints"], json::array({TARGET, CHIP}));
+    EXPECT_EQ(sent[0]["ints"], json::array({CHIP_TARGET, CHIP}));
     EXPECT_TRUE(result->success());
-    EXPECT_EQ(model.getRobo(TARGET)->evolutionGrade, grade + 1);
+    EXPECT_EQ(model.getRobo(CHIP_TARGET)->evolutionGrade, grade + 1);
     EXPECT_FALSE(model.hasRobo(CHIP));
     EXPECT_EQ(model.getMoney(), money - cost);
     EXPECT_EQ(combine->consumption()->cashPanel->numberText()->text(), tav::CommonUIDesc::getNumStringCommas(money - cost));
@@ -934,4 +959,64 @@ TEST(GarageGameStateNet, TheGarageWithAFullDeckAndARobosDetailScreenDrawAsKept)
     // The cut-in has slid in.
     g.rig.runFor(3500);
     EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/robo-detail"));
+}
+
+// The combine screen as drawn with all six material slots filled, and the combine result over it.
+TEST(GarageGameStateNet, TheCombineScreenWithSixMaterialsAndItsResultDrawAsKept)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    strelltest::OffscreenFrames drawn;
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 50000;
+    Garage g(scenario, Garage::PROGRAM_ART);
+    const auto combine = openCombine(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    const auto last = combine->materialSlots().back();
+    for (int i = 0; i < tav::RoboCombineState::MATERIALS; ++i) {
+        // The free cards on screen run out: the list is pulled on, held still before the release.
+        auto free = materialCards(*combine);
+        for (int pull = 0; free.empty() && pull < 4; ++pull) {
+            UiRig::pointerDown(900, 600);
+            g.rig.frames(2);
+            for (int step = 1; step <= 20; ++step) {
+                UiRig::pointerMove(900 - 30 * step, 600);
+                g.rig.frames(1);
+            }
+            g.rig.frames(tav::SwipeableGroup::FLING_WINDOW_MS / 16 + 2);
+            UiRig::pointerUp(300, 600);
+            g.rig.runFor(1000);
+            free = materialCards(*combine);
+        }
+        ASSERT_FALSE(free.empty()) << i;
+        g.dragCard(*free.front(), last->globalX(), last->globalY());
+        g.rig.runFor(300);
+    }
+    ASSERT_EQ(combine->materials().size(), size_t(tav::RoboCombineState::MATERIALS)) << g.rig.topName();
+    g.rig.runFor(1000);
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/combine-six-materials"));
+
+    const auto result = confirmCombine<tav::RoboCombineResultDialog>(g, *combine);
+    ASSERT_TRUE(result) << g.rig.topName();
+    // The panel has risen in and the halo shows.
+    g.rig.runFor(1500);
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/combine-result"));
+}
+
+// The evolution result of a chip that succeeded, as drawn.
+TEST(GarageGameStateNet, TheEvolutionResultDrawsAsKept)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    strelltest::OffscreenFrames drawn;
+    Garage g(chipSucceeds(), Garage::PROGRAM_ART);
+    const auto combine = medicWithChip(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    const auto result = confirmCombine<tav::RoboCombineEvolutionDialog>(g, *combine);
+    ASSERT_TRUE(result) << g.rig.topName();
+    ASSERT_TRUE(result->success());
+    g.rig.runFor(1500);
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/combine-evolution"));
 }
