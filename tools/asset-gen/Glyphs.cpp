@@ -18,7 +18,7 @@ struct Tone {
 const std::map<std::string, Tone>& tones()
 {
     static const std::map<std::string, Tone> table{
-        {"coin", {0xFFE0A526, false}},    {"gem", {0xFF3FA9F5, false}},     {"battery", {0xFF3DBE6C, true}},
+        {"coin", {0xFFE0A526, false}},    {"gem", {0xFF3FA9F5, false}},     {"gemslot", {0xFF6B7A90, false}}, {"battery", {0xFF3DBE6C, true}},
         {"ticket", {0xFFF08A24, false}},  {"ball", {0xFFE94B6A, false}},    {"star", {0xFFF2C230, false}},
         {"check", {0xFF35B24A, false}},   {"nix", {0xFFE03A3A, false}},     {"up", {0xFF35B24A, false}},
         {"down", {0xFFE03A3A, false}},    {"finger", {0xFFF7F2E8, false}},  {"arrow", {0xFFF2C230, false}},
@@ -60,15 +60,22 @@ bool Glyphs::draw(Paint& p, const std::string& g, double cx, double cy, double r
         p.disc(cx, cy, r * 0.86, lighter(c, 0.25), c);
         p.ring(cx, cy, r * 0.66, w * 0.6, darker(c, 0.25));
         p.roundRect(cx - r * 0.12, cy - r * 0.4, r * 0.24, r * 0.8, r * 0.1, lighter(c, 0.5));
-    } else if (g == "gem") {
-        const std::vector<Point> outer{{cx - r * 0.9, cy - r * 0.3}, {cx - r * 0.45, cy - r * 0.8}, {cx + r * 0.45, cy - r * 0.8},
-                                       {cx + r * 0.9, cy - r * 0.3}, {cx, cy + r * 0.95}};
-        p.polygon(outer, edge);
-        const std::vector<Point> inner{{cx - r * 0.72, cy - r * 0.28}, {cx - r * 0.38, cy - r * 0.66}, {cx + r * 0.38, cy - r * 0.66},
-                                       {cx + r * 0.72, cy - r * 0.28}, {cx, cy + r * 0.72}};
-        p.polygon(inner, c);
-        p.polygon({{cx - r * 0.38, cy - r * 0.66}, {cx + r * 0.1, cy - r * 0.66}, {cx - r * 0.2, cy - r * 0.28}, {cx - r * 0.72, cy - r * 0.28}},
-                  lighter(c, 0.5));
+    } else if (g == "gem" || g == "gemslot") {
+        // Five corners: the shoulders, the two top corners and the tip, each a share of r.
+        auto cut = [&](double side, double shoulder, double top, double height, double tip) {
+            return std::vector<Point>{{cx - r * side, cy - r * shoulder}, {cx - r * top, cy - r * height},
+                                      {cx + r * top, cy - r * height}, {cx + r * side, cy - r * shoulder}, {cx, cy + r * tip}};
+        };
+        const bool won = g == "gem";
+        p.polygon(cut(0.9, 0.3, 0.45, 0.8, 0.95), won ? edge : c);
+        if (won) {
+            p.polygon(cut(0.72, 0.28, 0.38, 0.66, 0.72), c);
+            p.polygon({{cx - r * 0.38, cy - r * 0.66}, {cx + r * 0.1, cy - r * 0.66}, {cx - r * 0.2, cy - r * 0.28}, {cx - r * 0.72, cy - r * 0.28}},
+                      lighter(c, 0.5));
+        } else {
+            // The place of a gem not yet won: its outline around a dark hollow.
+            p.polygon(cut(0.62, 0.26, 0.32, 0.58, 0.6), 0xFF1F2A44);
+        }
     } else if (g == "battery") {
         p.roundRect(cx - r * 0.55, cy - r * 0.75, r * 1.1, r * 1.6, r * 0.18, edge);
         p.roundRect(cx - r * 0.2, cy - r * 0.92, r * 0.4, r * 0.2, r * 0.06, edge);

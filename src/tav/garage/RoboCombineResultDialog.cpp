@@ -12,6 +12,7 @@
 #include "tav/ui/RoboInfoContainer.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
+#include "tav/ui/UiTextFields.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoModel.h"
@@ -31,6 +32,9 @@ namespace {
 constexpr int BUTTON_WIDTH = 210;
 constexpr int BUTTON_HEIGHT = 81;
 constexpr double ROW_HEIGHT = 44;
+constexpr double VALUE_WIDTH = 170;
+// The HP row's bonus ends a little farther right than the values, within the row's box.
+constexpr double BONUS_RIGHT = RoboCombineResultDialog::VALUE_RIGHT + 12;
 constexpr double BAND_TOP = 20;
 
 std::string levelText(int32_t level, int32_t cap) { return std::to_string(level) + "/" + std::to_string(cap); }
@@ -117,7 +121,7 @@ void RoboCombineResultDialog::buildFrame(const std::string& description, double 
     parts_.push_back(sprite);
 }
 
-void RoboCombineResultDialog::addRow(plat::Bitmap& panel, double y, const Row& row, bool arrow)
+void RoboCombineResultDialog::addRow(plat::Bitmap& panel, double y, const Row& row, bool arrow, double afterRight)
 {
     gc::drawAt(panel, gc::frame("mat_black", 7, PANEL_WIDTH - 40, int(ROW_HEIGHT) - 6), 20, y, 0.3);
     auto caption = gc::text(20, 120, 0xFFFFFFFF, plat::TextAlign::LEFT, true,
@@ -130,9 +134,32 @@ void RoboCombineResultDialog::addRow(plat::Bitmap& panel, double y, const Row& r
     if (arrow)
         if (const auto picture = CommonUIDesc::builtIn("status_arrow1"); picture && !picture->bitmap.empty())
             gc::drawAt(panel, picture->bitmap, 310, y + (ROW_HEIGHT - 6 - picture->bitmap.height()) / 2);
-    auto after = gc::text(24, 170, row.color, plat::TextAlign::RIGHT, true, CommonUIDesc::titleFontName);
-    gc::place(panel, *after, row.after, 350, y + 6);
+    if (!row.after.empty()) {
+        auto after = gc::text(24, VALUE_WIDTH, row.color, plat::TextAlign::RIGHT, true, CommonUIDesc::titleFontName);
+        gc::place(panel, *after, row.after, afterRight - VALUE_WIDTH, y + 6);
+    }
     rows_.push_back(row);
+}
+
+void RoboCombineResultDialog::addLevelRow(plat::Bitmap& panel, double y, bool capSlash)
+{
+    const int32_t level = robo_->getLevel();
+    const int32_t cap = robo_->getMaxLevel();
+    addRow(panel, y, {"garage.robo.label.level", levelText(oldLevel_, oldMaxLevel_), "", colorOf(oldLevel_, level)}, true);
+    rows_.back().after = levelText(level, cap);
+    const Row capRow{"cap", std::to_string(oldMaxLevel_), std::to_string(cap), colorOf(oldMaxLevel_, cap)};
+    // Drawn from the right: the cap, the slash, the level.
+    double right = VALUE_RIGHT;
+    auto part = [&](const std::string& text, uint32_t color) {
+        auto field = gc::text(24, VALUE_WIDTH, color, plat::TextAlign::RIGHT, true, CommonUIDesc::titleFontName);
+        gc::place(panel, *field, text, right - VALUE_WIDTH, y + 6);
+        right -= field->textWidth();
+    };
+    part(capSlash ? "/" + capRow.after : capRow.after, capRow.color);
+    if (!capSlash)
+        part("/", SAME);
+    part(std::to_string(level), rows_.back().color);
+    rows_.push_back(capRow);
 }
 
 void RoboCombineResultDialog::addGauge(plat::Bitmap& panel, double y)
@@ -153,14 +180,7 @@ double RoboCombineResultDialog::buildPanel(double top)
     gc::drawAt(panel, gc::box(PANEL_WIDTH - 8, PANEL_HEIGHT - 8, 0xF0283440), 4, 4);
     gc::drawAt(panel, gc::frame("mat_unit", 15, PANEL_WIDTH, PANEL_HEIGHT), 0, 0);
     double y = 14 + RoboInfoContainer::HEIGHT + 12;
-    const int32_t level = robo_->getLevel();
-    const int32_t cap = robo_->getMaxLevel();
-    addRow(panel, y, {"garage.robo.label.level", levelText(oldLevel_, oldMaxLevel_), levelText(level, cap),
-                      colorOf(oldLevel_, level)},
-           true);
-    // The level and its cap rise on their own: the cap keeps its own colour in the texts kept.
-    rows_.back().after = levelText(level, cap);
-    rows_.push_back({"cap", std::to_string(oldMaxLevel_), std::to_string(cap), colorOf(oldMaxLevel_, cap)});
+    addLevelRow(panel, y, false);
     y += ROW_HEIGHT;
     addGauge(panel, y + 4);
     y += 36;
@@ -286,12 +306,7 @@ double RoboCombineEvolutionDialog::buildPanel(double top)
                      colorOf(oldEvolution_, grade)});
     y += ROW_HEIGHT;
 
-    const int32_t level = robo_->getLevel();
-    const int32_t cap = robo_->getMaxLevel();
-    addRow(panel, y, {"garage.robo.label.level", levelText(oldLevel_, oldMaxLevel_), levelText(level, cap),
-                      colorOf(oldLevel_, level)},
-           true);
-    rows_.push_back({"cap", std::to_string(oldMaxLevel_), std::to_string(cap), colorOf(oldMaxLevel_, cap)});
+    addLevelRow(panel, y, true);
     y += ROW_HEIGHT;
     addGauge(panel, y + 4);
     y += 36;
@@ -301,13 +316,19 @@ double RoboCombineEvolutionDialog::buildPanel(double top)
            true);
     y += ROW_HEIGHT;
     const int32_t hp = robo_->getHP();
-    addRow(panel, y, {"garage.robo.label.hp", std::to_string(oldHp_), std::to_string(hp), colorOf(oldHp_, hp)}, true);
+    // The row ends with the bonus of the grades risen: the new HP moves left to make room for it.
+    double hpRight = VALUE_RIGHT;
     const int32_t risen = grade - oldEvolution_;
+    auto bonus = gc::text(18, VALUE_WIDTH, RISEN, plat::TextAlign::RIGHT, true, CommonUIDesc::titleFontName);
     if (risen > 0) {
         bonus_ = std::to_string(risen * BONUS_PER_GRADE) + GameSetting::getUIText("evolution.bonus");
-        auto text = gc::text(18, 160, RISEN, plat::TextAlign::LEFT, true, CommonUIDesc::titleFontName);
-        gc::place(panel, *text, bonus_, 380, y + ROW_HEIGHT - 20);
+        UiTextFields::setText(*bonus, bonus_);
+        hpRight = BONUS_RIGHT - bonus->textWidth() - 8;
     }
+    addRow(panel, y, {"garage.robo.label.hp", std::to_string(oldHp_), std::to_string(hp), colorOf(oldHp_, hp)}, true,
+           hpRight);
+    if (risen > 0)
+        gc::place(panel, *bonus, bonus_, BONUS_RIGHT - VALUE_WIDTH, y + 11);
     y += ROW_HEIGHT;
     skillLine_ = success_ && robo_->isCanEvolutionSkill();
     if (skillLine_) {

@@ -34,6 +34,8 @@ public:
     static constexpr int PANEL_HEIGHT = 380;
     static constexpr double GAUGE_WIDTH = 192;
     static constexpr int BONUS_PER_GRADE = 10;
+    // Where the rows' new values end.
+    static constexpr double VALUE_RIGHT = 520;
 
     // One row as drawn: its caption key, the old and the new text and the new text's colour.
     struct Row {
@@ -71,7 +73,11 @@ protected:
     virtual double buildPanel(double top);
     // The panel with the robo's header at its top left; returns its bottom.
     double addPanel(const plat::Bitmap& panel, double top);
-    void addRow(plat::Bitmap& panel, double y, const Row& row, bool arrow);
+    // The new value right-aligned to afterRight.
+    void addRow(plat::Bitmap& panel, double y, const Row& row, bool arrow, double afterRight = VALUE_RIGHT);
+    // The level row: the new level and the new cap each in its own colour, the slash white between
+    // them or, with capSlash, drawn with the cap.
+    void addLevelRow(plat::Bitmap& panel, double y, bool capSlash);
     void addGauge(plat::Bitmap& panel, double y);
     void addHalo(const char* sound);
     void buildFrame(const std::string& description, double bandHeight);

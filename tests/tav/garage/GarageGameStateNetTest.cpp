@@ -28,11 +28,13 @@
 #include "tav/garage/RoboCombineInfo.h"
 #include "tav/garage/RoboCombineResultDialog.h"
 #include "tav/garage/RoboCombineState.h"
+#include "tav/garage/RoboCountPager.h"
 #include "tav/garage/RoboConfirmEvolutionDialog.h"
 #include "tav/ui/ConsumeMoneyDialog.h"
 #include "tav/garage/RoboSellDialog.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/EvolutionDialog.h"
+#include "tav/ui/ConsumptionGroup.h"
 #include "tav/ui/MoneyPanel.h"
 #include "tav/ui/NoticeDialog.h"
 #include "tav/data/compati/NoticeFlagData.h"
@@ -56,6 +58,7 @@
 #endif
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 using nlohmann::json;
@@ -560,7 +563,7 @@ std::vector<std::shared_ptr<tav::StockCardSprite>> materialCards(const tav::Robo
         const auto& robo = *card->robodata;
         if (robo.roboId() != combine.target()->roboId() && !inAnyDeck(robo.uniqueKey()) && !robo.isHighGrade()
             && !robo.isFavorite() && !robo.isEvolutionMaterial() && !robo.isMaterial()
-            && card->globalX() + 120 < 1136)
+            && card->combineUsed() < 0 && card->globalX() >= 0 && card->globalX() + 120 < 1136)
             free.push_back(card);
     }
     return free;
@@ -678,6 +681,188 @@ TEST(GarageGameStateNet, ACombineWithTooFewCoinsOpensTheShortageDialogAndSendsNo
     EXPECT_EQ(combine->materials().size(), 1u);
 }
 
+// A combine the server refuses or answers with bytes that decode to nothing ends in the
+// connection's dialog with the target, the materials and the coins as they were.
+TEST(GarageGameStateNet, ARefusedOrUndecodableCombineChangesNoRoboAndNoCoins)
+{
+    const json faults[] = {
+        {{"action", "code"}, {"code", -6}},
+        {{"action", "body"}, {"hex", "00ff13a7"}},
+    };
+    for (json fault : faults) {
+        const std::string what = fault.dump();
+        fault["servlet"] = "main";
+        fault["packet"] = ServletConstants::PACKET_ABSORPTION;
+        json scenario = returningPlayer(json::array({fault}));
+        scenario["player"]["money"] = 50000;
+        Garage g(scenario);
+        auto& model = UserDataWrapper::wrapper;
+        const auto combine = openCombine(g);
+        ASSERT_TRUE(combine) << what << g.rig.topName();
+        const auto free = materialCards(*combine);
+        ASSERT_FALSE(free.empty()) << what;
+        const auto slot = combine->materialSlots()[0];
+        g.dragCard(*free[0], slot->globalX(), slot->globalY());
+        g.rig.runFor(300);
+        ASSERT_EQ(combine->materials().size(), 1u) << what;
+        const auto target = *model.getRobo(combine->target()->uniqueKey());
+        const int32_t material = free[0]->robodata->uniqueKey();
+        const int32_t money = model.getMoney();
+        const int32_t owned = model.hasRoboNum();
+
+        g.rig.tap(*combine->preview()->button());
+        const auto spend = g.waitForTop<tav::ConsumeMoneyDialog>();
+        ASSERT_TRUE(spend) << what << g.rig.topName();
+        g.rig.tap(*spend->runButton());
+        ASSERT_TRUE(g.rig.frameUntil([&] {
+            g.rig.step(100);
+            return g.rig.net.dialog->showing().has_value();
+        }, 30000)) << what;
+        EXPECT_EQ(g.rig.packets(ServletConstants::PACKET_ABSORPTION).size(), 1u) << what;
+        const auto after = model.getRobo(target.uniqueKey);
+        ASSERT_TRUE(after) << what;
+        EXPECT_EQ(after->level, target.level) << what;
+        EXPECT_EQ(after->exp, target.exp) << what;
+        EXPECT_EQ(after->evolutionGrade, target.evolutionGrade) << what;
+        EXPECT_TRUE(model.hasRobo(material)) << what;
+        EXPECT_EQ(model.hasRoboNum(), owned) << what;
+        EXPECT_EQ(model.getMoney(), money) << what;
+        EXPECT_EQ(combine->materials().size(), 1u) << what;
+        EXPECT_NE(combine->getCardListContainer()->cardOf(material), nullptr) << what;
+    }
+}
+
+namespace {
+
+// Brings the card of `key` far enough on screen for a finger to take it: the list's next-page
+// button while the card is on another page, else a slow drag held still past the list's fling
+// window before the release, so that the list stops where the finger left it.
+std::shared_ptr<tav::StockCardSprite> bringIntoView(Garage& g, tav::CardListContainer& list, int32_t key,
+                                                    const std::function<const tav::PictureButton*()>& nextPage)
+{
+    for (int move = 0; move < 8; ++move) {
+        const auto card = list.cardOf(key);
+        if (!card) {
+            const auto next = nextPage();
+            if (!next)
+                return nullptr;
+            g.rig.tap(*next);
+            g.rig.runFor(800);
+            continue;
+        }
+        if (card->globalX() >= 0 && card->globalX() + 120 < 1136)
+            return card;
+        const double by = std::clamp(500 - card->globalX(), -700.0, 700.0);
+        const double from = by < 0 ? 900 : 200;
+        UiRig::pointerDown(from, 600);
+        g.rig.frames(2);
+        for (int step = 1; step <= 20; ++step) {
+            UiRig::pointerMove(from + by * step / 20, 600);
+            g.rig.frames(1);
+        }
+        g.rig.frames(tav::SwipeableGroup::FLING_WINDOW_MS / 16 + 2);
+        UiRig::pointerUp(from + by, 600);
+        g.rig.runFor(1000);
+    }
+    return nullptr;
+}
+
+// The combine button pushed and the spend confirmed; the result dialog once it is on top.
+template <class Result> std::shared_ptr<Result> confirmCombine(Garage& g, const tav::RoboCombineState& combine)
+{
+    g.rig.tap(*combine.preview()->button());
+    const auto spend = g.waitForTop<tav::ConsumeMoneyDialog>();
+    if (!spend)
+        return nullptr;
+    g.rig.tap(*spend->runButton());
+    return g.waitForTop<Result>();
+}
+
+constexpr int32_t CHIP_TARGET = 45; // a Medic of rarity 2 at level 5
+constexpr int32_t CHIP = 32;        // the Evo Chip, of rarity 2
+
+// A player whose stand-in decides a chip's 25 % for a success.
+json chipSucceeds()
+{
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 50000;
+    scenario["evolutionSeed"] = 5489;
+    return scenario;
+}
+
+// The combine screen of the Medic, reached from its card, with the Evo Chip dragged into the
+// first material slot; none when a step did not come.
+std::shared_ptr<tav::RoboCombineState> medicWithChip(Garage& g)
+{
+    g.rig.tap(*g.screen->sortTabs()->tabs()[tav::CardListSortContainer::SORT_TYPE_LEVEL]);
+    g.rig.runFor(800);
+    const auto card = bringIntoView(g, *g.screen->getCardListContainer(), CHIP_TARGET, [&] {
+        return g.screen->pageControlsShown() ? g.screen->nextPageButton().get() : nullptr;
+    });
+    if (!card)
+        return nullptr;
+    const auto combine = enterCombine(g, g.openPanel(*card));
+    if (!combine)
+        return nullptr;
+    const auto chip = bringIntoView(g, *combine->getCardListContainer(), CHIP, [&] {
+        return combine->pager()->pageControlsShown() ? combine->pager()->nextPageButton().get() : nullptr;
+    });
+    if (!chip)
+        return nullptr;
+    const auto slot = combine->materialSlots()[0];
+    g.dragCard(*chip, slot->globalX(), slot->globalY());
+    g.rig.runFor(300);
+    return combine->materials().size() == 1 ? combine : nullptr;
+}
+
+} // namespace
+
+// A Medic fed the Evo Chip of its rarity: the preview turns to the grade view with the chip's rate,
+// the stand-in (whose seed makes the chip's 25 % succeed) raises the grade, and the evolution
+// result shows the grade the player model now holds.
+TEST(GarageGameStateNet, AnEvolutionMaterialCombinedShowsTheGradeTheStandInDecided)
+{
+    Garage g(chipSucceeds());
+    auto& model = UserDataWrapper::wrapper;
+    ASSERT_TRUE(model.getRoboWrapper(CHIP)->isEvolutionMaterial());
+    const int32_t grade = model.getRoboWrapper(CHIP_TARGET)->getEvolution();
+    const auto combine = medicWithChip(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    ASSERT_EQ(combine->target()->uniqueKey(), CHIP_TARGET);
+    EXPECT_EQ(combine->materials().front()->uniqueKey(), CHIP);
+    EXPECT_TRUE(combine->preview()->showsGradeView());
+    const auto& texts = combine->preview()->shownTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "25%"), texts.end()) << "the chip's rate";
+    const int32_t cost = combine->preview()->totalCombineExpenseMoney();
+    const int32_t money = model.getMoney();
+
+    const auto result = confirmCombine<tav::RoboCombineEvolutionDialog>(g, *combine);
+    ASSERT_TRUE(result) << g.rig.topName();
+    const auto sent = g.rig.packets(ServletConstants::PACKET_ABSORPTION);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["ints"], json::array({CHIP_TARGET, CHIP}));
+    EXPECT_TRUE(result->success());
+    EXPECT_EQ(model.getRobo(CHIP_TARGET)->evolutionGrade, grade + 1);
+    EXPECT_FALSE(model.hasRobo(CHIP));
+    EXPECT_EQ(model.getMoney(), money - cost);
+    EXPECT_EQ(combine->consumption()->cashPanel->numberText()->text(), tav::CommonUIDesc::getNumStringCommas(money - cost));
+    EXPECT_EQ(combine->getCardListContainer()->cardOf(CHIP), nullptr);
+    // The grade row shows the rise in the highlight colour; a value that stayed stays white.
+    bool gradeRow = false;
+    for (const auto& row : result->rows()) {
+        const bool rose = std::stoi(row.after.substr(0, row.after.find('/'))) > std::stoi(row.before.substr(0, row.before.find('/')));
+        EXPECT_EQ(row.color, rose ? tav::RoboCombineResultDialog::RISEN : tav::RoboCombineResultDialog::SAME) << row.caption;
+        if (row.caption == "garage.robo.label.awake") {
+            gradeRow = true;
+            EXPECT_EQ(row.before, std::to_string(grade));
+            EXPECT_EQ(row.after, std::to_string(grade + 1));
+        }
+    }
+    EXPECT_TRUE(gradeRow);
+    g.rig.tap(*result->closeButton());
+    ASSERT_TRUE(g.rig.frameUntil([&] { return zokr::Zo::states().back() == combine; })) << g.rig.topName();
+}
+
 namespace {
 
 // Taps an arrow of the detail screen and waits for the panel that takes its place.
@@ -774,4 +959,64 @@ TEST(GarageGameStateNet, TheGarageWithAFullDeckAndARobosDetailScreenDrawAsKept)
     // The cut-in has slid in.
     g.rig.runFor(3500);
     EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/robo-detail"));
+}
+
+// The combine screen as drawn with all six material slots filled, and the combine result over it.
+TEST(GarageGameStateNet, TheCombineScreenWithSixMaterialsAndItsResultDrawAsKept)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    strelltest::OffscreenFrames drawn;
+    json scenario = returningPlayer();
+    scenario["player"]["money"] = 50000;
+    Garage g(scenario, Garage::PROGRAM_ART);
+    const auto combine = openCombine(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    const auto last = combine->materialSlots().back();
+    for (int i = 0; i < tav::RoboCombineState::MATERIALS; ++i) {
+        // The free cards on screen run out: the list is pulled on, held still before the release.
+        auto free = materialCards(*combine);
+        for (int pull = 0; free.empty() && pull < 4; ++pull) {
+            UiRig::pointerDown(900, 600);
+            g.rig.frames(2);
+            for (int step = 1; step <= 20; ++step) {
+                UiRig::pointerMove(900 - 30 * step, 600);
+                g.rig.frames(1);
+            }
+            g.rig.frames(tav::SwipeableGroup::FLING_WINDOW_MS / 16 + 2);
+            UiRig::pointerUp(300, 600);
+            g.rig.runFor(1000);
+            free = materialCards(*combine);
+        }
+        ASSERT_FALSE(free.empty()) << i;
+        g.dragCard(*free.front(), last->globalX(), last->globalY());
+        g.rig.runFor(300);
+    }
+    ASSERT_EQ(combine->materials().size(), size_t(tav::RoboCombineState::MATERIALS)) << g.rig.topName();
+    g.rig.runFor(1000);
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/combine-six-materials"));
+
+    const auto result = confirmCombine<tav::RoboCombineResultDialog>(g, *combine);
+    ASSERT_TRUE(result) << g.rig.topName();
+    // The panel has risen in and the halo shows.
+    g.rig.runFor(1500);
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/combine-result"));
+}
+
+// The evolution result of a chip that succeeded, as drawn.
+TEST(GarageGameStateNet, TheEvolutionResultDrawsAsKept)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    strelltest::OffscreenFrames drawn;
+    Garage g(chipSucceeds(), Garage::PROGRAM_ART);
+    const auto combine = medicWithChip(g);
+    ASSERT_TRUE(combine) << g.rig.topName();
+    const auto result = confirmCombine<tav::RoboCombineEvolutionDialog>(g, *combine);
+    ASSERT_TRUE(result) << g.rig.topName();
+    ASSERT_TRUE(result->success());
+    g.rig.runFor(1500);
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/combine-evolution"));
 }
