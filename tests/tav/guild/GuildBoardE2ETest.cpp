@@ -230,3 +230,17 @@ TEST(GuildBoardE2E, AFullGuildCannotBeJoinedAndACancelSendsTheFollowChangeOnly)
     EXPECT_TRUE(rig.packets(ServletConstants::PACKET_JOIN_GUILD).empty());
     EXPECT_EQ(UserDataWrapper::wrapper.getGuildID(), -1);
 }
+
+TEST(GuildBoardE2E, AnEmptyBoardIsSaidAndTheMenuStays)
+{
+    Guilds g(json{{"guilds", json::array()}});
+    auto& rig = g.rig;
+    rig.tap(*g.world->featureButton(WorldGameState::GUILD));
+    auto menu = g.waitFor<tav::GuildDialog>();
+    rig.tap(*menu->guildListButton());
+    ASSERT_TRUE(rig.waitForMessage());
+    EXPECT_EQ(rig.openMessage()->message(), tav::GameSetting::getUIText("guild.dialog.hasnotlist"));
+    rig.answerMessage(0);
+    EXPECT_EQ(g.waitFor<tav::GuildDialog>(), menu);
+    EXPECT_EQ(rig.openings(GuildListDialog::CLASS_NAME), 0u);
+}
