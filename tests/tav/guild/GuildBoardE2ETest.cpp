@@ -63,16 +63,22 @@ std::vector<std::string> names(const tav::GuildListGroup& list)
     return shown;
 }
 
+// The board from the world map's guild button and the menu, as a player opens it.
+std::shared_ptr<GuildListDialog> openBoard(Guilds& g)
+{
+    g.rig.tap(*g.world->featureButton(WorldGameState::GUILD));
+    auto menu = g.waitFor<tav::GuildDialog>();
+    g.rig.tap(*menu->guildListButton());
+    return g.waitFor<GuildListDialog>();
+}
+
 } // namespace
 
 TEST(GuildBoardE2E, ThePlayerPagesSearchesAndJoinsAGuildWithItsKeyword)
 {
     Guilds g(json{{"guilds", boardGuilds()}});
     auto& rig = g.rig;
-    rig.tap(*g.world->featureButton(WorldGameState::GUILD));
-    auto menu = g.waitFor<tav::GuildDialog>();
-    rig.tap(*menu->guildListButton());
-    auto board = g.waitFor<GuildListDialog>();
+    auto board = openBoard(g);
     rig.runFor(800);
     EXPECT_EQ(board->shownPageLabel(), "1/3");
     EXPECT_FALSE(board->backArrow()->mouseAccessible());
@@ -195,10 +201,7 @@ TEST(GuildBoardE2E, AFullGuildCannotBeJoinedAndACancelSendsTheFollowChangeOnly)
 {
     Guilds g(json{{"guilds", boardGuilds()}});
     auto& rig = g.rig;
-    rig.tap(*g.world->featureButton(WorldGameState::GUILD));
-    auto menu = g.waitFor<tav::GuildDialog>();
-    rig.tap(*menu->guildListButton());
-    auto board = g.waitFor<GuildListDialog>();
+    auto board = openBoard(g);
     rig.tap(*board->searchPanel()->nameButton());
     auto search = g.waitFor<tav::GuildSearchInputDialog>();
     rig.keyboard->type("Full");
