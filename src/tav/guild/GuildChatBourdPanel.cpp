@@ -128,6 +128,7 @@ void GuildChatBourdPanel::update()
 void GuildChatBourdPanel::poll()
 {
     pollWaiting_ = true;
+    ++pollsSent_;
     HttpConnector::main().sendRequest(StrellPacketUtil::create(ServletConstants::PACKET_GET_GUILD_MESSAGES),
                                       guard([this](const Value& reply) {
                                           pollWaiting_ = false;

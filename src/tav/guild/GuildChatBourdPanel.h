@@ -50,6 +50,8 @@ public:
     static int32_t interval();
     bool polling() const { return polling_; }
     bool pollWaiting() const { return pollWaiting_; }
+    // The polls the board has sent (the connection's own resends of one not counted).
+    int pollsSent() const { return pollsSent_; }
     const std::shared_ptr<GuildMessageHistoryGroup>& column() const { return column_; }
     const std::shared_ptr<TextButton>& writeButton() const { return write_; }
 
@@ -70,6 +72,7 @@ private:
     bool built_ = false;
     bool polling_ = true;
     bool pollWaiting_ = false;
+    int pollsSent_ = 0;
     bool writing_ = false;
     // Engine time: it only moves forward, whatever the device's clock does.
     uint32_t lastPoll_ = 0;

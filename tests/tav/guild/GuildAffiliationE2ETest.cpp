@@ -273,3 +273,40 @@ TEST(GuildAffiliationE2E, AnInvitationTakenUpInTheMailBoxJoinsTheGuild)
     EXPECT_EQ(accepted[0]["ints"], json({LEADER}));
     EXPECT_TRUE(rig.packets(ServletConstants::PACKET_JOIN_GUILD).empty());
 }
+
+TEST(GuildAffiliationE2E, PollingKeepsItsIntervalWaitsOutASlowAnswerAndSkipsWhileUnfocused)
+{
+    json s = ownGuild(2);
+    // The first poll's answer is slow to come, as over a failing connection.
+    s["faults"] = json::array({{{"servlet", "main"}, {"packet", ServletConstants::PACKET_GET_GUILD_MESSAGES}, {"action", "delay"},
+                                {"ms", 2500}, {"times", 1}}});
+    Guilds g(s);
+    auto& rig = g.rig;
+    auto own = openOwnGuild(g);
+    const auto board = own->chatBoard();
+    const auto polls = [&] { return rig.packets(ServletConstants::PACKET_GET_GUILD_MESSAGES).size(); };
+    const uint32_t interval = uint32_t(tav::GuildChatBourdPanel::interval());
+    const size_t before = polls();
+    rig.runFor(interval - 1000);
+    EXPECT_EQ(polls(), before) << "not before the interval has passed";
+    ASSERT_TRUE(rig.frameUntil([&] { return board->pollWaiting(); }, 3000));
+    ASSERT_TRUE(rig.frameUntil([&] { return polls() == before + 1; }, 3000));
+    // However many due moments pass while the answer is out (the connection may send it again),
+    // the board sends no second poll beside it.
+    const int sent = board->pollsSent();
+    for (int frame = 0; frame < 4000 && board->pollWaiting(); ++frame) {
+        rig.step(16);
+        ASSERT_EQ(board->pollsSent(), sent) << "a poll stacked on one still out, at frame " << frame;
+    }
+    ASSERT_FALSE(board->pollWaiting()) << "the slow answer came";
+    // Polling goes on at its interval.
+    ASSERT_TRUE(rig.frameUntil([&] { return board->pollsSent() == sent + 1; }, 5000));
+    ASSERT_TRUE(rig.frameUntil([&] { return !board->pollWaiting(); }, 3000));
+
+    // Without the focus a due moment only restarts the interval.
+    zokr::Zo::onFocus = false;
+    rig.runFor(interval * 2 + 200);
+    EXPECT_EQ(board->pollsSent(), sent + 1);
+    zokr::Zo::onFocus = true;
+    ASSERT_TRUE(rig.frameUntil([&] { return board->pollsSent() == sent + 2; }, 3000));
+}

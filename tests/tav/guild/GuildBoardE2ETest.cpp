@@ -63,16 +63,22 @@ std::vector<std::string> names(const tav::GuildListGroup& list)
     return shown;
 }
 
+// The board from the world map's guild button and the menu, as a player opens it.
+std::shared_ptr<GuildListDialog> openBoard(Guilds& g)
+{
+    g.rig.tap(*g.world->featureButton(WorldGameState::GUILD));
+    auto menu = g.waitFor<tav::GuildDialog>();
+    g.rig.tap(*menu->guildListButton());
+    return g.waitFor<GuildListDialog>();
+}
+
 } // namespace
 
 TEST(GuildBoardE2E, ThePlayerPagesSearchesAndJoinsAGuildWithItsKeyword)
 {
     Guilds g(json{{"guilds", boardGuilds()}});
     auto& rig = g.rig;
-    rig.tap(*g.world->featureButton(WorldGameState::GUILD));
-    auto menu = g.waitFor<tav::GuildDialog>();
-    rig.tap(*menu->guildListButton());
-    auto board = g.waitFor<GuildListDialog>();
+    auto board = openBoard(g);
     rig.runFor(800);
     EXPECT_EQ(board->shownPageLabel(), "1/3");
     EXPECT_FALSE(board->backArrow()->mouseAccessible());
@@ -195,10 +201,7 @@ TEST(GuildBoardE2E, AFullGuildCannotBeJoinedAndACancelSendsTheFollowChangeOnly)
 {
     Guilds g(json{{"guilds", boardGuilds()}});
     auto& rig = g.rig;
-    rig.tap(*g.world->featureButton(WorldGameState::GUILD));
-    auto menu = g.waitFor<tav::GuildDialog>();
-    rig.tap(*menu->guildListButton());
-    auto board = g.waitFor<GuildListDialog>();
+    auto board = openBoard(g);
     rig.tap(*board->searchPanel()->nameButton());
     auto search = g.waitFor<tav::GuildSearchInputDialog>();
     rig.keyboard->type("Full");
@@ -229,4 +232,18 @@ TEST(GuildBoardE2E, AFullGuildCannotBeJoinedAndACancelSendsTheFollowChangeOnly)
     EXPECT_NE(follows.front().dump().find(std::to_string(leader->encodedUid)), std::string::npos);
     EXPECT_TRUE(rig.packets(ServletConstants::PACKET_JOIN_GUILD).empty());
     EXPECT_EQ(UserDataWrapper::wrapper.getGuildID(), -1);
+}
+
+TEST(GuildBoardE2E, AnEmptyBoardIsSaidAndTheMenuStays)
+{
+    Guilds g(json{{"guilds", json::array()}});
+    auto& rig = g.rig;
+    rig.tap(*g.world->featureButton(WorldGameState::GUILD));
+    auto menu = g.waitFor<tav::GuildDialog>();
+    rig.tap(*menu->guildListButton());
+    ASSERT_TRUE(rig.waitForMessage());
+    EXPECT_EQ(rig.openMessage()->message(), tav::GameSetting::getUIText("guild.dialog.hasnotlist"));
+    rig.answerMessage(0);
+    EXPECT_EQ(g.waitFor<tav::GuildDialog>(), menu);
+    EXPECT_EQ(rig.openings(GuildListDialog::CLASS_NAME), 0u);
 }
