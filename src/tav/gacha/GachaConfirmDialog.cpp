@@ -15,6 +15,8 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
+#include <tuple>
+
 namespace tav {
 
 using zokr::Zo;
@@ -43,7 +45,7 @@ GachaConfirmDialog::GachaConfirmDialog(std::string name, bool isPlayTicket, int3
     , ticketId_(ticketId)
     , useOnlyChargeMetal_(useOnlyChargeMetal)
     , price_(price)
-    , callback_(std::move(callback))
+    , answer_(std::move(callback))
     , paidWithCoins_(paidWithCoins && !isPlayTicket)
     , loads_(std::make_shared<UiLoads>())
 {
@@ -132,18 +134,11 @@ void GachaConfirmDialog::create()
     windowSprite->load(window);
     add(windowSprite);
 
-    runButton_ = PlateButton::make(loads_->get("txt_run"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::ORANGE);
-    runButton_->setType(ButtonBase::TYPE_NORMAL);
-    runButton_->setButtonCallback(guard([this] { answer(0); }));
-    cancelButton_ = PlateButton::make(loads_->get("txt_cancel"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::GREEN);
-    cancelButton_->setType(ButtonBase::TYPE_CANCEL);
-    cancelButton_->setButtonCallback(guard([this] { answer(1); }));
-    // The confirming button stands where the platform's own dialogs put it.
-    const auto& left = Zo::isAndroidPlatform() ? runButton_ : cancelButton_;
-    const auto& right = Zo::isAndroidPlatform() ? cancelButton_ : runButton_;
-    left->x = windowX + 40;
-    right->x = windowX + WINDOW_WIDTH - 40 - BUTTON_WIDTH;
-    left->y = right->y = windowY + WINDOW_HEIGHT - 12 - BUTTON_HEIGHT;
+    std::tie(runButton_, cancelButton_)
+        = PlateButton::makeConfirmation(loads_->get("txt_run"), loads_->get("txt_cancel"), BUTTON_WIDTH, BUTTON_HEIGHT,
+                                        ButtonBase::TYPE_NORMAL, guard([this](int choice) { answer(choice); }));
+    PlateButton::placeConfirmation(*runButton_, *cancelButton_, windowX + 40, windowX + WINDOW_WIDTH - 40 - BUTTON_WIDTH,
+                                   windowY + WINDOW_HEIGHT - 12 - BUTTON_HEIGHT);
     add(runButton_);
     add(cancelButton_);
     setHardwareBackKeyButton(cancelButton_);
@@ -152,14 +147,7 @@ void GachaConfirmDialog::create()
 
 void GachaConfirmDialog::answer(int choice)
 {
-    if (answered_)
-        return;
-    answered_ = true;
-    auto keep = shared_from_this();
-    auto callback = callback_;
-    Zo::popState();
-    if (callback)
-        callback(choice);
+    answer_.give(*this, choice);
 }
 
 void GachaConfirmDialog::dispose()

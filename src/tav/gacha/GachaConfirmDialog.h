@@ -3,6 +3,7 @@
 // gets 0 for run and 1 for cancel or the back key, after the dialog has gone.
 #pragma once
 
+#include "tav/ui/ConfirmationAnswer.h"
 #include "zokr/ZoState.h"
 
 #include <cstdint>
@@ -55,7 +56,7 @@ private:
     int32_t ticketId_;
     bool useOnlyChargeMetal_;
     int32_t price_;
-    Callback callback_;
+    ConfirmationAnswer answer_;
     bool paidWithCoins_;
     std::shared_ptr<UiLoads> loads_;
     std::string desc_;
@@ -63,7 +64,6 @@ private:
     std::string priceText_;
     std::string has_;
     std::string icon_;
-    bool answered_ = false;
     std::shared_ptr<PictureButton> runButton_;
     std::shared_ptr<PictureButton> cancelButton_;
 };

@@ -16,11 +16,11 @@
 #include "tav/ui/EvolutionInfo.h"
 #include "tav/ui/FlashContainer.h"
 #include "tav/ui/FollowPictureSprite.h"
-#include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/GetRoboTitle.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/RoboInfo.h"
+#include "tav/ui/RoboShowSteps.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/ZoTextLabel.h"
@@ -30,11 +30,7 @@
 #include <algorithm>
 
 #include "zokr/Zo.h"
-#include "zokr/ZoModel.h"
-#include "zokr/ZoPath.h"
 #include "zokr/ZoSprite.h"
-#include "zokr/ex/ZoExtendedSprite.h"
-#include "zokr/render/ZoBlendMode.h"
 
 namespace tav {
 
@@ -42,10 +38,6 @@ using zokr::Zo;
 
 namespace {
 
-constexpr int SPARKLES = 6;
-constexpr int SPARKLE_SPEED = 800;
-constexpr int SPARKLE_FADE_START = 300;
-constexpr int SPARKLE_FADE = 150;
 constexpr double GLOW_X = 285;
 constexpr double SPARKLE_X = 320;
 constexpr double EFFECT_X = 290;
@@ -67,20 +59,11 @@ template <class T> std::shared_ptr<T> at(const std::vector<std::shared_ptr<T>>& 
 
 int32_t flagAt(const std::vector<int32_t>& list, int i) { return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : 0; }
 
-void slideTo(zokr::ZoEntity& entity, double x, double y, double speed, std::function<void()> arrived = {})
-{
-    auto path = std::make_shared<zokr::ZoPath>();
-    path->add(x + entity.width / 2, y + entity.height / 2, speed, std::move(arrived));
-    entity.followPath(path);
-}
+using roboshow::slideTo;
 
 template <class T> void drop(std::shared_ptr<T>& entity, zokr::ZoGroup& from)
 {
-    if (!entity)
-        return;
-    from.remove(entity);
-    if (!entity->disposed)
-        entity->dispose();
+    roboshow::drop(entity, from);
     entity.reset();
 }
 
@@ -176,21 +159,14 @@ std::shared_ptr<GachaResultDirect> GachaResultDirect::show(std::shared_ptr<Gacha
 
 bool GachaResultDirect::isLoaded() const
 {
-    if (!loads_->done())
-        return false;
-    for (const auto& warmUp : warmUps_)
-        if (!warmUp->isLoaded())
-            return false;
-    return ZoState::isLoaded();
+    return loads_->done() && roboshow::warmedUp(warmUps_) && ZoState::isLoaded();
 }
 
 bool GachaResultDirect::limitBreak(int i) const { return at(oldRobo_, i) != nullptr; }
 
 void GachaResultDirect::create()
 {
-    for (const auto& warmUp : warmUps_)
-        warmUp->dispose();
-    warmUps_.clear();
+    roboshow::endWarmUps(warmUps_);
     // Nothing to present: nothing else would ever end the show.
     if (newRobo_.empty()) {
         Zo::scheduleCallback(1, guard([this] {
@@ -240,17 +216,7 @@ void GachaResultDirect::present(int i)
         playedLabel_.clear();
     }
 
-    plat::Bitmap canvas{int(CUTIN_SIZE), int(CUTIN_SIZE)};
-    double pictureWidth = CUTIN_SIZE;
-    if (const auto picture = loads_->get(cutinName(robo->rsrc()))) {
-        pictureWidth = picture->width();
-        // Shown mirrored, the picture stands at the canvas's right edge.
-        const plat::Bitmap mirrored = picture->flippedHorizontally();
-        canvas.copyPixels(mirrored, mirrored.rect(), int(CUTIN_SIZE) - mirrored.width(),
-                          (int(CUTIN_SIZE) - mirrored.height()) / 2, true);
-    }
-    cutin_ = std::make_shared<FollowPictureSprite>(-CUTIN_SIZE, 0, canvas);
-    cutin_->setToPosition(pictureWidth - CUTIN_SIZE + (CUTIN_AREA - pictureWidth) / 2, 0);
+    cutin_ = FollowPictureSprite::mirroredCutin(loads_->get(cutinName(robo->rsrc())).get(), CUTIN_SIZE, CUTIN_AREA);
     add(cutin_);
     cutin_->follow(SLIDE_SPEED, guard([this, i] {
         Zo::scheduleCallback(PANEL_DELAY_MS, guard([this, i] {
@@ -287,30 +253,17 @@ void GachaResultDirect::showPanel(int i)
         banner_->setup(flagAt(newRoboFlag_, i) == 1 ? GetRoboTitle::TYPE_NEW : GetRoboTitle::TYPE_DEFAULT);
         SoundEffectDesc::play("treasure");
     }
-    LayoutManager::align(*panel, LayoutManager::RIGHT_BOTTOM, -60, -20);
-    const double panelX = panel->x;
-    const double panelY = panel->y;
-    const double bannerX = panelX + (panel->width - banner_->width) / 2;
-    const double bannerY = panelY - 4 - banner_->height;
-    panel->y = -panel->height;
-    banner_->x = bannerX;
-    banner_->y = panel->y - 4 - banner_->height;
-    slideTo(*panel, panelX, panelY, SLIDE_SPEED);
-    slideTo(*banner_, bannerX, bannerY, SLIDE_SPEED);
+    roboshow::dropIn(*panel, *banner_, SLIDE_SPEED);
     // The back key answers as the panel's button, from a while after the panel came and only for it.
-    const int token = flashToken_;
-    Zo::scheduleCallback(BACK_KEY_DELAY_MS, guard([this, i, token] {
-        if (shown_ == i && token == flashToken_ && !finished_ && (info_ || evolution_))
+    const int flashes = flash_.flashes();
+    Zo::scheduleCallback(BACK_KEY_DELAY_MS, guard([this, i, flashes] {
+        if (shown_ == i && flashes == flash_.flashes() && !finished_ && (info_ || evolution_))
             setHardwareBackKeyFunction(guard([this, i] { panelAction(i); }));
     }));
 
     if (glow_)
         glow_->show();
-    sparkles_ = std::make_shared<BrightContainer>(SPARKLES, SPARKLE_SPEED, SPARKLE_FADE_START, SPARKLE_FADE);
-    sparkles_->x = SPARKLE_X - BrightContainer::SIZE / 2.0;
-    sparkles_->y = Zo::height / 2.0 - BrightContainer::SIZE / 2.0;
-    add(sparkles_);
-    sparkles_->show();
+    sparkles_ = roboshow::addSparkles(*this, SPARKLE_X - BrightContainer::SIZE / 2.0);
 
     if (flagAt(bonusFlag_, i) == 1 && data_) {
         std::string text = GameSetting::replaceFirst(GameSetting::getUIText("gacha.privilege.desc"), "%1",
@@ -327,16 +280,12 @@ void GachaResultDirect::showPanel(int i)
 
     const std::string key = voiceKey(robo->getRarity(), limitBreak(i));
     if (!key.empty())
-        CommonUIDesc::playUIVoice(key, guard([this](const std::shared_ptr<plat::Sound>& sound) {
-            if (voice_ && voice_ != sound && voice_->isPlaying())
-                voice_->stop();
-            voice_ = sound;
-        }));
+        roboshow::playVoice(*this, key, voice_);
 }
 
 void GachaResultDirect::panelAction(int i)
 {
-    if (finished_ || shown_ != i || flash_ || (!info_ && !evolution_))
+    if (finished_ || shown_ != i || flash_.sprite() || (!info_ && !evolution_))
         return;
     setHardwareBackKeyFunction({});
     if (i + 1 < count()) {
@@ -355,46 +304,21 @@ void GachaResultDirect::panelAction(int i)
 
 void GachaResultDirect::startFlash(int next)
 {
-    const int token = ++flashToken_;
-    ForeDrawingLayer fore;
-    auto flash = std::make_shared<zokr::ZoExtendedSprite>(0, 0);
-    flash->load(plat::Bitmap(int(Zo::width), int(Zo::height), 0xFFFFFFFF));
-    flash->blend = &zokr::ZoBlendMode::ADD;
-    flash->mouseAccessible = true;
-    flash->mouseReleasedCallback = guard([this, next](zokr::ZoExtendedSprite& sprite, double, double) {
-        if (!sprite.canceledAfterPressed)
-            skipFlash(next);
-    });
-    flash_ = flash;
-    add(flash_);
-    Zo::scheduleCallback(FLASH_WHITE_MS, guard([this, token, next] {
-        if (flashToken_ != token)
-            return;
-        clearShown();
-        if (counter_)
-            counter_->refresh(next + 1);
-    }));
-    flash_->affect(zokr::ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN_MIDDLE, FLASH_MS, guard([this, token, next] {
-        if (flashToken_ != token)
-            return;
-        ++flashToken_;
-        drop(flash_, *this);
-        present(next);
-    }));
-}
-
-void GachaResultDirect::skipFlash(int next)
-{
-    if (!flash_)
-        return;
-    // Both timed steps of the flash now find a newer token and do nothing.
-    const bool cleared = !info_ && !evolution_ && !cutin_;
-    ++flashToken_;
-    drop(flash_, *this);
-    clearShown();
-    if (counter_ && !cleared)
-        counter_->refresh(next + 1);
-    present(next);
+    flash_.start(
+        *this, true,
+        [this, next] {
+            clearShown();
+            if (counter_)
+                counter_->refresh(next + 1);
+        },
+        [this, next] { present(next); },
+        [this, next] {
+            const bool cleared = !info_ && !evolution_ && !cutin_;
+            clearShown();
+            if (counter_ && !cleared)
+                counter_->refresh(next + 1);
+            present(next);
+        });
 }
 
 void GachaResultDirect::clearShown()
@@ -455,9 +379,7 @@ void GachaResultDirect::finish(int answer)
 void GachaResultDirect::dispose()
 {
     loads_->dispose();
-    for (const auto& warmUp : warmUps_)
-        warmUp->dispose();
-    warmUps_.clear();
+    roboshow::endWarmUps(warmUps_);
     if (!finished_)
         Zo::defaultDrawingLayer = savedLayer_;
     ZoState::dispose();

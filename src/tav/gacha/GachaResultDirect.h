@@ -4,6 +4,7 @@
 // draw again. The show changes no player data.
 #pragma once
 
+#include "tav/ui/RoboShowSteps.h"
 #include "zokr/ZoState.h"
 
 #include <cstdint>
@@ -46,8 +47,8 @@ public:
     using Callback = std::function<void(int answer)>;
 
     static constexpr const char* EFFECT_FILE = "gacha_rareskit.png";
-    static constexpr int32_t FLASH_MS = 1200;
-    static constexpr int32_t FLASH_WHITE_MS = 600;
+    static constexpr int32_t FLASH_MS = roboshow::FLASH_MS;
+    static constexpr int32_t FLASH_WHITE_MS = roboshow::FLASH_WHITE_MS;
     static constexpr int32_t PANEL_DELAY_MS = 50;
     static constexpr int32_t BACK_KEY_DELAY_MS = 500;
     static constexpr double CUTIN_SIZE = 640;
@@ -82,7 +83,7 @@ public:
     const std::shared_ptr<FlashContainer>& glow() const { return glow_; }
     const std::shared_ptr<SkeletonSprite>& effect() const { return effect_; }
     const std::shared_ptr<ZoTextLabel>& bonusLabel() const { return bonus_; }
-    const std::shared_ptr<zokr::ZoSprite>& flash() const { return flash_; }
+    const std::shared_ptr<zokr::ZoSprite>& flash() const { return flash_.sprite(); }
     const std::string& playedLabel() const { return playedLabel_; }
     // The displays of the robo now shown that are in the show.
     int displaysShown() const;
@@ -92,7 +93,6 @@ private:
     void showPanel(int i);
     void panelAction(int i);
     void startFlash(int next);
-    void skipFlash(int next);
     void clearShown();
     void finish(int answer);
     void askRedraw();
@@ -119,11 +119,10 @@ private:
     std::shared_ptr<EvolutionInfo> evolution_;
     std::shared_ptr<GetRoboTitle> banner_;
     std::shared_ptr<ZoTextLabel> bonus_;
-    std::shared_ptr<zokr::ZoSprite> flash_;
+    roboshow::WhiteFlash flash_;
     std::shared_ptr<plat::Sound> voice_;
     std::string playedLabel_;
     int shown_ = -1;
-    int flashToken_ = 0;
     bool finished_ = false;
 };
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tav {
 
@@ -52,7 +53,7 @@ int32_t RoboConfirmEvolutionDialog::targetLevelCap(int32_t targetRoboId)
 
 RoboConfirmEvolutionDialog::RoboConfirmEvolutionDialog(std::shared_ptr<RoboDataWrapper> robo, Callback callback)
     : robo_(std::move(robo))
-    , callback_(std::move(callback))
+    , answer_(std::move(callback))
     , loads_(std::make_shared<UiLoads>())
 {
     auto& assets = UiPorts::assetSource();
@@ -181,12 +182,9 @@ void RoboConfirmEvolutionDialog::create()
         }));
     }
 
-    run_ = PlateButton::make(loads_->get("txt_evolution"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::ORANGE);
-    run_->setType(ButtonBase::TYPE_OFF);
-    run_->setButtonCallback(guard([this] { answer(0); }));
-    cancel_ = PlateButton::make(loads_->get("txt_cancel"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::GREEN);
-    cancel_->setType(ButtonBase::TYPE_CANCEL);
-    cancel_->setButtonCallback(guard([this] { answer(1); }));
+    std::tie(run_, cancel_) = PlateButton::makeConfirmation(loads_->get("txt_evolution"), loads_->get("txt_cancel"),
+                                                            BUTTON_WIDTH, BUTTON_HEIGHT, ButtonBase::TYPE_OFF,
+                                                            guard([this](int choice) { answer(choice); }));
     PlateButton::placeConfirmation(*run_, *cancel_, wx + 30, wx + WINDOW_WIDTH - 30 - BUTTON_WIDTH, wy + WINDOW_HEIGHT - BUTTON_HEIGHT - 16);
     add(run_);
     add(cancel_);
@@ -197,14 +195,7 @@ void RoboConfirmEvolutionDialog::create()
 
 void RoboConfirmEvolutionDialog::answer(int choice)
 {
-    if (answered_)
-        return;
-    answered_ = true;
-    Zo::defaultDrawingLayer = savedLayer_;
-    auto callback = callback_;
-    Zo::popState();
-    if (callback)
-        callback(choice);
+    answer_.give(*this, choice, savedLayer_);
 }
 
 void RoboConfirmEvolutionDialog::dispose()

@@ -3,6 +3,7 @@
 // dialog has closed; the evolution itself is the garage's.
 #pragma once
 
+#include "tav/ui/ConfirmationAnswer.h"
 #include "zokr/ZoState.h"
 
 #include <cstdint>
@@ -58,10 +59,9 @@ private:
     void answer(int choice);
 
     std::shared_ptr<RoboDataWrapper> robo_;
-    Callback callback_;
+    ConfirmationAnswer answer_;
     std::shared_ptr<UiLoads> loads_;
     int32_t savedLayer_ = 0;
-    bool answered_ = false;
     std::shared_ptr<zokr::ZoSprite> halo_;
     std::shared_ptr<PictureButton> run_;
     std::shared_ptr<PictureButton> cancel_;

@@ -3,6 +3,7 @@
 // coming down, sparkles and a voice. The panel's close button ends it; then the callback runs.
 #pragma once
 
+#include "tav/ui/RoboShowSteps.h"
 #include "zokr/ZoState.h"
 
 #include <cstdint>
@@ -32,8 +33,8 @@ class UiLoads;
 class RoboGradeEvolutionDirect : public zokr::ZoState {
 public:
     static constexpr uint32_t BACKDROP = 0xDD000000;
-    static constexpr int32_t FLASH_WHITE_MS = 600;
-    static constexpr int32_t FLASH_MS = 1200;
+    static constexpr int32_t FLASH_WHITE_MS = roboshow::FLASH_WHITE_MS;
+    static constexpr int32_t FLASH_MS = roboshow::FLASH_MS;
     static constexpr int32_t PANEL_DELAY_MS = 50;
     static constexpr double CUTIN_SIZE = 640;
     static constexpr double CUTIN_AREA = 568;
@@ -64,7 +65,7 @@ private:
     int32_t savedLayer_ = 0;
     std::vector<std::shared_ptr<zokr::ZoEntity>> warmUps_;
     std::shared_ptr<zokr::ZoSprite> backdrop_;
-    std::shared_ptr<zokr::ZoSprite> flash_;
+    roboshow::WhiteFlash flash_;
     std::shared_ptr<FlashContainer> glow_;
     std::shared_ptr<FollowPictureSprite> cutin_;
     std::shared_ptr<RoboInfo> panel_;

@@ -38,6 +38,7 @@
 #include <algorithm>
 
 #include <iostream>
+#include <optional>
 
 namespace tav {
 
@@ -258,7 +259,16 @@ void RoboPanel::combine()
     auto robo = arguments_.robo;
     Zo::defaultDrawingLayer = Zo::DRAWINGLAYER_BACK;
     Zo::popState();
-    ZoUtil::switchScreen(COMBINE_STATE, robo);
+    auto combine = zokr::ZoStateFactory::create(COMBINE_STATE, robo);
+    if (!combine)
+        return;
+    // While the combine screen loads, the picture the screen below took when this panel was opened
+    // stands in for it; without one, the frame as it is now.
+    std::optional<plat::Bitmap> picture;
+    if (const auto below = Zo::state())
+        if (const plat::Bitmap* shot = below->getScreenShotBitmapData())
+            picture = *shot;
+    ZoUtil::switchStatePathBlank(std::move(combine), std::move(picture));
 }
 
 void RoboPanel::addEvolutionButton()

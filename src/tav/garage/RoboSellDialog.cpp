@@ -15,6 +15,7 @@
 #include "zokr/ZoSprite.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace tav {
 
@@ -32,7 +33,7 @@ constexpr int CARD_AREA_HEIGHT = CARD_LINE - TITLE_LINE;
 
 RoboSellDialog::RoboSellDialog(std::shared_ptr<RoboDataWrapper> robo, Callback callback)
     : robo_(std::move(robo))
-    , callback_(std::move(callback))
+    , answer_(std::move(callback))
     , loads_(std::make_shared<UiLoads>())
 {
     auto& assets = UiPorts::assetSource();
@@ -109,12 +110,9 @@ void RoboSellDialog::create()
     add(cardSprite_);
     drawCard(card_);
 
-    run_ = PlateButton::make(loads_->get("txt_run"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::ORANGE);
-    run_->setType(ButtonBase::TYPE_OFF);
-    run_->setButtonCallback(guard([this] { answer(0); }));
-    cancel_ = PlateButton::make(loads_->get("txt_cancel"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::GREEN);
-    cancel_->setType(ButtonBase::TYPE_CANCEL);
-    cancel_->setButtonCallback(guard([this] { answer(1); }));
+    std::tie(run_, cancel_) = PlateButton::makeConfirmation(loads_->get("txt_run"), loads_->get("txt_cancel"), BUTTON_WIDTH,
+                                                            BUTTON_HEIGHT, ButtonBase::TYPE_OFF,
+                                                            guard([this](int choice) { answer(choice); }));
     PlateButton::placeConfirmation(*run_, *cancel_, windowX_ + 30, windowX_ + WINDOW_WIDTH - 30 - BUTTON_WIDTH, windowY_ + bandTop + (BAND_HEIGHT - BUTTON_HEIGHT) / 2.0 - 2);
     add(run_);
     add(cancel_);
@@ -125,14 +123,7 @@ void RoboSellDialog::create()
 
 void RoboSellDialog::answer(int choice)
 {
-    if (answered_)
-        return;
-    answered_ = true;
-    Zo::defaultDrawingLayer = savedLayer_;
-    auto callback = callback_;
-    Zo::popState();
-    if (callback)
-        callback(choice);
+    answer_.give(*this, choice, savedLayer_);
 }
 
 void RoboSellDialog::dispose()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
+#include "tav/ui/ConfirmationAnswer.h"
 #include "zokr/ZoState.h"
 
 #include <cstdint>
@@ -48,10 +49,9 @@ private:
     void drawCard(const std::shared_ptr<const plat::Bitmap>& picture);
 
     std::shared_ptr<RoboDataWrapper> robo_;
-    Callback callback_;
+    ConfirmationAnswer answer_;
     std::shared_ptr<UiLoads> loads_;
     int32_t savedLayer_ = 0;
-    bool answered_ = false;
     double windowX_ = 0;
     double windowY_ = 0;
     std::shared_ptr<const plat::Bitmap> card_;

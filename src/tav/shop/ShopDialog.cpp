@@ -23,7 +23,7 @@ namespace dc = panelcanvas;
 ShopDialog::ShopDialog(Look look, Callback callback)
     : loads_(std::make_shared<UiLoads>())
     , look_(std::move(look))
-    , callback_(std::move(callback))
+    , answer_(std::move(callback))
 {
     auto& assets = UiPorts::assetSource();
     assets.loadUI("dotline", loads_->into("dotline"));
@@ -82,12 +82,8 @@ void ShopDialog::create()
         confirm_ = PlateButton::make(loads_->get(look_.confirmCaption), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::ORANGE);
         confirm_->setType(look_.confirmSound);
         confirm_->setButtonCallback(guard([this] { answer(0); }));
-        const double left = windowX_ + BUTTON_MARGIN;
-        const double right = windowX_ + look_.width - BUTTON_MARGIN - BUTTON_WIDTH;
-        const bool android = Zo::isAndroidPlatform();
-        confirm_->x = android ? left : right;
-        cancel_->x = android ? right : left;
-        confirm_->y = cancel_->y;
+        PlateButton::placeConfirmation(*confirm_, *cancel_, windowX_ + BUTTON_MARGIN,
+                                       windowX_ + look_.width - BUTTON_MARGIN - BUTTON_WIDTH, cancel_->y);
         add(confirm_);
         CommonUIDesc::moveonSprite(confirm_, 1);
     }
@@ -98,14 +94,7 @@ void ShopDialog::create()
 
 void ShopDialog::answer(int choice)
 {
-    if (answered_)
-        return;
-    answered_ = true;
-    Zo::defaultDrawingLayer = savedLayer_;
-    auto callback = callback_;
-    Zo::popState();
-    if (callback)
-        callback(choice);
+    answer_.give(*this, choice, savedLayer_);
 }
 
 void ShopDialog::dispose()

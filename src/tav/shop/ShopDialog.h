@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
+#include "tav/ui/ConfirmationAnswer.h"
 #include "zokr/ZoState.h"
 
 #include <cstdint>
@@ -66,9 +67,8 @@ protected:
 
 private:
     Look look_;
-    Callback callback_;
+    ConfirmationAnswer answer_;
     int32_t savedLayer_ = 0;
-    bool answered_ = false;
     double windowX_ = 0;
     double windowY_ = 0;
     std::shared_ptr<PictureButton> confirm_;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tav {
 
@@ -58,7 +59,7 @@ ConsumeMoneyDialog::ConsumeMoneyDialog(std::string message, std::string desc, in
     : message_(std::move(message))
     , desc_(std::move(desc))
     , price_(price)
-    , callback_(std::move(callback))
+    , answer_(std::move(callback))
     , loads_(std::make_shared<UiLoads>())
 {
     auto& assets = UiPorts::assetSource();
@@ -122,11 +123,9 @@ void ConsumeMoneyDialog::create()
     back->load(cover);
     add(back);
 
-    run_ = PlateButton::make(loads_->get("txt_run"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::ORANGE);
-    run_->setButtonCallback(guard([this] { answer(0); }));
-    cancel_ = PlateButton::make(loads_->get("txt_cancel"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::GREEN);
-    cancel_->setType(ButtonBase::TYPE_CANCEL);
-    cancel_->setButtonCallback(guard([this] { answer(1); }));
+    std::tie(run_, cancel_) = PlateButton::makeConfirmation(loads_->get("txt_run"), loads_->get("txt_cancel"), BUTTON_WIDTH,
+                                                            BUTTON_HEIGHT, ButtonBase::TYPE_NORMAL,
+                                                            guard([this](int choice) { answer(choice); }));
     PlateButton::placeConfirmation(*run_, *cancel_, wx + 30, wx + WINDOW_WIDTH - 30 - BUTTON_WIDTH, wy + bandTop + (BAND_HEIGHT - BUTTON_HEIGHT) / 2.0 - 2);
     add(run_);
     add(cancel_);
@@ -138,13 +137,7 @@ void ConsumeMoneyDialog::create()
 
 void ConsumeMoneyDialog::answer(int choice)
 {
-    if (answered_)
-        return;
-    answered_ = true;
-    auto callback = callback_;
-    Zo::popState();
-    if (callback)
-        callback(choice);
+    answer_.give(*this, choice);
 }
 
 void ConsumeMoneyDialog::dispose()

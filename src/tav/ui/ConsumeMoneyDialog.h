@@ -3,6 +3,7 @@
 // neither shows nor checks the player's balance.
 #pragma once
 
+#include "tav/ui/ConfirmationAnswer.h"
 #include "zokr/ZoState.h"
 
 #include <cstdint>
@@ -44,9 +45,8 @@ private:
     std::string message_;
     std::string desc_;
     int32_t price_;
-    Callback callback_;
+    ConfirmationAnswer answer_;
     std::shared_ptr<UiLoads> loads_;
-    bool answered_ = false;
     std::shared_ptr<PictureButton> run_;
     std::shared_ptr<PictureButton> cancel_;
     std::string shownPrice_;

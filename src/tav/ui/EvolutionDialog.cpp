@@ -12,50 +12,28 @@
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/GetRoboTitle.h"
 #include "tav/ui/LayoutManager.h"
+#include "tav/ui/RoboShowSteps.h"
 #include "tav/ui/UiLoads.h"
 
-#include "platform/audio/Sound.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoLogger.h"
-#include "zokr/ZoModel.h"
-#include "zokr/ZoPath.h"
 #include "zokr/ZoSprite.h"
-#include "zokr/ex/ZoExtendedSprite.h"
-#include "zokr/render/ZoBlendMode.h"
 
 namespace tav {
 
 using zokr::Zo;
 
-namespace {
+using roboshow::drop;
+using roboshow::slideTo;
 
-constexpr int SPARKLES = 6;
-constexpr int SPARKLE_SPEED = 800;
-constexpr int SPARKLE_FADE_START = 300;
-constexpr int SPARKLE_FADE = 150;
+namespace {
 
 std::string cutinName(int32_t rsrc) { return "cutin" + std::to_string(rsrc); }
 
 template <class T> std::shared_ptr<T> entryAt(const std::vector<std::shared_ptr<T>>& list, size_t i)
 {
     return i < list.size() ? list[i] : nullptr;
-}
-
-void slideTo(zokr::ZoEntity& entity, double x, double y, double speed, std::function<void()> arrived = {})
-{
-    auto path = std::make_shared<zokr::ZoPath>();
-    path->add(x + entity.width / 2, y + entity.height / 2, speed, std::move(arrived));
-    entity.followPath(path);
-}
-
-void drop(std::shared_ptr<zokr::ZoEntity> entity, zokr::ZoGroup& from)
-{
-    if (!entity)
-        return;
-    from.remove(entity);
-    if (!entity->disposed)
-        entity->dispose();
 }
 
 } // namespace
@@ -93,19 +71,12 @@ std::shared_ptr<EvolutionDialog> EvolutionDialog::show(Robos oldRobo, Robos newR
 
 bool EvolutionDialog::isLoaded() const
 {
-    if (!loads_->done())
-        return false;
-    for (const auto& warmUp : warmUps_)
-        if (!warmUp->isLoaded())
-            return false;
-    return ZoState::isLoaded();
+    return loads_->done() && roboshow::warmedUp(warmUps_) && ZoState::isLoaded();
 }
 
 void EvolutionDialog::create()
 {
-    for (const auto& warmUp : warmUps_)
-        warmUp->dispose();
-    warmUps_.clear();
+    roboshow::endWarmUps(warmUps_);
 
     for (size_t i = 0; i < oldRobo_.size(); ++i) {
         const auto before = oldRobo_[i];
@@ -133,7 +104,6 @@ void EvolutionDialog::create()
     dim_->load(plat::Bitmap(int(Zo::width), int(Zo::height), DIM_COLOR));
     dim_->visible = false;
     add(dim_);
-    Zo::scheduleCallback(FLASH_WHITE_MS, guard([this] { dim_->visible = true; }));
 
     counter_ = std::make_shared<CardCounter>(1, count(), true);
     LayoutManager::align(*counter_, LayoutManager::LEFT_BOTTOM, 26, -18);
@@ -143,27 +113,12 @@ void EvolutionDialog::create()
     counter_->visible = count() > 1;
     add(counter_);
 
-    flash_ = makeFlash(false);
-    flash_->affect(zokr::ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN_MIDDLE, FLASH_MS, guard([this, counterX, counterY] {
-        drop(flash_, *this);
-        flash_.reset();
-        slideTo(*counter_, counterX, counterY, COUNTER_SPEED);
-        showRobo(0);
-    }));
-}
-
-std::shared_ptr<zokr::ZoSprite> EvolutionDialog::makeFlash(bool pressable)
-{
-    ForeDrawingLayer fore;
-    std::shared_ptr<zokr::ZoSprite> flash;
-    if (pressable)
-        flash = std::make_shared<zokr::ZoExtendedSprite>(0, 0);
-    else
-        flash = std::make_shared<zokr::ZoSprite>(0, 0);
-    flash->load(plat::Bitmap(int(Zo::width), int(Zo::height), 0xFFFFFFFF));
-    flash->blend = &zokr::ZoBlendMode::ADD;
-    add(flash);
-    return flash;
+    flash_.start(
+        *this, false, [this] { dim_->visible = true; },
+        [this, counterX, counterY] {
+            slideTo(*counter_, counterX, counterY, COUNTER_SPEED);
+            showRobo(0);
+        });
 }
 
 void EvolutionDialog::showRobo(int i)
@@ -203,36 +158,15 @@ void EvolutionDialog::showPanel(int i)
                                              news_[size_t(i)], olds_[size_t(i)], guard([this] { panelAction(); }));
     add(panel_);
     panel_->setup();
-    LayoutManager::align(*panel_, LayoutManager::RIGHT_BOTTOM, -60, -20);
-    const double panelX = panel_->x;
-    const double panelY = panel_->y;
-
     banner_ = std::make_shared<GetRoboTitle>();
     add(banner_);
     banner_->setup(GetRoboTitle::TYPE_EVOLUTION);
-    const double bannerX = panelX + (panel_->width - banner_->width) / 2;
-    const double bannerY = panelY - 4 - banner_->height;
-
-    panel_->y = -panel_->height;
-    banner_->x = bannerX;
-    banner_->y = panel_->y - 4 - banner_->height;
-    panel_->x = panelX;
-    slideTo(*panel_, panelX, panelY, SLIDE_SPEED);
-    slideTo(*banner_, bannerX, bannerY, SLIDE_SPEED);
+    roboshow::dropIn(*panel_, *banner_, SLIDE_SPEED);
 
     if (glow_)
         glow_->show();
-    sparkles_ = std::make_shared<BrightContainer>(SPARKLES, SPARKLE_SPEED, SPARKLE_FADE_START, SPARKLE_FADE);
-    sparkles_->x = -380;
-    sparkles_->y = Zo::height / 2.0 - BrightContainer::SIZE / 2.0;
-    add(sparkles_);
-    sparkles_->show();
-
-    CommonUIDesc::playUIVoice("evolution", guard([this](const std::shared_ptr<plat::Sound>& sound) {
-        if (voice_ && voice_ != sound && voice_->isPlaying())
-            voice_->stop();
-        voice_ = sound;
-    }));
+    sparkles_ = roboshow::addSparkles(*this, -380);
+    roboshow::playVoice(*this, "evolution", voice_);
 }
 
 void EvolutionDialog::panelAction()
@@ -257,43 +191,16 @@ void EvolutionDialog::panelAction()
 
 void EvolutionDialog::changeFlash(int j)
 {
-    const int token = ++flashToken_;
-    flash_ = makeFlash(true);
-    auto* pressable = static_cast<zokr::ZoExtendedSprite*>(flash_.get());
-    pressable->mouseReleasedCallback = guard([this, j](zokr::ZoExtendedSprite& sprite, double, double) {
-        if (!sprite.canceledAfterPressed)
-            skipFlash(j);
-    });
-    Zo::scheduleCallback(FLASH_WHITE_MS, guard([this, token, j] {
-        if (flashToken_ != token)
-            return;
+    auto next = [this, j] {
         clearShown();
         if (counter_)
             counter_->refresh(j + 1);
-    }));
-    flash_->affect(zokr::ZoModel::AFFECTION_COLOR_RECIPRO_FAST_FADEIN_MIDDLE, FLASH_MS, guard([this, token, j] {
-        if (flashToken_ != token)
-            return;
-        ++flashToken_;
-        drop(flash_, *this);
-        flash_.reset();
-        showRobo(j);
-    }));
-}
-
-void EvolutionDialog::skipFlash(int j)
-{
-    if (!flash_)
-        return;
-    // Both timed steps of the flash now find a newer token and do nothing.
-    ++flashToken_;
-    auto flash = flash_;
-    flash_.reset();
-    drop(flash, *this);
-    clearShown();
-    if (counter_)
-        counter_->refresh(j + 1);
-    showRobo(j);
+    };
+    flash_.start(*this, true, next, [this, j] { showRobo(j); },
+                 [this, j, next] {
+                     next();
+                     showRobo(j);
+                 });
 }
 
 void EvolutionDialog::clearShown()
@@ -312,7 +219,7 @@ void EvolutionDialog::clearShown()
 
 void EvolutionDialog::onBackKey()
 {
-    if (flash_ || sliding_ || !panel_ || !panel_->isEnabled())
+    if (flash_.sprite() || sliding_ || !panel_ || !panel_->isEnabled())
         return;
     panelAction();
 }
@@ -332,9 +239,7 @@ void EvolutionDialog::close()
 void EvolutionDialog::dispose()
 {
     loads_->dispose();
-    for (const auto& warmUp : warmUps_)
-        warmUp->dispose();
-    warmUps_.clear();
+    roboshow::endWarmUps(warmUps_);
     ZoState::dispose();
 }
 

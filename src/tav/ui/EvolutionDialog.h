@@ -5,6 +5,7 @@
 
 #include "tav/data/compati/RoboData.h"
 
+#include "tav/ui/RoboShowSteps.h"
 #include "zokr/ZoState.h"
 
 #include <cstdint>
@@ -39,8 +40,8 @@ public:
     using Callback = std::function<void()>;
 
     static constexpr uint32_t DIM_COLOR = 0x77000000;
-    static constexpr int32_t FLASH_MS = 1200;
-    static constexpr int32_t FLASH_WHITE_MS = 600;
+    static constexpr int32_t FLASH_MS = roboshow::FLASH_MS;
+    static constexpr int32_t FLASH_WHITE_MS = roboshow::FLASH_WHITE_MS;
     static constexpr int32_t PANEL_DELAY_MS = 50;
     static constexpr double CUTIN_SIZE = 640;
     static constexpr double CUTIN_AREA = 568;
@@ -68,18 +69,16 @@ public:
     const std::shared_ptr<FlashContainer>& glow() const { return glow_; }
     const std::shared_ptr<BrightContainer>& sparkles() const { return sparkles_; }
     // The white flash in progress; none between flashes.
-    const std::shared_ptr<zokr::ZoSprite>& flash() const { return flash_; }
+    const std::shared_ptr<zokr::ZoSprite>& flash() const { return flash_.sprite(); }
 
 private:
     void showRobo(int i);
     void showPanel(int i);
     void panelAction();
     void changeFlash(int j);
-    void skipFlash(int j);
     void clearShown();
     void close();
     void onBackKey();
-    std::shared_ptr<zokr::ZoSprite> makeFlash(bool pressable);
 
     Robos oldRobo_;
     Robos newRobo_;
@@ -94,10 +93,9 @@ private:
     int nextIdx_ = 0;
     bool sliding_ = false;
     bool closed_ = false;
-    int flashToken_ = 0;
     std::shared_ptr<zokr::ZoSprite> dim_;
     std::shared_ptr<CardCounter> counter_;
-    std::shared_ptr<zokr::ZoSprite> flash_;
+    roboshow::WhiteFlash flash_;
     std::shared_ptr<FollowPictureSprite> cutin_;
     std::shared_ptr<FlashContainer> glow_;
     std::shared_ptr<BrightContainer> sparkles_;

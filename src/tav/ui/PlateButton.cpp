@@ -36,6 +36,20 @@ std::shared_ptr<PictureButton> PlateButton::makeClose(int width, int height)
     return button;
 }
 
+std::pair<std::shared_ptr<PictureButton>, std::shared_ptr<PictureButton>>
+PlateButton::makeConfirmation(const std::shared_ptr<const plat::Bitmap>& runCaption,
+                              const std::shared_ptr<const plat::Bitmap>& cancelCaption, int width, int height,
+                              int runSound, const std::function<void(int choice)>& answer)
+{
+    auto run = make(runCaption, width, height, ORANGE);
+    run->setType(runSound);
+    run->setButtonCallback([answer] { answer(0); });
+    auto cancel = make(cancelCaption, width, height, GREEN);
+    cancel->setType(ButtonBase::TYPE_CANCEL);
+    cancel->setButtonCallback([answer] { answer(1); });
+    return {run, cancel};
+}
+
 void PlateButton::placeConfirmation(PictureButton& run, PictureButton& cancel, double left, double right, double y)
 {
     const bool android = zokr::Zo::isAndroidPlatform();

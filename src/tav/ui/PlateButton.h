@@ -4,7 +4,9 @@
 
 #include "platform/bitmap/Bitmap.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace tav {
 
@@ -23,6 +25,13 @@ public:
                                                int height, const char* plateName = ORANGE);
     // The close button of a panel or shop: the close icon on the orange plate, with the cancel sound.
     static std::shared_ptr<PictureButton> makeClose(int width = 71, int height = 73);
+    // A confirmation's run and cancel buttons, width x height each: the run caption on the orange
+    // plate with `runSound`, the cancel caption on the green plate with the cancel sound; pushed,
+    // they answer 0 and 1.
+    static std::pair<std::shared_ptr<PictureButton>, std::shared_ptr<PictureButton>>
+    makeConfirmation(const std::shared_ptr<const plat::Bitmap>& runCaption,
+                     const std::shared_ptr<const plat::Bitmap>& cancelCaption, int width, int height, int runSound,
+                     const std::function<void(int choice)>& answer);
     // A confirmation's two buttons on one line: the confirming one at the left on Android and at
     // the right on every other platform, the cancel on the other side.
     static void placeConfirmation(PictureButton& run, PictureButton& cancel, double left, double right, double y);

@@ -22,13 +22,15 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 
+#include <tuple>
+
 namespace tav {
 
 using zokr::Zo;
 
 ChargeUnlockingDeviceConfirmDialog::ChargeUnlockingDeviceConfirmDialog(int32_t deviceId, Callback callback)
     : deviceId_(deviceId)
-    , callback_(std::move(callback))
+    , answer_(std::move(callback))
     , loads_(std::make_shared<UiLoads>())
 {
     UiPorts::assetSource().loadUI("dotline", loads_->into("dotline"));
@@ -107,18 +109,11 @@ void ChargeUnlockingDeviceConfirmDialog::create()
     windowSprite->load(window);
     add(windowSprite);
 
-    runButton_ = PlateButton::make(loads_->get("txt_run"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::ORANGE);
-    runButton_->setType(ButtonBase::TYPE_OFF);
-    runButton_->setButtonCallback(guard([this] { answer(0); }));
-    cancelButton_ = PlateButton::make(loads_->get("txt_cancel"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::GREEN);
-    cancelButton_->setType(ButtonBase::TYPE_CANCEL);
-    cancelButton_->setButtonCallback(guard([this] { answer(1); }));
-    // The confirming button stands where the platform's own dialogs put it.
-    const auto& left = Zo::isAndroidPlatform() ? runButton_ : cancelButton_;
-    const auto& right = Zo::isAndroidPlatform() ? cancelButton_ : runButton_;
-    left->x = windowX + 32;
-    right->x = windowX + WINDOW_WIDTH - 32 - BUTTON_WIDTH;
-    left->y = right->y = windowY + WINDOW_HEIGHT - 16 - BUTTON_HEIGHT;
+    std::tie(runButton_, cancelButton_)
+        = PlateButton::makeConfirmation(loads_->get("txt_run"), loads_->get("txt_cancel"), BUTTON_WIDTH, BUTTON_HEIGHT,
+                                        ButtonBase::TYPE_OFF, guard([this](int choice) { answer(choice); }));
+    PlateButton::placeConfirmation(*runButton_, *cancelButton_, windowX + 32, windowX + WINDOW_WIDTH - 32 - BUTTON_WIDTH,
+                                   windowY + WINDOW_HEIGHT - 16 - BUTTON_HEIGHT);
     add(runButton_);
     add(cancelButton_);
     CommonUIDesc::moveonSprite(shared_from_this(), 1);
@@ -126,11 +121,7 @@ void ChargeUnlockingDeviceConfirmDialog::create()
 
 void ChargeUnlockingDeviceConfirmDialog::answer(int choice)
 {
-    auto keep = shared_from_this();
-    auto callback = callback_;
-    Zo::popState();
-    if (callback)
-        callback(choice);
+    answer_.give(*this, choice);
 }
 
 void ChargeUnlockingDeviceConfirmDialog::dispose()

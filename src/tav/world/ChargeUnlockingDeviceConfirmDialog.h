@@ -2,6 +2,7 @@
 // balance, and the uses before and after.
 #pragma once
 
+#include "tav/ui/ConfirmationAnswer.h"
 #include "zokr/ZoState.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ private:
     void answer(int choice);
 
     int32_t deviceId_;
-    Callback callback_;
+    ConfirmationAnswer answer_;
     std::shared_ptr<UiLoads> loads_;
     int32_t usesBefore_ = 0;
     int32_t usesAfter_ = 0;

@@ -51,6 +51,27 @@ TEST_F(RoboDataWrapperTest, LevelCapsByGrade)
     EXPECT_THROW(RoboDataWrapper(robo(99)), std::invalid_argument);
 }
 
+// Only a robo whose kind names a grade evolution and that stands at its rarity's real top level is
+// ready; below grade 4 its cap keeps it from that level.
+TEST_F(RoboDataWrapperTest, AGradeEvolutionIsReadyOnlyAtTheRaritysTopLevel)
+{
+    model.addRobo(1, 1).gradeEvolutionRoboId = 2;
+    model.addRobo(2, 2);
+    model.addRobo(3, 4).gradeEvolutionRoboId = 2;
+    struct Case {
+        int32_t roboId, level, grade;
+        bool ready;
+    };
+    const Case cases[] = {
+        {1, 50, 4, true},  {1, 49, 4, false}, {1, 45, 3, false}, // rarity 1: 50 at grade 4, 45 at grade 3
+        {2, 60, 4, false},                                       // a kind that names none
+        {3, 80, 4, true},  {3, 79, 4, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoboDataWrapper(robo(c.roboId, c.level, c.grade)).isGradeEvolution(), c.ready)
+            << c.roboId << " at level " << c.level << ", grade " << c.grade;
+}
+
 TEST_F(RoboDataWrapperTest, LevelUpStopsAtTheCapAndDropsTheRest)
 {
     model.addRobo(1, 0);

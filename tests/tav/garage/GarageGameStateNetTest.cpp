@@ -2,6 +2,7 @@
 // a card dragged into an empty slot, a deck robo dragged out, a tab for another deck, a sale from
 // the robo detail screen, and the deck set sent once on leaving.
 #include "platform/app/CanvasSize.h"
+#include "tav/common/BlankSwitchState.h"
 #include "support/WorldRig.h"
 #include "support/GoldenFrame.h"
 #include "support/OffscreenFrames.h"
@@ -205,6 +206,7 @@ struct Garage {
     }
     WorldRig rig;
     std::shared_ptr<GarageGameState> screen;
+    bool blankWithPicture = false;
 };
 
 } // namespace
@@ -528,6 +530,10 @@ std::shared_ptr<tav::RoboCombineState> enterCombine(Garage& g, const std::shared
     g.rig.tap(*panel->info()->combineButton());
     std::shared_ptr<tav::RoboCombineState> combine;
     g.rig.frameUntil([&] {
+        // The screen's picture stands while the combine screen loads.
+        for (const auto& state : zokr::Zo::states())
+            if (const auto blank = std::dynamic_pointer_cast<tav::BlankSwitchState>(state))
+                g.blankWithPicture = g.blankWithPicture || !blank->members().empty();
         combine = std::dynamic_pointer_cast<tav::RoboCombineState>(zokr::Zo::states().back());
         return combine != nullptr && g.rig.loadingDialogs() == 0;
     });
@@ -583,6 +589,7 @@ TEST(GarageGameStateNet, ARoboCombinedFromTheCombineScreenTakesTheMaterialsAndTh
     auto& model = UserDataWrapper::wrapper;
     const auto combine = openCombine(g);
     ASSERT_TRUE(combine) << g.rig.topName();
+    EXPECT_TRUE(g.blankWithPicture) << "the garage's picture stood while the combine screen loaded";
     const auto target = combine->target();
     EXPECT_TRUE(combine->showsDragHint());
     EXPECT_EQ(combine->preview()->button()->shownPrice(), "---");
