@@ -12,6 +12,7 @@
 #include "tav/data/arguments/BattleArguments.h"
 
 #include "platform/app/AppEvent.h"
+#include "zokr/Zo.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,6 +78,19 @@ struct RoadRig : WorldRig {
     // Battle frames (with a talk on top tapped through) until the condition holds or limitMs of
     // game time passed.
     bool battleUntil(const std::function<bool()>& done, uint32_t limitMs);
+    // The state of that class once it is on top with no loading dialog over it (limitMs of game
+    // time at most), after settleMs more of battle frames for its entry; none when it never came.
+    template <class T> std::shared_ptr<T> settledOnTop(uint32_t limitMs = 10000, uint32_t settleMs = 600)
+    {
+        std::shared_ptr<T> found;
+        battleUntil([&] {
+            found = std::dynamic_pointer_cast<T>(zokr::Zo::state());
+            return found && loadingDialogs() == 0;
+        }, limitMs);
+        if (found)
+            battleFrames(settleMs);
+        return found;
+    }
 
     // ---- recording and replay ----
 

@@ -68,14 +68,7 @@ std::shared_ptr<RaidBattleState> lobbyOnTop(RoadRig& rig, const std::shared_ptr<
 
 template <class T> std::shared_ptr<T> onTop(RoadRig& rig, uint32_t limitMs = 10000)
 {
-    std::shared_ptr<T> found;
-    rig.battleUntil([&] {
-        found = std::dynamic_pointer_cast<T>(zokr::Zo::state());
-        return found && rig.loadingDialogs() == 0;
-    }, limitMs);
-    if (found)
-        rig.battleFrames(600);
-    return found;
+    return rig.settledOnTop<T>(limitMs, 600);
 }
 
 void press(RoadRig& rig, const zokr::ZoEntity& target)

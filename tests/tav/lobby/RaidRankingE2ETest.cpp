@@ -45,14 +45,7 @@ json scenario()
 
 template <class T> std::shared_ptr<T> onTop(RoadRig& rig, uint32_t limitMs = 10000)
 {
-    std::shared_ptr<T> found;
-    rig.battleUntil([&] {
-        found = std::dynamic_pointer_cast<T>(zokr::Zo::state());
-        return found && rig.loadingDialogs() == 0;
-    }, limitMs);
-    if (found)
-        rig.battleFrames(1500);
-    return found;
+    return rig.settledOnTop<T>(limitMs, 1500);
 }
 
 void press(RoadRig& rig, const zokr::ZoEntity& target)
