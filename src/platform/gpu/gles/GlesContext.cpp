@@ -566,7 +566,8 @@ void GlesContext::setVertexLayout(GpuBuffer vertices, int strideFloats, std::spa
         if (!kept)
             glDisableVertexAttribArray(GLuint(location));
     }
-    std::vector<int> enabled;
+    std::vector<int>& enabled = nextAttributes_;
+    enabled.clear();
     for (const VertexAttribute& attribute : attributes) {
         if (attribute.location < 0)
             continue;
@@ -578,7 +579,7 @@ void GlesContext::setVertexLayout(GpuBuffer vertices, int strideFloats, std::spa
                               reinterpret_cast<const void*>(size_t(attribute.offsetFloats) * sizeof(float)));
         enabled.push_back(attribute.location);
     }
-    enabledAttributes_ = std::move(enabled);
+    enabledAttributes_.swap(enabled);
     if (!layout_)
         layout_.emplace();
     layout_->buffer = entry.name;

@@ -148,6 +148,8 @@ private:
     std::unordered_map<uint32_t, BufferEntry> buffers_;
     std::unordered_map<uint32_t, uint32_t> programs_;
     std::vector<int> enabledAttributes_;
+    // Room for the next layout's attributes, so that a steady frame allocates nothing.
+    std::vector<int> nextAttributes_;
     std::function<void()> restored_;
 };
 
