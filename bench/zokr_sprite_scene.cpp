@@ -1,9 +1,11 @@
-// The sprite scene (SpriteScene.h) at 1,000 and 3,000 sprites. On the offscreen GL context: the
-// engine's whole frame (update, draw, present), with its batches and without them, and beside it
-// the floor, plain GLES calls that compute the same quads on the CPU, upload them once and draw
-// them with one draw per texture run. On a recording GPU: the engine's own cost alone. After
-// the runs the engine / floor ratio of each size is printed; draws and heap allocations per frame
-// are counters of the engine's runs. On a machine that others use as well, run it with
+// The sprite scene (SpriteScene.h) at 1,000 and 3,000 sprites, in both orders ("runs", where
+// sprites of one picture follow each other, and "mixed", where the picture changes at every
+// sprite). On the offscreen GL context: the engine's whole frame (update, draw, present), with its
+// batches and without them, and beside it the floor, plain GLES calls that compute the same quads
+// on the CPU, upload them once and draw them in one draw from one texture holding all the
+// pictures. On a recording GPU: the engine's own cost alone. After the runs a table of the engine
+// against the floor in both orders is printed; draws and heap allocations per frame are counters
+// of the engine's runs. On a machine that others use as well, run it with
 // --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true: the ratios are then
 // medians of runs that took turns.
 #include "scenes/SpriteScene.h"
@@ -35,6 +37,7 @@
 namespace {
 
 using strellbench::SpriteLayout;
+using strellbench::SpriteOrder;
 
 constexpr int WARM_UP_FRAMES = 30;
 
@@ -56,15 +59,22 @@ void finish(bool gl)
         glFinish();
 }
 
+// The second argument of every run: 0 for runs, 1 for mixed.
+SpriteOrder orderOf(const benchmark::State& state)
+{
+    return state.range(1) ? SpriteOrder::Mixed : SpriteOrder::Runs;
+}
+
 void runEngine(benchmark::State& state, plat::AppRuntime& runtime, bool gl, bool batched)
 {
     const int count = int(state.range(0));
+    const SpriteOrder order = orderOf(state);
     zokr::ZoOptions options;
     std::shared_ptr<strellbench::SpriteScene> scene;
     options.width = SpriteLayout::CANVAS_WIDTH;
     options.height = SpriteLayout::CANVAS_HEIGHT;
     options.initialState = [&] { return scene; };
-    options.create = [&] { scene = strellbench::SpriteScene::make(count); };
+    options.create = [&] { scene = strellbench::SpriteScene::make(count, order); };
     zokr::Zo::start(runtime, options);
     zokr::ZoBatch::enabled = batched;
     zokr::Zo::dt = 1.0 / 60;
@@ -142,8 +152,9 @@ GLuint compile(GLenum kind, const char* source)
 // The same quads as the engine's scene, drawn with nothing but what drawing them takes.
 class Floor {
 public:
-    explicit Floor(int sprites)
+    Floor(int sprites, SpriteOrder order)
         : count_(sprites)
+        , order_(order)
         , vertices_(size_t(sprites) * 32)
     {
         // The program the engine's batches draw with: the same work per vertex and per pixel.
@@ -162,18 +173,21 @@ public:
         glUseProgram(program_);
         glUniform1i(glGetUniformLocation(program_, "u_tex"), 0);
 
-        glGenTextures(SpriteLayout::TEXTURES, textures_);
+        // Every picture in one texture, one above the other, so any order is one draw.
+        plat::Bitmap sheet(SpriteLayout::SIZE * SpriteLayout::FRAMES, SpriteLayout::SIZE * SpriteLayout::TEXTURES);
         for (int t = 0; t < SpriteLayout::TEXTURES; ++t) {
             const plat::Bitmap picture = SpriteLayout::picture(t);
-            glBindTexture(GL_TEXTURE_2D, textures_[t]);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                picture.premultiplied().data());
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            sheet.copyPixels(picture, picture.rect(), 0, t * SpriteLayout::SIZE);
         }
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sheet.width(), sheet.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+            sheet.premultiplied().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         std::vector<uint16_t> indices(size_t(sprites) * 6);
         for (int k = 0; k < sprites; ++k) {
             const auto v = uint16_t(4 * k);
@@ -193,7 +207,7 @@ public:
     {
         glDeleteBuffers(1, &vertexBuffer_);
         glDeleteBuffers(1, &indexBuffer_);
-        glDeleteTextures(SpriteLayout::TEXTURES, textures_);
+        glDeleteTextures(1, &texture_);
         glDeleteProgram(program_);
     }
 
@@ -208,6 +222,7 @@ public:
             const double cosine = std::cos(theta), sine = std::sin(theta);
             const double cx = SpriteLayout::xOf(i) + half, cy = SpriteLayout::yOf(i) + half;
             const double u0 = SpriteLayout::frameOf(i, frame) * frameU;
+            const double v0 = double(SpriteLayout::textureOf(i, count_, order_)) / SpriteLayout::TEXTURES;
             const double alpha = SpriteLayout::alphaOf(i);
             const uint32_t tint = SpriteLayout::tintOf(i);
             const float r = float((tint >> 16 & 0xFF) / 255.0 * alpha), g = float((tint >> 8 & 0xFF) / 255.0 * alpha),
@@ -218,7 +233,7 @@ public:
                 *v++ = float(x * toClipX - 1);
                 *v++ = float(1 - y * toClipY);
                 *v++ = float(u0 + (corner & 1 ? frameU : 0));
-                *v++ = corner & 2 ? 1.f : 0.f;
+                *v++ = float(v0 + (corner & 2 ? 1.0 / SpriteLayout::TEXTURES : 0));
                 *v++ = r;
                 *v++ = g;
                 *v++ = b;
@@ -239,17 +254,8 @@ public:
         glVertexAttribPointer(GLuint(aRgba_), 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * 4));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         glActiveTexture(GL_TEXTURE0);
-        for (int t = 0, first = 0; t < SpriteLayout::TEXTURES; ++t) {
-            int end = first;
-            while (end < count_ && SpriteLayout::textureOf(end, count_) == t)
-                ++end;
-            if (end > first) {
-                glBindTexture(GL_TEXTURE_2D, textures_[t]);
-                glDrawElements(GL_TRIANGLES, (end - first) * 6, GL_UNSIGNED_SHORT,
-                    reinterpret_cast<const void*>(size_t(first) * 6 * 2));
-            }
-            first = end;
-        }
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glDrawElements(GL_TRIANGLES, count_ * 6, GL_UNSIGNED_SHORT, nullptr);
         glDisableVertexAttribArray(GLuint(aPos_));
         glDisableVertexAttribArray(GLuint(aUv_));
         glDisableVertexAttribArray(GLuint(aRgba_));
@@ -257,10 +263,11 @@ public:
 
 private:
     int count_;
+    SpriteOrder order_;
     std::vector<float> vertices_;
     GLuint program_ = 0;
     GLint aPos_ = -1, aUv_ = -1, aRgba_ = -1;
-    GLuint textures_[SpriteLayout::TEXTURES] = {};
+    GLuint texture_ = 0;
     GLuint indexBuffer_ = 0, vertexBuffer_ = 0;
 };
 
@@ -271,7 +278,7 @@ void FloorOffscreenGl(benchmark::State& state)
     // The engine's back buffer and present, so that both end their frames alike.
     plat::GpuContext& gpu = *runtime->gpu();
     gpu.configureBackBuffer(SpriteLayout::CANVAS_WIDTH, SpriteLayout::CANVAS_HEIGHT);
-    Floor floor(int(state.range(0)));
+    Floor floor(int(state.range(0)), orderOf(state));
     uint32_t frame = 0;
     auto one = [&] {
         gpu.clear(0, 0, 0, 0);
@@ -325,14 +332,16 @@ private:
 
 } // namespace
 
-// Registered size by size, so that the engine and its floor run next to each other.
-BENCHMARK(EngineOffscreenGl)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FloorOffscreenGl)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EngineUnbatchedOffscreenGl)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EngineOffscreenGl)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FloorOffscreenGl)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EngineUnbatchedOffscreenGl)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EngineRecording)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+// Registered size by size and order by order, so that the engine and its floor run next to each other.
+#define STRELL_SCENE_RUNS(sprites, order)                                                                  \
+    BENCHMARK(EngineOffscreenGl)->Args({sprites, order})->Unit(benchmark::kMillisecond)->UseRealTime();        \
+    BENCHMARK(FloorOffscreenGl)->Args({sprites, order})->Unit(benchmark::kMillisecond)->UseRealTime();         \
+    BENCHMARK(EngineUnbatchedOffscreenGl)->Args({sprites, order})->Unit(benchmark::kMillisecond)->UseRealTime();
+STRELL_SCENE_RUNS(1000, 0)
+STRELL_SCENE_RUNS(1000, 1)
+STRELL_SCENE_RUNS(3000, 0)
+STRELL_SCENE_RUNS(3000, 1)
+BENCHMARK(EngineRecording)->Args({1000, 0})->Args({1000, 1})->Args({3000, 0})->Args({3000, 1})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
@@ -341,16 +350,21 @@ int main(int argc, char** argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* sprites : {"1000", "3000"}) {
-        const double engine = reporter.median(std::string("EngineOffscreenGl/") + sprites);
-        const double floor = reporter.median(std::string("FloorOffscreenGl/") + sprites);
-        const double unbatched = reporter.median(std::string("EngineUnbatchedOffscreenGl/") + sprites);
-        if (engine > 0 && floor > 0)
-            std::printf("engine / floor at %s sprites: %.2f (engine %.3f ms, floor %.3f ms)\n", sprites, engine / floor,
-                engine * 1e3, floor * 1e3);
-        if (unbatched > 0 && floor > 0)
-            std::printf("unbatched engine / floor at %s sprites: %.2f\n", sprites, unbatched / floor);
-    }
+    // Side by side: the engine in both orders against the floor of the same quads.
+    std::printf("\n%-8s %-7s %12s %12s %14s %8s %16s\n", "sprites", "order", "engine ms", "floor ms", "unbatched ms",
+        "engine/floor", "unbatched/floor");
+    for (const char* sprites : {"1000", "3000"})
+        for (const char* order : {"0", "1"}) {
+            const std::string args = std::string(sprites) + "/" + order;
+            const double engine = reporter.median("EngineOffscreenGl/" + args);
+            const double floor = reporter.median("FloorOffscreenGl/" + args);
+            const double unbatched = reporter.median("EngineUnbatchedOffscreenGl/" + args);
+            if (engine <= 0 || floor <= 0)
+                continue;
+            std::printf("%-8s %-7s %12.3f %12.3f %14.3f %8.2f %16.2f\n", sprites, order[0] == '0' ? "runs" : "mixed",
+                engine * 1e3, floor * 1e3, unbatched * 1e3, engine / floor, unbatched > 0 ? unbatched / floor : 0.0);
+        }
+    std::printf("(target: engine/floor at most 1.30 in both orders)\n");
     benchmark::Shutdown();
     return 0;
 }

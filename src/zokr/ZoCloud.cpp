@@ -144,12 +144,13 @@ void ZoCloud::build()
             }
         }
         if (animate && member->texture) {
-            const double uw = fw / member->texture->width, vh = fh / member->texture->height;
+            const ZoTexture& picture = *member->texture;
+            const double uw = fw / picture.sampledWidth, vh = fh / picture.sampledHeight;
             uint32_t f = member->frame;
             if (member->animation && member->frame < member->animation->frames.size())
                 f = member->animation->frames[member->frame];
             const uint32_t perRow = std::max(1u, member->framesPerRow);
-            const double left = (f % perRow) * uw, top = (f / perRow) * vh;
+            const double left = picture.u0 + (f % perRow) * uw, top = picture.v0 + (f / perRow) * vh;
             const double uv[4][2] = {{left, top}, {left + uw, top}, {left, top + vh}, {left + uw, top + vh}};
             for (int c = 0; c < 4; ++c) {
                 v[c * ROW + 2] = float(uv[c][0]);

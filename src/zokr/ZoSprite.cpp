@@ -8,6 +8,7 @@
 #include "zokr/effect/sprite/ZoFlashSpriteEffect.h"
 #include "zokr/effect/sprite/ZoFlickerSpriteEffect.h"
 #include "zokr/effect/sprite/ZoScaleSpriteEffect.h"
+#include "zokr/render/ZoAtlas.h"
 #include "zokr/render/ZoBatch.h"
 #include "zokr/render/ZoCache.h"
 #include "zokr/render/ZoShaderSources.h"
@@ -23,6 +24,15 @@ namespace {
 double snap(double v)
 {
     return std::floor(v + 1e-8 + 0.5);
+}
+
+// A small picture shares an atlas page with the others, so that sprites of different pictures
+// batch; a large one keeps a texture of its own.
+std::shared_ptr<ZoTexture> pictureTexture(const plat::Bitmap& graphic, bool kept)
+{
+    if (ZoAtlas::enabled && ZoAtlas::fits(graphic))
+        return ZoAtlas::place(graphic, kept);
+    return ZoCache::texture(graphic, kept);
 }
 
 } // namespace
@@ -76,19 +86,21 @@ void ZoSprite::layOut(bool recountFramesPerRow)
         framesPerRow = std::max(1u, width > 0 ? uint32_t(std::floor(texture->rawWidth / width)) : 1u);
     pivot = ZoVector(width / 2, height / 2, 0);
     origin = ZoPoint(width / 2, height / 2);
-    quad = ZoQuad{frameWidth, frameHeight, frameWidth / texture->width, frameHeight / texture->height};
+    quad = ZoQuad{frameWidth, frameHeight, frameWidth / texture->sampledWidth, frameHeight / texture->sampledHeight};
     frame = 0;
+    // Frame 0 of a picture on an atlas page lies where the page put it.
+    setUvOffsetFor(0);
     dirty = true;
 }
 
 ZoSprite& ZoSprite::load(const std::shared_ptr<const ZoEmbeddedImage>& graphic, double frameW, double frameH)
 {
-    return load(ZoCache::texture(graphic, retain_), frameW, frameH);
+    return load(ZoCache::picture(graphic, retain_), frameW, frameH);
 }
 
 ZoSprite& ZoSprite::load(const plat::Bitmap& graphic, double frameW, double frameH)
 {
-    return load(ZoCache::texture(graphic, retain_), frameW, frameH);
+    return load(pictureTexture(graphic, retain_), frameW, frameH);
 }
 
 ZoSprite& ZoSprite::load(const std::shared_ptr<ZoTexture>& graphic, double frameW, double frameH)
@@ -105,12 +117,12 @@ ZoSprite& ZoSprite::load(const std::shared_ptr<ZoTexture>& graphic, double frame
 
 ZoSprite& ZoSprite::loadForAnimation(const std::shared_ptr<const ZoEmbeddedImage>& graphic, uint32_t perRow)
 {
-    return loadStrip(ZoCache::texture(graphic, retain_), perRow);
+    return loadStrip(ZoCache::picture(graphic, retain_), perRow);
 }
 
 ZoSprite& ZoSprite::loadForAnimation(const plat::Bitmap& graphic, uint32_t perRow)
 {
-    return loadStrip(ZoCache::texture(graphic, retain_), perRow);
+    return loadStrip(pictureTexture(graphic, retain_), perRow);
 }
 
 ZoSprite& ZoSprite::loadStrip(std::shared_ptr<ZoTexture> strip, uint32_t perRow)
@@ -132,7 +144,8 @@ ZoSprite& ZoSprite::create(int w, int h, uint32_t argb)
 void ZoSprite::overwriteDirect(const plat::Bitmap& bitmap, double frameW, double frameH)
 {
     // A larger bitmap would not fit the texture, and a shared picture must stay as it is for the
-    // other sprites: both get a texture of their own.
+    // other sprites: both get a texture of their own. A picture of the sprite's own on an atlas
+    // page is replaced in its slot.
     if (!texture || texture->usingCache || unsigned(bitmap.width()) > texture->width
         || unsigned(bitmap.height()) > texture->height) {
         load(bitmap, frameW, frameH);
@@ -216,8 +229,9 @@ ZoSprite& ZoSprite::show(uint32_t frameIndex)
 
 void ZoSprite::setUvOffsetFor(uint32_t frameIndex)
 {
-    uvOffset[0] = float((frameIndex % framesPerRow) * quad->uvWidth);
-    uvOffset[1] = float((frameIndex / framesPerRow) * quad->uvHeight);
+    const double u0 = texture ? texture->u0 : 0, v0 = texture ? texture->v0 : 0;
+    uvOffset[0] = float(u0 + (frameIndex % framesPerRow) * quad->uvWidth);
+    uvOffset[1] = float(v0 + (frameIndex / framesPerRow) * quad->uvHeight);
 }
 
 void ZoSprite::stepAnimation()

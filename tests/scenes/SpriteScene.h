@@ -1,22 +1,32 @@
-// The sprite scene of the benchmarks: sprites of 64 x 64 over 8 textures of four frames each, in
-// eight runs of one texture as a screen's layers lie, every one turning a degree a frame and the
-// first 50 moved on to their next frame each frame; a third at three-quarter alpha, a fifth
-// tinted. Where a sprite lies, how it turns and what it shows is written out here once, for the
+// The sprite scene of the benchmarks: sprites of 64 x 64 over 8 pictures of four frames each,
+// either in eight runs of one picture ("runs") or in the order a screen really draws, the picture
+// changing at every sprite ("mixed"); every one turning a degree a frame and the first 50 moved on
+// to their next frame each frame; a third at three-quarter alpha, a fifth tinted. The pictures are
+// packaged ones, so the engine puts them on an atlas page as it does a screen's. Where a sprite lies, how it turns and what it shows is written out here once, for the
 // engine's scene and for the plain GLES program it is measured against.
 #pragma once
 
 #include "zokr/ZoSprite.h"
 #include "zokr/ZoState.h"
 #include "zokr/render/ZoCache.h"
+#include "zokr/render/ZoEmbeddedImage.h"
 
 #include "platform/app/CanvasSize.h"
 #include "platform/bitmap/Bitmap.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace strellbench {
+
+enum class SpriteOrder { Runs, Mixed };
+
+inline const char* orderName(SpriteOrder order)
+{
+    return order == SpriteOrder::Runs ? "runs" : "mixed";
+}
 
 struct SpriteLayout {
     static constexpr int TEXTURES = 8;
@@ -26,8 +36,11 @@ struct SpriteLayout {
     static constexpr int CANVAS_WIDTH = plat::CanvasSize::width;
     static constexpr int CANVAS_HEIGHT = 640;
 
-    // Sprite i of n belongs to the run of this texture.
-    static int textureOf(int i, int n) { return i * TEXTURES / n; }
+    // The picture sprite i of n shows.
+    static int textureOf(int i, int n, SpriteOrder order)
+    {
+        return order == SpriteOrder::Runs ? i * TEXTURES / n : i % TEXTURES;
+    }
     static double xOf(int i) { return (i * 37) % (CANVAS_WIDTH - SIZE); }
     static double yOf(int i) { return (i * 53) % (CANVAS_HEIGHT - SIZE); }
     // Degrees, after `frame` frames.
@@ -54,14 +67,17 @@ struct SpriteLayout {
 class SpriteScene : public zokr::ZoState {
 public:
     // Made whole before the sprites join it, as a group links its members to itself.
-    static std::shared_ptr<SpriteScene> make(int count)
+    static std::shared_ptr<SpriteScene> make(int count, SpriteOrder order = SpriteOrder::Runs)
     {
         auto scene = std::make_shared<SpriteScene>();
-        for (int t = 0; t < SpriteLayout::TEXTURES; ++t)
-            scene->textures.push_back(zokr::ZoCache::texture(SpriteLayout::picture(t), true));
+        for (int t = 0; t < SpriteLayout::TEXTURES; ++t) {
+            scene->images.push_back(std::make_shared<const zokr::ZoEmbeddedImage>(
+                zokr::ZoEmbeddedImage{"sprite" + std::to_string(t), SpriteLayout::picture(t)}));
+            scene->textures.push_back(zokr::ZoCache::picture(scene->images.back(), true));
+        }
         for (int i = 0; i < count; ++i) {
             auto sprite = std::make_shared<zokr::ZoSprite>(SpriteLayout::xOf(i), SpriteLayout::yOf(i));
-            sprite->load(scene->textures[size_t(SpriteLayout::textureOf(i, count))], SpriteLayout::SIZE,
+            sprite->load(scene->textures[size_t(SpriteLayout::textureOf(i, count, order))], SpriteLayout::SIZE,
                 SpriteLayout::SIZE);
             sprite->setAlpha(SpriteLayout::alphaOf(i));
             const uint32_t tint = SpriteLayout::tintOf(i);
@@ -80,6 +96,7 @@ public:
         pose();
     }
 
+    std::vector<std::shared_ptr<const zokr::ZoEmbeddedImage>> images;
     std::vector<std::shared_ptr<zokr::ZoTexture>> textures;
     std::vector<std::shared_ptr<zokr::ZoSprite>> sprites;
     uint32_t frame = 0;

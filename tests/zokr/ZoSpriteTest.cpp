@@ -79,13 +79,19 @@ TEST(ZoSprite, LoadingSetsFramesPivotAndQuad)
     EXPECT_EQ(s->origin.y, 25);
     EXPECT_EQ(s->texture->width, 128u);
     EXPECT_EQ(s->texture->height, 64u);
-    EXPECT_DOUBLE_EQ(s->quad->uvWidth, 100.0 / 128);
-    EXPECT_DOUBLE_EQ(s->quad->uvHeight, 50.0 / 64);
+    // Texture coordinates count in the size of what is sampled: an atlas page, for a picture this small.
+    EXPECT_DOUBLE_EQ(s->quad->uvWidth, 100.0 / s->texture->sampledWidth);
+    EXPECT_DOUBLE_EQ(s->quad->uvHeight, 50.0 / s->texture->sampledHeight);
     EXPECT_TRUE(s->isLoaded());
 
     s->load(plat::Bitmap(256, 128), 64, 64);
     EXPECT_EQ(s->framesPerRow, 4u);
     s->show(5);
+    EXPECT_FLOAT_EQ(s->uvOffset[0], float(s->texture->u0 + 64.0 / s->texture->sampledWidth));
+    EXPECT_FLOAT_EQ(s->uvOffset[1], float(s->texture->v0 + 64.0 / s->texture->sampledHeight));
+    s->load(plat::Bitmap(512, 128), 128, 64);
+    s->show(5);
+    EXPECT_FALSE(s->texture->onPage());
     EXPECT_FLOAT_EQ(s->uvOffset[0], 0.25f);
     EXPECT_FLOAT_EQ(s->uvOffset[1], 0.5f);
 

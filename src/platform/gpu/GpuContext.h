@@ -77,6 +77,9 @@ public:
     virtual GpuTexture createTexture(int width, int height) = 0;
     // Uploads a whole texture from premultiplied RGBA bytes, rows top to bottom.
     virtual void uploadTexture(GpuTexture texture, const uint8_t* rgba, int width, int height) = 0;
+    // Uploads premultiplied RGBA bytes, rows top to bottom, into the rectangle at x, y (from the
+    // top-left) of a texture; the rest of it stays as it was.
+    virtual void uploadTextureRegion(GpuTexture texture, int x, int y, const uint8_t* rgba, int width, int height) = 0;
     virtual void deleteTexture(GpuTexture texture) = 0;
 
     // An off-screen picture that draws can go to instead of the back buffer (filters render a
@@ -89,6 +92,11 @@ public:
 
     virtual GpuBuffer createVertexBuffer(std::span<const float> data) = 0;
     virtual void updateVertexBuffer(GpuBuffer buffer, std::span<const float> data) = 0;
+    // A streaming buffer of `capacityFloats`, written in ranges that draws already made do not read
+    // again: with `discard` the buffer is handed a fresh store first (what was in it is gone, and
+    // the GPU need not wait for draws still reading it), then `data` lands at `offsetFloats`.
+    virtual void streamVertices(GpuBuffer buffer, size_t capacityFloats, size_t offsetFloats,
+        std::span<const float> data, bool discard) = 0;
     virtual GpuBuffer createIndexBuffer(std::span<const uint16_t> indices) = 0;
     virtual GpuBuffer createIndexBuffer32(std::span<const uint32_t> indices) = 0;
     virtual void updateIndexBuffer(GpuBuffer buffer, std::span<const uint16_t> indices) = 0;

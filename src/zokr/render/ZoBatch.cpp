@@ -78,12 +78,16 @@ void ZoBatch::flush()
         indices_ = gpu->createIndexBuffer(indices);
     }
     const std::span<const float> data(vertices_.data(), quads * QUAD);
-    plat::GpuBuffer& buffer = buffers_[nextBuffer_];
-    nextBuffer_ = (nextBuffer_ + 1) % POOL;
-    if (buffer)
-        gpu->updateVertexBuffer(buffer, data);
-    else
-        buffer = gpu->createVertexBuffer(data);
+    if (!stream_) {
+        stream_ = gpu->createVertexBuffer(std::span<const float>(vertices_.data(), QUAD));
+        streamed_ = MAX_QUADS;
+    }
+    const bool fresh = streamed_ + quads > MAX_QUADS;
+    if (fresh)
+        streamed_ = 0;
+    const size_t base = streamed_ * QUAD;
+    gpu->streamVertices(stream_, MAX_QUADS * QUAD, base, data, fresh);
+    streamed_ += quads;
 
     const ZoShader& s = *program_;
     if (Zo::shader.id != s.program.id) {
@@ -93,8 +97,10 @@ void ZoBatch::flush()
     }
     gpu->setBlend(blend_.source, blend_.destination);
     gpu->bindTexture(0, texture_, filter_);
-    const plat::VertexAttribute layout[] = {{s.aPos, 2, 0}, {s.aUv, 2, 2}, {s.aRgba, 4, 4}};
-    gpu->setVertexLayout(buffer, int(ROW), layout);
+    // The range starts where the layout points, so the indices always count from 0.
+    const int first = int(base);
+    const plat::VertexAttribute layout[] = {{s.aPos, 2, first}, {s.aUv, 2, first + 2}, {s.aRgba, 4, first + 4}};
+    gpu->setVertexLayout(stream_, int(ROW), layout);
     gpu->drawTriangles(indices_, 0, int(2 * quads), plat::IndexWidth::Bits16);
 }
 
@@ -105,14 +111,12 @@ void ZoBatch::dropGpuObjects()
     const bool live = gpu && gpu == context_ && gpu->generation() == generation_;
     if (live && indices_)
         gpu->deleteBuffer(indices_);
-    for (plat::GpuBuffer& buffer : buffers_) {
-        if (live && buffer)
-            gpu->deleteBuffer(buffer);
-        buffer = plat::GpuBuffer{};
-    }
+    if (live && stream_)
+        gpu->deleteBuffer(stream_);
+    stream_ = plat::GpuBuffer{};
     indices_ = plat::GpuBuffer{};
     program_.reset();
-    nextBuffer_ = 0;
+    streamed_ = MAX_QUADS;
 }
 
 void ZoBatch::reset()

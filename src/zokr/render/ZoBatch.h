@@ -27,9 +27,6 @@ public:
     static constexpr unsigned QUAD = 4 * ROW;
     // The most quads one draw takes: their vertices are numbered in 16 bits.
     static constexpr size_t MAX_QUADS = 16384;
-    // Vertex buffers taken in turn within a frame, so that a draw never waits for the GPU to
-    // finish with the buffer of the draw before it.
-    static constexpr size_t POOL = 32;
 
     // Off, every model draws by itself with its own program and constants; the tests compare the
     // two ways.
@@ -65,8 +62,8 @@ public:
     // Draws what is pending; nothing when nothing is.
     static void flush();
     static size_t pendingQuads() { return quads_; }
-    // The frame's first draw takes the first buffer of the pool again.
-    static void beginFrame() { nextBuffer_ = 0; }
+    // The frame's first draw gives the streaming buffer a fresh store.
+    static void beginFrame() { streamed_ = MAX_QUADS; }
     // A GPU context was created: what was pending and every GPU object belonged to the old one.
     static void reset();
     static void resetForTests();
@@ -79,8 +76,11 @@ private:
     static inline uint32_t generation_ = 0;
     static inline std::shared_ptr<ZoShader> program_;
     static inline plat::GpuBuffer indices_;
-    static inline std::array<plat::GpuBuffer, POOL> buffers_{};
-    static inline size_t nextBuffer_ = 0;
+    // One streaming buffer: each draw writes its quads after those of the draws before it and
+    // draws that range, so no vertex is written twice and no draw waits for an earlier one to end.
+    static inline plat::GpuBuffer stream_;
+    // Quads in the buffer's current store.
+    static inline size_t streamed_ = MAX_QUADS;
 
     static inline std::vector<float> vertices_;
     static inline size_t quads_ = 0;

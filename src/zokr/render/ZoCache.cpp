@@ -1,6 +1,7 @@
 #include "zokr/render/ZoCache.h"
 
 #include "zokr/Zo.h"
+#include "zokr/render/ZoAtlas.h"
 #include "zokr/render/ZoBatch.h"
 #include "zokr/util/ZoNumber.h"
 
@@ -29,10 +30,13 @@ void ZoCache::reset(bool lostContext)
     spriteIndices_ = plat::GpuBuffer{};
     if (!lostContext) {
         textures_.clear();
+        pictures_.clear();
+        ZoAtlas::reset();
         return;
     }
-    for (auto& [image, entry] : textures_)
-        entry.second->resetOnLostContext();
+    for (auto* cached : {&textures_, &pictures_})
+        for (auto& [image, entry] : *cached)
+            entry.second->resetOnLostContext();
 }
 
 std::shared_ptr<ZoShader> ZoCache::shader(const std::string& key, const std::string& vertexSource,
@@ -69,6 +73,20 @@ std::shared_ptr<ZoTexture> ZoCache::texture(const std::shared_ptr<const ZoEmbedd
         return it->second.second;
     std::shared_ptr<ZoTexture> made = upload(image->bitmap, kept, true);
     textures_.emplace(image.get(), std::make_pair(image, made));
+    return made;
+}
+
+std::shared_ptr<ZoTexture> ZoCache::picture(const std::shared_ptr<const ZoEmbeddedImage>& image, bool kept)
+{
+    if (!image)
+        throw std::invalid_argument("Cannot create a texture from a null resource");
+    if (!ZoAtlas::enabled || !ZoAtlas::fits(image->bitmap))
+        return texture(image, kept);
+    if (auto it = pictures_.find(image.get()); it != pictures_.end())
+        return it->second.second;
+    std::shared_ptr<ZoTexture> made = ZoAtlas::place(image->bitmap, kept);
+    made->usingCache = true;
+    pictures_.emplace(image.get(), std::make_pair(image, made));
     return made;
 }
 
@@ -113,9 +131,11 @@ plat::GpuBuffer ZoCache::spriteIndexBuffer()
 void ZoCache::resetForTests()
 {
     ZoBatch::resetForTests();
+    ZoAtlas::resetForTests();
     shaders_.clear();
     quads_.clear();
     textures_.clear();
+    pictures_.clear();
     spriteIndices_ = plat::GpuBuffer{};
 }
 

@@ -29,6 +29,9 @@ public:
     static plat::GpuBuffer vertexBuffer(unsigned width, unsigned height, double uvWidth, double uvHeight);
     // The one texture of an embedded image; fails on none with "Cannot create a texture from a null resource".
     static std::shared_ptr<ZoTexture> texture(const std::shared_ptr<const ZoEmbeddedImage>& image, bool kept = false);
+    // What a sprite shows an embedded image from: a small one's slot on a shared atlas page (held
+    // once per image, like its texture), otherwise the image's one texture.
+    static std::shared_ptr<ZoTexture> picture(const std::shared_ptr<const ZoEmbeddedImage>& image, bool kept = false);
     // A texture of the bitmap's own, which stays the caller's.
     static std::shared_ptr<ZoTexture> texture(const plat::Bitmap& bitmap, bool kept = false);
     static uint32_t nextPowerOfTwo(uint32_t n);
@@ -47,6 +50,9 @@ private:
     static inline std::map<const ZoEmbeddedImage*,
         std::pair<std::shared_ptr<const ZoEmbeddedImage>, std::shared_ptr<ZoTexture>>>
         textures_;
+    static inline std::map<const ZoEmbeddedImage*,
+        std::pair<std::shared_ptr<const ZoEmbeddedImage>, std::shared_ptr<ZoTexture>>>
+        pictures_;
     static inline plat::GpuBuffer spriteIndices_;
 };
 

@@ -1,6 +1,7 @@
 #include "zokr/render/ZoTexture.h"
 
 #include "zokr/Zo.h"
+#include "zokr/render/ZoAtlas.h"
 #include "zokr/render/ZoBatch.h"
 
 #include <stdexcept>
@@ -25,6 +26,8 @@ ZoTexture::ZoTexture(plat::GpuTexture handle, unsigned allocatedWidth, unsigned 
     , height(allocatedHeight)
     , rawWidth(imageWidth)
     , rawHeight(imageHeight)
+    , sampledWidth(allocatedWidth)
+    , sampledHeight(allocatedHeight)
 {
     if (const plat::GpuContext* gpu = Zo::context())
         generation_ = gpu->generation();
@@ -53,6 +56,15 @@ void ZoTexture::upload(const plat::Bitmap* bitmap, bool kept)
         if (unsigned(bitmap->width()) > width || unsigned(bitmap->height()) > height)
             throw std::runtime_error("a " + std::to_string(bitmap->width()) + "x" + std::to_string(bitmap->height())
                 + " bitmap does not fit the texture");
+        if (page) {
+            page->upload(slotX, slotY, width, height, *bitmap);
+            if (kept) {
+                plat::Bitmap full{int(width), int(height)};
+                full.copyPixels(*bitmap, bitmap->rect(), 0, 0);
+                bitmapData = std::move(full);
+            }
+            return;
+        }
         if (unsigned(bitmap->width()) == width && unsigned(bitmap->height()) == height) {
             gpu->uploadTexture(texture, bitmap->premultiplied().data(), int(width), int(height));
             if (kept)
@@ -75,7 +87,12 @@ void ZoTexture::resetOnLostContext()
     if (!gpu || gpu->generation() == generation_ || disposed_)
         return;
     // The old handle died with the old context.
-    texture = gpu->createTexture(int(width), int(height));
+    if (page) {
+        page->restore();
+        texture = page->texture();
+    } else {
+        texture = gpu->createTexture(int(width), int(height));
+    }
     generation_ = gpu->generation();
     const std::optional<plat::Bitmap> kept = bitmapData;
     upload(kept ? &*kept : nullptr, true);
@@ -87,8 +104,13 @@ void ZoTexture::dispose()
         return;
     disposed_ = true;
     ZoBatch::flush();
-    if (plat::GpuContext* gpu = Zo::context(); gpu && texture)
+    if (page) {
+        // The page stays for the other pictures on it; the slot takes the next of this size.
+        page->release(slotX, slotY);
+        page.reset();
+    } else if (plat::GpuContext* gpu = Zo::context(); gpu && texture) {
         gpu->deleteTexture(texture);
+    }
     texture = plat::GpuTexture{};
 }
 

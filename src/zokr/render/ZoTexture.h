@@ -5,9 +5,12 @@
 #include "platform/bitmap/Bitmap.h"
 #include "platform/gpu/GpuContext.h"
 
+#include <memory>
 #include <optional>
 
 namespace zokr {
+
+class ZoAtlasPage;
 
 class ZoTexture {
 public:
@@ -25,6 +28,17 @@ public:
     // The cache owns it (an embedded image); models leave it alone.
     bool usingCache = false;
     std::optional<plat::Bitmap> bitmapData;
+    // On a shared atlas page, the page and the slot the picture lies in; the handle is the page's.
+    std::shared_ptr<ZoAtlasPage> page;
+    unsigned slotX = 0;
+    unsigned slotY = 0;
+    // Where the picture's top-left lies in texture coordinates, and the size they count in: the
+    // texture's own size and 0, 0 off a page.
+    double u0 = 0;
+    double v0 = 0;
+    unsigned sampledWidth;
+    unsigned sampledHeight;
+    bool onPage() const { return page != nullptr; }
 
     // A smaller bitmap lands at the top-left on transparent black. A failure is reported, and the
     // retained bitmap and the picture stay as they were.

@@ -164,6 +164,41 @@ TEST(GlesContext, ScissorLimitsDrawing)
     gpu.deleteTexture(red);
 }
 
+TEST(GlesContext, StateSetOnceStillReachesObjectsMadeAfterIt)
+{
+    // The context leaves out calls that set what is already set; an object deleted and made
+    // again (GL hands its name out again) must still get its state.
+    plat::GpuContext& gpu = offscreenGpu(64, 64);
+    QuadDraw quad(gpu);
+    plat::GpuTexture red = solidTexture(gpu, 255, 0, 0, 255);
+    gpu.clear(0, 0, 0, 1);
+    gpu.setBlend(plat::BlendFactor::One, plat::BlendFactor::OneMinusSourceAlpha);
+    quad.draw(red, 0, 0, 16, 16);
+    gpu.deleteBuffer(quad.vertices);
+    gpu.deleteTexture(red);
+    quad.vertices = plat::GpuBuffer{};
+    plat::GpuTexture green = solidTexture(gpu, 0, 255, 0, 255);
+    quad.draw(green, 32, 32, 16, 16);
+    std::vector<uint8_t> pixels = gpu.readBackBuffer();
+    EXPECT_TRUE(near(pixelAt(pixels, 64, 4, 4), Rgba{255, 0, 0, 255}));
+    EXPECT_TRUE(near(pixelAt(pixels, 64, 40, 40), Rgba{0, 255, 0, 255}));
+
+    // A scissor set again after clearing (which lifts it) holds again, and lifted, lets the next
+    // draw through.
+    gpu.setScissor(plat::ScissorRect{0, 0, 8, 8});
+    gpu.clear(0, 0, 0, 1);
+    gpu.setScissor(plat::ScissorRect{0, 0, 8, 8});
+    quad.draw(green, 0, 0, 64, 64);
+    gpu.present();
+    gpu.setScissor(std::nullopt);
+    quad.draw(green, 32, 0, 32, 32);
+    pixels = gpu.readBackBuffer();
+    EXPECT_TRUE(near(pixelAt(pixels, 64, 4, 4), Rgba{0, 255, 0, 255}));
+    EXPECT_TRUE(near(pixelAt(pixels, 64, 20, 20), Rgba{0, 0, 0, 255}));
+    EXPECT_TRUE(near(pixelAt(pixels, 64, 40, 4), Rgba{0, 255, 0, 255}));
+    gpu.deleteTexture(green);
+}
+
 TEST(GlesContext, ContextLossKillsOldHandlesAndTellsTheListener)
 {
     plat::GpuContext& gpu = offscreenGpu(16, 16);

@@ -4,6 +4,7 @@
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoSprite.h"
+#include "zokr/render/ZoAtlas.h"
 #include "zokr/render/ZoBatch.h"
 #include "zokr/render/ZoCache.h"
 #include "zokr/text/ZoText.h"
@@ -184,4 +185,111 @@ TEST(ZoBatchRender, BatchedFramesMatchOneDrawPerModel)
     Zo::context()->simulateContextLoss();
     const plat::Bitmap restored = gl.frameWith(true, batchedDraws);
     EXPECT_TRUE(sameFrame(single, restored));
+}
+
+namespace {
+
+// Small pictures loaded as bitmaps, drawn so that sampling reaches their edges: turned, scaled,
+// mirrored, frames of a strip, a cloud, in an order where the picture changes at every sprite.
+struct Pictures : strelltest::ZoGl {
+    explicit Pictures(bool shared)
+    {
+        // After the rig's reset of every process-wide switch.
+        zokr::ZoAtlas::enabled = shared;
+        Zo::background = zokr::ZoColor(0.1, 0.1, 0.2, 1);
+        plat::Bitmap strip(24, 8, 0xFFFF0000);
+        strip.fillRect({8, 0, 8, 8}, 0xFF00FF00);
+        strip.fillRect({16, 0, 8, 8}, 0x800000FF);
+        const plat::Bitmap pictures[] = {quarters(16), plat::Bitmap(8, 8, 0xC0FFFFFF), quarters(13),
+            plat::Bitmap(32, 6, 0xFF2080FF)};
+        for (int i = 0; i < 12; ++i) {
+            auto s = std::make_shared<ZoSprite>(4 + (i % 6) * 20, 4 + (i / 6) * 24);
+            s->load(pictures[i % 4]);
+            s->angle = i * 17;
+            if (i % 3 == 1)
+                s->scale = zokr::ZoPoint(1.7, 1.3);
+            if (i % 5 == 2)
+                s->facing = ZoSprite::LEFT;
+            s->setAlpha(i % 2 ? 0.8 : 1);
+            state->add(s);
+        }
+        for (uint32_t f = 0; f < 3; ++f) {
+            auto s = std::make_shared<ZoSprite>(4 + f * 14, 60);
+            s->loadForAnimation(strip, 3);
+            s->show(2 - f);
+            s->angle = 10.0 * f;
+            state->add(s);
+        }
+        auto cloud = std::make_shared<zokr::ZoCloud>();
+        state->add(cloud);
+        for (int i = 0; i < 4; ++i) {
+            auto member = std::make_shared<ZoSprite>(60 + i * 14, 70 + i * 4);
+            member->load(pictures[1]);
+            member->angle = i * 15;
+            cloud->add(member, true);
+        }
+    }
+};
+
+} // namespace
+
+TEST(ZoBatchRender, PicturesOnAtlasPagesLookAsOnTexturesOfTheirOwn)
+{
+    for (const bool batched : {false, true}) {
+        SCOPED_TRACE(batched ? "batched" : "one draw per model");
+        uint32_t ownDraws = 0, sharedDraws = 0;
+        const plat::Bitmap own = [&] {
+            Pictures gl(false);
+            ZoBatch::enabled = batched;
+            plat::Bitmap shot = gl.frame();
+            ownDraws = Zo::context()->drawCallsThisFrame();
+            return shot;
+        }();
+        Pictures gl(true);
+        ZoBatch::enabled = batched;
+        const plat::Bitmap shared = gl.frame();
+        sharedDraws = Zo::context()->drawCallsThisFrame();
+        EXPECT_TRUE(pixelIs(own, 6, 6, {255, 0, 0, 255}));
+        EXPECT_TRUE(sameFrame(own, shared));
+        if (batched)
+            EXPECT_LT(sharedDraws, ownDraws);
+
+        // A lost context gives the page a new texture, and the pictures that kept their bitmaps
+        // come back into it.
+        Zo::context()->simulateContextLoss();
+        EXPECT_TRUE(sameFrame(own, gl.frame()));
+    }
+}
+
+TEST(ZoBatchRender, ARunsQuadsLandInTheStreamBeyondTheLastRunsOrAFreshStore)
+{
+    // Two runs of one-pixel sprites, together more than the stream holds: the second starts a
+    // fresh store. Both frames show every sprite where it lies.
+    strelltest::ZoGl gl;
+    Zo::background = zokr::ZoColor(0, 0, 0, 1);
+    const auto red = zokr::ZoCache::texture(plat::Bitmap(1, 1, 0xFFFF0000), true);
+    const auto green = zokr::ZoCache::texture(plat::Bitmap(1, 1, 0xFF00FF00), true);
+    const int run = 9000, overlap = 2000;
+    auto add = [&](const std::shared_ptr<zokr::ZoTexture>& picture, int first) {
+        for (int i = first; i < first + run; ++i) {
+            auto s = std::make_shared<ZoSprite>(i % 128, i / 128);
+            s->load(picture);
+            gl.state->add(s);
+        }
+    };
+    add(red, 0);
+    add(green, run - overlap);
+    ASSERT_GT(size_t(2 * run), ZoBatch::MAX_QUADS);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        const plat::Bitmap shot = gl.frame();
+        EXPECT_EQ(Zo::context()->drawCallsThisFrame(), 2u);
+        for (const int i : {0, run - overlap - 1, run - overlap, run - 1, 2 * run - overlap - 1, 2 * run - overlap}) {
+            SCOPED_TRACE(i);
+            const Rgba expected = i < run - overlap ? Rgba{255, 0, 0, 255}
+                : i < 2 * run - overlap             ? Rgba{0, 255, 0, 255}
+                                                    : Rgba{0, 0, 0, 255};
+            EXPECT_TRUE(pixelIs(shot, i % 128, i / 128, expected, 0));
+        }
+    }
 }

@@ -64,22 +64,22 @@ struct Upload : zokr::ZoEntity {
 
 } // namespace
 
-TEST(ZoBatch, TheBenchSceneDrawsOncePerStateChange)
+TEST(ZoBatch, TheBenchSceneDrawsOnceInEitherOrder)
 {
-    for (int count : {1000, 3000}) {
-        SCOPED_TRACE(count);
+    using strellbench::SpriteOrder;
+    for (const auto& [count, order] : {std::pair{1000, SpriteOrder::Runs}, std::pair{3000, SpriteOrder::Runs},
+             std::pair{1000, SpriteOrder::Mixed}, std::pair{3000, SpriteOrder::Mixed}}) {
+        SCOPED_TRACE(std::to_string(count) + " " + strellbench::orderName(order));
         Scene scene;
-        auto sprites = strellbench::SpriteScene::make(count);
+        auto sprites = strellbench::SpriteScene::make(count, order);
         scene.state->add(sprites);
-        size_t changes = 0;
-        for (size_t i = 0; i < sprites->sprites.size(); ++i) {
-            const ZoSprite& s = *sprites->sprites[i];
-            const ZoSprite* before = i ? sprites->sprites[i - 1].get() : nullptr;
-            if (!before || before->texture != s.texture || before->blend != s.blend)
-                ++changes;
-        }
-        EXPECT_EQ(scene.drawFrame(), changes);
-        EXPECT_EQ(changes, size_t(strellbench::SpriteLayout::TEXTURES));
+        size_t pictureChanges = 0;
+        for (size_t i = 1; i < sprites->sprites.size(); ++i)
+            if (sprites->sprites[i - 1]->texture != sprites->sprites[i]->texture)
+                ++pictureChanges;
+        EXPECT_GE(pictureChanges, size_t(strellbench::SpriteLayout::TEXTURES - 1));
+        // The pictures share an atlas page: one draw however often the picture changes.
+        EXPECT_EQ(scene.drawFrame(), 1u);
         int triangles = 0;
         for (const auto& draw : scene.rig.gpu.draws())
             triangles += draw.triangles;

@@ -97,8 +97,10 @@ TEST(ZoCache, ProgramsAreSharedPerKeyAndRebuiltOnceAfterALostContext)
     EXPECT_EQ(a->shader, b->shader);
     EXPECT_NE(a->shader->program.id, before.id);
     EXPECT_TRUE(rig.gpu.isLive(s1->texture->texture));
+    EXPECT_TRUE(rig.gpu.isLive(s2->texture->texture));
     zokr::Zo::draw();
-    EXPECT_EQ(rig.gpu.draws().size(), 2u);
+    // Both small pictures lie on one atlas page, so one draw shows them.
+    EXPECT_EQ(rig.gpu.draws().size(), 1u);
 }
 
 TEST(ZoColor, HexTruncatesAndAddHexAverages)

@@ -97,7 +97,106 @@ void main() {
 
 } // namespace
 
-GlesContext::GlesContext(Window window) : window_(std::move(window)) {}
+GlesContext::GlesContext(Window window) : window_(std::move(window))
+{
+    boundTextures_.fill(UNKNOWN);
+}
+
+void GlesContext::forgetState()
+{
+    boundFramebuffer_ = UNKNOWN;
+    viewport_ = {-1, -1, -1, -1};
+    boundArrayBuffer_ = UNKNOWN;
+    boundElementBuffer_ = UNKNOWN;
+    activeUnit_ = -1;
+    boundTextures_.fill(UNKNOWN);
+    blendEnabled_ = -1;
+    blendFactors_.reset();
+    scissorEnabled_ = -1;
+    scissorRect_.reset();
+    layout_.reset();
+}
+
+void GlesContext::bindFramebuffer(uint32_t name)
+{
+    if (boundFramebuffer_ == name)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    boundFramebuffer_ = name;
+}
+
+void GlesContext::viewport(int x, int y, int width, int height)
+{
+    const std::array<int, 4> next{x, y, width, height};
+    if (viewport_ == next)
+        return;
+    glViewport(x, y, width, height);
+    viewport_ = next;
+}
+
+void GlesContext::bindArrayBuffer(uint32_t name)
+{
+    if (boundArrayBuffer_ == name)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    boundArrayBuffer_ = name;
+}
+
+void GlesContext::bindElementBuffer(uint32_t name)
+{
+    if (boundElementBuffer_ == name)
+        return;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    boundElementBuffer_ = name;
+}
+
+void GlesContext::activeUnit(int unit)
+{
+    if (activeUnit_ == unit)
+        return;
+    glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+    activeUnit_ = unit;
+}
+
+void GlesContext::bindTexture2D(uint32_t name)
+{
+    // Binding goes to the active unit, which may be unknown here.
+    if (activeUnit_ >= 0 && size_t(activeUnit_) < boundTextures_.size()) {
+        if (boundTextures_[size_t(activeUnit_)] == name)
+            return;
+        boundTextures_[size_t(activeUnit_)] = name;
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
+void GlesContext::enableBlend(bool on)
+{
+    if (blendEnabled_ == int(on))
+        return;
+    if (on)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    blendEnabled_ = int(on);
+}
+
+void GlesContext::forgetTexture(uint32_t name)
+{
+    for (uint32_t& bound : boundTextures_)
+        if (bound == name)
+            bound = 0;
+    filters_.erase(name);
+}
+
+void GlesContext::forgetBuffer(uint32_t name)
+{
+    if (boundArrayBuffer_ == name)
+        boundArrayBuffer_ = 0;
+    if (boundElementBuffer_ == name)
+        boundElementBuffer_ = 0;
+    if (layout_ && layout_->buffer == name)
+        layout_.reset();
+}
 
 GlesContext::~GlesContext()
 {
@@ -141,33 +240,35 @@ void GlesContext::configureBackBuffer(int width, int height)
 void GlesContext::createBackBuffer()
 {
     glGenTextures(1, &colorTexture_);
-    glBindTexture(GL_TEXTURE_2D, colorTexture_);
+    bindTexture2D(colorTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, backWidth_, backHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    bindFramebuffer(framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw GpuError("back buffer framebuffer is incomplete");
-    glViewport(0, 0, backWidth_, backHeight_);
+    viewport(0, 0, backWidth_, backHeight_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    enableBlend(true);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    blendFactors_ = std::make_pair(BlendFactor::One, BlendFactor::OneMinusSourceAlpha);
 }
 
 void GlesContext::destroyBackBuffer()
 {
     if (framebuffer_) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        bindFramebuffer(0);
         glDeleteFramebuffers(1, &framebuffer_);
         framebuffer_ = 0;
     }
     if (colorTexture_) {
         glDeleteTextures(1, &colorTexture_);
+        forgetTexture(colorTexture_);
         colorTexture_ = 0;
     }
 }
@@ -176,8 +277,8 @@ void GlesContext::bindBackBuffer()
 {
     if (!framebuffer_)
         throw GpuError("the back buffer is not configured");
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, backWidth_, backHeight_);
+    bindFramebuffer(framebuffer_);
+    viewport(0, 0, backWidth_, backHeight_);
 }
 
 void GlesContext::setPresentOffset(int x, int y)
@@ -193,14 +294,14 @@ void GlesContext::bindTarget()
         return;
     }
     const TargetEntry& target = targets_.at(currentTarget_);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.width, target.height);
+    bindFramebuffer(target.framebuffer);
+    viewport(0, 0, target.width, target.height);
 }
 
 void GlesContext::clear(float red, float green, float blue, float alpha)
 {
     bindTarget();
-    glDisable(GL_SCISSOR_TEST);
+    setScissor(std::nullopt);
     glClearColor(red, green, blue, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
     if (!currentTarget_)
@@ -213,12 +314,13 @@ GpuTexture GlesContext::createTexture(int width, int height)
         throw GpuError("texture size must be positive");
     GLuint name = 0;
     glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
+    bindTexture2D(name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    filters_[name] = GL_LINEAR;
     uint32_t id = nextId_++;
     textures_[id] = name;
     return GpuTexture{id};
@@ -226,9 +328,16 @@ GpuTexture GlesContext::createTexture(int width, int height)
 
 void GlesContext::uploadTexture(GpuTexture texture, const uint8_t* rgba, int width, int height)
 {
-    glBindTexture(GL_TEXTURE_2D, textureName(texture));
+    bindTexture2D(textureName(texture));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void GlesContext::uploadTextureRegion(GpuTexture texture, int x, int y, const uint8_t* rgba, int width, int height)
+{
+    bindTexture2D(textureName(texture));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 GpuTexture GlesContext::createRenderTarget(int width, int height)
@@ -236,7 +345,7 @@ GpuTexture GlesContext::createRenderTarget(int width, int height)
     GpuTexture texture = createTexture(width, height);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    bindFramebuffer(framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textureName(texture), 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     targets_[texture.id] = TargetEntry{framebuffer, width, height};
@@ -262,6 +371,9 @@ void GlesContext::deleteTexture(GpuTexture texture)
         return;
     if (auto target = targets_.find(texture.id); target != targets_.end()) {
         glDeleteFramebuffers(1, &target->second.framebuffer);
+        // Deleting the bound framebuffer binds the default one.
+        if (boundFramebuffer_ == target->second.framebuffer)
+            boundFramebuffer_ = 0;
         targets_.erase(target);
         if (currentTarget_ == texture.id) {
             currentTarget_ = 0;
@@ -270,6 +382,7 @@ void GlesContext::deleteTexture(GpuTexture texture)
     }
     GLuint name = it->second;
     glDeleteTextures(1, &name);
+    forgetTexture(name);
     textures_.erase(it);
 }
 
@@ -277,7 +390,7 @@ GpuBuffer GlesContext::createVertexBuffer(std::span<const float> data)
 {
     GLuint name = 0;
     glGenBuffers(1, &name);
-    glBindBuffer(GL_ARRAY_BUFFER, name);
+    bindArrayBuffer(name);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size_bytes()), data.data(), GL_DYNAMIC_DRAW);
     uint32_t id = nextId_++;
     buffers_[id] = BufferEntry{name, false, data.size_bytes()};
@@ -289,7 +402,7 @@ void GlesContext::updateVertexBuffer(GpuBuffer handle, std::span<const float> da
     auto it = buffers_.find(handle.id);
     if (it == buffers_.end() || it->second.index)
         throw GpuError("vertex buffer " + std::to_string(handle.id) + " does not exist on this context");
-    glBindBuffer(GL_ARRAY_BUFFER, it->second.name);
+    bindArrayBuffer(it->second.name);
     if (data.size_bytes() > it->second.bytes) {
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size_bytes()), data.data(), GL_DYNAMIC_DRAW);
         it->second.bytes = data.size_bytes();
@@ -298,11 +411,29 @@ void GlesContext::updateVertexBuffer(GpuBuffer handle, std::span<const float> da
     }
 }
 
+void GlesContext::streamVertices(GpuBuffer handle, size_t capacityFloats, size_t offsetFloats,
+                                 std::span<const float> data, bool discard)
+{
+    auto it = buffers_.find(handle.id);
+    if (it == buffers_.end() || it->second.index)
+        throw GpuError("vertex buffer " + std::to_string(handle.id) + " does not exist on this context");
+    const size_t capacity = capacityFloats * sizeof(float), offset = offsetFloats * sizeof(float);
+    if (offset + data.size_bytes() > capacity)
+        throw GpuError("a stream write of " + std::to_string(data.size()) + " floats at " +
+                       std::to_string(offsetFloats) + " runs past the buffer");
+    bindArrayBuffer(it->second.name);
+    if (discard || it->second.bytes < capacity) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+        it->second.bytes = capacity;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(data.size_bytes()), data.data());
+}
+
 GpuBuffer GlesContext::createIndexBuffer(std::span<const uint16_t> indices)
 {
     GLuint name = 0;
     glGenBuffers(1, &name);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    bindElementBuffer(name);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
     uint32_t id = nextId_++;
     buffers_[id] = BufferEntry{name, true, indices.size_bytes()};
@@ -313,7 +444,7 @@ GpuBuffer GlesContext::createIndexBuffer32(std::span<const uint32_t> indices)
 {
     GLuint name = 0;
     glGenBuffers(1, &name);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    bindElementBuffer(name);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
     uint32_t id = nextId_++;
     buffers_[id] = BufferEntry{name, true, indices.size_bytes()};
@@ -325,7 +456,7 @@ void GlesContext::updateIndexBuffer(GpuBuffer handle, std::span<const uint16_t> 
     auto it = buffers_.find(handle.id);
     if (it == buffers_.end() || !it->second.index)
         throw GpuError("index buffer " + std::to_string(handle.id) + " does not exist on this context");
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, it->second.name);
+    bindElementBuffer(it->second.name);
     if (indices.size_bytes() > it->second.bytes) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
         it->second.bytes = indices.size_bytes();
@@ -341,6 +472,7 @@ void GlesContext::deleteBuffer(GpuBuffer handle)
         return;
     GLuint name = it->second.name;
     glDeleteBuffers(1, &name);
+    forgetBuffer(name);
     buffers_.erase(it);
 }
 
@@ -399,46 +531,91 @@ void GlesContext::setUniform1i(int location, int value)
 
 void GlesContext::bindTexture(int unit, GpuTexture texture, TextureFilter filter)
 {
-    glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-    glBindTexture(GL_TEXTURE_2D, textureName(texture));
-    GLint mode = filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+    const GLuint name = textureName(texture);
+    activeUnit(unit);
+    bindTexture2D(name);
+    const GLint mode = filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+    const auto known = filters_.find(name);
+    if (known != filters_.end() && known->second == mode)
+        return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+    filters_[name] = mode;
 }
 
 void GlesContext::setVertexLayout(GpuBuffer vertices, int strideFloats, std::span<const VertexAttribute> attributes)
 {
     const BufferEntry& entry = buffer(vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, entry.name);
-    for (int location : enabledAttributes_)
-        glDisableVertexAttribArray(GLuint(location));
-    enabledAttributes_.clear();
+    auto same = [&](const Layout& known) {
+        if (known.buffer != entry.name || known.stride != strideFloats || known.attributes.size() != attributes.size())
+            return false;
+        for (size_t i = 0; i < attributes.size(); ++i) {
+            const VertexAttribute &a = known.attributes[i], &b = attributes[i];
+            if (a.location != b.location || a.components != b.components || a.offsetFloats != b.offsetFloats)
+                return false;
+        }
+        return true;
+    };
+    if (layout_ && same(*layout_))
+        return;
+    bindArrayBuffer(entry.name);
+    // Only the arrays the new layout leaves unused are switched off.
+    for (int location : enabledAttributes_) {
+        const bool kept = std::any_of(attributes.begin(), attributes.end(),
+                                      [location](const VertexAttribute& a) { return a.location == location; });
+        if (!kept)
+            glDisableVertexAttribArray(GLuint(location));
+    }
+    std::vector<int>& enabled = nextAttributes_;
+    enabled.clear();
     for (const VertexAttribute& attribute : attributes) {
         if (attribute.location < 0)
             continue;
-        glEnableVertexAttribArray(GLuint(attribute.location));
+        if (std::find(enabledAttributes_.begin(), enabledAttributes_.end(), attribute.location) ==
+            enabledAttributes_.end())
+            glEnableVertexAttribArray(GLuint(attribute.location));
         glVertexAttribPointer(GLuint(attribute.location), attribute.components, GL_FLOAT, GL_FALSE,
                               GLsizei(strideFloats * sizeof(float)),
                               reinterpret_cast<const void*>(size_t(attribute.offsetFloats) * sizeof(float)));
-        enabledAttributes_.push_back(attribute.location);
+        enabled.push_back(attribute.location);
     }
+    enabledAttributes_.swap(enabled);
+    if (!layout_)
+        layout_.emplace();
+    layout_->buffer = entry.name;
+    layout_->stride = strideFloats;
+    layout_->attributes.assign(attributes.begin(), attributes.end());
 }
 
 void GlesContext::setBlend(BlendFactor source, BlendFactor destination)
 {
-    glEnable(GL_BLEND);
+    enableBlend(true);
+    const auto next = std::make_pair(source, destination);
+    if (blendFactors_ == next)
+        return;
     glBlendFunc(toGl(source), toGl(destination));
+    blendFactors_ = next;
 }
 
 void GlesContext::setScissor(std::optional<ScissorRect> rect)
 {
     if (!rect) {
-        glDisable(GL_SCISSOR_TEST);
+        if (scissorEnabled_ != 0)
+            glDisable(GL_SCISSOR_TEST);
+        scissorEnabled_ = 0;
         return;
     }
-    glEnable(GL_SCISSOR_TEST);
+    if (scissorEnabled_ != 1)
+        glEnable(GL_SCISSOR_TEST);
+    scissorEnabled_ = 1;
     // The caller speaks in top-down back-buffer pixels; GL counts rows from the bottom.
-    glScissor(rect->x, backHeight_ - rect->y - rect->height, std::max(rect->width, 0), std::max(rect->height, 0));
+    const ScissorRect gl{rect->x, backHeight_ - rect->y - rect->height, std::max(rect->width, 0),
+                         std::max(rect->height, 0)};
+    if (scissorRect_ && scissorRect_->x == gl.x && scissorRect_->y == gl.y && scissorRect_->width == gl.width &&
+        scissorRect_->height == gl.height)
+        return;
+    glScissor(gl.x, gl.y, gl.width, gl.height);
+    scissorRect_ = gl;
 }
 
 void GlesContext::drawTriangles(GpuBuffer indices, int firstIndex, int triangles, IndexWidth width)
@@ -447,7 +624,7 @@ void GlesContext::drawTriangles(GpuBuffer indices, int firstIndex, int triangles
     if (!entry.index)
         throw GpuError("buffer " + std::to_string(indices.id) + " is not an index buffer");
     bindTarget();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.name);
+    bindElementBuffer(entry.name);
     const size_t indexBytes = width == IndexWidth::Bits16 ? 2 : 4;
     glDrawElements(GL_TRIANGLES, triangles * 3, width == IndexWidth::Bits16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(firstIndex) * indexBytes));
@@ -475,16 +652,19 @@ void GlesContext::present()
     int width = backWidth_, height = backHeight_;
     if (window_.drawableSize)
         window_.drawableSize(width, height);
+    // Once a frame, whatever GL calls made outside this context (a benchmark's plain GL) may have
+    // changed is taken as unknown, so that the blit below binds all it needs.
+    forgetState();
     if (!blitProgram_) {
         blitProgram_ = link(BLIT_VERTEX, BLIT_FRAGMENT);
         const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
         glGenBuffers(1, &blitBuffer_);
-        glBindBuffer(GL_ARRAY_BUFFER, blitBuffer_);
+        bindArrayBuffer(blitBuffer_);
         glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
+    bindFramebuffer(0);
+    setScissor(std::nullopt);
+    viewport(0, 0, width, height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     // The window's origin is at its bottom; the letterbox offset is counted from the top. A window
@@ -492,25 +672,26 @@ void GlesContext::present()
     // it as large as fits, centred.
     const Letterbox fit = Letterbox::of(backWidth_, backHeight_, width, height);
     if (std::abs(fit.scale - 1) < 0.01)
-        glViewport(presentX_, height - presentY_ - backHeight_, backWidth_, backHeight_);
+        viewport(presentX_, height - presentY_ - backHeight_, backWidth_, backHeight_);
     else
-        glViewport(fit.x, height - fit.y - fit.height, fit.width, fit.height);
-    glDisable(GL_BLEND);
+        viewport(fit.x, height - fit.y - fit.height, fit.width, fit.height);
+    enableBlend(false);
     glUseProgram(blitProgram_);
     boundProgram_ = blitProgram_;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, colorTexture_);
+    activeUnit(0);
+    bindTexture2D(colorTexture_);
     glUniform1i(glGetUniformLocation(blitProgram_, "picture"), 0);
     for (int location : enabledAttributes_)
         glDisableVertexAttribArray(GLuint(location));
     enabledAttributes_.clear();
+    layout_.reset();
     GLint position = glGetAttribLocation(blitProgram_, "position");
-    glBindBuffer(GL_ARRAY_BUFFER, blitBuffer_);
+    bindArrayBuffer(blitBuffer_);
     glEnableVertexAttribArray(GLuint(position));
     glVertexAttribPointer(GLuint(position), 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glDisableVertexAttribArray(GLuint(position));
-    glEnable(GL_BLEND);
+    enableBlend(true);
     window_.swap();
     bindTarget();
 }
@@ -541,6 +722,8 @@ void GlesContext::destroyEverything()
     programs_.clear();
     enabledAttributes_.clear();
     boundProgram_ = 0;
+    forgetState();
+    filters_.clear();
     if (blitProgram_) {
         glDeleteProgram(blitProgram_);
         blitProgram_ = 0;

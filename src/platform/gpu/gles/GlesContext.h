@@ -2,7 +2,11 @@
 
 #include "platform/gpu/GpuContext.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <functional>
 #include <unordered_map>
 
@@ -31,12 +35,15 @@ public:
 
     GpuTexture createTexture(int width, int height) override;
     void uploadTexture(GpuTexture texture, const uint8_t* rgba, int width, int height) override;
+    void uploadTextureRegion(GpuTexture texture, int x, int y, const uint8_t* rgba, int width, int height) override;
     void deleteTexture(GpuTexture texture) override;
     GpuTexture createRenderTarget(int width, int height) override;
     void setRenderTarget(std::optional<GpuTexture> target) override;
 
     GpuBuffer createVertexBuffer(std::span<const float> data) override;
     void updateVertexBuffer(GpuBuffer buffer, std::span<const float> data) override;
+    void streamVertices(GpuBuffer buffer, size_t capacityFloats, size_t offsetFloats, std::span<const float> data,
+                        bool discard) override;
     GpuBuffer createIndexBuffer(std::span<const uint16_t> indices) override;
     GpuBuffer createIndexBuffer32(std::span<const uint32_t> indices) override;
     void updateIndexBuffer(GpuBuffer buffer, std::span<const uint16_t> indices) override;
@@ -84,7 +91,40 @@ private:
     // Binds the render target chosen by setRenderTarget, or the back buffer.
     void bindTarget();
 
+    // GL state as this context last set it, so that a call setting what is already set is left
+    // out. UNKNOWN where GL may hold anything (at the start, after a loss, after a present).
+    static constexpr uint32_t UNKNOWN = 0xFFFFFFFFu;
+    struct Layout {
+        uint32_t buffer;
+        int stride;
+        std::vector<VertexAttribute> attributes;
+    };
+    void forgetState();
+    void bindFramebuffer(uint32_t name);
+    void viewport(int x, int y, int width, int height);
+    void bindArrayBuffer(uint32_t name);
+    void bindElementBuffer(uint32_t name);
+    void activeUnit(int unit);
+    void bindTexture2D(uint32_t name);
+    void enableBlend(bool on);
+    // A GL object that is deleted leaves no binding of it behind.
+    void forgetTexture(uint32_t name);
+    void forgetBuffer(uint32_t name);
+
     Window window_;
+    uint32_t boundFramebuffer_ = UNKNOWN;
+    std::array<int, 4> viewport_{-1, -1, -1, -1};
+    uint32_t boundArrayBuffer_ = UNKNOWN;
+    uint32_t boundElementBuffer_ = UNKNOWN;
+    int activeUnit_ = -1;
+    std::array<uint32_t, 8> boundTextures_{};
+    int blendEnabled_ = -1;
+    std::optional<std::pair<BlendFactor, BlendFactor>> blendFactors_;
+    int scissorEnabled_ = -1;
+    std::optional<ScissorRect> scissorRect_;
+    std::optional<Layout> layout_;
+    // The minifying and magnifying filter each texture was last given.
+    std::unordered_map<uint32_t, int> filters_;
     int backWidth_ = 0;
     int backHeight_ = 0;
     int presentX_ = 0;
@@ -108,6 +148,8 @@ private:
     std::unordered_map<uint32_t, BufferEntry> buffers_;
     std::unordered_map<uint32_t, uint32_t> programs_;
     std::vector<int> enabledAttributes_;
+    // Room for the next layout's attributes, so that a steady frame allocates nothing.
+    std::vector<int> nextAttributes_;
     std::function<void()> restored_;
 };
 

@@ -76,6 +76,15 @@ void RecordingGpuContext::uploadTexture(GpuTexture texture, const uint8_t* rgba,
     ++uploads_;
 }
 
+void RecordingGpuContext::uploadTextureRegion(GpuTexture texture, int x, int y, const uint8_t* rgba, int width,
+                                              int height)
+{
+    Object& object = live(textures_, texture.id, "texture");
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > object.width || y + height > object.height || !rgba)
+        throw GpuError("texture region upload does not fit the texture");
+    ++uploads_;
+}
+
 void RecordingGpuContext::deleteTexture(GpuTexture texture)
 {
     if (texture.id && texture.id < textures_.size())
@@ -105,6 +114,16 @@ void RecordingGpuContext::updateVertexBuffer(GpuBuffer buffer, std::span<const f
 {
     Object& object = live(buffers_, buffer.id, "buffer");
     object.elements = std::max(object.elements, data.size());
+}
+
+void RecordingGpuContext::streamVertices(GpuBuffer buffer, size_t capacityFloats, size_t offsetFloats,
+                                         std::span<const float> data, bool)
+{
+    if (offsetFloats + data.size() > capacityFloats)
+        throw GpuError("a stream write of " + std::to_string(data.size()) + " floats at " +
+                       std::to_string(offsetFloats) + " runs past the buffer");
+    Object& object = live(buffers_, buffer.id, "buffer");
+    object.elements = std::max(object.elements, capacityFloats);
 }
 
 GpuBuffer RecordingGpuContext::createIndexBuffer(std::span<const uint16_t> indices)

@@ -42,12 +42,15 @@ public:
 
     GpuTexture createTexture(int width, int height) override;
     void uploadTexture(GpuTexture texture, const uint8_t* rgba, int width, int height) override;
+    void uploadTextureRegion(GpuTexture texture, int x, int y, const uint8_t* rgba, int width, int height) override;
     void deleteTexture(GpuTexture texture) override;
     GpuTexture createRenderTarget(int width, int height) override;
     void setRenderTarget(std::optional<GpuTexture> target) override;
 
     GpuBuffer createVertexBuffer(std::span<const float> data) override;
     void updateVertexBuffer(GpuBuffer buffer, std::span<const float> data) override;
+    void streamVertices(GpuBuffer buffer, size_t capacityFloats, size_t offsetFloats, std::span<const float> data,
+                        bool discard) override;
     GpuBuffer createIndexBuffer(std::span<const uint16_t> indices) override;
     GpuBuffer createIndexBuffer32(std::span<const uint32_t> indices) override;
     void updateIndexBuffer(GpuBuffer buffer, std::span<const uint16_t> indices) override;
