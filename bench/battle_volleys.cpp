@@ -1,24 +1,31 @@
-// Headless battles of nine robos against nine from the sample game: null view, fixed 16 ms frames,
-// 60 s of game time per iteration, a new seed each time.
-// - Volleys only, with immortal sides (all eighteen fire for the whole minute) and mortal ones
-//   (one side is wiped out after about half a minute). Targets: at least 20,000 frames a second on
-//   one core, and no allocation in a frame.
+// Headless battles with the null view in fixed 16 ms frames, a new seed each time, each
+// reporting simulated frames per second and the ratio to real time, the p50 and p99 of one
+// frame's time and heap allocations per frame once every robo has entered; a table at the end
+// sets every headless battle side by side against the targets: at least 1,000 times real time and
+// no allocation in a frame.
+// - Volleys only, nine robos of the sample game against nine, with immortal sides (all eighteen
+//   fire for the whole minute) and mortal ones (one side is wiped out after about half a minute).
+//   Target: at least 20,000 frames a second on one core.
 // - Skill-heavy: every robo uses its skill (concentrate, damage-on-time bite, provoke in turn) as
 //   soon as it is armed, gauges topped up every 2 s, on a campaign ground. Target: at least 5,000
 //   frames a second, p99 frame at most 1 ms.
 // - Modifier-heavy: the volley battle with 48 status modifiers on every robo (16 damage over time,
-//   16 power and damage-taken, 16 attack speed), rule flag 4 off and on. Target: at least 3,000
-//   frames a second.
-// Each reports simulated frames per second and the ratio to real time, the p50 and p99 of one
-// frame's time and heap allocations per frame once every robo has entered. Micro-benchmarks time
-// a cell's skill target rate (target 100 ns), a robo's choice of its volley target (1 µs) and the
-// best skill target over both grids (5 µs) on a full field.
+//   16 power and damage-taken, 16 attack speed), rule flag 4 off and on.
+// - Campaign: zone 1's first campaign in its own mode (waves, ticks, enemy skills), six of the
+//   starting deck's robos on the player's grid, both sides unable to fall (the tutorial's switch)
+//   so that the fight goes on for the whole three minutes.
+// Micro-benchmarks time a cell's skill target rate (target 100 ns), a robo's choice of its volley
+// target (1 µs) and the best skill target over both grids (5 µs) on a full field.
 #include "scenes/SkillBattle.h"
 #include "scenes/VolleyBattle.h"
 
+#include "tav/battle/HeadlessBattle.h"
+#include "tav/battle/SingleBattleArranger.h"
 #include "tav/battle/field/NullFieldView.h"
 #include "tav/battle/field/RoboSprite.h"
+#include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RuleDef.h"
+#include "tav/data/compati/ZoneDef.h"
 
 #include "AllocationCount.h"
 
@@ -27,7 +34,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -82,7 +92,7 @@ public:
 
 // One battle scene per iteration, timed frame by frame.
 template <class Scene, class Make>
-void playScenes(benchmark::State& state, Make make)
+void playScenes(benchmark::State& state, Make make, int frames = FRAMES)
 {
     CountingView view;
     auto times = std::make_unique<FrameTimes>();
@@ -93,7 +103,7 @@ void playScenes(benchmark::State& state, Make make)
         state.PauseTiming();
         std::unique_ptr<Scene> battle = make(view, seed++);
         state.ResumeTiming();
-        for (int i = 0; i < FRAMES; ++i) {
+        for (int i = 0; i < frames; ++i) {
             const size_t allocationsBefore = strellbench::allocations.load(std::memory_order_relaxed);
             const auto start = std::chrono::steady_clock::now();
             battle->frame(FRAME_MS);
@@ -142,29 +152,6 @@ void SkillBattle9v9(benchmark::State& state)
     tav::UserDataWrapper::resetForTests();
 }
 
-// Status modifiers that outlast the minute, 16 of each group, with values that keep an immortal
-// battle going.
-std::vector<std::shared_ptr<tav::AbilityDef>> heavyModifiers()
-{
-    std::vector<std::shared_ptr<tav::AbilityDef>> list;
-    auto make = [&](int32_t id, int32_t val, int32_t flag, int32_t interval) {
-        auto a = std::make_shared<tav::AbilityDef>();
-        a->id = id;
-        a->val = val;
-        a->flag = flag;
-        a->interval = interval;
-        a->time = 1 << 30;
-        a->efxId = -1;
-        list.push_back(a);
-    };
-    for (int i = 0; i < 16; ++i) {
-        make(tav::SkillDef::ABILITY_DAMAGE_ON_TIME, i % 2 ? 2 : -1, 0, 500 + 100 * i);
-        make(i % 2 ? tav::SkillDef::ABILITY_POWERUP : tav::SkillDef::ABILITY_DAMAGEUP, i - 8, i % 3, 0);
-        make(tav::SkillDef::ABILITY_ATTACK_SPEED, 2 * i - 16, 0, 0);
-    }
-    return list;
-}
-
 void ModifierBattle9v9(benchmark::State& state)
 {
     strelltest::VolleyBattle::loadSampleSettings(STRELL_RSRC_DIR);
@@ -173,18 +160,51 @@ void ModifierBattle9v9(benchmark::State& state)
         flags.emplace();
     flags->resize(std::max<size_t>(flags->size(), tav::RuleDef::RULEFLAG_MODIFIER_AFFECT_POLES + 1), 0);
     (*flags)[tav::RuleDef::RULEFLAG_MODIFIER_AFFECT_POLES] = state.range(0) != 0 ? 1 : 0;
-    const auto modifiers = heavyModifiers();
+    const auto modifiers = strelltest::VolleyBattle::heavyModifiers();
     playScenes<strelltest::VolleyBattle>(state, [&modifiers](tav::FieldView& view, uint64_t seed) {
         auto battle = std::make_unique<strelltest::VolleyBattle>(view, seed, false);
-        for (bool player : {true, false}) {
-            tav::SectionGroup& grid = battle->battle.getSectionGroup(player);
-            for (size_t i = 0; i < grid.getSize(); ++i)
-                if (tav::RoboSprite* robo = grid.member(i).getRobo())
-                    for (const auto& m : modifiers)
-                        robo->model->addStatusModifier(m);
-        }
+        battle->burden(modifiers);
         return battle;
     });
+    tav::GameSetting::resetForTests();
+    tav::UserDataWrapper::resetForTests();
+}
+
+// Zone 1's first campaign with six robos of the starting deck on the player's grid.
+struct CampaignScene {
+    static constexpr std::array<int32_t, 6> PLAYER_ROBOS = {10, 11, 20, 30, 10, 20};
+
+    CampaignScene(tav::FieldView& view, uint64_t seed, const std::shared_ptr<tav::ZoneDef>& zone)
+        : arranger(std::make_shared<tav::SingleBattleArranger>(zone, 0, std::nullopt))
+        , battle(std::make_unique<tav::HeadlessBattle>(view, seed, arranger))
+    {
+        battle->immortal = {0, 0};
+        arranger->battleReady();
+        for (size_t i = 0; i < PLAYER_ROBOS.size(); ++i) {
+            auto model = battle->makeModel();
+            model->setup(PLAYER_ROBOS[i], int32_t(i % 3), -1, 0, -1, 10, 10, 0, 0, 0, 0, -1, 0, true);
+            battle->getSectionGroup(true).enterRobo(model, int32_t(i / 3), int32_t(i % 3));
+        }
+        arranger->firstCardUsed();
+    }
+    void frame(uint32_t ms) { battle->frame(ms); }
+    uint64_t checksum() { return battle->field().checksum(); }
+
+    std::shared_ptr<tav::SingleBattleArranger> arranger;
+    std::unique_ptr<tav::HeadlessBattle> battle;
+};
+
+void CampaignBattleHeadless(benchmark::State& state)
+{
+    strelltest::VolleyBattle::loadSampleSettings(STRELL_RSRC_DIR);
+    const auto* zone = tav::GameSetting::def->zoneTable.find(1);
+    if (!zone || !*zone) {
+        state.SkipWithError("the sample game has no zone 1");
+        return;
+    }
+    playScenes<CampaignScene>(
+        state, [zone](tav::FieldView& view, uint64_t seed) { return std::make_unique<CampaignScene>(view, seed, *zone); },
+        180000 / FRAME_MS);
     tav::GameSetting::resetForTests();
     tav::UserDataWrapper::resetForTests();
 }
@@ -249,8 +269,64 @@ void BestSkillTarget(benchmark::State& state)
 BENCHMARK(VolleyBattle9v9)->ArgName("mortal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SkillBattle9v9)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModifierBattle9v9)->ArgName("poles")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CampaignBattleHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(SkillTargetRate);
 BENCHMARK(ChooseTarget);
 BENCHMARK(BestSkillTarget);
 
-BENCHMARK_MAIN();
+namespace {
+
+// The console's report, then every headless battle of the run in one table against its targets.
+class BattleTable : public benchmark::ConsoleReporter {
+public:
+    static constexpr double TARGET_X_REAL_TIME = 1000;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        benchmark::ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto x = run.counters.find("x_real_time");
+            const auto allocations = run.counters.find("allocs_per_frame");
+            if (run.run_type != Run::RT_Iteration || x == run.counters.end() || allocations == run.counters.end())
+                continue;
+            const auto p99 = run.counters.find("frame_p99_us");
+            rows_.push_back({run.benchmark_name(), x->second.value, allocations->second.value,
+                             p99 == run.counters.end() ? 0 : p99->second.value});
+        }
+    }
+
+    void Finalize() override
+    {
+        benchmark::ConsoleReporter::Finalize();
+        if (rows_.empty())
+            return;
+        std::printf("\n%-34s %14s %14s %12s  %s\n", "headless battle", "x real time", "allocs/frame", "p99 frame",
+                    "targets (>= 1000x, 0 allocs)");
+        for (const Row& row : rows_)
+            std::printf("%-34s %13.0fx %14.3f %9.1f us  %s\n", row.name.c_str(), row.xRealTime, row.allocations, row.p99Us,
+                        row.xRealTime >= TARGET_X_REAL_TIME && row.allocations == 0 ? "met" : "MISSED");
+        std::fflush(stdout);
+    }
+
+private:
+    struct Row {
+        std::string name;
+        double xRealTime;
+        double allocations;
+        double p99Us;
+    };
+    std::vector<Row> rows_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BattleTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    benchmark::Shutdown();
+    return 0;
+}

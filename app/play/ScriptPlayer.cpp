@@ -183,6 +183,11 @@ private:
             return true;
         }
         case Kind::Key:
+            // A text field with the keyboard takes its editing keys first, as on the desktop.
+            if (keyboard_.pressKey(step.keyCode)) {
+                frame();
+                return true;
+            }
             deliver(AppEvent::key(AppEventType::KeyDown, step.keyCode));
             frame();
             deliver(AppEvent::key(AppEventType::KeyUp, step.keyCode));

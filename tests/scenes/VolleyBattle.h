@@ -8,6 +8,7 @@
 
 #include "tav/battle/HeadlessBattle.h"
 #include "tav/battle/field/RoboModel.h"
+#include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace strelltest {
 
@@ -61,6 +63,40 @@ public:
                 battle.getSectionGroup(player).enterRobo(model, int32_t(i / 3), int32_t(i % 3));
                 model->addStatusModifier(dodge);
             }
+    }
+
+    // Status modifiers that outlast a long battle, 16 of each group (damage over time and healing,
+    // power and damage taken, attack speed), with values that keep an immortal battle going.
+    static std::vector<std::shared_ptr<tav::AbilityDef>> heavyModifiers()
+    {
+        std::vector<std::shared_ptr<tav::AbilityDef>> list;
+        auto make = [&](int32_t id, int32_t val, int32_t flag, int32_t interval) {
+            auto a = std::make_shared<tav::AbilityDef>();
+            a->id = id;
+            a->val = val;
+            a->flag = flag;
+            a->interval = interval;
+            a->time = 1 << 30;
+            a->efxId = -1;
+            list.push_back(a);
+        };
+        for (int i = 0; i < 16; ++i) {
+            make(tav::SkillDef::ABILITY_DAMAGE_ON_TIME, i % 2 ? 2 : -1, 0, 500 + 100 * i);
+            make(i % 2 ? tav::SkillDef::ABILITY_POWERUP : tav::SkillDef::ABILITY_DAMAGEUP, i - 8, i % 3, 0);
+            make(tav::SkillDef::ABILITY_ATTACK_SPEED, 2 * i - 16, 0, 0);
+        }
+        return list;
+    }
+    // Every robo on the field takes every one of the modifiers.
+    void burden(const std::vector<std::shared_ptr<tav::AbilityDef>>& modifiers)
+    {
+        for (bool player : {true, false}) {
+            tav::SectionGroup& grid = battle.getSectionGroup(player);
+            for (size_t i = 0; i < grid.getSize(); ++i)
+                if (tav::RoboSprite* robo = grid.member(i).getRobo())
+                    for (const auto& m : modifiers)
+                        robo->model->addStatusModifier(m);
+        }
     }
 
     void frame(uint32_t ms) { battle.frame(ms); }

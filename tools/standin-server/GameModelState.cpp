@@ -58,6 +58,13 @@ json GameModel::state() const
         json followerCounts = json::object();
         for (const auto& [uid, count] : player.followerCounts)
             followerCounts[std::to_string(uid)] = count;
+        // The claimed steps and the missions listed once, as [type, id, step] and [type, id].
+        json missionSteps = json::array();
+        for (const auto& [mission, step] : player.missionSteps)
+            missionSteps.push_back({mission.first, mission.second, step});
+        json missionsListed = json::array();
+        for (const auto& [type, id] : player.missionsListed)
+            missionsListed.push_back({type, id});
         players.push_back({{"uid", uid},
                            {"uiid", player.uiid},
                            {"data", recordJson(*player.data)},
@@ -73,7 +80,12 @@ json GameModel::state() const
                            {"people", people},
                            {"followers", player.followers},
                            {"followerCounts", followerCounts},
-                           {"peopleSeeded", player.peopleSeeded}});
+                           {"peopleSeeded", player.peopleSeeded},
+                           {"usedPresentCodes", player.usedPresentCodes},
+                           {"missionCounts", player.missionCounts},
+                           {"missionSteps", missionSteps},
+                           {"missionsListed", missionsListed},
+                           {"missionDay", player.missionDay}});
     }
     json codes = json::object();
     for (const auto& [code, issued] : codes_)
@@ -112,6 +124,13 @@ void GameModel::restore(const json& state)
         for (const auto& [uid, count] : counts.items())
             player.followerCounts[std::stoi(uid)] = count.get<int32_t>();
         player.peopleSeeded = entry.value("peopleSeeded", false);
+        player.usedPresentCodes = entry.value("usedPresentCodes", player.usedPresentCodes);
+        player.missionCounts = entry.value("missionCounts", player.missionCounts);
+        for (const json& step : entry.value("missionSteps", json::array()))
+            player.missionSteps[{step.at(0).get<int32_t>(), step.at(1).get<int32_t>()}] = step.at(2).get<int32_t>();
+        for (const json& listed : entry.value("missionsListed", json::array()))
+            player.missionsListed.insert({listed.at(0).get<int32_t>(), listed.at(1).get<int32_t>()});
+        player.missionDay = entry.value("missionDay", int64_t(-1));
         devices[player.uiid] = player.uid;
         players[player.uid] = std::move(player);
     }

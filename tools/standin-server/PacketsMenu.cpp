@@ -2,7 +2,8 @@
 // grants its presents into the present box once per player), and the missions the server tracks
 // for the player, counted from what the player does (battles won, robos combined, gachas played,
 // match battles won, logins), listed by type and claimed one step at a time: a step whose goal is
-// not reached, or that was claimed before, is refused.
+// not reached, or that was claimed before, is refused. A new day renews the daily missions and
+// tells the client their renewed progress.
 #include "GameModel.h"
 
 #include "tav/data/compati/MissionDef.h"
@@ -66,13 +67,19 @@ int64_t playerDay(const Player& player)
     return (epoch + (player.data ? player.data->timeZoneOffset : 0)) / DAY_MS;
 }
 
-// A new day of the player's renews the daily missions: their counts and claimed steps start over.
-void renewDay(Player& player)
+Value progressOf(PacketCall& call, int32_t type);
+
+// A new day of the player's renews the daily missions: their counts and claimed steps start over,
+// and the reply carries the renewed daily progress for the client's announcement. The first day
+// the server sees the player renews nothing.
+void renewDay(PacketCall& call)
 {
+    Player& player = call.player;
     const int64_t today = playerDay(player);
     if (player.missionDay == today)
         return;
-    if (player.missionDay >= 0) {
+    const bool renewal = player.missionDay >= 0;
+    if (renewal) {
         for (auto it = player.missionCounts.begin(); it != player.missionCounts.end();)
             it = it->first.size() > 6 && it->first.compare(it->first.size() - 6, 6, ".daily") == 0 ? player.missionCounts.erase(it)
                                                                                                   : std::next(it);
@@ -80,6 +87,12 @@ void renewDay(Player& player)
             it = it->first.first == MissionDef::TYPE_DAILY ? player.missionSteps.erase(it) : std::next(it);
     }
     player.missionDay = today;
+    if (!renewal)
+        return;
+    Value progress = progressOf(call, MissionDef::TYPE_DAILY);
+    if (!progress.isNull())
+        call.extras.push_back(
+            Value::list({Value::text(ServletConstants::RESPONSE_EXTRA_UPDATED_DAILY_MISSION), std::move(progress)}));
 }
 
 std::string counterOf(const PacketCall& call, int32_t type, int32_t id)
@@ -142,7 +155,7 @@ bool running(const MissionDef& def)
 
 int32_t claimableCount(PacketCall& call)
 {
-    renewDay(call.player);
+    renewDay(call);
     int32_t count = 0;
     for (const int32_t type : {MissionDef::TYPE_NORMAL, MissionDef::TYPE_DAILY, MissionDef::TYPE_EVENT})
         if (const auto* table = tableOf(call, type))
@@ -152,37 +165,55 @@ int32_t claimableCount(PacketCall& call)
     return count;
 }
 
-// [progress bytes, values, new ids or null] of one type; null when the type has no running mission.
-Value entryOf(PacketCall& call, int32_t type)
+// The running missions of a type: the highest id, -1 when none runs.
+int32_t lastRunning(const tav::wire::IntTable<MissionDef>::Type& table)
 {
-    const auto* table = tableOf(call, type);
-    if (!table)
-        return Value();
     int32_t last = -1;
-    for (const auto& [id, def] : *table)
+    for (const auto& [id, def] : table)
         if (def && running(*def))
             last = std::max(last, id);
+    return last;
+}
+
+// Byte i the step of mission id i, 255 for an id not listed; null when the type has no running
+// mission.
+Value progressOf(PacketCall& call, int32_t type)
+{
+    const auto* table = tableOf(call, type);
+    const int32_t last = table ? lastRunning(*table) : -1;
     if (last < 0)
         return Value();
     Value::Bytes progress(size_t(last) + 1, NOT_LISTED);
-    Value::List values(size_t(last) + 1, Value::number(0));
+    for (const auto& [id, def] : *table)
+        if (def && running(*def) && id >= 0)
+            progress[size_t(id)] = uint8_t(std::min<int32_t>(standingOf(call, type, id, *def).step, 254));
+    return Value::bytes(std::move(progress));
+}
+
+// [progress bytes, values, new ids or null] of one type; null when the type has no running mission.
+Value entryOf(PacketCall& call, int32_t type)
+{
+    Value progress = progressOf(call, type);
+    if (progress.isNull())
+        return Value();
+    const auto& table = *tableOf(call, type);
+    Value::List values(progress.asBytes().size(), Value::number(0));
     Value::Bytes fresh;
-    for (const auto& [id, def] : *table) {
+    for (const auto& [id, def] : table) {
         if (!def || !running(*def) || id < 0)
             continue;
         const Standing s = standingOf(call, type, id, *def);
-        progress[size_t(id)] = uint8_t(std::min<int32_t>(s.step, 254));
         values[size_t(id)] = Value::number(s.complete ? -1 : s.value);
         if (call.player.missionsListed.insert({type, id}).second)
             fresh.push_back(uint8_t(id));
     }
-    return Value::list({Value::bytes(std::move(progress)), Value::list(std::move(values)),
+    return Value::list({std::move(progress), Value::list(std::move(values)),
                         fresh.empty() ? Value() : Value::bytes(std::move(fresh))});
 }
 
 Value missionList(PacketCall& call)
 {
-    renewDay(call.player);
+    renewDay(call);
     Value normal = entryOf(call, MissionDef::TYPE_NORMAL);
     if (normal.isNull())
         normal = Value::list({Value::bytes({}), Value::list({}), Value()});
@@ -192,7 +223,7 @@ Value missionList(PacketCall& call)
 // [mission id, type]: the reward of the mission's current step, once its goal is reached.
 Value claimMission(PacketCall& call)
 {
-    renewDay(call.player);
+    renewDay(call);
     const auto ints = intsOf(call);
     if (ints.size() != 2)
         throw std::runtime_error("mission reward: " + std::to_string(ints.size()) + " ints");

@@ -132,7 +132,7 @@ void MenuDialog::create()
     if (!CommonUIDesc::isInitialized())
         CommonUIDesc::init();
     auto& user = UserDataWrapper::wrapper;
-    const SocialWindow window(WINDOW_WIDTH, WINDOW_HEIGHT, -10);
+    const SocialWindow window(WINDOW_WIDTH, WINDOW_HEIGHT, WINDOW_OFFSET_Y);
     const auto dotline = loads_->get("dotline");
     plat::Bitmap canvas = window.compose(nullptr, loads_->get("txt_menu"), "", dotline);
 
@@ -159,8 +159,9 @@ void MenuDialog::create()
 
     // The version under the panel's bottom-right corner.
     version_ = GameSetting::getUIText("option.version") + (Zo::isLocaleTovanel() ? Zo::applicationVersLabel : Zo::applicationVersion);
-    auto version = gc::text(18, 300, 0xFFFFFFFF, plat::TextAlign::RIGHT);
-    gc::place(canvas, *version, version_, window.x + WINDOW_WIDTH - 300, window.y + WINDOW_HEIGHT + 2);
+    auto version = gc::text(VERSION_SIZE, 300, 0xFFFFFFFF, plat::TextAlign::RIGHT, true);
+    gc::place(canvas, *version, version_, window.x + WINDOW_WIDTH - 300, window.y + WINDOW_HEIGHT + 4);
+    versionRect_ = {int(version->x()), int(version->y()), int(version->width()), int(version->height())};
 
     auto back = std::make_shared<zokr::ZoSprite>(0, 0);
     back->load(canvas);

@@ -5,6 +5,8 @@
 
 #include "zokr/ZoState.h"
 
+#include "platform/bitmap/Bitmap.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -30,8 +32,11 @@ public:
     static constexpr std::array<const char*, 5> SEATS{WEB_VIEW_DIALOG, COMMENT_DIALOG, METAL_INFO_DIALOG,
                                                       ACCOUNT_INTERLOCK_DIALOG, TITLE_STATE};
 
+    // The panel keeps near the canvas's top and leaves room below it for the version line.
     static constexpr int WINDOW_WIDTH = 800;
-    static constexpr int WINDOW_HEIGHT = 612;
+    static constexpr int WINDOW_HEIGHT = 584;
+    static constexpr double WINDOW_OFFSET_Y = -24;
+    static constexpr int VERSION_SIZE = 18;
     static constexpr int LIST_WIDTH = 748;
     static constexpr int LIST_HEIGHT = 376;
     static constexpr int LIST_HEIGHT_WITH_BANNER = 301;
@@ -81,6 +86,8 @@ public:
     const std::shared_ptr<PictureButton>& closeButton() const { return close_; }
     const std::shared_ptr<LinkBannerGroup>& banners() const { return banners_; }
     const std::string& shownVersion() const { return version_; }
+    // Where the version line stands on the canvas.
+    const plat::PixelRect& versionRect() const { return versionRect_; }
     bool showsLeader() const { return leaderShown_; }
 
     // What an entry does, also without a finger.
@@ -99,6 +106,7 @@ private:
     std::shared_ptr<PictureButton> commentButton_;
     std::shared_ptr<PictureButton> close_;
     std::shared_ptr<zokr::ZoGroup> leaderBox_;
+    plat::PixelRect versionRect_;
     std::string version_;
     bool leaderShown_ = false;
 };

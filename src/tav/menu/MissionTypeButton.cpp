@@ -10,6 +10,7 @@
 #include "platform/bitmap/ColorTransform.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tav {
 
@@ -53,28 +54,40 @@ void MissionTypeButton::refresh(int32_t count, bool newMark)
     count_ = count;
     newMark_ = newMark;
     plat::Bitmap canvas = gc::frame(disable ? "btn_mat_down_gray" : selected ? "btn_matyellow" : "btn_matgray", 12, WIDTH, HEIGHT);
+    markRect_ = {};
+    std::optional<plat::Bitmap> mark;
+    if (newMark)
+        if (const auto picture = loads_->get("new_2"); picture && !picture->empty()) {
+            const int h = std::min(picture->height(), MARK_HEIGHT);
+            mark = picture->scaled(std::max(1, picture->width() * h / picture->height()), h);
+            markRect_ = {0, 0, mark->width(), mark->height()};
+        }
+    badge_.clear();
+    const int32_t shown = std::min(MAX_BADGE, count);
+    if (count > 0)
+        badge_ = std::to_string(shown);
+    // The text keeps to the room between the mark at the left and the badge at the right, made
+    // smaller when it would not fit there.
+    const int left = markRect_.empty() ? MARGIN : markRect_.width + MARGIN / 2;
+    const int right = WIDTH - (badge_.empty() ? MARGIN : NoticeBadge::WIDTH - BADGE_OVERHANG + MARGIN / 2);
+    captionRect_ = {};
     if (const auto text = loads_->get(textImage_); text && !text->empty()) {
-        plat::Bitmap caption = *text;
+        const double fit = std::min({1.0, double(right - left) / text->width(), double(HEIGHT - MARGIN) / text->height()});
+        plat::Bitmap caption = fit < 1 ? text->scaled(std::max(1, int(text->width() * fit)), std::max(1, int(text->height() * fit)))
+                                       : *text;
         if (disable) {
             plat::ColorTransform grey;
             grey.redMultiplier = grey.greenMultiplier = grey.blueMultiplier = 0.55;
             caption.colorTransform(caption.rect(), grey);
         }
-        gc::drawAt(canvas, caption, (WIDTH - caption.width()) / 2.0, (HEIGHT - caption.height()) / 2.0);
+        captionRect_ = {left + (right - left - caption.width()) / 2, (HEIGHT - caption.height()) / 2, caption.width(),
+                        caption.height()};
+        gc::drawAt(canvas, caption, captionRect_.x, captionRect_.y);
     }
-    badge_.clear();
-    if (count > 0) {
-        const int32_t shown = std::min(MAX_BADGE, count);
-        badge_ = std::to_string(shown);
-        gc::drawAt(canvas, NoticeBadge::picture(shown), WIDTH - NoticeBadge::WIDTH + 4, -2);
-    }
-    if (newMark)
-        if (const auto mark = loads_->get("new_2"); mark && !mark->empty()) {
-            // A corner mark, small enough to leave the tab's text readable.
-            const int h = std::min(mark->height(), 24);
-            const plat::Bitmap small = mark->scaled(std::max(1, mark->width() * h / mark->height()), h);
-            gc::drawAt(canvas, small, 0, 0);
-        }
+    if (!badge_.empty())
+        gc::drawAt(canvas, NoticeBadge::picture(shown), WIDTH - NoticeBadge::WIDTH + BADGE_OVERHANG, -2);
+    if (mark)
+        gc::drawAt(canvas, *mark, 0, 0);
     load(canvas);
 }
 

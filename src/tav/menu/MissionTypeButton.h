@@ -24,6 +24,10 @@ public:
     static constexpr int WIDTH = 200;
     static constexpr int HEIGHT = 64;
     static constexpr int MAX_BADGE = 99;
+    static constexpr int MARK_HEIGHT = 24;
+    static constexpr int MARGIN = 8;
+    // How far the badge reaches past the tab's right edge.
+    static constexpr int BADGE_OVERHANG = 4;
 
     MissionTypeButton(int32_t type, double x, double y, const std::string& textImage, bool selected, bool disable,
                       std::function<void(MissionTypeButton&)> callback);
@@ -42,6 +46,9 @@ public:
     // The badge's text; empty without a badge.
     const std::string& shownBadge() const { return badge_; }
     bool showsNewMark() const { return newMark_; }
+    // Where the last redraw put the type's text and the "new" mark (empty when not drawn).
+    const plat::PixelRect& captionRect() const { return captionRect_; }
+    const plat::PixelRect& markRect() const { return markRect_; }
 
 private:
     std::string textImage_;
@@ -51,6 +58,8 @@ private:
     std::string badge_;
     bool newMark_ = false;
     bool ready_ = false;
+    plat::PixelRect captionRect_;
+    plat::PixelRect markRect_;
 };
 
 class MissionTypeButtonContainer : public zokr::ZoGroup {

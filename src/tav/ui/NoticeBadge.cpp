@@ -24,4 +24,16 @@ plat::Bitmap NoticeBadge::picture(int32_t count)
     return badge;
 }
 
+plat::Bitmap NoticeBadge::face(const plat::Bitmap* picture, int width, int height, int32_t count)
+{
+    plat::Bitmap face(width, height, 0);
+    if (picture)
+        face.copyPixels(*picture, picture->rect(), 0, height - picture->height(), true);
+    if (count > 0) {
+        const plat::Bitmap badge = NoticeBadge::picture(count);
+        face.copyPixels(badge, badge.rect(), width - WIDTH, 0, true);
+    }
+    return face;
+}
+
 } // namespace tav

@@ -26,6 +26,7 @@
 #include "tav/ui/WarpButton.h"
 #include "tav/world/ArrivalChain.h"
 #include "tav/world/ChallengeCubeButton.h"
+#include "tav/world/MissionButton.h"
 #include "tav/world/ExtraDescSprite.h"
 #include "tav/world/GuildButton.h"
 #include "tav/ui/NoticeBadge.h"
@@ -46,7 +47,7 @@ namespace {
 
 constexpr const char* LOCALE_IMAGES[] = {"btn_zoneselect", "btn_unit",    "btn_gacha",       "btn_upgrade", "btn_battle",
                                          "ico_new",        "new_2",       "btn_rewardboost", "txt_update2", "btn_present",
-                                         "btn_friend",     "btn_guild",   "btn_mission"};
+                                         "btn_friend",     "btn_guild"};
 
 const RuleDef* rule() { return GameSetting::def ? GameSetting::def->rule.get() : nullptr; }
 
@@ -86,6 +87,7 @@ WorldGameState::WorldGameState(int32_t lastRank, int32_t rewardMetal)
     boostGroup_ = std::make_shared<BoostGroup>();
     raidButton_ = std::make_shared<RaidBattleButton>();
     cubeButton_ = std::make_shared<ChallengeCubeButton>();
+    missionButton_ = std::make_shared<MissionButton>();
     rulePanel_ = std::make_shared<ExtraDescSprite>();
     warp_ = std::make_shared<WarpButton>();
 }
@@ -102,7 +104,7 @@ bool WorldGameState::isLoaded() const
 {
     return loadCountdown_ == 0 && loads_->done() && rankPanel_->isLoaded() && preloadZone_->isLoaded()
         && consumption_->isLoaded() && boostGroup_->isLoaded() && raidButton_->isLoaded() && cubeButton_->isLoaded()
-        && rulePanel_->isLoaded() && warp_->isLoaded() && ZoState::isLoaded();
+        && missionButton_->isLoaded() && rulePanel_->isLoaded() && warp_->isLoaded() && ZoState::isLoaded();
 }
 
 void WorldGameState::create()
@@ -262,7 +264,8 @@ void WorldGameState::buildFeatureButtons()
     setBadge(FRIENDS, user.getNumMails());
     if (ruleFlag(RuleDef::RULEFLAG_GUILD))
         place(GUILD, std::make_shared<GuildButton>(0), 200, 96, r && cleared(r->guildZoneId), [this] { openGuild(); });
-    const auto missions = makeButton(MISSIONS, "btn_mission", 90, 90, 8, 192, true, [this] { openMissions(); });
+    // The badge stands out above the picture's right edge, the picture keeps the row's 192 px top.
+    place(MISSIONS, missionButton_, 8, 192 - (MissionButton::HEIGHT - 90), true, [this] { openMissions(); });
     setBadge(MISSIONS, user.getNumClearMission());
     makeButton(BOOST_SHOP, "btn_rewardboost", 120, 74, Zo::width - 124, 56, true, [this] {
         ZoUtil::pushDialog(BOOST_SHOP_DIALOG, std::function<void()>(guard([this] { consumption_->refresh(); })));
@@ -276,17 +279,19 @@ void WorldGameState::buildFeatureButtons()
     toUniverse->y += movingY_ > 0 ? 200 : 0;
     toUniverse->visible = universeAllowed && cleared(UNIVERSE_ZONE);
 
-    addMark("new_2", missions, user.isNewMission());
+    addMark("new_2", missionButton_, user.isNewMission(), true);
     const bool newGacha = r && r->tagNewGachaLimitEpocDate != -1 && user.getTimeZoneTimeInMillis() < r->tagNewGachaLimitEpocDate;
     addMark("txt_update2", gacha, newGacha && cleared(r->gachaTicketZoneId));
     addMark("ico_new", upgrade, local_ && local_->existsNewUpgrade);
 }
 
-void WorldGameState::addMark(const std::string& image, const std::shared_ptr<ButtonBase>& on, bool shown)
+void WorldGameState::addMark(const std::string& image, const std::shared_ptr<ButtonBase>& on, bool shown,
+                             bool atTopLeft)
 {
     if (!shown)
         return;
-    auto mark = std::make_shared<zokr::ZoSprite>(on->x + on->width - 30, on->y - 10);
+    auto mark = atTopLeft ? std::make_shared<zokr::ZoSprite>(on->x - 4, on->y)
+                          : std::make_shared<zokr::ZoSprite>(on->x + on->width - 30, on->y - 10);
     if (const auto picture = loads_->get(image); picture && !picture->empty())
         mark->overwrite(*picture);
     mark->affect(zokr::ZoModel::AFFECTION_SWING);
@@ -307,6 +312,10 @@ std::shared_ptr<ButtonBase> WorldGameState::featureButton(const std::string& nam
 void WorldGameState::setBadge(const std::string& name, int32_t n)
 {
     badges_[name] = n;
+    if (name == MISSIONS) {
+        missionButton_->refresh(n);
+        return;
+    }
     const auto button = featureButton(name);
     if (!button)
         return;

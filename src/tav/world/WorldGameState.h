@@ -38,6 +38,7 @@ class WorldFriendIconButton;
 class ExtraDescSprite;
 class LocalData;
 class MessageBalloon;
+class MissionButton;
 class PictureButton;
 class PlanetListGroup;
 class PlayerRankPanel;
@@ -174,6 +175,7 @@ public:
     const std::vector<std::pair<std::string, std::shared_ptr<ButtonBase>>>& featureButtons() const { return buttons_; }
     const std::shared_ptr<RaidBattleButton>& raidButton() const { return raidButton_; }
     const std::shared_ptr<ChallengeCubeButton>& cubeButton() const { return cubeButton_; }
+    const std::shared_ptr<MissionButton>& missionButton() const { return missionButton_; }
     const std::shared_ptr<ExtraDescSprite>& rulePanel() const { return rulePanel_; }
     const std::vector<std::shared_ptr<ZoneSprite>>& zones() const { return zones_; }
     std::shared_ptr<ZoneSprite> zoneSprite(int32_t zoneId) const;
@@ -207,7 +209,8 @@ private:
     void place(const std::string& name, const std::shared_ptr<ButtonBase>& button, double x, double y, bool enabled,
                std::function<void()> action);
     void setBadge(const std::string& name, int32_t n);
-    void addMark(const std::string& image, const std::shared_ptr<ButtonBase>& on, bool shown);
+    // Over the button's top right, or at its top left where its badge takes the right.
+    void addMark(const std::string& image, const std::shared_ptr<ButtonBase>& on, bool shown, bool atTopLeft = false);
     void placeTutorialBalloon(int32_t clearedZones);
     void placeNoticeBalloons();
     void onBackKey();
@@ -258,6 +261,7 @@ private:
     std::shared_ptr<BoostGroup> boostGroup_;
     std::shared_ptr<RaidBattleButton> raidButton_;
     std::shared_ptr<ChallengeCubeButton> cubeButton_;
+    std::shared_ptr<MissionButton> missionButton_;
     std::shared_ptr<ExtraDescSprite> rulePanel_;
     std::vector<std::pair<std::string, std::shared_ptr<ButtonBase>>> buttons_;
     std::map<std::string, int32_t> badges_;

@@ -12,6 +12,11 @@ namespace zokr {
 struct ZoNumber {
     static uint32_t toUint32(double value)
     {
+        // Within the range of a 64-bit integer the cast truncates toward zero and the narrowing
+        // wraps modulo 2^32, which is what the remainder below computes; the game's numbers are
+        // nearly always there, and the remainder is slow.
+        if (value > -9.0e18 && value < 9.0e18)
+            return static_cast<uint32_t>(static_cast<int64_t>(value));
         if (!std::isfinite(value))
             return 0;
         const double truncated = std::trunc(value);

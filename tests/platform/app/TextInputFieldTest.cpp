@@ -1,3 +1,4 @@
+#include "platform/app/AppEvent.h"
 #include "platform/app/TextInputField.h"
 #include "platform/app/scripted/ScriptedTextInput.h"
 #include "platform/app/sdl/SdlTextInput.h"
@@ -144,4 +145,32 @@ TEST(SdlTextInput, TheFocusedFieldTakesCompositionCommitsBackspaceAndReturn)
     key.key.keysym.sym = SDLK_RETURN;
     EXPECT_TRUE(input.handle(&key));
     EXPECT_FALSE(field->focused());
+}
+
+TEST(ScriptedTextInput, TheKeysOfAScriptReachTheFieldWithTheKeyboardAsTheDesktopsDo)
+{
+    plat::ScriptedTextInput input;
+    auto field = input.createField(limited(30));
+    field->setText("Nice to meet you!");
+    // Without the keyboard the keys are the game's.
+    EXPECT_FALSE(input.pressKey(8));
+    EXPECT_EQ(field->text(), "Nice to meet you!");
+
+    field->focus();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(input.pressKey(8));
+    EXPECT_EQ(field->text(), "Nice to meet");
+    input.type(" 日本");
+    EXPECT_TRUE(input.pressKey(8));
+    EXPECT_EQ(field->text(), "Nice to meet 日") << "a whole character goes";
+    input.compose("にほ");
+    EXPECT_FALSE(input.pressKey(8)) << "while composing, backspace is the input method's";
+    EXPECT_EQ(field->text(), "Nice to meet 日");
+    input.commit("");
+    for (const uint32_t other : {plat::AppEvent::KEY_BACK, uint32_t('A'), uint32_t(32)})
+        EXPECT_FALSE(input.pressKey(other)) << other;
+    EXPECT_TRUE(input.pressKey(13));
+    EXPECT_FALSE(field->focused()) << "return is done with the field";
+    EXPECT_FALSE(input.pressKey(8));
+    EXPECT_EQ(field->text(), "Nice to meet 日");
 }

@@ -163,6 +163,13 @@ TEST(MenuNet, OpensFromTheResourceRowWithItsEntriesInTwoColumns)
     ASSERT_TRUE(menu->banners()->existsBanner()) << "the sample game has a link banner";
     EXPECT_EQ(menu->list()->height, MenuDialog::LIST_HEIGHT_WITH_BANNER);
     EXPECT_EQ(menu->shownVersion(), tav::GameSetting::getUIText("option.version") + zokr::Zo::applicationVersion);
+    // The version line stands whole on the canvas, below the banner at the panel's foot.
+    const plat::PixelRect version = menu->versionRect();
+    EXPECT_GE(version.height, MenuDialog::VERSION_SIZE);
+    EXPECT_GE(version.x, 0);
+    EXPECT_LE(version.x + version.width, int(zokr::Zo::width));
+    EXPECT_LE(version.y + version.height, int(zokr::Zo::height));
+    EXPECT_GE(version.y, menu->banners()->y + menu->banners()->height);
     EXPECT_EQ(menu->commentLabel()->getText(), tav::UserDataWrapper::wrapper.getProfileComment());
     EXPECT_TRUE(menu->persistentUpdate);
 

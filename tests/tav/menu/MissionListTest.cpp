@@ -1,6 +1,7 @@
 // The mission rows and lists: the state rule, goals, descriptions and deadlines, reward amounts,
 // which missions are listed and in what order, rows built and set up one a frame under one loading
-// dialog, rewards without a picture still finishing, and a row redrawn after a claim.
+// dialog, rewards without a picture still finishing, a row redrawn after a claim, and the tabs' text
+// kept clear of their marks.
 #include "support/UiRig.h"
 
 #include "tav/data/compati/GameDef.h"
@@ -8,6 +9,8 @@
 #include "tav/data/compati/Value.h"
 #include "tav/menu/MissionListGroup.h"
 #include "tav/menu/MissionListItem.h"
+#include "tav/menu/MissionTypeButton.h"
+#include "tav/ui/NoticeBadge.h"
 #include "tav/ui/LoadingDialog.h"
 #include "tav/ui/PictureButton.h"
 
@@ -284,4 +287,40 @@ TEST(MissionLists, TheAnnouncementSetsItsRowsUpAtOnce)
     EXPECT_FALSE(list.rows()[0]->claimButton()) << "no claim button in the announcement";
     EXPECT_EQ(list.rows()[0]->shownDeadline(), "");
     list.dispose();
+}
+
+TEST(MissionTabs, TheTextKeepsClearOfTheNewMarkAndTheBadge)
+{
+    struct Case {
+        bool fresh;
+        int32_t count;
+        int captionWidth;
+    };
+    const Case cases[] = {{false, 0, 120}, {true, 0, 120}, {false, 150, 120}, {true, 3, 120}, {true, 150, 190}, {true, 0, 40}};
+    for (const Case& c : cases) {
+        Missions rig;
+        rig.assets->sizes["locale/new_2"] = {72, 36};
+        rig.assets->sizes["locale/txt_daily"] = {c.captionWidth, 40};
+        tav::MissionTypeButton tab(MissionDef::TYPE_DAILY, 0, 0, "txt_daily", false, false, {});
+        for (int i = 0; i < 10 && !tab.isLoaded(); ++i)
+            rig.frame();
+        ASSERT_TRUE(tab.isLoaded());
+        tab.setup(Missions::entry({0}, {0}, c.fresh ? std::optional<std::vector<uint8_t>>(std::vector<uint8_t>{0}) : std::nullopt), c.count);
+        const std::string what = std::to_string(c.fresh) + " " + std::to_string(c.count) + " " + std::to_string(c.captionWidth);
+        const plat::PixelRect text = tab.captionRect();
+        ASSERT_FALSE(text.empty()) << what;
+        EXPECT_GE(text.x, 0) << what;
+        EXPECT_LE(text.x + text.width, tav::MissionTypeButton::WIDTH) << what;
+        EXPECT_EQ(tab.showsNewMark(), c.fresh) << what;
+        EXPECT_EQ(tab.markRect().empty(), !c.fresh) << what;
+        EXPECT_TRUE(text.intersect(tab.markRect()).empty()) << what;
+        if (c.count > 0)
+            EXPECT_LE(text.x + text.width, tav::MissionTypeButton::WIDTH - tav::NoticeBadge::WIDTH
+                                               + tav::MissionTypeButton::BADGE_OVERHANG)
+                << what;
+        // The first redraw takes the mark away and gives the text its room back.
+        tab.refresh(0, false);
+        EXPECT_TRUE(tab.markRect().empty());
+        EXPECT_GE(tab.captionRect().width, text.width) << what;
+    }
 }

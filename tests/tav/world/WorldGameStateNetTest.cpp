@@ -7,6 +7,7 @@
 #include "tav/data/arguments/FriendDialogArguments.h"
 #include "tav/data/arguments/LessMoneyArguments.h"
 #include "tav/data/arguments/MetalShopArguments.h"
+#include "tav/data/arguments/ReplyArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/NoticeFlagData.h"
@@ -22,6 +23,7 @@
 #include "tav/ui/MoneyButton.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/StartZoneButton.h"
+#include "tav/world/MissionButton.h"
 #include "tav/world/PlayerRankUpDialog.h"
 #include "tav/world/StartZoneDialog.h"
 #include "tav/world/ZoneSprite.h"
@@ -304,6 +306,42 @@ TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
     w.rig.tap(*world->featureButton(WorldGameState::GARAGE));
     w.rig.waitForSeat(WorldGameState::GARAGE_STATE);
     EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_ENTER_GARAGE).size(), 1u);
+}
+
+TEST(WorldGameStateNet, TheMissionButtonBadgesTheClaimableCountAndOpensTheListsAsked)
+{
+    World w(playerWith({1}));
+    auto& user = tav::UserDataWrapper::wrapper;
+    user.setNumClearMission(150);
+    user.setNewMission(true);
+    auto world = w.rig.showWorld();
+    ASSERT_TRUE(world->missionButton());
+    EXPECT_EQ(world->featureButton(WorldGameState::MISSIONS), world->missionButton());
+    EXPECT_EQ(world->missionButton()->badge(), 99) << "the badge shows at most 99";
+    EXPECT_TRUE(world->markShown("new_2"));
+
+    w.rig.tap(*world->missionButton());
+    const auto opened = w.rig.answerSeat<tav::ReplyArguments>(WorldGameState::MISSION_DIALOG);
+    EXPECT_FALSE(user.isNewMission());
+    EXPECT_FALSE(world->markShown("new_2"));
+    EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_MISSION_LIST).size(), 1u);
+    ASSERT_TRUE(opened.reply.isArray()) << "the dialog gets the stand-in's lists";
+    ASSERT_TRUE(opened.then);
+    // The dialog's total after each claim.
+    struct Case {
+        int32_t total;
+        int32_t shown;
+    };
+    for (const Case c : {Case{3, 3}, Case{0, 0}, Case{-1, 0}, Case{99, 99}, Case{100, 99}}) {
+        opened.then(c.total);
+        EXPECT_EQ(world->missionButton()->badge(), c.shown) << c.total;
+        EXPECT_EQ(user.getNumClearMission(), c.total);
+    }
+    // Every press asks again; nothing of the lists is kept.
+    w.rig.runFor(300);
+    w.rig.tap(*world->missionButton());
+    w.rig.answerSeat<tav::ReplyArguments>(WorldGameState::MISSION_DIALOG, 2);
+    EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_MISSION_LIST).size(), 2u);
 }
 
 TEST(WorldGameStateNet, WithoutTheMissionDialogTheMissionButtonAsksNothingAndKeepsItsNewMark)

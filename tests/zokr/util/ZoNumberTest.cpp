@@ -22,6 +22,11 @@ TEST(ZoNumber, CutsToInt32TowardZeroWithWrap)
     for (const Case& c : cases)
         EXPECT_EQ(ZoNumber::toInt32(c.in), c.out) << c.in;
     EXPECT_EQ(ZoNumber::toUint32(-1.0), 4294967295u);
+    // Far beyond 32 bits the wrap still holds, on both sides of the 64-bit range.
+    const std::pair<double, uint32_t> far[] = {{9007199254740994.0, 2u}, {8.9e18, 2230976512u}, {-8.9e18, 2063990784u},
+                                               {1e19, 2313682944u}, {-1e19, 1981284352u}, {9223372036854775808.0, 0u}};
+    for (const auto& [in, out] : far)
+        EXPECT_EQ(ZoNumber::toUint32(in), out) << in;
     EXPECT_EQ(ZoNumber::rounded(2.5), 3.0);
     EXPECT_EQ(ZoNumber::rounded(-2.5), -2.0);
     EXPECT_EQ(ZoNumber::roundedInt(-0.5), 0);

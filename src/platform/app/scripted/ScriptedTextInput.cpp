@@ -68,4 +68,23 @@ void ScriptedTextInput::pressReturn()
         field->pressReturn();
 }
 
+bool ScriptedTextInput::pressKey(uint32_t keyCode)
+{
+    constexpr uint32_t BACKSPACE = 8;
+    constexpr uint32_t RETURN = 13;
+    if (keyCode != BACKSPACE && keyCode != RETURN)
+        return false;
+    std::shared_ptr<TextInputField> owner;
+    for (const auto& weak : fields_)
+        if (const auto field = weak.lock(); field && field->focused() && !field->disposed())
+            owner = field;
+    if (!owner || !owner->composition().empty())
+        return false;
+    if (keyCode == BACKSPACE)
+        owner->deleteBackward();
+    else
+        owner->pressReturn();
+    return true;
+}
+
 } // namespace plat

@@ -4,6 +4,7 @@
 
 #include "platform/app/TextInput.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     void commit(const std::string& text);
     void backspace(int times = 1);
     void pressReturn();
+    // A key of the keyboard, as the desktop's text input takes it before the game sees it: the
+    // field with the keyboard, when it is not composing, takes backspace (8) and return (13).
+    // Answers whether the field took the key; any other key is the game's.
+    bool pressKey(uint32_t keyCode);
 
     const std::vector<std::weak_ptr<TextInputField>>& fields() const { return fields_; }
 

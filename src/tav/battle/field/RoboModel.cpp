@@ -3,6 +3,7 @@
 #include "tav/battle/BattleArranger.h"
 #include "tav/battle/field/BattleClock.h"
 #include "tav/battle/field/StatusModifier.h"
+#include "tav/battle/field/StatusModifierPool.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/ReinforcedRoboWrapper.h"
 #include "tav/data/UserDataWrapper.h"
@@ -60,9 +61,10 @@ RoboModel::RoboModel(BattleArranger* arranger, uint32_t costLimit, int32_t roboI
 {
     if (roboId > 0)
         setup(roboId, combineNum);
+    StatusModifierPool::local().reserveRobo();
 }
 
-RoboModel::~RoboModel() = default;
+RoboModel::~RoboModel() { StatusModifierPool::local().releaseRobo(); }
 
 void RoboModel::setup(int32_t id, int32_t combines, int32_t rate, int32_t skillIndex, int32_t seq, int32_t hpLv,
                       int32_t atkLv, int32_t directHp, int32_t grade, int32_t deckPowerRate, int32_t deckHpRate,
@@ -336,17 +338,23 @@ void RoboModel::update()
 {
     if (hp <= 0)
         return;
+    poles_ = poles();
+    // A modifier's tick may take modifiers off this robo (the ground it wears away takes its own
+    // back); those wait in `retired_` until the pass is over, so that none ends while it runs.
+    updating_ = true;
     for (size_t i = 0; i < modifier.size();) {
-        const std::shared_ptr<StatusModifier> m = modifier[i];
-        if (m->update()) {
+        if (modifier[i]->update()) {
             ++i;
             continue;
         }
         // Out of the list before it finishes: a finishing death deals damage that may look at it.
+        const std::shared_ptr<StatusModifier> m = std::move(modifier[i]);
         modifier.erase(modifier.begin() + long(i));
         m->finish();
     }
-    if (poles()) {
+    updating_ = false;
+    retired_.clear();
+    if (poles_) {
         manageLowerStatusModifier(SkillDef::ABILITY_DAMAGE_ON_TIME);
         manageHigherStatusModifier(SkillDef::ABILITY_DAMAGE_ON_TIME);
         manageLowerStatusModifier(SkillDef::ABILITY_DAMAGE_ON_TIME_FRACTION);
@@ -384,6 +392,7 @@ void RoboModel::removeStatusModifierType(int32_t type)
         const std::shared_ptr<StatusModifier> m = modifier[i];
         modifier.erase(modifier.begin() + long(i));
         m->finish();
+        retire(m);
     }
 }
 
@@ -397,14 +406,24 @@ void RoboModel::removeGroundStatusModifier()
         const std::shared_ptr<StatusModifier> m = modifier[i];
         modifier.erase(modifier.begin() + long(i));
         m->finish();
+        retire(m);
     }
 }
+
+void RoboModel::retire(const std::shared_ptr<StatusModifier>& m)
+{
+    if (updating_)
+        retired_.push_back(m);
+}
+
+// The searches below run every frame over every modifier: the kept id passes over the modifiers
+// of other kinds before any virtual question is asked.
 
 int32_t RoboModel::sumStatusModifier(int32_t id, int32_t flag) const
 {
     int32_t sum = 0;
     for (const auto& m : modifier)
-        if (m->modifier(id, flag))
+        if (m->id() == id && m->modifier(id, flag))
             sum += m->getValue();
     return sum;
 }
@@ -414,7 +433,7 @@ int32_t RoboModel::sumPolesStatusModifier(int32_t id, int32_t flag) const
     int32_t lowest = 0;
     int32_t highest = 0;
     for (const auto& m : modifier) {
-        if (!m->modifier(id, flag))
+        if (m->id() != id || !m->modifier(id, flag))
             continue;
         const int32_t v = m->getValue();
         lowest = std::min(lowest, v);
@@ -431,28 +450,28 @@ int32_t RoboModel::totalStatusModifier(int32_t id, int32_t flag) const
 bool RoboModel::applyStatusModifier(int32_t id, int32_t flag) const
 {
     for (const auto& m : modifier)
-        if (m->modifier(id, flag))
+        if (m->id() == id && m->modifier(id, flag))
             return true;
     return false;
 }
 
 bool RoboModel::manageLowerStatusModifier(int32_t id, int32_t flag)
 {
-    std::shared_ptr<StatusModifier> chosen;
+    StatusModifier* chosen = nullptr;
     for (const auto& m : modifier)
-        if (m->modifier(id, flag) && m->getCompareValue() < 0
-            && (!chosen || m->getCompareValue() < chosen->getCompareValue()))
-            chosen = m;
+        if (m->id() == id && m->compareValue() < 0 && (!chosen || m->compareValue() < chosen->compareValue())
+            && m->modifier(id, flag))
+            chosen = m.get();
     return chosen && chosen->manage(id, flag);
 }
 
 bool RoboModel::manageHigherStatusModifier(int32_t id, int32_t flag)
 {
-    std::shared_ptr<StatusModifier> chosen;
+    StatusModifier* chosen = nullptr;
     for (const auto& m : modifier)
-        if (m->modifier(id, flag) && m->getCompareValue() > 0
-            && (!chosen || m->getCompareValue() > chosen->getCompareValue()))
-            chosen = m;
+        if (m->id() == id && m->compareValue() > 0 && (!chosen || m->compareValue() > chosen->compareValue())
+            && m->modifier(id, flag))
+            chosen = m.get();
     return chosen && chosen->manage(id, flag);
 }
 

@@ -114,6 +114,8 @@ public:
     bool manageLowerStatusModifier(int32_t id, int32_t flag = 0);
     bool manageHigherStatusModifier(int32_t id, int32_t flag = 0);
     bool existsStatusModifierEfx(int32_t efxId) const;
+    // Rule flag 4 as this frame's update read it, for the modifiers it runs.
+    bool polesRule() const { return poles_; }
 
     int32_t seqNo = -1;
     BattleArranger* arranger = nullptr;
@@ -160,6 +162,11 @@ private:
     std::shared_ptr<const RaidBattleInfoWrapper> raidInfo_;
     double raidPowerRate_ = 0;
     bool immortal_ = false;
+    bool poles_ = false;
+    // While update() walks the modifiers, those taken off meanwhile are kept here until it ends.
+    void retire(const std::shared_ptr<StatusModifier>& m);
+    bool updating_ = false;
+    std::vector<std::shared_ptr<StatusModifier>> retired_;
 };
 
 } // namespace tav

@@ -323,6 +323,9 @@ public:
     const SkillMove* skillStateFunc = nullptr;
     int32_t skillReady = SKILLREADY_NONE;
     std::vector<SectionSprite*> skillTargets;
+    // The cells a skill move took at its start, for its later steps (the steps' callbacks then
+    // carry only the robo and stay small enough to allocate nothing).
+    SectionList moveCells;
     // -1 without a reservation, else the game time at which a player's skill order was reserved.
     int64_t skillReservingTime = -1;
     int32_t skillTargetHit = -1;

@@ -200,9 +200,9 @@ private:
     // the long rear knockback).
     bool isRoboSettled() const;
     void updateGround();
-    // Tries the step again 30 ms later, one try pending at a time, until the robo here has
-    // settled or left.
-    void retryWhenSettled(void (SectionSprite::*step)(), bool& pending);
+    // Tries the ground trap (or the trap a skill laid) again 30 ms later, one try pending at a
+    // time, until the robo here has settled or left.
+    void retryWhenSettled(bool bySkill);
     void applyGround(const std::shared_ptr<const AbilityDef>& ability);
     void reapplyGround(const std::shared_ptr<const AbilityDef>& ability);
     void tintAlertFrame(const AbilityDef& ability);

@@ -71,14 +71,19 @@ bool SectionSprite::isRoboSettled() const
     return isRoboAlive() && !checkRoboState(SETTLED_MASK);
 }
 
-void SectionSprite::retryWhenSettled(void (SectionSprite::*step)(), bool& pending)
+void SectionSprite::retryWhenSettled(bool bySkill)
 {
+    bool& pending = bySkill ? skillTrapRetryPending_ : trapRetryPending_;
     if (pending)
         return;
     pending = true;
-    group->field().clock.scheduleCallback(SETTLE_RETRY_MS, [this, step, &pending] {
-        pending = false;
-        (this->*step)();
+    // A capture as small as this one is kept inside the callback, so a retry allocates nothing.
+    group->field().clock.scheduleCallback(SETTLE_RETRY_MS, [this, bySkill] {
+        (bySkill ? skillTrapRetryPending_ : trapRetryPending_) = false;
+        if (bySkill)
+            addGroundTrapBySkill();
+        else
+            addGroundTrap();
     });
 }
 
@@ -228,7 +233,7 @@ void SectionSprite::addGroundTrap()
     if (!robo)
         return;
     if (!isRoboSettled()) {
-        retryWhenSettled(&SectionSprite::addGroundTrap, trapRetryPending_);
+        retryWhenSettled(false);
         return;
     }
     if (poisonAbility && poisonShown) {
@@ -401,7 +406,7 @@ void SectionSprite::addGroundTrapBySkill()
     if (gameSet)
         return;
     if (robo && !isRoboSettled()) {
-        retryWhenSettled(&SectionSprite::addGroundTrapBySkill, skillTrapRetryPending_);
+        retryWhenSettled(true);
         return;
     }
     // Every hit starts the time again.

@@ -2,6 +2,7 @@
 
 #include "tav/battle/field/BattleClock.h"
 #include "tav/battle/field/RoboModel.h"
+#include "tav/battle/field/StatusModifierPool.h"
 #include "tav/battle/field/modifier/Annul.h"
 #include "tav/battle/field/modifier/AttackOff.h"
 #include "tav/battle/field/modifier/AttackSpeed.h"
@@ -17,9 +18,21 @@
 
 namespace tav {
 
+namespace {
+
+// In the pool's blocks, not on the heap: abilities come and go all through a battle.
+template <class Kind> std::shared_ptr<StatusModifier> make(RoboModel& robo, std::shared_ptr<const AbilityDef> ability)
+{
+    return std::allocate_shared<Kind>(StatusModifierAllocator<Kind>(), robo, std::move(ability));
+}
+
+} // namespace
+
 StatusModifier::StatusModifier(RoboModel& robo, std::shared_ptr<const AbilityDef> ability)
     : robo(robo)
     , ability(std::move(ability))
+    , id_(this->ability->id)
+    , compareValue_(this->ability->val)
 {
     endtime = now() + uint32_t(this->ability->time);
 }
@@ -30,25 +43,25 @@ std::shared_ptr<StatusModifier> StatusModifier::create(RoboModel& robo, std::sha
         return nullptr;
     switch (ability->id) {
     case SkillDef::ABILITY_POWERUP:
-        return std::make_shared<PowerUp>(robo, std::move(ability));
+        return make<PowerUp>(robo, std::move(ability));
     case SkillDef::ABILITY_DAMAGEUP:
-        return std::make_shared<DamageUp>(robo, std::move(ability));
+        return make<DamageUp>(robo, std::move(ability));
     case SkillDef::ABILITY_DAMAGE_ON_TIME:
-        return std::make_shared<DamageOnTime>(robo, std::move(ability));
+        return make<DamageOnTime>(robo, std::move(ability));
     case SkillDef::ABILITY_COVER:
-        return std::make_shared<Cover>(robo, std::move(ability));
+        return make<Cover>(robo, std::move(ability));
     case SkillDef::ABILITY_ATTACKOFF:
-        return std::make_shared<AttackOff>(robo, std::move(ability));
+        return make<AttackOff>(robo, std::move(ability));
     case SkillDef::ABILITY_DEATH:
-        return std::make_shared<Death>(robo, std::move(ability));
+        return make<Death>(robo, std::move(ability));
     case SkillDef::ABILITY_ATTACK_SPEED:
-        return std::make_shared<AttackSpeed>(robo, std::move(ability));
+        return make<AttackSpeed>(robo, std::move(ability));
     case SkillDef::ABILITY_AVOID:
-        return std::make_shared<Avoid>(robo, std::move(ability));
+        return make<Avoid>(robo, std::move(ability));
     case SkillDef::ABILITY_ANNUL:
-        return std::make_shared<Annul>(robo, std::move(ability));
+        return make<Annul>(robo, std::move(ability));
     case SkillDef::ABILITY_DAMAGE_ON_TIME_FRACTION:
-        return std::make_shared<DamageOnTimeFraction>(robo, std::move(ability));
+        return make<DamageOnTimeFraction>(robo, std::move(ability));
     default:
         return nullptr;
     }
@@ -61,7 +74,7 @@ uint32_t StatusModifier::now() const
 
 int32_t StatusModifier::getID() const
 {
-    return ability->id;
+    return id_;
 }
 
 int32_t StatusModifier::getValue() const
@@ -71,7 +84,7 @@ int32_t StatusModifier::getValue() const
 
 int32_t StatusModifier::getCompareValue() const
 {
-    return ability->val;
+    return compareValue_;
 }
 
 int32_t StatusModifier::getEfxID() const
@@ -81,12 +94,12 @@ int32_t StatusModifier::getEfxID() const
 
 bool StatusModifier::modifier(int32_t id, int32_t) const
 {
-    return getID() == id;
+    return id_ == id;
 }
 
 bool StatusModifier::manage(int32_t id, int32_t)
 {
-    return getID() == id;
+    return id_ == id;
 }
 
 bool StatusModifier::update()

@@ -27,7 +27,8 @@ public:
     // The value by which the strongest of a kind is chosen.
     virtual int32_t getCompareValue() const;
     virtual int32_t getEfxID() const;
-    // The modifier answers a question about kind `id` (and, for the filtered kinds, `flag`).
+    // The modifier answers a question about kind `id` (and, for the filtered kinds, `flag`); a
+    // modifier answers only questions about its own id.
     virtual bool modifier(int32_t id, int32_t flag) const;
     // The periodic work of the strongest of its kind.
     virtual bool manage(int32_t id, int32_t flag);
@@ -36,6 +37,11 @@ public:
     // Runs once, when the modifier leaves the list.
     virtual void finish() { }
 
+    // The ability's id and the compare value, kept from construction so that the robo's searches
+    // over its modifiers, every frame, make no virtual call for modifiers of other kinds.
+    int32_t id() const { return id_; }
+    int32_t compareValue() const { return compareValue_; }
+
     RoboModel& robo;
     const std::shared_ptr<const AbilityDef> ability;
     // Game time at which it ends.
@@ -43,6 +49,10 @@ public:
 
 protected:
     uint32_t now() const;
+
+    const int32_t id_;
+    // What getCompareValue answers; a kind that compares otherwise sets it in its constructor.
+    int32_t compareValue_;
 };
 
 } // namespace tav

@@ -23,25 +23,25 @@ void SkillMoves::stateSkillConcentrateTarget(RoboSprite& robo, int32_t, int32_t 
     SectionGroup& own = robo.ownGroup();
     const SectionSprite& cell = robo.getSection();
     const SkillDef& skill = *robo.model->skilldef;
-    const SectionList cells = skill.extent == SkillDef::EXTENT_COLUMN ? own.getColumn(int32_t(cell.iy))
-                              : skill.extent == SkillDef::EXTENT_LINE ? own.getLine(int32_t(cell.ix))
-                                                                      : own.getAll();
+    robo.moveCells = skill.extent == SkillDef::EXTENT_COLUMN ? own.getColumn(int32_t(cell.iy))
+                     : skill.extent == SkillDef::EXTENT_LINE   ? own.getLine(int32_t(cell.ix))
+                                                               : own.getAll();
     robo.finishConcentratedEffect();
     const RoboDef& def = *robo.model->def;
-    robo.addStateCallback(def.extraDelay, [&robo, cells] {
+    robo.addStateCallback(def.extraDelay, [&robo] {
         // The cells that fire now leave whoever held them before, here and in a provoke.
-        const uint32_t set = RoboSprite::getBitFlagFromSections(cells);
+        const uint32_t set = RoboSprite::getBitFlagFromSections(robo.moveCells);
         robo.ownGroup().removeConcentratedSections(set);
         robo.setConcentratedSections(set);
         robo.opposingGroup().removeProvokeOpponentSections(set);
         robo.showConcentratedEffect();
     });
-    robo.addStateCallback(300 + int64_t(def.extraDelay), [&robo, cells, target] {
+    robo.addStateCallback(300 + int64_t(def.extraDelay), [&robo, target] {
         robo.playFireVoice();
         robo.affectPlayer();
         // The skill's power is the time of the concentrate here.
         if (target)
-            cells.concentrateTarget(*target, robo.model->skilldef->power, true);
+            robo.moveCells.concentrateTarget(*target, robo.model->skilldef->power, true);
         robo.showSkillTargetMarker(target);
         robo.removeSkillTarget(target);
         robo.addSkillTarget(&robo.getSection());

@@ -6,9 +6,12 @@
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/GameDef.h"
+#include "tav/data/compati/RuleDef.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -112,6 +115,33 @@ TEST_F(BattleDeterminismTest, ABattleOfSkillsAbilitiesAndGroundReplaysFromItsSee
     EXPECT_GT(recorded.count("anime knocked_start"), 0u);
     const Outcome other = playSkills(quiet, 12, FRAMES);
     EXPECT_NE(other.checksums.back(), first.checksums.back());
+}
+
+TEST_F(BattleDeterminismTest, AModifierHeavyBattleEndsAsItAlwaysHas)
+{
+    // What this battle comes to, kept: a change that makes the modifiers' work cheaper must not
+    // move the rules by a single point of damage.
+    struct Case {
+        bool poles;
+        uint64_t checksum;
+        int32_t damage;
+    };
+    const Case cases[] = {{false, 15756450420948844610u, 16887}, {true, 15001355495100479646u, 18618}};
+    const auto modifiers = VolleyBattle::heavyModifiers();
+    for (const Case& c : cases) {
+        auto& flags = tav::GameSetting::def->rule->ruleFlags;
+        if (!flags)
+            flags.emplace();
+        flags->resize(std::max<size_t>(flags->size(), tav::RuleDef::RULEFLAG_MODIFIER_AFFECT_POLES + 1), 0);
+        (*flags)[tav::RuleDef::RULEFLAG_MODIFIER_AFFECT_POLES] = c.poles ? 1 : 0;
+        tav::NullFieldView quiet;
+        VolleyBattle heavy(quiet, 5, false);
+        heavy.burden(modifiers);
+        const Outcome run = play(heavy, heavy.battle, 2400);
+        EXPECT_EQ(run.checksums.back(), c.checksum) << "poles " << c.poles;
+        EXPECT_EQ(run.damage, c.damage) << "poles " << c.poles;
+        EXPECT_EQ(run.crashes, 0) << "an immortal battle";
+    }
 }
 
 } // namespace

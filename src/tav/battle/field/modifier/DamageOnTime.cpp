@@ -11,9 +11,10 @@
 
 namespace tav {
 
-int32_t DamageOnTime::getCompareValue() const
+DamageOnTime::DamageOnTime(RoboModel& robo, std::shared_ptr<const AbilityDef> ability)
+    : StatusModifier(robo, std::move(ability))
 {
-    return zokr::ZoNumber::toInt32(double(ability->val) * 1000 / ability->interval);
+    compareValue_ = zokr::ZoNumber::toInt32(double(this->ability->val) * 1000 / this->ability->interval);
 }
 
 bool DamageOnTime::manage(int32_t, int32_t)
@@ -24,7 +25,7 @@ bool DamageOnTime::manage(int32_t, int32_t)
 
 bool DamageOnTime::update()
 {
-    if (!GameSetting::hasRuleFlag(RuleDef::RULEFLAG_MODIFIER_AFFECT_POLES))
+    if (!robo.polesRule())
         tickWhenDue();
     return StatusModifier::update();
 }

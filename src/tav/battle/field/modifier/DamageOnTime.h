@@ -8,10 +8,9 @@ namespace tav {
 
 class DamageOnTime : public StatusModifier {
 public:
-    using StatusModifier::StatusModifier;
+    // The compare value is the amount per second.
+    DamageOnTime(RoboModel& robo, std::shared_ptr<const AbilityDef> ability);
 
-    // The amount per second.
-    int32_t getCompareValue() const override;
     bool manage(int32_t id, int32_t flag) override;
     bool update() override;
 

@@ -1,0 +1,137 @@
+// The stand-in's missions across restarts: the counts, claimed steps and missions already listed
+// stay with the player's stored state, and a new day of the player's renews the daily missions and
+// tells the client their renewed progress.
+#include "support/NetHarness.h"
+#include "support/TempDir.h"
+
+#include "tav/data/DataStorage.h"
+#include "tav/data/compati/MissionDef.h"
+#include "tav/data/compati/ServletConstants.h"
+#include "tav/net/HttpConnector.h"
+#include "tav/net/StrellPacketUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using tav::MissionDef;
+using tav::ServletConstants;
+using tav::Value;
+
+const std::string DEVICE(36, 'm');
+// The sample's daily mission that one login completes.
+constexpr size_t LOGIN_MISSION = 3;
+
+struct Session {
+    explicit Session(const std::string& state)
+        : net(json::object(), 3, state)
+    {
+        net.connector().setExtraResponseCallback([this](const Value& extra) { extras.push_back(extra); });
+        tav::DataStorage::setUiid(DEVICE);
+        net.login();
+        ask(tav::StrellPacketUtil::create(ServletConstants::PACKET_INIT_AT_LOGIN));
+    }
+
+    // The reply, or none when the stand-in refused the request.
+    std::optional<Value> ask(std::shared_ptr<tav::StrellPacket> packet)
+    {
+        const size_t before = net.standin().requests("main").size();
+        std::optional<Value> reply;
+        net.connector().sendRequest(std::move(packet), [&](const Value& value) { reply = value; });
+        net.waitFor([&] {
+            const auto log = net.standin().requests("main");
+            return reply || (log.size() > before && log.back().contains("error"));
+        }, 5000);
+        return reply;
+    }
+
+    // The daily entry of the mission list: [progress bytes, values, new ids or null].
+    Value daily()
+    {
+        const auto lists = ask(tav::StrellPacketUtil::create(ServletConstants::PACKET_MISSION_LIST));
+        return lists && lists->isList() && lists->asList().size() == 3 ? lists->asList()[1] : Value();
+    }
+
+    bool claim(int32_t id, int32_t type)
+    {
+        return ask(tav::StrellPacketUtil::createWithInt(ServletConstants::PACKET_MISSION_REWARD_GET, std::vector<int32_t>{id, type}))
+            .has_value();
+    }
+
+    // The renewed daily progress that came with the replies, if any came.
+    std::optional<std::vector<uint8_t>> announced() const
+    {
+        for (const Value& extra : extras)
+            if (extra.isList() && extra.asList().size() == 2 && extra.asList()[0].isText()
+                && extra.asList()[0].asText() == ServletConstants::RESPONSE_EXTRA_UPDATED_DAILY_MISSION
+                && extra.asList()[1].isBytes())
+                return extra.asList()[1].asBytes();
+        return std::nullopt;
+    }
+
+    strelltest::NetHarness net;
+    std::vector<Value> extras;
+};
+
+struct Daily {
+    uint8_t step;
+    double value;
+    bool listedAsNew;
+};
+
+Daily loginMission(const Value& entry)
+{
+    const auto& list = entry.asList();
+    const bool fresh = !list[2].isNull()
+        && std::count(list[2].asBytes().begin(), list[2].asBytes().end(), uint8_t(LOGIN_MISSION)) > 0;
+    return {list[0].asBytes().at(LOGIN_MISSION), list[1].asList().at(LOGIN_MISSION).asNumber(), fresh};
+}
+
+} // namespace
+
+TEST(StandinMissionNet, ClaimsAndListingsOutliveARestartAndANewDayRenewsTheDailyOnesWithTheirProgress)
+{
+    strelltest::TempDir dir;
+    const std::string state = (dir.path() / "players.json").string();
+    {
+        Session first(state);
+        EXPECT_FALSE(first.announced()) << "the first day the server sees the player renews nothing";
+        const Daily fresh = loginMission(first.daily());
+        EXPECT_EQ(fresh.step, 0);
+        EXPECT_EQ(fresh.value, 1) << "the login counted";
+        EXPECT_TRUE(fresh.listedAsNew);
+        EXPECT_TRUE(first.claim(LOGIN_MISSION, MissionDef::TYPE_DAILY));
+    }
+    {
+        Session restarted(state);
+        const Daily kept = loginMission(restarted.daily());
+        EXPECT_EQ(kept.step, 1) << "the claimed step";
+        EXPECT_EQ(kept.value, -1) << "every step claimed";
+        EXPECT_FALSE(kept.listedAsNew) << "listed before the restart";
+        EXPECT_FALSE(restarted.claim(LOGIN_MISSION, MissionDef::TYPE_DAILY)) << "claimed before the restart";
+        EXPECT_FALSE(restarted.announced());
+    }
+    // The player's stored day is yesterday, as after a night with the server down.
+    json stored;
+    std::ifstream(state) >> stored;
+    ASSERT_EQ(stored["players"].size(), 1u);
+    stored["players"][0]["missionDay"] = stored["players"][0]["missionDay"].get<int64_t>() - 1;
+    std::ofstream(state) << stored.dump();
+
+    Session nextDay(state);
+    const auto renewed = nextDay.announced();
+    ASSERT_TRUE(renewed) << "the login's reply carries the renewed daily progress";
+    ASSERT_GT(renewed->size(), LOGIN_MISSION);
+    EXPECT_EQ((*renewed)[LOGIN_MISSION], 0) << "the step claimed yesterday starts over";
+    EXPECT_EQ((*renewed)[0], 255) << "no daily mission 0";
+    const Daily again = loginMission(nextDay.daily());
+    EXPECT_EQ(again.step, 0);
+    EXPECT_EQ(again.value, 1) << "today's login alone";
+    EXPECT_TRUE(nextDay.claim(LOGIN_MISSION, MissionDef::TYPE_DAILY));
+}
