@@ -136,16 +136,11 @@ TEST(Main, EverySeatOfTheEngineAndEveryPortOfTheGameIsFilled)
     EXPECT_TRUE(zokr::ZoStateFactory::isRegistered("InitState"));
     EXPECT_TRUE(zokr::ZoStateFactory::isRegistered("TitleGameState"));
 
-    // Every seat of every registered screen is filled, but for the screens of folders not built
-    // yet, which the screens log and pass by.
-    const std::set<std::string> notBuiltYet = {"RoboCombineState",  "UpgradeState",
-                                               "GuildListDialog",   "GuildAffiliationDialog",
-                                               "BoostShopDialog",   "LessMoneyDialog",
-                                               "MetalShopDialog",   "GuildJoinDialog"};
+    // Every seat of every registered screen is filled by a registered class.
     std::vector<std::string> empty;
     for (const std::string& screen : zokr::ZoStateFactory::registeredClasses())
         for (const std::string& seat : zokr::ZoStateFactory::seatsOf(screen))
-            if (!zokr::ZoStateFactory::isRegistered(seat) && !notBuiltYet.count(seat))
+            if (!zokr::ZoStateFactory::isRegistered(seat))
                 empty.push_back(screen + " -> " + seat);
     EXPECT_EQ(empty, std::vector<std::string>{});
     // The screens that open the most keep their seats through their registration.
