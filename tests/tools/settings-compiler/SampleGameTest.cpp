@@ -99,7 +99,7 @@ Value readJsonValue(const std::filesystem::path& path)
 TEST(SampleGame, RobosCoverRangesSizesRaritiesAirAndMaterials)
 {
     const GameDef& def = home();
-    EXPECT_EQ(def.roboTable.size(), 38u);
+    EXPECT_EQ(def.roboTable.size(), 39u);
     EXPECT_EQ(def.weaponTable.size(), 9u);
     std::set<int32_t> rarities, ranges, deckable;
     int materials = 0, large = 0, air = 0;

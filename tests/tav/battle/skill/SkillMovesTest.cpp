@@ -188,7 +188,7 @@ TEST(SkillMovesTest, EveryTypeWithAMoveIsDispatchedToIt)
     }
 }
 
-TEST(SkillMovesTest, EverySkillTypeOfTheSampleGameHasABuiltMove)
+TEST(SkillMovesTest, EverySkillTypeOfTheRulesIsCarriedByASampleRobo)
 {
     strelltest::VolleyBattle::loadSampleSettings(STRELL_RSRC_DIR);
     const GameDef& game = *GameSetting::def;
@@ -208,11 +208,9 @@ TEST(SkillMovesTest, EverySkillTypeOfTheSampleGameHasABuiltMove)
         ASSERT_NE(entry, nullptr) << "skill type " << type << " has no move at all";
         EXPECT_TRUE(entry->run) << type;
     }
-    // The sample's re-aiming skills are handed to robos by the battle scenes that use them.
-    const std::set<int32_t> handedOut = {S::TYPE_CONCENTRATE_TARGET, S::TYPE_DAMAGE_ON_TIME_TARGET};
-    for (const auto& [type, move] : BUILT) {
-        EXPECT_TRUE(types.count(type)) << "the sample game has a skill of type " << type;
-        EXPECT_TRUE(carried.count(type) || handedOut.count(type)) << "a robo of the sample game uses type " << type;
+    for (const SkillMoves::Entry& entry : SkillMoves::entries()) {
+        EXPECT_TRUE(types.count(entry.type)) << "the sample game has a skill of type " << entry.type;
+        EXPECT_TRUE(carried.count(entry.type)) << "a robo of the sample game uses type " << entry.type;
     }
 }
 
