@@ -84,6 +84,18 @@ void RecordingFieldView::shake(uint32_t ms, double intensity)
     events.push_back("shake " + std::to_string(ms) + " " + number(intensity));
 }
 
+int32_t RecordingFieldView::lockOn(const tav::RoboSprite& owner, tav::FieldPoint at)
+{
+    ++lockOns;
+    events.push_back(who(owner) + " lockon " + std::to_string(lockOns) + " at " + number(at.x) + " " + number(at.y));
+    return lockOns;
+}
+
+void RecordingFieldView::lockOnExploded(int32_t marker)
+{
+    events.push_back("lockon " + std::to_string(marker) + " exp");
+}
+
 void RecordingFieldView::impact(const tav::RoboSprite& shooter, tav::FieldPoint at)
 {
     events.push_back(who(shooter) + " impact " + number(at.x) + " " + number(at.y));
@@ -165,6 +177,8 @@ std::string RecordingFieldView::nameOf(tav::CellCue cue)
     case CellCue::DestroyedHidden: return "DestroyedHidden";
     case CellCue::SkillRateShown: return "SkillRateShown";
     case CellCue::BestSkillTargetShown: return "BestSkillTargetShown";
+    case CellCue::TargetMarkerDisabled: return "TargetMarkerDisabled";
+    case CellCue::TargetMarkerEnabled: return "TargetMarkerEnabled";
     }
     return "?";
 }

@@ -27,6 +27,9 @@ public:
     void sound(std::string_view name, double volume, const tav::FieldEntity* source, double radius) override;
     void voice(const tav::RoboSprite& robo, int32_t voiceId) override;
     void shake(uint32_t ms, double intensity) override;
+    // "7 lockon 2 at 222 161" and "lockon 2 exp": the markers numbered from 1 in their order.
+    int32_t lockOn(const tav::RoboSprite& owner, tav::FieldPoint at) override;
+    void lockOnExploded(int32_t marker) override;
     void impact(const tav::RoboSprite& shooter, tav::FieldPoint at) override;
     void shellLaunched(const tav::ShellSprite& shell) override;
     void shellExploded(const tav::ShellSprite& shell) override;
@@ -42,6 +45,7 @@ public:
 
     std::vector<std::string> events;
     std::set<std::string> missingLabels;
+    int32_t lockOns = 0;
 };
 
 // A mode view that writes down what the rules and the mode show beside the field, as lines such as

@@ -91,6 +91,10 @@ enum class CellCue {
     DestroyedHidden,
     SkillRateShown,           // value: the cell's skill target rate for the selected robo
     BestSkillTargetShown,
+    // The cell of a robo whose move takes it off its cell shows no target marker until the move
+    // turns it on again.
+    TargetMarkerDisabled,
+    TargetMarkerEnabled,
 };
 
 // The engine affections that these rules name; their shapes are the view's.
@@ -127,8 +131,14 @@ public:
     virtual void sound(std::string_view name, double volume = 1, const FieldEntity* source = nullptr,
                        double radius = 0) = 0;
     virtual void voice(const RoboSprite& robo, int32_t voiceId) = 0;
-    // The whole field shakes for `ms` by up to `intensity` px (a meteor shell landing).
+    // The whole field shakes for `ms` by up to `intensity` px (a meteor shell landing, a skill's
+    // hits).
     virtual void shake(uint32_t ms, double intensity) = 0;
+    // A lock-on marker of the robo's move at a point: it plays "start" and stays until
+    // `lockOnExploded` with the number it answered plays its "exp" and lets it go. A marker its
+    // move left behind, cut short, goes the same way when the robo leaves its skill.
+    virtual int32_t lockOn(const RoboSprite& owner, FieldPoint at) = 0;
+    virtual void lockOnExploded(int32_t marker) = 0;
     // The shooter's impact effect over the robo it hit.
     virtual void impact(const RoboSprite& shooter, FieldPoint at) = 0;
     // A skill shell took off; the view draws it where it stands and as it turns until it explodes.

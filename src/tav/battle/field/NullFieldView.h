@@ -18,6 +18,8 @@ public:
     void sound(std::string_view, double, const FieldEntity*, double) override { }
     void voice(const RoboSprite&, int32_t) override { }
     void shake(uint32_t, double) override { }
+    int32_t lockOn(const RoboSprite&, FieldPoint) override { return 0; }
+    void lockOnExploded(int32_t) override { }
     void impact(const RoboSprite&, FieldPoint) override { }
 };
 

@@ -187,6 +187,7 @@ void SkillMoves::stateSkillShootLaserAir(RoboSprite& robo, int32_t, int32_t last
     robo.addStateCallback(1200, [&robo] { robo.playFireVoice(); });
     robo.addStateCallback(1300, [&robo, target, targets] {
         robo.playAnime("extra_skill");
+        robo.view().shake(150, 5);
         robo.playSkillSound();
         robo.generateSkillMuzzleSprite(skill(robo).muzzle, 2);
         if (!target)
@@ -211,6 +212,7 @@ void SkillMoves::stateSkillShootLaserAir(RoboSprite& robo, int32_t, int32_t last
             });
             robo.addStateCallback(50 * k + 100, [&robo, cell] {
                 hit(robo, cell);
+                robo.view().shake(50, 5);
                 robo.view().sound("explode");
             });
             ++k;
@@ -261,6 +263,7 @@ void SkillMoves::stateSkillShootLaserCross(RoboSprite& robo, int32_t, int32_t la
                 robo.sort();
             });
             robo.addStateCallback(50 * i + 100, [&robo, struck = struck, alive] {
+                robo.view().shake(50, 5);
                 robo.view().sound("explode");
                 if (alive)
                     hit(robo, struck);

@@ -229,10 +229,12 @@ void shellsAtOnce(RoboSprite& robo, const std::vector<SectionSprite*>& targets)
         longest = std::max(longest, flight);
         robo.addStateCallback(flight, [&robo, cell] {
             hit(robo, cell);
+            robo.view().shake(200, 5);
             robo.playSkillSound();
         });
     }
     robo.playSkillSound();
+    robo.view().shake(100, 3);
     threeStepRecoil(robo);
     robo.addStateCallback(longest + 200, [&robo] {
         cardStep(robo);
@@ -305,6 +307,8 @@ struct Volley {
     bool useAll = false;
     bool withAbilities = false;
     size_t done = 0;
+    // The lock-on marker of each entry, for the kinds that mark their cells first.
+    std::vector<int32_t> markers;
     // The robos already given the volley's abilities, by sequence number.
     std::set<int32_t> struck;
 };
@@ -354,6 +358,9 @@ void volleyShot(RoboSprite& robo, const std::shared_ptr<Volley>& volley, size_t 
     SectionSprite* cell = volley->cells[index];
     const int64_t flight = SkillMoves::shellTo(robo, *cell, volley->useAll ? 100 : 0);
     robo.playSkillSound();
+    if (index < volley->markers.size())
+        robo.addStateCallback(std::max<int64_t>(0, flight - 100),
+                              [&robo, marker = volley->markers[index]] { robo.view().lockOnExploded(marker); });
     robo.addStateCallback(flight, [&robo, volley, cell] {
         if (cell->isRoboAlive()) {
             // Its abilities once per robo, its damage at every shot.
@@ -361,6 +368,7 @@ void volleyShot(RoboSprite& robo, const std::shared_ptr<Volley>& volley, size_t 
                 robo.applyAbilitiesForSkillTarget(cell, false, 0);
             robo.applyDamageForSkillTarget(cell);
         }
+        robo.view().shake(200, 5);
         robo.playSkillSound();
         if (++volley->done < volley->cells.size())
             return;
@@ -404,7 +412,7 @@ void randomVolley(RoboSprite& robo, bool withAbilities)
             countRule(volley->cells, n, volley->useAll);
             robo.view().sound("lockon", 0.3);
             for (SectionSprite* cell : volley->cells)
-                robo.view().effect("eff_lockon", {cell->x + cell->width / 2, cell->y + cell->height / 2});
+                volley->markers.push_back(robo.view().lockOn(robo, {cell->x + cell->width / 2, cell->y + cell->height / 2}));
             robo.sort();
         });
     robo.addStateCallback(std::max<int64_t>(0, x - 100), [&robo] { robo.playFireVoice(); });
@@ -435,6 +443,7 @@ void randomVolley(RoboSprite& robo, bool withAbilities)
         }
         for (size_t i = 0; i < volley->cells.size(); ++i)
             robo.addStateCallback(50 * int64_t(i), [&robo, volley, i] { volleyShot(robo, volley, i); });
+        robo.view().shake(100, 3);
         threeStepRecoil(robo);
     });
 }

@@ -471,6 +471,7 @@ void slantReturn(RoboSprite& robo)
     const int64_t t = robo.calculatePathArrivalTime();
     robo.addStateCallback(t - 100, [&robo] {
         robo.becomeFloating(false);
+        robo.view().cellCue(robo.getSection(), CellCue::TargetMarkerEnabled);
         showOverlays(robo, false);
     });
     robo.addStateCallback(t, [&robo] { robo.changeState(R::STATE_WALKHOMING); });
@@ -487,6 +488,7 @@ void SkillMoves::stateSkillSlashSlant(RoboSprite& robo, int32_t, int32_t lastTim
         return;
     robo.playAnime("fight_start");
     robo.becomeFloating(true);
+    robo.view().cellCue(robo.getSection(), CellCue::TargetMarkerDisabled);
     hideOverlays(robo, false);
     const bool right = robo.model->skilldef->param(0, 0) == 1;
     SectionGroup& grid = *target->group;

@@ -301,6 +301,7 @@ void SkillMoves::stateSkillQuake(RoboSprite& robo, int32_t, int32_t lastTime)
         robo.playFireVoice();
     });
     robo.addStateCallback(1200, [&robo] {
+        robo.view().shake(500, 8);
         robo.playSkillSound();
         skillEffect(robo);
         robo.sort();
@@ -427,8 +428,9 @@ void SkillMoves::stateSkillMeteorRandom(RoboSprite& robo, int32_t, int32_t lastT
             SectionSprite* cell = pool[pick];
             pool.erase(pool.begin() + long(pick));
             robo.addStateCallback(100 * int64_t(k), [&robo, cell, count, lockOn, landed] {
-                robo.view().effect("eff_lockon", cellCentre(*cell));
-                robo.addStateCallback(lockOn, [&robo, cell, count, landed] {
+                const int32_t marker = robo.view().lockOn(robo, cellCentre(*cell));
+                robo.addStateCallback(lockOn, [&robo, cell, count, landed, marker] {
+                    robo.view().lockOnExploded(marker);
                     impactOnCell(robo, *cell);
                     if (cell->isRoboAlive()) {
                         robo.applyAbilitiesForSkillTarget(cell, false, 0);
@@ -436,6 +438,7 @@ void SkillMoves::stateSkillMeteorRandom(RoboSprite& robo, int32_t, int32_t lastT
                     }
                     if (skill(robo).groundConditionId > 0)
                         cell->addGroundTrapBySkill();
+                    robo.view().shake(200, 8);
                     robo.playSkillSound();
                     if (++*landed < count)
                         return;

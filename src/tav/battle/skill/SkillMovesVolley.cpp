@@ -140,7 +140,11 @@ void SkillMoves::stateSkillStealthBombardment(RoboSprite& robo, int32_t currentT
     // Behind the target as the bomber sees it.
     const double behindX = robo.playerSide() ? vx + o - vw : vx + o + 2 * vw;
     const int64_t pathTime = bombingRun(robo, {behindX, targetCentre(*target).y - 10}, 1200);
-    robo.addStateCallback(350, [&robo] { robo.fade(250, 0); });
+    // Unseen, it turns round to run at the target from behind.
+    robo.addStateCallback(350, [&robo] {
+        robo.fade(250, 0);
+        robo.addStateCallback(250, [&robo] { robo.view().cue(robo, RoboCue::TurnedRound, 1); });
+    });
     bombingApproach(robo, pathTime, true, [&robo, target] {
         robo.fade(400, 1);
         robo.addStateCallback(600, [&robo] {
@@ -168,6 +172,7 @@ void SkillMoves::stateSkillStealthBombardment(RoboSprite& robo, int32_t currentT
                     robo.velocity = {};
                     robo.make(offscreenX(robo), robo.getSection().y);
                     robo.addStateCallback(150, [&robo] {
+                        robo.view().cue(robo, RoboCue::TurnedRound, 0);
                         robo.alpha = 1;
                         robo.view().cue(robo, RoboCue::BarShown);
                         robo.changeState(RoboSprite::STATE_JUMPHOMING, 300);

@@ -89,6 +89,9 @@ TEST(SkillMovesLaserTest, TheAirLaserHitsOnlyAirRobosFiftyMsApart)
         EXPECT_EQ(SkillFieldRig::lost(robo), 1000);
     EXPECT_EQ(SkillFieldRig::lost(ground), 0);
     EXPECT_NEAR(m.elapsed(), 2550, 2);
+    // The beam shakes the field as it leaves, each hit again.
+    EXPECT_EQ(m.rig.view.count("shake 150 5"), 1u);
+    EXPECT_EQ(m.rig.view.count("shake 50 5"), 3u);
 
     // No air robo: nothing is hit and the robo walks home at 2550 all the same.
     SkillFieldRig none(S::TYPE_SHOOT_LASER_AIR);
@@ -119,6 +122,20 @@ TEST(SkillMovesLaserTest, TheCrossStrikesTheTargetsLaneAndLineFiveCells)
         const bool inCross = i / 3 == 0 || i % 3 == 0;
         EXPECT_EQ(SkillFieldRig::lost(grid[size_t(i)]), inCross ? 1000 : 0) << "cell " << i;
     }
+}
+
+TEST(SkillMovesLaserTest, TheCrossShakesTheFieldAtEachExplosionEmptyCellsToo)
+{
+    SkillFieldRig m(S::TYPE_SHOOT_LASER_CROSS);
+    m.skill->impact = "cross";
+    m.userDef->extraDelay = 300;
+    m.useAt(0, 1);
+    RoboSprite* target = m.foe(0, 0);
+    m.order(*target);
+    const std::vector<int32_t> shakes = m.rig.timesOf("shake 50 5", 1600, m.origin);
+    ASSERT_EQ(shakes.size(), 5u);
+    EXPECT_NEAR(shakes.front(), 300 + 800 + 100, 4);
+    EXPECT_NEAR(shakes.back(), 300 + 1000 + 100, 4);
 }
 
 TEST(SkillMovesLaserTest, ShootAroundFinishesOnlyWhenEveryShellHasLanded)

@@ -198,9 +198,21 @@ TEST(SkillMovesShotTest, AVolleyWithUseAllCyclesItsCellsAndSpreadsItsShells)
     RoboSprite* target = m.place(false, 0, 1);
     RoboSprite* rear = m.place(false, 2, 1);
     m.use(target->getSection());
-    EXPECT_EQ(flights(m).size(), 5u);
-    EXPECT_EQ(m.timesOf("effect eff_lockon").size(), 5u);
+    const std::vector<int32_t> f = flights(m);
+    const std::vector<int32_t> launched = launches(m);
+    ASSERT_EQ(f.size(), 5u);
     EXPECT_EQ(m.timesOf("sound lockon 0.3").size(), 1u);
+    // A marker on each entry, set before the first shot, which explodes 100 ms before its shell
+    // lands.
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string marker = "lockon " + std::to_string(i + 1);
+        const std::vector<int32_t> set = m.timesOf(marker + " at");
+        const std::vector<int32_t> exploded = m.timesOf(marker + " exp");
+        ASSERT_EQ(set.size(), 1u) << marker;
+        ASSERT_EQ(exploded.size(), 1u) << marker;
+        EXPECT_NEAR(set[0], 600 - 400, CHAIN);
+        EXPECT_NEAR(exploded[0], launched[i] + f[i] - 100, CHAIN) << marker;
+    }
     // The lane's three cells shuffled, then the first two again: a robo is hit once or twice,
     // each time in full, and given the abilities once.
     int32_t targetHits = 0, rearHits = 0;
@@ -212,6 +224,41 @@ TEST(SkillMovesShotTest, AVolleyWithUseAllCyclesItsCellsAndSpreadsItsShells)
     EXPECT_GE(targetHits + rearHits, 2);
     EXPECT_EQ(target->model->modifier.size(), 1u);
     EXPECT_EQ(rear->model->modifier.size(), 1u);
+}
+
+TEST(SkillMovesShotTest, ShotsShakeTheFieldOnceAtTheLaunchAndAtEveryLanding)
+{
+    struct Case {
+        int32_t type;
+        std::vector<int32_t> typeParam;
+        size_t shells;
+    };
+    const Case cases[] = {
+        {S::TYPE_SHOOT_EACH_FRONT, {S::TYPE_EACH_FRONT}, 3},
+        {S::TYPE_SHOOT_RANDOM, {S::SEARCH_TYPE_RANDOM, 3}, 3},
+        {S::TYPE_SHOOT_RANDOM, {S::SEARCH_TYPE_SECTION_RANDOM, 4, 1}, 4},
+    };
+    for (const Case& c : cases) {
+        SkillMoveRig m(c.type);
+        armed(m).skill.typeParam = c.typeParam;
+        m.placeUser(0, 1);
+        RoboSprite* target = m.place(false, 0, 1);
+        m.place(false, 0, 0);
+        m.place(false, 1, 2);
+        m.use(target->getSection());
+        SCOPED_TRACE(c.type);
+        const std::vector<int32_t> launched = launches(m);
+        const std::vector<int32_t> f = flights(m);
+        ASSERT_EQ(f.size(), c.shells);
+        const std::vector<int32_t> light = m.timesOf("shake 100 3");
+        ASSERT_EQ(light.size(), 1u);
+        EXPECT_NEAR(light[0], launched[0], CHAIN);
+        std::vector<int32_t> landings;
+        for (size_t i = 0; i < f.size(); ++i)
+            landings.push_back(launched[i] + f[i]);
+        std::sort(landings.begin(), landings.end());
+        expectTimes(m.timesOf("shake 200 5"), landings);
+    }
 }
 
 TEST(SkillMovesShotTest, AVolleyOfTheTargetAndCellsWithOneShotFiresOnlyAtTheTarget)

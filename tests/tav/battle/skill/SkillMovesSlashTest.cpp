@@ -339,6 +339,10 @@ TEST(SkillMovesSlashTest, TheSlantDivesAlongTheDiagonalThroughItsTarget)
         EXPECT_EQ(cells, c.struck) << c.diagonal;
         EXPECT_EQ(m.leftFor, R::STATE_WALKHOMING);
         EXPECT_FALSE(m.timesOf("cue Angle 0").empty());
+        // Its own cell shows no target curve from the leap until just before it lands.
+        const std::string home = "cell " + strelltest::RecordingFieldView::nameOf(m.user->getSection());
+        expectTimes(m.timesOf(home + " cue TargetMarkerDisabled"), {0});
+        expectTimes(m.timesOf(home + " cue TargetMarkerEnabled"), {m.leftAt - 100});
     }
 }
 

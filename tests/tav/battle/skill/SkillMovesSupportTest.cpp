@@ -173,6 +173,7 @@ TEST(SkillMovesSupportTest, TheQuakeSparesAirRobosAndRobosStillRunningIn)
     EXPECT_EQ(SkillFieldRig::lost(air), 0);
     EXPECT_EQ(SkillFieldRig::lost(arriving), 0);
     EXPECT_NEAR(m.untilHome(), 1700, 2);
+    EXPECT_EQ(m.rig.view.count("shake 500 8"), 1u);
 }
 
 TEST(SkillMovesSupportTest, AttractClosesTheLanesTowardsTheFront)
@@ -247,6 +248,37 @@ TEST(SkillMovesSupportTest, NineMeteorsHitEveryCellOnceAHundredMsApart)
         EXPECT_EQ(SkillFieldRig::lost(robo), 1000);
     m.untilHome();
     EXPECT_NE(m.user->state, RoboSprite::STATE_SKILL);
+
+    // Each lock-on stays until its meteor lands, when it explodes and the field shakes.
+    {
+        SkillFieldRig three(S::TYPE_METEOR_RANDOM);
+        three.skill->typeParam = std::vector<int32_t>{3, 700};
+        three.useAt(0, 1);
+        three.order(*three.foe(0, 1));
+        std::vector<std::pair<int32_t, std::string>> lines;
+        for (int t = 0; t < 3000; ++t) {
+            three.rig.view.clear();
+            three.rig.frame(1);
+            for (const std::string& line : three.rig.view.events)
+                lines.emplace_back(three.elapsed(), line);
+        }
+        auto timesOf = [&](const std::string& fragment) {
+            std::vector<int32_t> times;
+            for (const auto& [time, line] : lines)
+                if (line.find(fragment) != std::string::npos)
+                    times.push_back(time);
+            return times;
+        };
+        EXPECT_EQ(timesOf(" lockon ").size(), 3u);
+        for (int32_t k = 1; k <= 3; ++k) {
+            const std::vector<int32_t> exploded = timesOf("lockon " + std::to_string(k) + " exp");
+            ASSERT_EQ(exploded.size(), 1u) << k;
+            EXPECT_NEAR(exploded[0], 100 * (k - 1) + 700, 4) << k;
+        }
+        const std::vector<int32_t> shakes = timesOf("shake 200 8");
+        ASSERT_EQ(shakes.size(), 3u);
+        EXPECT_NEAR(shakes[2], 200 + 700, 4);
+    }
 
     // A count beyond the grid stops at its nine cells; none given drops one meteor.
     for (const auto& [param, expected] : {std::pair{std::vector<int32_t>{20, 100}, 9u}, std::pair{std::vector<int32_t>{}, 1u}}) {

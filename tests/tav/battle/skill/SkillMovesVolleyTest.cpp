@@ -74,6 +74,32 @@ TEST(SkillMovesVolleyTest, TheBombingRunHitsAt100300And500AfterTheDrop)
     }
 }
 
+TEST(SkillMovesVolleyTest, TheStealthBomberTurnsRoundUnseenAndBackBeforeItJumpsHome)
+{
+    SkillFieldRig m(S::TYPE_STEALTH_BOMBARDMENT);
+    m.skill->shell = "bomb";
+    m.useAt(1, 1);
+    RoboSprite* foe = m.foe(0, 1);
+    m.order(*foe);
+    const std::string me = m.me();
+    // Set up at 200, faded out over 250 ms from 350 on.
+    EXPECT_NEAR(m.until(me + "cue TurnedRound 1"), 200 + 350 + 250, 2);
+    const int32_t back = m.until(me + "cue TurnedRound 0");
+    ASSERT_GT(back, 800);
+    EXPECT_EQ(m.user->state, RoboSprite::STATE_JUMPHOMING) << "turned back as it leaves for home";
+    EXPECT_EQ(SkillFieldRig::lost(foe), 1000);
+
+    // Cut short while turned round, it leaves its skill with its looks restored.
+    SkillFieldRig cut(S::TYPE_STEALTH_BOMBARDMENT);
+    cut.skill->shell = "bomb";
+    cut.useAt(1, 1);
+    cut.order(*cut.foe(0, 1));
+    ASSERT_GT(cut.until(cut.me() + "cue TurnedRound 1"), 0);
+    cut.rig.view.clear();
+    cut.user->changeState(RoboSprite::STATE_WALKHOMING);
+    EXPECT_TRUE(cut.rig.view.has(cut.me() + "cue LooksRestored"));
+}
+
 TEST(SkillMovesVolleyTest, TheSecondShellTakesTheFirstNeighbourFarNearRearFront)
 {
     struct Case {

@@ -57,6 +57,8 @@ BattleFieldView::~BattleFieldView()
     robos_.clear();
     for (const auto& fx : effects_)
         fx->dispose();
+    for (const auto& [number, marker] : lockOns_)
+        marker.second->dispose();
     for (auto& [key, view] : drops_)
         view.sprite->dispose();
     for (const auto& sprite : landed_)
@@ -310,6 +312,8 @@ void BattleFieldView::cue(const RoboSprite& r, RoboCue c, double value)
                 carried.escaped = true;
                 carried.sprite->visible = false;
             }
+    if (c == RoboCue::LooksRestored || c == RoboCue::Disposed)
+        explodeLockOnsOf(r);
     if (c == RoboCue::CountTime) {
         auto timed = std::make_shared<AbilityDef>();
         timed->time = int32_t(value);
@@ -321,14 +325,20 @@ void BattleFieldView::cue(const RoboSprite& r, RoboCue c, double value)
 
 void BattleFieldView::cellCue(const SectionSprite& cell, CellCue c, double value)
 {
-    if (c == CellCue::SkillRateShown || c == CellCue::BestSkillTargetShown) {
+    if (c == CellCue::SkillRateShown || c == CellCue::BestSkillTargetShown || c == CellCue::TargetMarkerDisabled
+        || c == CellCue::TargetMarkerEnabled) {
         SectionMarkers* markers = markersOf(&cell);
         if (!markers)
             return;
         if (c == CellCue::SkillRateShown)
             markers->showSkillRate(int32_t(value), false);
-        else
+        else if (c == CellCue::BestSkillTargetShown)
             markers->markBestSkillTarget();
+        else if (c == CellCue::TargetMarkerDisabled) {
+            markers->targetMarkerDisabled = true;
+            markers->hideTargetMarker();
+        } else
+            markers->targetMarkerDisabled = false;
         return;
     }
     std::unique_ptr<GroundPictures>& ground = grounds_[&cell];
@@ -362,40 +372,74 @@ void BattleFieldView::affect(const FieldEntity& who, Affection kind, int32_t ms,
     }
 }
 
+std::shared_ptr<SkeletonSprite> BattleFieldView::effectArmature(const std::string& path, FieldPoint at)
+{
+    auto sprite = std::make_shared<SkeletonSprite>();
+    sprite->make(at.x, at.y);
+    std::weak_ptr<SkeletonSprite> weak = sprite;
+    ArmatureSource::request(path, [weak](const std::shared_ptr<plat::SkeletonFactory>& factory) {
+        auto s = weak.lock();
+        if (s && !s->disposed && factory)
+            s->setupByArmature(factory->buildArmature());
+    });
+    return sprite;
+}
+
 void BattleFieldView::effect(std::string_view name, FieldPoint at, double scale)
 {
     const std::optional<std::string> path = RoboView::effectPath(name);
     if (!path)
         return;
-    auto fx = std::make_shared<SkeletonSprite>();
-    fx->make(at.x, at.y);
+    const std::shared_ptr<SkeletonSprite> fx = effectArmature(*path, at);
     fx->scale = {scale, scale};
-    std::weak_ptr<SkeletonSprite> weak = fx;
-    ArmatureSource::request(*path, [weak](const std::shared_ptr<plat::SkeletonFactory>& factory) {
-        auto s = weak.lock();
-        if (s && !s->disposed && factory)
-            s->setupByArmature(factory->buildArmature());
-    });
     // Played once; gone when it ends, or at once when the armature lacks the label.
     layers.effect->add(fx);
     RoboView::playThenHide(fx);
     effects_.push_back(fx);
 }
 
+int32_t BattleFieldView::lockOn(const RoboSprite& owner, FieldPoint at)
+{
+    const std::optional<std::string> path = RoboView::effectPath("eff_lockon");
+    if (!path)
+        return 0;
+    const std::shared_ptr<SkeletonSprite> marker = effectArmature(*path, at);
+    layers.effect->add(marker);
+    marker->playAnime("start");
+    const int32_t number = ++lastLockOn_;
+    lockOns_[number] = {&owner, marker};
+    return number;
+}
+
+void BattleFieldView::lockOnExploded(int32_t number)
+{
+    const auto found = lockOns_.find(number);
+    if (found == lockOns_.end())
+        return;
+    const std::shared_ptr<SkeletonSprite> marker = found->second.second;
+    lockOns_.erase(found);
+    // Gone when its explosion ends, or at once when the armature has none.
+    RoboView::playThenHide(marker, "exp");
+    effects_.push_back(marker);
+}
+
+void BattleFieldView::explodeLockOnsOf(const RoboSprite& owner)
+{
+    std::vector<int32_t> left;
+    for (const auto& [number, marker] : lockOns_)
+        if (marker.first == &owner)
+            left.push_back(number);
+    for (int32_t number : left)
+        lockOnExploded(number);
+}
+
 void BattleFieldView::shellLaunched(const ShellSprite& shell)
 {
     if (!RoboView::effectPath(shell.name))
         return;
-    auto sprite = std::make_shared<SkeletonSprite>();
-    sprite->make(shell.x, shell.y);
+    const std::shared_ptr<SkeletonSprite> sprite =
+        effectArmature("rsrc/effect/shell_" + shell.name + ".png", {shell.x, shell.y});
     sprite->angle = shell.rotation;
-    std::weak_ptr<SkeletonSprite> weak = sprite;
-    ArmatureSource::request("rsrc/effect/shell_" + shell.name + ".png",
-                            [weak](const std::shared_ptr<plat::SkeletonFactory>& factory) {
-                                auto s = weak.lock();
-                                if (s && !s->disposed && factory)
-                                    s->setupByArmature(factory->buildArmature());
-                            });
     sprite->playAnime("start");
     layers.effect->add(sprite);
     shells_.emplace_back(std::static_pointer_cast<const ShellSprite>(shell.shared_from_this()), sprite);

@@ -61,12 +61,16 @@ public:
     // Through the engine's camera.
     void shake(uint32_t ms, double intensity) override;
     void impact(const RoboSprite& shooter, FieldPoint at) override;
+    int32_t lockOn(const RoboSprite& owner, FieldPoint at) override;
+    void lockOnExploded(int32_t marker) override;
     void shellLaunched(const ShellSprite& shell) override;
     void shellExploded(const ShellSprite& shell) override;
 
     FieldLayers layers;
     // One-shot effects still playing.
     size_t effectCount() const { return effects_.size(); }
+    // Lock-on markers waiting for their explosion.
+    size_t lockOnCount() const { return lockOns_.size(); }
     // The picture of a drop an enemy carries or that flies to its counter; null when it has none.
     std::shared_ptr<SkeletonSprite> dropPicture(const FieldEntity& drop) const;
 
@@ -88,6 +92,9 @@ private:
     void land(DropView& view, double speed);
     void sweepLanded();
     void dropFinishedEffects();
+    void explodeLockOnsOf(const RoboSprite& owner);
+    // An effect armature at a point, set up when its file has loaded.
+    std::shared_ptr<SkeletonSprite> effectArmature(const std::string& path, FieldPoint at);
 
     const bool blurFilterOff_;
     BattleField* field_ = nullptr;
@@ -95,6 +102,9 @@ private:
     std::map<const SectionSprite*, std::unique_ptr<SectionMarkers>> markers_;
     std::map<const SectionSprite*, std::unique_ptr<GroundPictures>> grounds_;
     std::vector<std::shared_ptr<SkeletonSprite>> effects_;
+    // The lock-on markers by number, with the robo whose move set them.
+    std::map<int32_t, std::pair<const RoboSprite*, std::shared_ptr<SkeletonSprite>>> lockOns_;
+    int32_t lastLockOn_ = 0;
     std::map<const FieldEntity*, DropView> drops_;
     // Drops that have paid out, finishing their last animation.
     std::vector<std::shared_ptr<DropPicture>> landed_;

@@ -807,6 +807,8 @@ void RoboView::cue(RoboCue c, double value)
     case RoboCue::LooksRestored:
         armature->setAlpha(1);
         armature->angle = 0;
+        // Back to its side's facing, also when a move that turned it round was cut short.
+        armature->scale.x = std::fabs(armature->scale.x) * (player ? -1 : 1);
         break;
     case RoboCue::OverlaysHidden:
     case RoboCue::OverlaysShown: {

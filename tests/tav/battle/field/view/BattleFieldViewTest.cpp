@@ -256,6 +256,38 @@ TEST(BattleFieldViewCellTest, GroundCuesShowTheirPicturesAndSkillRatesTheirMarks
     EXPECT_FALSE(marks.targetActive);
 }
 
+TEST(BattleFieldViewLockOnTest, ALockOnStaysUntilItsExplosionAndNoneOutlivesTheMoveThatSetIt)
+{
+    strelltest::FieldViewRig r;
+    r.core.addRobo(1);
+    tav::RoboSprite* shooter = r.core.settle(true, 1, 0, 0);
+    tav::RoboSprite* other = r.core.settle(true, 1, 1, 1);
+    const int32_t first = r.view->lockOn(*shooter, {100, 120});
+    const auto marker = std::dynamic_pointer_cast<tav::SkeletonSprite>(r.view->layers.effect->members().back());
+    ASSERT_TRUE(marker);
+    const int32_t second = r.view->lockOn(*shooter, {300, 120});
+    const int32_t foreign = r.view->lockOn(*other, {500, 120});
+    EXPECT_NE(first, second);
+    EXPECT_DOUBLE_EQ(marker->x, 100);
+    r.run(3000);
+    EXPECT_EQ(r.view->lockOnCount(), 3u) << "its start played out, a marker stays";
+    EXPECT_TRUE(marker->exists);
+
+    r.view->lockOnExploded(first);
+    EXPECT_EQ(r.view->lockOnCount(), 2u);
+    EXPECT_EQ(marker->currentLabel.value_or(""), "exp");
+    r.run(3000);
+    EXPECT_FALSE(marker->exists) << "gone once its explosion has played";
+    r.view->lockOnExploded(first);
+    EXPECT_EQ(r.view->lockOnCount(), 2u) << "a marker explodes once";
+
+    // A move cut short leaves its markers to the robo's leaving its skill; another robo's stay.
+    r.view->cue(*shooter, tav::RoboCue::LooksRestored, 0);
+    EXPECT_EQ(r.view->lockOnCount(), 1u);
+    r.view->lockOnExploded(foreign);
+    EXPECT_EQ(r.view->lockOnCount(), 0u);
+}
+
 TEST(BattleFieldViewLayerTest, SkeletalEffectsOfTheEffectLayerAreOnTheDisplayListOverTheRobos)
 {
     strelltest::FieldViewRig r;

@@ -74,6 +74,22 @@ TEST_F(RoboViewTest, TheRulesShootLoopsComeFromTheArmatureThatTheViewLoads)
     EXPECT_EQ(r.viewOf(*plain).armature->y, 96);
 }
 
+TEST_F(RoboViewTest, LeavingASkillTurnsTheRoboBackToItsSidesFacing)
+{
+    // A move that turned the robo round and was cut short before it turned back.
+    for (bool player : {true, false}) {
+        tav::RoboSprite* robo = settle(1, player);
+        RoboView& view = r.viewOf(*robo);
+        const double facing = view.armature->scale.x;
+        r.view->cue(*robo, tav::RoboCue::TurnedRound, 1);
+        EXPECT_DOUBLE_EQ(view.armature->scale.x, -facing) << player;
+        r.view->cue(*robo, tav::RoboCue::Angle, 30);
+        r.view->cue(*robo, tav::RoboCue::LooksRestored, 0);
+        EXPECT_DOUBLE_EQ(view.armature->scale.x, facing) << player;
+        EXPECT_DOUBLE_EQ(view.armature->angle, 0);
+    }
+}
+
 TEST_F(RoboViewTest, TheBarReddensAsHpFallsAndShowsAfterTheEntrance)
 {
     tav::RoboSprite* robo = r.core.enter(true, 1, 0, 0);

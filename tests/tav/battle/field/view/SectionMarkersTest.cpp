@@ -162,6 +162,26 @@ TEST_F(SectionMarkersTest, TheEnemyNoticeHopsInAndLeaves600MsAfterItIsHidden)
     EXPECT_FALSE(cell.enemyNoticeSprite->parent());
 }
 
+TEST_F(SectionMarkersTest, ACellTurnedOffShowsNoTargetCurveUntilTurnedOnAgain)
+{
+    r.core.enter(true, 1, 0, 0);
+    r.core.enter(false, 1, 0, 0);
+    r.run(3000);
+    tav::SectionSprite& home = r.core.cell(true, 0, 0);
+    tav::SectionSprite* foe = &r.core.cell(false, 0, 0);
+    SectionMarkers& own = r.markers(true, 0, 0);
+    own.showTargetMarker(foe);
+    ASSERT_TRUE(own.targetMarker->exists);
+    r.view->cellCue(home, tav::CellCue::TargetMarkerDisabled, 0);
+    EXPECT_FALSE(own.targetMarker->exists) << "the curve under way goes at once";
+    own.showTargetMarker(foe);
+    own.showSkillTargetMarker(foe);
+    EXPECT_FALSE(own.targetMarker->exists);
+    r.view->cellCue(home, tav::CellCue::TargetMarkerEnabled, 0);
+    own.showTargetMarker(foe);
+    EXPECT_TRUE(own.targetMarker->exists);
+}
+
 TEST_F(SectionMarkersTest, TheTargetCurveRunsThreeNodesAndIsDrawnUntilItsHeadArrives)
 {
     tav::RoboSprite* shooter = r.core.enter(true, 1, 0, 0);
