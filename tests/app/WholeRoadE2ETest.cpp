@@ -134,6 +134,7 @@ TEST(WholeRoadE2E, ANewPlayerStartsNamesListensWinsTheFirstStageAndComesBackToTh
 
     world = rig.tapThroughResults(world);
     ASSERT_TRUE(world) << rig.topName();
+    EXPECT_EQ(rig.talksTapped, std::vector<int32_t>{2}) << "the stage's closing talk after its first clear";
     EXPECT_EQ(world->zoneSprite(1)->state(), ZoneSprite::STATE_CLEARED);
     EXPECT_EQ(world->zoneSprite(2)->state(), ZoneSprite::STATE_OPEN);
     EXPECT_GT(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore);

@@ -429,9 +429,12 @@ BattleRecording RoadRig::replay(const BattleRecording& recorded)
 std::shared_ptr<tav::WorldGameState> RoadRig::tapThroughResults(const std::shared_ptr<tav::WorldGameState>& before)
 {
     auto arrived = [&] { return topWorld() && topWorld() != before && topWorld()->isLoaded(); };
+    talksTapped.clear();
     for (int taps = 0; taps < 240 && !arrived(); ++taps) {
         const auto top = Zo::states().empty() ? nullptr : Zo::states().back();
         if (auto talk = std::dynamic_pointer_cast<tav::TalkEventState>(top)) {
+            if (talksTapped.empty() || talksTapped.back() != talk->talkId())
+                talksTapped.push_back(talk->talkId());
             if (talk->panel() && talk->panel()->getTextLabel())
                 tap(*talk->panel()->getTextLabel());
         } else if (std::dynamic_pointer_cast<tav::PlayerRankUpDialog>(top)) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tav {
 class RoboCardSprite;
@@ -104,6 +105,8 @@ struct RoadRig : WorldRig {
 
     // Taps through the result screens (and a talk after the stage) until a new world map is current.
     std::shared_ptr<tav::WorldGameState> tapThroughResults(const std::shared_ptr<tav::WorldGameState>& before);
+    // The talks the last tapThroughResults met on its way, in their order.
+    std::vector<int32_t> talksTapped;
 
     std::shared_ptr<tav::BattleGameState> battle;
     // The arguments the last battle screen was opened with.

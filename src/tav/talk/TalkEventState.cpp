@@ -11,6 +11,7 @@ using zokr::Zo;
 
 TalkEventState::TalkEventState(const TalkEventArguments& arguments)
     : callback(arguments.then)
+    , talkId_(arguments.talkId)
     , previousLayer_(Zo::defaultDrawingLayer)
 {
     // Everything the talk builds lies under its skeletal emotion effects, and the over-curtain,

@@ -27,12 +27,14 @@ public:
     void dispose() override;
 
     const std::shared_ptr<TalkEventPanel>& panel() const { return talkEventPanel; }
+    int32_t talkId() const { return talkId_; }
 
 private:
     void ended();
 
     std::shared_ptr<TalkEventPanel> talkEventPanel;
     std::function<void()> callback;
+    int32_t talkId_;
     // The layer new models took before this screen; given back once the talk is over.
     int32_t previousLayer_;
     bool layerRestored_ = false;
