@@ -154,14 +154,8 @@ TEST(WholeRoadE2E, ALostFirstStageWithTheRetryDeclinedShowsTheDefeatAndLeavesThe
     ASSERT_TRUE(world) << rig.topName();
     auto battle = rig.startStage(1, 0);
     ASSERT_TRUE(battle) << rig.topName();
-    ASSERT_TRUE(rig.battleUntil([&] { return rig.placeCard(); }, 20000)) << "no card came to hand";
-    rig.battleFrames(1000);
     // The player's grid emptied: the battle is lost.
-    tav::SectionGroup& own = battle->getSectionGroup(true);
-    for (size_t i = 0; i < own.getSize(); ++i)
-        if (tav::RoboSprite* robo = own.member(i).getRobo())
-            robo->setHp(0);
-    ASSERT_TRUE(rig.battleUntil([&] { return battle->isBattleFinished(); }, 5000));
+    ASSERT_TRUE(rig.loseBattle()) << rig.topName();
     EXPECT_EQ(battle->getGameResult(), 0);
 
     std::shared_ptr<tav::RetryConfirmDialog> retry;

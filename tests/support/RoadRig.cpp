@@ -5,6 +5,7 @@
 #include "tav/battle/BattleRegistry.h"
 #include "tav/lobby/LobbyRegistry.h"
 #include "tav/battle/RoboCardSprite.h"
+#include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/field/SectionSprite.h"
 #include "tav/battle/result/LoseDialog.h"
@@ -425,6 +426,18 @@ BattleRecording RoadRig::replay(const BattleRecording& recorded)
 }
 
 // ---- after the battle ----
+
+bool RoadRig::loseBattle()
+{
+    if (!battle || !battleUntil([&] { return placeCard(); }, 20000))
+        return false;
+    battleFrames(1000);
+    tav::SectionGroup& own = battle->getSectionGroup(true);
+    for (size_t i = 0; i < own.getSize(); ++i)
+        if (tav::RoboSprite* robo = own.member(i).getRobo())
+            robo->setHp(0);
+    return battleUntil([&] { return battle->isBattleFinished(); }, 5000);
+}
 
 std::shared_ptr<tav::WorldGameState> RoadRig::tapThroughResults(const std::shared_ptr<tav::WorldGameState>& before)
 {

@@ -69,6 +69,9 @@ struct RoadRig : WorldRig {
     void drag(const tav::RoboCardSprite& card, const tav::SectionSprite& cell);
     // Drags the first resting card the energy covers onto the first cell it fits; false when none.
     bool placeCard();
+    // A card placed, then every robo of the player's grid brought to 0 HP: the battle on the top
+    // battle screen is lost; false when no card came to hand or the battle did not end.
+    bool loseBattle();
     // Taps a player robo whose skill is ready, then an enemy; false when none is ready.
     bool useReadySkill();
     // Taps the line of a talk on top (the battle's intro or outro talk); false when none shows or

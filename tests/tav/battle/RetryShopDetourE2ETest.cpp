@@ -8,8 +8,6 @@
 #include "platform/native/fake/FakeNativeContext.h"
 #include "tanative/ane/TANativeEvent.h"
 #include "tav/battle/RetryConfirmDialog.h"
-#include "tav/battle/field/RoboSprite.h"
-#include "tav/battle/field/SectionGroup.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ServletConstants.h"
@@ -73,13 +71,7 @@ TEST(RetryShopDetourE2E, TooLittleMetalForARetryLeadsThroughTheStoreAndBackToThe
 
     auto battle = rig.startStage(2, 0);
     ASSERT_TRUE(battle) << rig.topName();
-    ASSERT_TRUE(rig.battleUntil([&] { return rig.placeCard(); }, 20000)) << "no card came to hand";
-    rig.battleFrames(1000);
-    tav::SectionGroup& grid = battle->getSectionGroup(true);
-    for (size_t i = 0; i < grid.getSize(); ++i)
-        if (tav::RoboSprite* robo = grid.member(i).getRobo())
-            robo->setHp(0);
-    ASSERT_TRUE(rig.battleUntil([&] { return battle->isBattleFinished(); }, 5000));
+    ASSERT_TRUE(rig.loseBattle()) << rig.topName();
     ASSERT_EQ(battle->getGameResult(), 0);
 
     auto retry = rig.settledOnTop<tav::RetryConfirmDialog>(10000, 600);
