@@ -3,14 +3,12 @@
 // player's action, not per frame), and 1,000 owned robos sorted with each of the ten comparators
 // (target 2 ms each, the UTF-16 name order included); the combine preview's figures for six
 // materials and the price and combine-experience formulas, as regression guards.
-#include "tav/common/RsrcManager.h"
+#include "ScreenScene.h"
+
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/RoboDataWrapper.h"
 #include "tav/data/UserDataWrapper.h"
-#include "tav/data/compati/ByteBuffer.h"
-#include "tav/data/compati/CompatibleDataIO.h"
-#include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/RuleDef.h"
@@ -20,31 +18,15 @@
 #include "tav/garage/RoboCombineInfo.h"
 #include "tav/garage/StockCardSprite.h"
 #include "tav/garage/StockCardSpriteData.h"
-#include "tav/ports/CommonUICardArt.h"
-#include "tav/ports/GameRsrcData.h"
-#include "tav/ports/MessageDialogRsrcShell.h"
-#include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiPorts.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoGroup.h"
-#include "zokr/ZoLogger.h"
 #include "zokr/ZoState.h"
-#include "zokr/render/ZoCache.h"
-
-#include "platform/app/CanvasSize.h"
-#include "platform/app/scripted/ScriptedAppRuntime.h"
-#include "platform/clock/manual/ManualClock.h"
-#include "platform/gpu/recording/RecordingGpuContext.h"
-#include "platform/store/FileBytes.h"
-#include "platform/store/PackagedFiles.h"
-
-#include "support/ProcessScope.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <vector>
@@ -86,47 +68,21 @@ std::shared_ptr<tav::UserData> player()
 }
 
 struct Scene {
-    plat::ManualClock clock;
-    plat::RecordingGpuContext gpu;
-    plat::ScriptedAppRuntime runtime{clock, &gpu};
-    std::shared_ptr<zokr::ZoState> screen = std::make_shared<zokr::ZoState>();
+    strellbench::ScreenScene scene{16};
+    const std::shared_ptr<zokr::ZoState>& screen = scene.blank();
     std::shared_ptr<zokr::ZoGroup> light = std::make_shared<zokr::ZoGroup>();
     std::shared_ptr<zokr::ZoGroup> over = std::make_shared<zokr::ZoGroup>();
 
     Scene()
     {
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink([](const std::string&) {});
-        plat::PackagedFiles::setRootForTests(std::filesystem::path(STRELL_RSRC_DIR).parent_path());
-        tav::RsrcManager::install({std::make_shared<tav::GameRsrcData>(), std::make_shared<tav::MessageDialogRsrcShell>(),
-                                   std::make_shared<tav::CommonUICardArt>()});
         tav::UiPorts::assets = std::make_shared<SizedPictures>();
-        tav::ByteBuffer buffer(plat::FileBytes::read(std::filesystem::path(STRELL_RSRC_DIR) / "setting" / "0.dat"));
-        tav::GameSetting::def = tav::CompatibleDataIO::read(buffer).recordAs<tav::GameDef>();
         tav::GameSetting::def->rule->maxShowCardNum = PAGE;
-        tav::UserDataWrapper::init(player());
         tav::DataStorage::makeLocalData();
-        zokr::ZoOptions options;
-        options.width = plat::CanvasSize::width;
-        options.height = plat::CanvasSize::height;
-        options.initialState = [this] { return screen; };
-        zokr::Zo::start(runtime, options);
-        tav::CommonUIDesc::init();
+        scene.start(player());
         screen->add(light);
         screen->add(over);
     }
-    ~Scene()
-    {
-        screen.reset();
-        // Every process-wide service back as a fresh process has it, as after a test.
-        strelltest::ProcessScope::resetAll();
-    }
-    void frame()
-    {
-        clock.advance(16);
-        zokr::Zo::frame();
-    }
+    void frame() { scene.frame(); }
     std::shared_ptr<tav::CardListContainer> list()
     {
         auto made = std::make_shared<tav::CardListContainer>(light, over, nullptr);
@@ -169,13 +125,13 @@ void BM_CardPageBuiltAndUploaded(benchmark::State& state)
     uint32_t uploads = 0;
     size_t pages = 0;
     for (auto _ : state) {
-        const uint32_t before = scene.gpu.uploads();
+        const uint32_t before = scene.scene.gpu().uploads();
         list->movePage(false);
         int frames = 0;
         while (!list->isLoaded() && frames++ < 600)
             scene.frame();
         scene.frame();
-        uploads += scene.gpu.uploads() - before;
+        uploads += scene.scene.gpu().uploads() - before;
         ++pages;
     }
     state.counters["cards"] = double(list->pageCards().size());

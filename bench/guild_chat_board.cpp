@@ -3,19 +3,13 @@
 // as a page of its own with the oldest page on view dropped at the cap (target 30 ms, once per
 // poll that brings lines), and a frame of the column while it is flung and at rest (target 20
 // microseconds, no texture upload at rest).
+#include "ScreenScene.h"
+
 #include "tav/data/compati/GuildChatLogData.h"
 #include "tav/guild/GuildMessageHistoryGroup.h"
-#include "tav/ui/UiPorts.h"
 
 #include "zokr/Zo.h"
-#include "zokr/ZoLogger.h"
 #include "zokr/ZoState.h"
-#include "zokr/render/ZoCache.h"
-
-#include "platform/app/CanvasSize.h"
-#include "platform/app/scripted/ScriptedAppRuntime.h"
-#include "platform/clock/manual/ManualClock.h"
-#include "platform/gpu/recording/RecordingGpuContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,10 +20,6 @@ namespace {
 
 constexpr int LINES = 500;
 constexpr double NOON = 1.7600004e12;
-
-struct SolidPictures : tav::PackagedUiAssets {
-    std::optional<plat::Bitmap> readBuiltIn(const std::string&) override { return plat::Bitmap(24, 24, 0xFFE0E0E0); }
-};
 
 tav::GuildMessageHistoryArrayItem::Lines lines(int n, double from)
 {
@@ -48,31 +38,10 @@ tav::GuildMessageHistoryArrayItem::Lines lines(int n, double from)
 }
 
 struct Scene {
-    plat::ManualClock clock;
-    plat::RecordingGpuContext gpu;
-    plat::ScriptedAppRuntime runtime{clock, &gpu};
-    std::shared_ptr<zokr::ZoState> screen = std::make_shared<zokr::ZoState>();
+    strellbench::ScreenScene scene{16, plat::Bitmap(24, 24, 0xFFE0E0E0)};
+    const std::shared_ptr<zokr::ZoState>& screen = scene.blank();
 
-    Scene()
-    {
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink([](const std::string&) {});
-        tav::UiPorts::assets = std::make_shared<SolidPictures>();
-        zokr::ZoOptions options;
-        options.width = plat::CanvasSize::width;
-        options.height = plat::CanvasSize::height;
-        options.initialState = [this] { return screen; };
-        zokr::Zo::start(runtime, options);
-    }
-    ~Scene()
-    {
-        screen.reset();
-        tav::UiPorts::resetForTests();
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink(nullptr);
-    }
+    Scene() { scene.start(); }
     std::shared_ptr<tav::GuildMessageHistoryGroup> open() const
     {
         auto column = std::make_shared<tav::GuildMessageHistoryGroup>(450, 455);
@@ -129,10 +98,10 @@ void frames(benchmark::State& state, bool flung)
                 column->setGroupPosition(column->getMinimumOffset());
             column->setItemsVelocity(-1500);
         }
-        const uint32_t before = scene.gpu.uploads();
+        const uint32_t before = scene.scene.gpu().uploads();
         zokr::Zo::dt = 0.016;
         column->update();
-        uploads += scene.gpu.uploads() - before;
+        uploads += scene.scene.gpu().uploads() - before;
         ++frames;
     }
     state.counters["uploads_per_frame"] = double(uploads) / double(frames);

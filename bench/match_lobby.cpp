@@ -1,43 +1,25 @@
 // The match lobby on the CPU over the sample game: the ranking list refilled with 100 rows whose
 // icons are cached, each row reloaded and drawn into its texture (target 50 ms, on a refill, not
 // per frame), and one frame of the lobby with its top list, panels and buttons (the frame budget).
-#include "tav/common/RsrcManager.h"
+#include "ScreenScene.h"
+
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
+#include "tav/data/LocalData.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/arguments/MatchBattleArguments.h"
-#include "tav/data/compati/ByteBuffer.h"
-#include "tav/data/compati/CompatibleDataIO.h"
-#include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/GhostBattleInfo.h"
 #include "tav/data/compati/RankingRecord.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/lobby/MatchBattleState.h"
 #include "tav/lobby/RankingListGroup.h"
-#include "tav/ports/CommonUICardArt.h"
-#include "tav/ports/GameRsrcData.h"
-#include "tav/ports/MessageDialogRsrcShell.h"
-#include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiPorts.h"
 
 #include "zokr/Zo.h"
-#include "zokr/ZoLogger.h"
-#include "zokr/ZoState.h"
-#include "zokr/render/ZoCache.h"
-
-#include "platform/app/CanvasSize.h"
-#include "platform/app/scripted/ScriptedAppRuntime.h"
-#include "platform/clock/manual/ManualClock.h"
-#include "platform/gpu/recording/RecordingGpuContext.h"
-#include "platform/store/FileBytes.h"
-#include "platform/store/PackagedFiles.h"
-
-#include "support/ProcessScope.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -72,45 +54,19 @@ std::vector<std::shared_ptr<tav::RankingRecord>> records(int n, int32_t seed)
 }
 
 struct Scene {
-    plat::ManualClock clock;
-    plat::RecordingGpuContext gpu;
-    plat::ScriptedAppRuntime runtime{clock, &gpu};
-    std::shared_ptr<zokr::ZoState> screen = std::make_shared<zokr::ZoState>();
+    strellbench::ScreenScene scene{16};
+    const std::shared_ptr<zokr::ZoState>& screen = scene.blank();
 
     Scene()
     {
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink([](const std::string&) {});
-        plat::PackagedFiles::setRootForTests(std::filesystem::path(STRELL_RSRC_DIR).parent_path());
-        tav::RsrcManager::install({std::make_shared<tav::GameRsrcData>(), std::make_shared<tav::MessageDialogRsrcShell>(),
-                                   std::make_shared<tav::CommonUICardArt>()});
         tav::UiPorts::assets = std::make_shared<CachedPictures>();
-        tav::ByteBuffer buffer(plat::FileBytes::read(std::filesystem::path(STRELL_RSRC_DIR) / "setting" / "0.dat"));
-        tav::GameSetting::def = tav::CompatibleDataIO::read(buffer).recordAs<tav::GameDef>();
         auto player = std::make_shared<tav::UserData>();
         player->uid = 1;
         player->playerName = "Pilot";
         player->leagueId = 1;
         player->stamina = std::make_shared<tav::StaminaData>();
-        tav::UserDataWrapper::init(player);
         tav::DataStorage::makeLocalData();
-        zokr::ZoOptions options;
-        options.width = plat::CanvasSize::width;
-        options.height = plat::CanvasSize::height;
-        options.initialState = [this] { return screen; };
-        zokr::Zo::start(runtime, options);
-        tav::CommonUIDesc::init();
-    }
-    ~Scene()
-    {
-        screen.reset();
-        strelltest::ProcessScope::resetAll();
-    }
-    void frame()
-    {
-        clock.advance(16);
-        zokr::Zo::frame();
+        scene.start(player);
     }
 };
 
@@ -143,20 +99,16 @@ void BM_MatchLobbyFrame(benchmark::State& state)
     info->seriesVictories = 2;
     info->topRecords = records(21, 0);
     info->rivalRecord = records(1, 5)[0];
+    // Back from a match: the sample game's reinforced robos were announced on the first visit,
+    // so that the frame is the lobby's own and no notice lies over it.
+    tav::DataStorage::getLocalData()->seenMatchReinforceInfo = true;
     auto lobby = std::make_shared<tav::MatchBattleState>(tav::MatchBattleArguments{tav::GameSetting::def->ghostZone, info});
-    for (int i = 0; i < 600 && !lobby->isLoaded(); ++i)
-        scene.frame();
-    zokr::Zo::switchState(lobby);
-    for (int i = 0; i < 600 && zokr::Zo::state() != lobby; ++i)
-        scene.frame();
-    if (zokr::Zo::state() != lobby) {
+    if (!scene.scene.show(lobby, 600, 60)) {
         state.SkipWithError("the lobby did not open");
         return;
     }
-    for (int i = 0; i < 60; ++i)
-        scene.frame();
     for (auto _ : state)
-        scene.frame();
+        scene.scene.frame();
 }
 BENCHMARK(BM_MatchLobbyFrame)->Unit(benchmark::kMicrosecond);
 

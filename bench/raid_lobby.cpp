@@ -3,44 +3,25 @@
 // count-downs, the start button's face and the expiry test (target 1 ms), and the heap
 // allocations a frame makes once its texts have been drawn for the second (target none).
 #include "AllocationCount.h"
+#include "ScreenScene.h"
 
-#include "tav/common/RsrcManager.h"
+#include "tav/common/TimeZoneUtil.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/arguments/RaidBattleArguments.h"
-#include "tav/data/compati/ByteBuffer.h"
-#include "tav/data/compati/CompatibleDataIO.h"
-#include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RaidBattleInfo.h"
 #include "tav/data/compati/RaidGroupDef.h"
 #include "tav/data/compati/StaminaData.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/data/compati/Value.h"
 #include "tav/lobby/RaidBattleState.h"
-#include "tav/ports/CommonUICardArt.h"
-#include "tav/ports/GameRsrcData.h"
-#include "tav/ports/MessageDialogRsrcShell.h"
-#include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiPorts.h"
 
 #include "zokr/Zo.h"
-#include "zokr/ZoLogger.h"
-#include "zokr/ZoState.h"
-#include "zokr/render/ZoCache.h"
-
-#include "platform/app/CanvasSize.h"
-#include "platform/app/scripted/ScriptedAppRuntime.h"
-#include "platform/clock/manual/ManualClock.h"
-#include "platform/gpu/recording/RecordingGpuContext.h"
-#include "platform/store/FileBytes.h"
-#include "platform/store/PackagedFiles.h"
-
-#include "support/ProcessScope.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -82,53 +63,31 @@ tav::Value raids()
 }
 
 struct Scene {
-    plat::ManualClock clock;
-    plat::RecordingGpuContext gpu;
-    plat::ScriptedAppRuntime runtime{clock, &gpu};
-    std::shared_ptr<zokr::ZoState> screen = std::make_shared<zokr::ZoState>();
+    strellbench::ScreenScene scene{16};
 
     Scene()
     {
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink([](const std::string&) {});
-        plat::PackagedFiles::setRootForTests(std::filesystem::path(STRELL_RSRC_DIR).parent_path());
-        tav::RsrcManager::install({std::make_shared<tav::GameRsrcData>(), std::make_shared<tav::MessageDialogRsrcShell>(),
-                                   std::make_shared<tav::CommonUICardArt>()});
         tav::UiPorts::assets = std::make_shared<SizedPictures>();
-        tav::ByteBuffer buffer(plat::FileBytes::read(std::filesystem::path(STRELL_RSRC_DIR) / "setting" / "0.dat"));
-        tav::GameSetting::def = tav::CompatibleDataIO::read(buffer).recordAs<tav::GameDef>();
         auto player = std::make_shared<tav::UserData>();
         player->uid = 1;
         player->stamina = std::make_shared<tav::StaminaData>();
         player->stamina->currentValue = 30;
         player->stamina->maxChargeableValue = 30;
-        tav::UserDataWrapper::init(player);
         tav::DataStorage::makeLocalData();
-        zokr::ZoOptions options;
-        options.width = plat::CanvasSize::width;
-        options.height = plat::CanvasSize::height;
-        options.initialState = [this] { return screen; };
-        zokr::Zo::start(runtime, options);
-        tav::CommonUIDesc::init();
+        // The raids count down on the player's time: the scene's clock, as the frames are, so that
+        // their seconds turn where the measured loop expects them.
+        tav::TimeZoneUtil::setClock(std::shared_ptr<const plat::Clock>(std::shared_ptr<void>(), &scene.clock()));
+        scene.start(player);
     }
-    ~Scene()
-    {
-        screen.reset();
-        strelltest::ProcessScope::resetAll();
-    }
-    void frame()
-    {
-        clock.advance(16);
-        zokr::Zo::frame();
-    }
+    void frame() { scene.frame(); }
+    double wallMillis() const { return scene.clock().wallMillis(); }
 };
 
 void BM_RaidLobbyFrameWith30Raids(benchmark::State& state)
 {
     Scene scene;
     tav::RaidBattleArguments arguments{raids(), tav::Value(), tav::Value(), tav::Value(), false};
-    const double made = scene.clock.wallMillis();
+    const double made = scene.wallMillis();
     auto lobby = std::make_shared<tav::RaidBattleState>(arguments);
     for (int i = 0; i < 600 && !lobby->isLoaded(); ++i)
         scene.frame();
@@ -147,10 +106,10 @@ void BM_RaidLobbyFrameWith30Raids(benchmark::State& state)
     size_t frames = 0;
     for (auto _ : state) {
         const size_t before = strellbench::allocations.load();
-        const auto second = int64_t((scene.clock.wallMillis() - made) / 1000);
+        const auto second = int64_t((scene.wallMillis() - made) / 1000);
         scene.frame();
         // A frame in which the count-downs turned a second redraws their texts; no other allocates.
-        const bool turned = int64_t((scene.clock.wallMillis() - made) / 1000) != second;
+        const bool turned = int64_t((scene.wallMillis() - made) / 1000) != second;
         if (strellbench::allocations.load() != before && !turned)
             ++allocating;
         ++frames;

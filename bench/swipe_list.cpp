@@ -2,19 +2,14 @@
 // the list's per-frame update at rest and while flung (target 20 microseconds a frame, and no
 // texture upload while nothing changes), and adding all 500 entries with the bar measured once
 // at the end (target 5 ms) beside measuring it on every add.
+#include "ScreenScene.h"
+
 #include "tav/ui/SwipeableGroup.h"
-#include "tav/ui/UiPorts.h"
 
 #include "zokr/Zo.h"
-#include "zokr/ZoLogger.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/ZoState.h"
 #include "zokr/render/ZoCache.h"
-
-#include "platform/app/CanvasSize.h"
-#include "platform/app/scripted/ScriptedAppRuntime.h"
-#include "platform/clock/manual/ManualClock.h"
-#include "platform/gpu/recording/RecordingGpuContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,44 +21,21 @@ namespace {
 constexpr int ENTRIES = 500;
 constexpr double ROW = 60;
 
-// Solid pictures for the bar, so that the benchmark needs no packaged files.
-struct SolidPictures : tav::PackagedUiAssets {
-    std::optional<plat::Bitmap> readBuiltIn(const std::string&) override { return plat::Bitmap(20, 24, 0xFF808080); }
-};
-
 // The engine on a recording GPU with one screen holding the list.
 struct Scene {
-    plat::ManualClock clock;
-    plat::RecordingGpuContext gpu;
-    plat::ScriptedAppRuntime runtime{clock, &gpu};
-    std::shared_ptr<zokr::ZoState> screen = std::make_shared<zokr::ZoState>();
+    // Solid pictures for the bar, so that the benchmark needs no packaged files.
+    strellbench::ScreenScene scene{16, plat::Bitmap(20, 24, 0xFF808080)};
+    const std::shared_ptr<zokr::ZoState>& screen = scene.blank();
     std::shared_ptr<tav::SwipeableGroup> list;
     std::shared_ptr<zokr::ZoTexture> rowPicture;
 
     Scene()
     {
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink([](const std::string&) {});
-        tav::UiPorts::assets = std::make_shared<SolidPictures>();
-        zokr::ZoOptions options;
-        options.width = plat::CanvasSize::width;
-        options.height = plat::CanvasSize::height;
-        options.initialState = [this] { return screen; };
-        zokr::Zo::start(runtime, options);
+        scene.start();
         rowPicture = zokr::ZoCache::texture(plat::Bitmap(300, 56, 0xFF336699), false);
         list = makeList();
         screen->add(list);
         list->initScrollBar(screen);
-    }
-    ~Scene()
-    {
-        list.reset();
-        screen.reset();
-        tav::UiPorts::resetForTests();
-        zokr::Zo::resetForTests();
-        zokr::ZoCache::resetForTests();
-        zokr::ZoLogger::setDebugLogSink(nullptr);
     }
     static std::shared_ptr<tav::SwipeableGroup> makeList()
     {
@@ -92,11 +64,7 @@ struct Scene {
             list->add(row);
         list->setupScrollBar();
     }
-    void frame()
-    {
-        clock.advance(16);
-        zokr::Zo::frame();
-    }
+    void frame() { scene.frame(); }
 };
 
 void run(benchmark::State& state, bool flung)
@@ -114,10 +82,10 @@ void run(benchmark::State& state, bool flung)
                 scene.list->setGroupPosition(-1000);
             scene.list->setItemsVelocity(-2000);
         }
-        const uint32_t before = scene.gpu.uploads();
+        const uint32_t before = scene.scene.gpu().uploads();
         zokr::Zo::dt = 0.016;
         scene.list->update();
-        uploads += scene.gpu.uploads() - before;
+        uploads += scene.scene.gpu().uploads() - before;
         ++frames;
     }
     state.counters["uploads_per_frame"] = double(uploads) / double(frames);

@@ -122,7 +122,9 @@ Bitmap::Bitmap(int width, int height, uint32_t argb)
     width_ = width;
     height_ = height;
     pixels_.resize(static_cast<size_t>(width) * height * 4);
-    fill(argb);
+    // The new pixels are zero already: transparent black needs no pass of its own.
+    if (argb != 0)
+        fill(argb);
 }
 
 uint32_t Bitmap::getPixel32(int x, int y) const
@@ -159,6 +161,12 @@ void Bitmap::fillRect(const PixelRect& rect, uint32_t argb)
 {
     const PixelRect r = rect.intersect(this->rect());
     const uint8_t bytes[4] = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
+    // A colour of four equal bytes (transparent black above all) fills each row at once.
+    if (bytes[0] == bytes[1] && bytes[0] == bytes[2] && bytes[0] == bytes[3]) {
+        for (int y = r.y; y < r.y + r.height; ++y)
+            std::fill(row(y) + r.x * 4, row(y) + (r.x + r.width) * 4, bytes[0]);
+        return;
+    }
     for (int y = r.y; y < r.y + r.height; ++y) {
         uint8_t* p = row(y) + r.x * 4;
         for (int x = 0; x < r.width; ++x, p += 4)
@@ -229,8 +237,36 @@ void Bitmap::draw(const Bitmap& source, const Matrix2D& matrix, const DrawOption
     if (area.empty())
         return;
 
-    const Matrix2D inverse = matrix.inverted();
     const bool plainColor = options.color.isIdentity();
+    // A whole-pixel shift maps every pixel centre onto one source pixel: the same samples as the
+    // general walk below, read row by row without inverting the matrix per pixel.
+    if (matrix.isTranslationOnly() && !options.smoothing && matrix.tx == std::floor(matrix.tx)
+        && matrix.ty == std::floor(matrix.ty)) {
+        const int ox = int(matrix.tx), oy = int(matrix.ty);
+        const bool plainBlend = plainColor && options.blend == BlendMode::NORMAL;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            const int sy = y - oy;
+            if (sy < 0 || sy >= source.height_)
+                continue;
+            const int from = std::max(area.x, ox), to = std::min(area.x + area.width, ox + source.width_);
+            uint8_t* d = row(y) + from * 4;
+            const uint8_t* s = source.row(sy) + (from - ox) * 4;
+            for (int x = from; x < to; ++x, d += 4, s += 4) {
+                // Over a transparent pixel the normal blend gives the source pixel itself.
+                if (plainBlend && (s[3] == 0 || s[3] == 255 || d[3] == 0)) {
+                    if (s[3] != 0)
+                        std::copy(s, s + 4, d);
+                    continue;
+                }
+                double c[4] = {s[0] / 255.0, s[1] / 255.0, s[2] / 255.0, s[3] / 255.0};
+                if (!plainColor)
+                    transformColor(c, options.color);
+                blendInto(d, c, options.blend);
+            }
+        }
+        return;
+    }
+    const Matrix2D inverse = matrix.inverted();
     for (int y = area.y; y < area.y + area.height; ++y) {
         uint8_t* d = row(y) + area.x * 4;
         for (int x = area.x; x < area.x + area.width; ++x, d += 4) {
@@ -309,6 +345,13 @@ std::vector<uint8_t> Bitmap::premultiplied() const
     std::vector<uint8_t> out(pixels_.size());
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         const unsigned a = pixels_[i + 3];
+        // Transparent pixels stay zero; opaque ones keep their bytes, as the division gives.
+        if (a == 0)
+            continue;
+        if (a == 255) {
+            std::copy(&pixels_[i], &pixels_[i] + 4, &out[i]);
+            continue;
+        }
         // Rounded division by 255, so opaque pixels keep their exact bytes.
         for (int c = 0; c < 3; ++c)
             out[i + c] = uint8_t((pixels_[i + c] * a + 127) / 255);

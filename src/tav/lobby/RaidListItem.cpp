@@ -130,6 +130,15 @@ std::string RaidListItem::countDownText(int32_t ms)
     return StartZoneButton::timeText(int32_t(std::ceil(std::max(0, ms) / 1000.0)));
 }
 
+const plat::Bitmap& RaidListItem::ScaledPicture::of(const std::shared_ptr<const plat::Bitmap>& picture, int w, int h)
+{
+    if (picture != from || to.width() != w || to.height() != h) {
+        from = picture;
+        to = picture->scaled(w, h);
+    }
+    return to;
+}
+
 void RaidListItem::refresh()
 {
     if (!canvas_)
@@ -141,17 +150,17 @@ void RaidListItem::refresh()
         if (const auto empty = loads_->get("empty"); empty && !empty->empty())
             gc::drawAt(face, *empty, (WIDTH - empty->width()) / 2.0, (HEIGHT - empty->height()) / 2.0);
         if (frame && !frame->empty())
-            gc::drawAt(face, frame->scaled(WIDTH, HEIGHT), 0, 0, 0.5);
+            gc::drawAt(face, frame_.of(frame, WIDTH, HEIGHT), 0, 0, 0.5);
         lastRestTime_ = -1;
         canvas_->overwrite(face);
         return;
     }
     if (const auto banner = bannerLoads_ ? bannerLoads_->get("banner") : nullptr; banner && !banner->empty())
-        gc::drawAt(face, banner->scaled(BANNER_WIDTH, BANNER_HEIGHT), BANNER_X, (HEIGHT - BANNER_HEIGHT) / 2.0);
+        gc::drawAt(face, banner_.of(banner, BANNER_WIDTH, BANNER_HEIGHT), BANNER_X, (HEIGHT - BANNER_HEIGHT) / 2.0);
     if (frame && !frame->empty())
-        gc::drawAt(face, frame->scaled(WIDTH, HEIGHT), 0, 0);
+        gc::drawAt(face, frame_.of(frame, WIDTH, HEIGHT), 0, 0);
     if (const auto guild = bannerLoads_ ? bannerLoads_->get("guild") : nullptr; guild && !guild->empty())
-        gc::drawAt(face, guild->scaled(std::max(1, guild->width() / 4), std::max(1, guild->height() / 4)), 4, 4);
+        gc::drawAt(face, guild_.of(guild, std::max(1, guild->width() / 4), std::max(1, guild->height() / 4)), 4, 4);
 
     const int32_t rest = shownRestTime();
     lastRestTime_ = int32_t(std::ceil(rest / 1000.0));

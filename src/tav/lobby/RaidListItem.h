@@ -5,6 +5,8 @@
 
 #include "zokr/ZoGroup.h"
 
+#include "platform/bitmap/Bitmap.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +64,14 @@ public:
     const std::shared_ptr<zokr::ZoExtendedSprite>& canvas() const { return canvas_; }
 
 private:
+    // A picture stretched to a size, made again only when the picture or the size changes: the
+    // entry is redrawn every second of its count-down.
+    struct ScaledPicture {
+        std::shared_ptr<const plat::Bitmap> from;
+        plat::Bitmap to;
+        const plat::Bitmap& of(const std::shared_ptr<const plat::Bitmap>& picture, int w, int h);
+    };
+
     void loadPictures();
 
     Callback callback_;
@@ -69,6 +79,9 @@ private:
     std::shared_ptr<UiLoads> bannerLoads_;
     std::shared_ptr<zokr::ZoExtendedSprite> canvas_;
     std::vector<std::string> shownTexts_;
+    ScaledPicture frame_;
+    ScaledPicture banner_;
+    ScaledPicture guild_;
     int32_t lastRestTime_ = -1;
     double slide_ = 0;
     bool built_ = false;

@@ -9,7 +9,11 @@
 
 #include "zokr/render/ZoEmbeddedImage.h"
 
+#include "platform/bitmap/Matrix2D.h"
+
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace tav {
 
@@ -53,8 +57,6 @@ void RankingListItem::reload(int32_t place, std::shared_ptr<RankingRecord> shown
 void RankingListItem::loadIcon()
 {
     const int32_t generation = ++generation_;
-    hasIcon_ = false;
-    roboIcon_ = plat::Bitmap(ICON_WIDTH, ICON_HEIGHT, 0);
     const int32_t leader = record ? RankingRecord::leaderRoboIdOf(record->param) : 0;
     // An icon still pending for the record before no longer counts.
     if (!iconPending_)
@@ -66,30 +68,59 @@ void RankingListItem::loadIcon()
             return;
         iconPending_ = false;
         --loadCountdown;
-        if (!picture || picture->empty())
+        if (!picture || picture->empty()) {
+            iconSource_.reset();
+            hasIcon_ = false;
+            roboIcon_ = plat::Bitmap(ICON_WIDTH, ICON_HEIGHT, 0);
             return;
+        }
+        if (hasIcon_ && picture == iconSource_)
+            return;
+        iconSource_ = picture;
         roboIcon_ = plat::Bitmap(ICON_WIDTH, ICON_HEIGHT, ICON_PLATE_COLOR);
         dc::drawAt(roboIcon_, *picture, (ICON_WIDTH - picture->width()) / 2.0, (ICON_HEIGHT - picture->height()) / 2.0);
         hasIcon_ = true;
     }));
 }
 
+template <class Place> void RankingListItem::stampText(Stamp& stamp, const std::string& text, Place place)
+{
+    if (!stamp.rendered || stamp.text != text) {
+        UiTextFields::setText(*stamp.field, text);
+        const auto [x, y] = place(*stamp.field);
+        stamp.field->setPosition(std::round(x), std::round(y));
+        stamp.picture = stamp.field->render();
+        stamp.x = stamp.field->x();
+        stamp.y = stamp.field->y();
+        stamp.text = text;
+        stamp.rendered = true;
+    }
+    canvas_.draw(stamp.picture, plat::Matrix2D::translation(stamp.x, stamp.y));
+}
+
 void RankingListItem::setup()
 {
-    canvas_ = plat::Bitmap(rowWidth_, rowHeight_, 0);
+    // A fresh, transparent canvas of the row's size; the one drawn before is reused when it fits.
+    if (canvas_.width() != rowWidth_ || canvas_.height() != rowHeight_)
+        canvas_ = plat::Bitmap(rowWidth_, rowHeight_, 0);
     refresh();
 }
 
 void RankingListItem::refresh()
 {
-    if (canvas_.width() != rowWidth_)
+    if (canvas_.width() != rowWidth_ || canvas_.height() != rowHeight_)
         canvas_ = plat::Bitmap(rowWidth_, rowHeight_, 0);
     canvas_.fillRect(canvas_.rect(), 0);
     const int32_t param = record ? record->param : 0;
 
-    auto place = numberField(26, PLACE_WIDTH, TEXT_COLOR, plat::TextAlign::CENTER);
-    UiTextFields::setText(*place, std::to_string(rivalPlace));
-    dc::place(canvas_, *place, std::to_string(rivalPlace), 0, (rowHeight_ - place->textHeight()) / 2.0);
+    if (!place_.field) {
+        place_.field = numberField(26, PLACE_WIDTH, TEXT_COLOR, plat::TextAlign::CENTER);
+        rank_.field = numberField(20, 80, TEXT_COLOR, plat::TextAlign::LEFT);
+        point_.field = numberField(26, POINT_WIDTH, TEXT_COLOR, plat::TextAlign::CENTER);
+    }
+    const int h = rowHeight_;
+    stampText(place_, std::to_string(rivalPlace),
+              [h](const plat::TextField& field) { return std::pair(0.0, (h - field.textHeight()) / 2.0); });
 
     dc::drawAt(canvas_, roboIcon_, ICON_X, 0);
 
@@ -99,26 +130,30 @@ void RankingListItem::refresh()
         dc::drawAt(canvas_, rankIcon->bitmap, RANK_X, 0);
         rankRight += rankIcon->bitmap.width();
     }
-    const std::string rank = std::to_string(RankingRecord::rankOf(param));
-    auto rankText = numberField(20, 80, TEXT_COLOR, plat::TextAlign::LEFT);
-    UiTextFields::setText(*rankText, rank);
-    dc::place(canvas_, *rankText, rank, rankRight + 1, 0);
+    // The rank's left edge follows the rank icon, which a later load may change.
+    if (rank_.rendered && rank_.x != std::round(rankRight + 1))
+        rank_.rendered = false;
+    stampText(rank_, std::to_string(RankingRecord::rankOf(param)),
+              [rankRight](const plat::TextField&) { return std::pair(rankRight + 1, 0.0); });
 
     const bool own = record && record->uid == ownUid();
     drawnNameColor_ = own ? OWN_NAME_COLOR : NAME_COLOR;
-    auto name = dc::text(27, NAME_WIDTH, drawnNameColor_, plat::TextAlign::LEFT, true, CommonUIDesc::gothicFontName);
-    const std::string playerName = record ? record->playerName : "";
-    UiTextFields::setText(*name, playerName);
-    dc::place(canvas_, *name, playerName, NAME_X, rowHeight_ - 4 - name->textHeight());
+    if (!name_.field || nameFieldColor_ != drawnNameColor_) {
+        name_.field = dc::text(27, NAME_WIDTH, drawnNameColor_, plat::TextAlign::LEFT, true, CommonUIDesc::gothicFontName);
+        name_.rendered = false;
+        nameFieldColor_ = drawnNameColor_;
+    }
+    stampText(name_, record ? record->playerName : "",
+              [h](const plat::TextField& field) { return std::pair(double(NAME_X), h - 4 - field.textHeight()); });
 
-    const std::string points = CommonUIDesc::getNumStringCommas(record ? record->point : 0);
-    auto point = numberField(26, POINT_WIDTH, TEXT_COLOR, plat::TextAlign::CENTER);
-    UiTextFields::setText(*point, points);
-    dc::place(canvas_, *point, points, rowWidth_ - POINT_WIDTH, (rowHeight_ - point->textHeight()) / 2.0);
+    const int w = rowWidth_;
+    stampText(point_, CommonUIDesc::getNumStringCommas(record ? record->point : 0),
+              [w, h](const plat::TextField& field) { return std::pair(double(w - POINT_WIDTH), (h - field.textHeight()) / 2.0); });
 
     if (dotline_ && !dotline_->empty()) {
-        const plat::Bitmap line = dotline_->scaled(rowWidth_, std::max(1, dotline_->height()));
-        dc::drawAt(canvas_, line, 0, rowHeight_ - line.height());
+        if (line_.empty())
+            line_ = dotline_->scaled(rowWidth_, std::max(1, dotline_->height()));
+        dc::drawAt(canvas_, line_, 0, rowHeight_ - line_.height());
     }
     drawnPlace_ = rivalPlace;
     drawnIcon_ = hasIcon_;

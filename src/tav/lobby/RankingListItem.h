@@ -1,15 +1,18 @@
 // One row of a ranking list: the place, the leader robo's icon on its plate, the player's rank,
 // name and points, drawn once into one canvas. A pooled row is reloaded with another record and
-// keeps its old picture until it is set up again.
+// keeps its old picture until it is set up again. A refill redraws every shown row, so each text
+// keeps its rendered picture and only a text that changed is laid out and rendered again.
 #pragma once
 
 #include "tav/data/compati/RankingRecord.h"
 
 #include "platform/bitmap/Bitmap.h"
+#include "platform/bitmap/TextField.h"
 #include "zokr/ZoSprite.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace tav {
 
@@ -47,15 +50,36 @@ public:
     const plat::Bitmap& canvas() const { return canvas_; }
 
 private:
+    // One text of the row as last rendered: laid out again only when its text changes.
+    struct Stamp {
+        std::shared_ptr<plat::TextField> field;
+        std::string text;
+        bool rendered = false;
+        plat::Bitmap picture;
+        double x = 0;
+        double y = 0;
+    };
+
     void loadIcon();
+    // Renders the stamp's text when it changed, its top left where place(field) puts it.
+    template <class Place> void stampText(Stamp& stamp, const std::string& text, Place place);
 
     int rowWidth_;
     int rowHeight_;
     plat::Bitmap roboIcon_;
+    // The picture roboIcon_ was composed from; the same cached picture is not composed again.
+    std::shared_ptr<const plat::Bitmap> iconSource_;
     bool hasIcon_ = false;
     bool iconPending_ = false;
     std::shared_ptr<const plat::Bitmap> dotline_;
+    // The divider stretched to the row's width, made once.
+    plat::Bitmap line_;
     plat::Bitmap canvas_;
+    Stamp place_;
+    Stamp rank_;
+    Stamp name_;
+    uint32_t nameFieldColor_ = 0;
+    Stamp point_;
     // Bumped by every reload, so that an icon of an earlier record arriving late is dropped.
     int32_t generation_ = 0;
     int32_t drawnPlace_ = 0;

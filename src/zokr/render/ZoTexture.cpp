@@ -4,7 +4,11 @@
 #include "zokr/render/ZoAtlas.h"
 #include "zokr/render/ZoBatch.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace zokr {
 
@@ -71,11 +75,25 @@ void ZoTexture::upload(const plat::Bitmap* bitmap, bool kept)
                 bitmapData = *bitmap;
             return;
         }
-        plat::Bitmap full{int(width), int(height)};
-        full.copyPixels(*bitmap, bitmap->rect(), 0, 0);
-        gpu->uploadTexture(texture, full.premultiplied().data(), int(width), int(height));
-        if (kept)
+        // The picture's own pixels premultiplied, then laid into the texture's transparent rest:
+        // the padding is never converted.
+        const std::vector<uint8_t> own = bitmap->premultiplied();
+        const size_t ownRow = size_t(bitmap->width()) * 4;
+        const size_t fullRow = size_t(width) * 4;
+        std::unique_ptr<uint8_t[]> padded(new uint8_t[fullRow * height]);
+        for (size_t y = 0; y < height; ++y) {
+            uint8_t* to = padded.get() + fullRow * y;
+            const size_t filled = y < size_t(bitmap->height()) ? ownRow : 0;
+            if (filled)
+                std::copy(own.data() + ownRow * y, own.data() + ownRow * (y + 1), to);
+            std::fill(to + filled, to + fullRow, uint8_t(0));
+        }
+        gpu->uploadTexture(texture, padded.get(), int(width), int(height));
+        if (kept) {
+            plat::Bitmap full{int(width), int(height)};
+            full.copyPixels(*bitmap, bitmap->rect(), 0, 0);
             bitmapData = std::move(full);
+        }
     } catch (const std::exception& error) {
         Zo::traceLog(error, "ZoTexture.uploadFromBitmapData failed: " + textForm(bitmapData));
     }

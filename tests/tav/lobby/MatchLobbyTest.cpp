@@ -263,6 +263,22 @@ TEST_F(MatchLobbyLeagueTest, ARefillReusesThePooledRowsAndKeepsTheOnesBeyondIt)
     ASSERT_EQ(list->rankingItemList().size(), 20u) << "but stay pooled";
     EXPECT_EQ(list->rankingItemList()[2]->drawnPlace(), 2) << "a tie drawn after the refill";
     EXPECT_EQ(list->rankingItemList()[3]->drawnPlace(), 4);
+    // A reused row keeps the pictures of texts that did not change: it must still draw exactly
+    // what a new row of the same record draws, own colour, place, rank, name and points.
+    auto renamed = rows({50, 40, 40, 30});
+    renamed[0]->playerName = "p40";
+    renamed[1]->uid = OWN_UID;
+    renamed[2]->param = RankingRecord::packParam(123, 0);
+    renamed[3]->param = RankingRecord::packParam(5, 10);
+    list->init(renamed);
+    list->setup();
+    for (size_t i = 0; i < renamed.size(); ++i) {
+        auto fresh = std::make_shared<tav::RankingListItem>(614 - 24, 68, RankingListGroup::placesOf(renamed)[i], renamed[i]);
+        ASSERT_TRUE(fresh->isLoaded());
+        fresh->setup();
+        EXPECT_TRUE(list->rankingItemList()[i]->canvas() == fresh->canvas()) << "row " << i << " after its refill";
+        fresh->dispose();
+    }
 
     list->init(twenty);
     EXPECT_EQ(list->rankingItemList(), pool) << "a refill of 20 reuses all 20 objects";

@@ -1,6 +1,6 @@
 // The raid lobby against the stand-in, reached from the world map as a returning player reaches it:
 // the own raid and a rescue request listed, the own raid shown, the start check and the entry into
-// the battle, the cool-down face with its paid skip, a null entry and an error text each answered
+// the battle, the cool-down face with its paid skip and the skip's checks in order, a null entry and an error text each answered
 // by a message and a reloaded lobby, and the list counting down under an open dialog.
 #include "support/WorldRig.h"
 
@@ -9,9 +9,12 @@
 #include "tav/data/RaidBattleInfoWrapper.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/arguments/BattleArguments.h"
+#include "tav/data/arguments/LessMoneyArguments.h"
+#include "tav/data/compati/DeckData.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
+#include "tav/data/compati/UserData.h"
 #include "tav/lobby/LobbyRegistry.h"
 #include "tav/lobby/RaidBattleState.h"
 #include "tav/lobby/RaidTimeCrunchDialog.h"
@@ -163,7 +166,6 @@ TEST(RaidBattleStateNet, TheCoolDownFaceSkipsThePaidRestAndEntersAtOnce)
     ASSERT_TRUE(screen.startShown());
     EXPECT_TRUE(screen.startSkips()) << "the own raid cools down";
     EXPECT_EQ(screen.startButton()->startType, tav::StartZoneButton::TYPE_REMATCH);
-    const int32_t moneyBefore = UserDataWrapper::wrapper.getMoney();
     lobby.tapButton(*screen.startButton());
     ASSERT_TRUE(lobby.rig.frameUntil(
         [&] { return std::dynamic_pointer_cast<tav::RaidTimeCrunchDialog>(zokr::Zo::state()) != nullptr && lobby.rig.loadingDialogs() == 0; }));
@@ -176,10 +178,57 @@ TEST(RaidBattleStateNet, TheCoolDownFaceSkipsThePaidRestAndEntersAtOnce)
     lobby.rig.runFor(500);
     lobby.backKey();
     EXPECT_EQ(zokr::Zo::state(), crunch) << "the back key is not bound";
+
+    // Run looks at the stamina, the coins, the raid deck's leader and the robo box in that order
+    // and stays open on the first that fails; nothing is sent meanwhile.
+    auto& user = UserDataWrapper::wrapper;
+    const auto deck = user.getDeck(tav::RaidTimeCrunchDialog::DECK_TYPE);
+    ASSERT_TRUE(deck && deck->robos && !deck->robos->empty());
+    const int32_t leader = (*deck->robos)[0];
+    const int32_t maxRobos = UserDataWrapper::data->maxRobos;
+    const auto setPlayer = [&](int16_t stamina, int32_t money, bool withLeader, bool boxFull) {
+        user.getStaminaData()->currentValue = stamina;
+        UserDataWrapper::data->money = money;
+        (*deck->robos)[0] = withLeader ? leader : 0;
+        UserDataWrapper::data->maxRobos = boxFull ? 0 : maxRobos;
+    };
+    struct Case {
+        int16_t stamina;
+        int32_t money;
+        bool leader;
+        bool boxFull;
+        std::string led;
+    };
+    const Case cases[] = {
+        {9, 39, false, true, "less 1 less.stamina.desc.raid"},
+        {10, 39, false, true, "less 0 less.money.desc.raid"},
+        {10, 40, false, true, tav::GameSetting::getUIText("zone.start.error.1")},
+        {10, 40, true, true, tav::GameSetting::getUIText("zone.start.error.3")},
+    };
+    for (const Case& c : cases) {
+        setPlayer(c.stamina, c.money, c.leader, c.boxFull);
+        const size_t shortages = lobby.rig.openings(tav::RaidTimeCrunchDialog::LESS_MONEY_DIALOG);
+        lobby.tapButton(*crunch->runButton());
+        std::string led = "nothing";
+        if (lobby.rig.openings(tav::RaidTimeCrunchDialog::LESS_MONEY_DIALOG) > shortages) {
+            const auto less = lobby.rig.answerSeat<tav::LessMoneyArguments>(tav::RaidTimeCrunchDialog::LESS_MONEY_DIALOG, shortages + 1);
+            led = "less " + std::to_string(less.type) + " " + less.messageKey;
+        } else if (const auto message = lobby.rig.openMessage()) {
+            led = message->message();
+            lobby.rig.answerMessage(0);
+        }
+        EXPECT_EQ(led, c.led) << c.stamina << " " << c.money;
+        lobby.rig.runFor(300);
+        EXPECT_EQ(zokr::Zo::state(), crunch) << "the dialog stays open: " << lobby.rig.topName();
+    }
+    EXPECT_TRUE(lobby.rig.packets(ServletConstants::PACKET_RAIDBATTLE_EXECUTE_TIMECRUNCH).empty());
+
+    // Stamina exactly the cost and coins exactly the price pass.
+    setPlayer(10, 40, true, false);
     lobby.tapButton(*crunch->runButton());
     const auto battle = lobby.rig.answerSeat<tav::BattleArguments>(RaidBattleState::BATTLE_STATE);
     EXPECT_EQ(lobby.rig.packets(ServletConstants::PACKET_RAIDBATTLE_EXECUTE_TIMECRUNCH).size(), 1u);
-    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), moneyBefore - 40) << "the execute reply's coins";
+    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), 0) << "the execute reply's coins";
     EXPECT_EQ(UserDataWrapper::wrapper.getRaidNextBattleRestTime(), 0);
     ASSERT_TRUE(battle.raidInfoWrapper);
     EXPECT_EQ(battle.raidInfoWrapper->uniqueKey(), 1);
