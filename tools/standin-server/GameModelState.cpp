@@ -16,15 +16,15 @@ using json = nlohmann::json;
 // that kept running (stamina charges, codes expire).
 int64_t wallMillisOf(std::chrono::steady_clock::time_point then)
 {
-    const auto ago = std::chrono::steady_clock::now() - then;
-    return std::chrono::duration_cast<std::chrono::milliseconds>((std::chrono::system_clock::now() - ago).time_since_epoch())
+    const auto ago = GameClock::now() - then;
+    return std::chrono::duration_cast<std::chrono::milliseconds>((GameClock::wallNow() - ago).time_since_epoch())
         .count();
 }
 
 std::chrono::steady_clock::time_point steadyTimeOf(int64_t wallMillis)
 {
-    const auto ago = std::chrono::system_clock::now() - std::chrono::system_clock::time_point(std::chrono::milliseconds(wallMillis));
-    return std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(ago);
+    const auto ago = GameClock::wallNow() - std::chrono::system_clock::time_point(std::chrono::milliseconds(wallMillis));
+    return GameClock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(ago);
 }
 
 template <class Record> std::shared_ptr<Record> recordFrom(const json& value, const std::string& path)
