@@ -11,7 +11,6 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoLogger.h"
 #include "zokr/ZoDrawSwitch.h"
-#include "zokr/render/ZoCache.h"
 #include "zokr/util/ZoNumber.h"
 
 #include "platform/app/FramePacer.h"
@@ -24,6 +23,7 @@
 #include "platform/clock/system/SystemClock.h"
 #include "platform/config/Config.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/gpu/gles/GlesContext.h"
 #include "platform/http/Http.h"
 
 #include <algorithm>
@@ -320,7 +320,13 @@ private:
         out << step.text << " top " << topName() << " window-cores " << window << " headless-cores " << headless
             << " rss-mb " << residentMegabytes() << " unpaced-cores " << unpaced.cores << " cpu-ms-per-frame "
             << unpaced.cpuMsPerFrame << " draws-per-frame " << unpaced.drawsPerFrame << " textures "
-            << zokr::ZoCache::textureCount() << "\n";
+            << liveTextures() << "\n";
+    }
+
+    static long liveTextures()
+    {
+        const auto* gles = dynamic_cast<const plat::GlesContext*>(zokr::Zo::context());
+        return gles ? long(gles->liveTextures()) : -1;
     }
 
     static double cpuSeconds()
