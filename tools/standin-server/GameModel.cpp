@@ -213,6 +213,17 @@ void GameModel::chargeStamina(Player& player)
     stamina->nextChargeTimeRest = int32_t(chargeMs - (elapsed - points * chargeMs));
 }
 
+void GameModel::runBoosts(Player& player)
+{
+    const auto now = GameClock::now();
+    const int64_t elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - player.boostsSince).count();
+    player.boostsSince = now;
+    if (elapsed <= 0 || !player.data->boostRestTimes)
+        return;
+    for (int32_t& rest : *player.data->boostRestTimes)
+        rest = int32_t(std::max<int64_t>(0, rest - elapsed));
+}
+
 int32_t GameModel::staminaCost(const EnteredBattle& battle)
 {
     if (battle.stamina > 0)

@@ -112,6 +112,8 @@ struct Player {
     std::optional<std::pair<int32_t, int32_t>> timeCrunchQuote;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = GameClock::now();
+    // Since when the boosts' rest times last ran down.
+    std::chrono::steady_clock::time_point boostsSince = GameClock::now();
     // The login-present days collected so far, and the player's day (days since the epoch in the
     // player's time zone) whose present was given last; -1 before the first.
     int32_t presentDays = 0;
@@ -216,6 +218,8 @@ public:
     void unlink(const std::string& platformId, int32_t uid);
     // Adds the stamina points charged since the last look and sets the time to the next one.
     void chargeStamina(Player& player);
+    // Runs the boosts' rest times down by the time gone since the last look, before each packet.
+    void runBoosts(Player& player);
     // What the battle costs: its own figure, else its campaign's (boosted when chosen and allowed).
     int32_t staminaCost(const EnteredBattle& battle);
     // Takes the battle's cost once; refuses a player who holds too little.

@@ -73,6 +73,7 @@ json GameModel::state() const
                            {"rescueRequests", player.rescueRequests},
                            {"retriesUsed", player.retriesUsed},
                            {"staminaSinceMs", wallMillisOf(player.staminaSince)},
+                           {"boostsSinceMs", wallMillisOf(player.boostsSince)},
                            {"presentDays", player.presentDays},
                            {"presentDay", player.presentDay},
                            {"nextUniqueKey", player.nextUniqueKey},
@@ -113,6 +114,7 @@ void GameModel::restore(const json& state)
         player.rescueRequests = entry.value("rescueRequests", player.rescueRequests);
         player.retriesUsed = entry.value("retriesUsed", 0);
         player.staminaSince = steadyTimeOf(entry.value("staminaSinceMs", wallMillisOf(player.staminaSince)));
+        player.boostsSince = steadyTimeOf(entry.value("boostsSinceMs", wallMillisOf(player.boostsSince)));
         player.presentDays = entry.value("presentDays", 0);
         player.presentDay = entry.value("presentDay", int64_t(-1));
         player.nextUniqueKey = entry.value("nextUniqueKey", player.nextUniqueKey);
