@@ -38,13 +38,17 @@ struct Options {
     std::string script;
     size_t scriptPart = 0;
     std::string shots = "play";
+    // The stand-in the play runs against: its plain listener and its state file.
+    std::string standin;
+    std::string standinState;
 };
 
 [[noreturn]] void usage(const std::string& problem)
 {
     std::cerr << "strellvane: " << problem << "\n"
               << "usage: strellvane [--config FILE] [--headless] [--frames N] [--screenshot FILE.png] [--size WxH] [--until-title]\n"
-              << "       strellvane [--config FILE] --script FILE.play [--script-part N] [--shots DIR]\n";
+              << "       strellvane [--config FILE] --script FILE.play [--script-part N] [--shots DIR]\n"
+              << "                  [--standin http://ADDR:PORT --standin-state FILE]\n";
     std::exit(2);
 }
 
@@ -85,6 +89,10 @@ Options parse(int argc, char** argv)
             options.scriptPart = size_t(n);
         } else if (arg == "--shots") {
             options.shots = value();
+        } else if (arg == "--standin") {
+            options.standin = value();
+        } else if (arg == "--standin-state") {
+            options.standinState = value();
         } else if (arg == "--screenshot") {
             options.screenshot = value();
         } else if (arg == "--size") {
@@ -120,7 +128,8 @@ int run(int argc, char** argv)
             return ANOTHER_CLIENT_RUNNING;
         }
         if (!options.script.empty())
-            return play::ScriptPlayer::run({options.script, options.shots, options.scriptPart});
+            return play::ScriptPlayer::run(
+                {options.script, options.shots, options.scriptPart, options.standin, options.standinState});
         plat::SdlAppRuntime::Options runtimeOptions;
         runtimeOptions.width = options.width;
         runtimeOptions.height = options.height;

@@ -5,48 +5,31 @@
 // battle to the last.
 // Runs the play bench/plays/idle-and-battles.play through scripts/run on this build and reports
 // what its measure steps wrote.
+#include "PlayMeasures.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 int main()
 {
-    const std::string build = STRELL_BINARY_DIR;
-    const std::string command = "env STRELL_RUN_BUILD=" + build + " STRELL_RUN_PREBUILT=1 " + std::string(STRELL_SOURCE_DIR)
-        + "/scripts/run --script " + std::string(STRELL_SOURCE_DIR) + "/bench/plays/idle-and-battles.play > " + build
-        + "/bench-client-idle.log 2>&1";
-    // The play's own verdict (a missing picture, say) does not make the figures wrong.
-    const int status = std::system(command.c_str());
-    std::ifstream measures(build + "/play/idle-and-battles/measures.txt");
-    if (!measures) {
-        std::cerr << "client_idle: the play wrote no measures (status " << status << "); see " << build
-                  << "/bench-client-idle.log\n";
+    const auto measures = strellbench::runPlayMeasures("idle-and-battles");
+    if (!measures)
         return 1;
-    }
     std::printf("%-16s %-20s %14s %16s %8s %14s\n", "measure", "screen", "window cores", "headless cores", "RSS MB",
                 "unpaced cores");
     std::map<std::string, int> seen;
     std::vector<long> afterBattles;
-    for (std::string line; std::getline(measures, line);) {
-        std::istringstream in(line);
-        std::string name, topWord, top, windowWord, headlessWord, rssWord, unpacedWord;
-        double window = 0, headless = 0, unpaced = 0;
-        long rss = 0;
-        in >> name >> topWord >> top >> windowWord >> window >> headlessWord >> headless >> rssWord >> rss >> unpacedWord
-            >> unpaced;
+    for (const auto& m : *measures) {
         // A measure taken again and again (after each battle) is numbered in its order.
-        const int n = ++seen[name];
-        const std::string shown = n > 1 || name == "after-battle" ? name + " " + std::to_string(n) : name;
-        std::printf("%-16s %-20s %14.2f %16.2f %8ld %14.2f\n", shown.c_str(), top.c_str(), window, headless, rss,
-                    unpaced);
-        if (name == "after-battle")
-            afterBattles.push_back(rss);
+        const int n = ++seen[m.name];
+        const std::string shown = n > 1 || m.name == "after-battle" ? m.name + " " + std::to_string(n) : m.name;
+        std::printf("%-16s %-20s %14.2f %16.2f %8ld %14.2f\n", shown.c_str(), m.top.c_str(), m.windowCores,
+                    m.headlessCores, m.rssMb, m.unpacedCores);
+        if (m.name == "after-battle")
+            afterBattles.push_back(m.rssMb);
     }
     if (afterBattles.size() >= 2) {
         long largestStep = 0;

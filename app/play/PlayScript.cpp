@@ -227,6 +227,8 @@ private:
             step.kind = PlayStep::Kind::Measure;
             step.text = line.words[1];
             step.ms = durationOf(name_, line, line.words[2]);
+        } else if (command == "pass") {
+            passStep(line, step);
         } else if (command == "until") {
             untilStep(line, step);
         } else if (command == "repeat") {
@@ -254,6 +256,26 @@ private:
         }
         step.kind = PlayStep::Kind::WaitMs;
         step.ms = durationOf(name_, line, line.words[1]);
+    }
+
+    // pass N days | pass N hours: the time moves on between two frames, as for a player who put
+    // the device away; a month at most, so that the program's timer does not wrap.
+    void passStep(const Line& line, PlayStep& step)
+    {
+        expectWords(name_, line, 2, 2, "pass N days | pass N hours");
+        const float n = numberOf(name_, line, line.words[1]);
+        const std::string& unit = line.words[2];
+        uint32_t unitMs = 0;
+        if (unit == "day" || unit == "days")
+            unitMs = 24u * 3600 * 1000;
+        else if (unit == "hour" || unit == "hours")
+            unitMs = 3600u * 1000;
+        else
+            fail(name_, line.number, "usage: pass N days | pass N hours");
+        if (n < 1 || n != float(int(n)) || double(n) * unitMs > 31.0 * 24 * 3600 * 1000)
+            fail(name_, line.number, "pass needs a whole number of hours or days, 31 days at most");
+        step.kind = PlayStep::Kind::Pass;
+        step.ms = uint32_t(n) * unitMs;
     }
 
     // until CLASS [N]  ...  end: the body again and again until CLASS is on top, N rounds at most.

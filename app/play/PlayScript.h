@@ -24,6 +24,7 @@ struct PlayStep {
                     // without a class, the body exactly count times
         Measure,    // text: the name; ms of frames at the frame rate on the wall clock, as a window
                     // draws them and as a headless run does, with the share of a core each took
+        Pass,       // ms: the program's clock (timer and wall time) moved on at once, as days pass
     };
     Kind kind = Kind::WaitFrames;
     int line = 0;

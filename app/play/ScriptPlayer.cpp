@@ -1,6 +1,11 @@
 #include "play/ScriptPlayer.h"
 
+#include "play/HoldingsCheck.h"
+#include "play/StandinLink.h"
+
 #include "tav/Main.h"
+#include "tav/data/GameSetting.h"
+#include "tav/data/UserDataWrapper.h"
 #include "tav/ui/LoadingDialog.h"
 #include "tav/ui/MessageDialog.h"
 #include "zokr/Zo.h"
@@ -18,6 +23,7 @@
 #include "platform/clock/system/SystemClock.h"
 #include "platform/config/Config.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/gpu/gles/GlesContext.h"
 #include "platform/http/Http.h"
 
 #include <algorithm>
@@ -26,6 +32,8 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -114,8 +122,8 @@ bool isErrorKind(int kind)
 class Session {
 public:
     Session(const ScriptPlayer::Options& options, PlayWatch& watch, plat::ManualClock& clock,
-            plat::ScriptedAppRuntime& runtime, plat::ScriptedTextInput& keyboard)
-        : options_(options), watch_(watch), clock_(clock), runtime_(runtime), keyboard_(keyboard)
+            plat::ScriptedAppRuntime& runtime, plat::ScriptedTextInput& keyboard, const StandinLink* standin)
+        : options_(options), watch_(watch), clock_(clock), runtime_(runtime), keyboard_(keyboard), standin_(standin)
     {
     }
 
@@ -135,6 +143,7 @@ public:
         settleNetwork();
         deliver(AppEvent::frame(), ScriptPlayer::FRAME_MS);
         checkStates();
+        checkHoldings();
     }
 
     void shot(const std::string& name)
@@ -222,6 +231,14 @@ private:
         case Kind::Measure:
             measure(step);
             return true;
+        case Kind::Pass:
+            clock_.advance(step.ms);
+            // The stand-in learns of the days at once: a restart right after would otherwise
+            // start again from the time it last heard.
+            if (standin_)
+                standin_->tellTime(int64_t(clock_.wallMillis()));
+            frame();
+            return true;
         }
         return true;
     }
@@ -259,32 +276,57 @@ private:
     // wall time of `ms` of frames at the frame rate, sleeping in between as the runtime does; or,
     // unpaced, frames drawn one after another as fast as they come, as the runtime ran before it
     // was paced.
+    // Unpaced, the frames one after another also tell what one frame costs: its CPU time and the
+    // draw calls it made.
     enum class Pacing { Paced, Unpaced };
-    double coresUsed(uint32_t ms, bool drawn, Pacing pacing = Pacing::Paced)
+    struct Run {
+        double cores = 0;
+        double cpuMsPerFrame = 0;
+        double drawsPerFrame = 0;
+    };
+    Run coresUsed(uint32_t ms, bool drawn, Pacing pacing = Pacing::Paced)
     {
         zokr::ZoDrawSwitch::drawsFrames = drawn;
         const plat::SystemClock wall;
         plat::FramePacer pacer(tav::Main::FRAME_RATE, wall.millisSinceStart());
         const uint32_t start = wall.millisSinceStart();
         const double cpuStart = cpuSeconds();
+        plat::GpuContext* gpu = zokr::Zo::context();
+        uint64_t frames = 0, draws = 0;
         while (wall.millisSinceStart() - start < ms) {
-            if (const uint32_t wait = pacing == Pacing::Paced ? pacer.take(wall.millisSinceStart()) : 0)
+            if (const uint32_t wait = pacing == Pacing::Paced ? pacer.take(wall.millisSinceStart()) : 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-            else
+            } else {
                 frame();
+                ++frames;
+                draws += gpu ? gpu->drawCallsThisFrame() : 0;
+            }
         }
         zokr::ZoDrawSwitch::drawsFrames = true;
-        return (cpuSeconds() - cpuStart) / ((wall.millisSinceStart() - start) / 1000.0);
+        const double cpu = cpuSeconds() - cpuStart;
+        Run run;
+        run.cores = cpu / ((wall.millisSinceStart() - start) / 1000.0);
+        run.cpuMsPerFrame = frames ? cpu * 1000.0 / double(frames) : 0;
+        run.drawsPerFrame = frames ? double(draws) / double(frames) : 0;
+        return run;
     }
 
     void measure(const PlayStep& step)
     {
-        const double window = coresUsed(step.ms, true);
-        const double headless = coresUsed(step.ms, false);
-        const double unpaced = coresUsed(step.ms, true, Pacing::Unpaced);
+        const double window = coresUsed(step.ms, true).cores;
+        const double headless = coresUsed(step.ms, false).cores;
+        const Run unpaced = coresUsed(step.ms, true, Pacing::Unpaced);
         std::ofstream out(options_.shots / "measures.txt", std::ios::app);
         out << step.text << " top " << topName() << " window-cores " << window << " headless-cores " << headless
-            << " rss-mb " << residentMegabytes() << " unpaced-cores " << unpaced << "\n";
+            << " rss-mb " << residentMegabytes() << " unpaced-cores " << unpaced.cores << " cpu-ms-per-frame "
+            << unpaced.cpuMsPerFrame << " draws-per-frame " << unpaced.drawsPerFrame << " textures "
+            << liveTextures() << "\n";
+    }
+
+    static long liveTextures()
+    {
+        const auto* gles = dynamic_cast<const plat::GlesContext*>(zokr::Zo::context());
+        return gles ? long(gles->liveTextures()) : -1;
     }
 
     static double cpuSeconds()
@@ -352,6 +394,36 @@ private:
                 break;
     }
 
+    // After a reply of the stand-in, once no other request is on its way (the stand-in's state may
+    // already hold what that one changes), the player's holdings in the client's model must be
+    // the stand-in's, both brought to the program's time.
+    void checkHoldings()
+    {
+        if (!standin_ || standin_->replies() == checkedReplies_ || plat::Http::client().activeCount() > 0)
+            return;
+        checkedReplies_ = standin_->replies();
+        const auto data = tav::UserDataWrapper::data;
+        if (!data)
+            return;
+        for (int i = 0; i < 10000 && tav::UserDataWrapper::wrapper.updateStamina(); ++i) {
+        }
+        nlohmann::json state;
+        try {
+            std::ifstream in(standin_->stateFile());
+            state = nlohmann::json::parse(in);
+        } catch (const std::exception& error) {
+            watch_.note(std::string("the holdings: the stand-in's state cannot be read: ") + error.what());
+            return;
+        }
+        const tav::RuleDef* rule = tav::GameSetting::def ? tav::GameSetting::def->rule.get() : nullptr;
+        const auto record = HoldingsCheck::standinRecord(state, data->uid, int64_t(clock_.wallMillis()),
+                                                         rule ? rule->staminaChargeTime : 0);
+        if (!record)
+            return;
+        for (const std::string& line : HoldingsCheck::differences(HoldingsCheck::of(*data), HoldingsCheck::of(*record)))
+            watch_.note("the holdings differ after a reply: " + line);
+    }
+
     void checkStates()
     {
         std::set<const void*> seen;
@@ -374,6 +446,8 @@ private:
     plat::ScriptedAppRuntime& runtime_;
     plat::ScriptedTextInput& keyboard_;
     std::set<const void*> dialogs_;
+    const StandinLink* standin_;
+    uint64_t checkedReplies_ = 0;
 };
 
 std::filesystem::path problemsFile(const ScriptPlayer::Options& options)
@@ -406,7 +480,17 @@ int ScriptPlayer::run(const Options& options)
     window.headless = true;
     plat::SdlAppRuntime offscreen(window);
     const plat::SystemClock wall;
-    plat::ManualClock clock(0, wall.wallMillis(), wall.utcOffsetMillisAt(wall.wallMillis()));
+    // Against a stand-in the program's clock goes on from where the stand-in's stands, which an
+    // earlier part of the play may have moved on by days.
+    std::optional<StandinLink> standin;
+    double startWall = wall.wallMillis();
+    if (!options.standin.empty() && !options.standinState.empty()) {
+        standin.emplace(options.standin, options.standinState);
+        startWall = double(standin->tellTime(int64_t(startWall)));
+    }
+    plat::ManualClock clock(0, startWall, wall.utcOffsetMillisAt(wall.wallMillis()));
+    if (standin)
+        plat::Http::install(standin->wrap(plat::Http::shared(), [&clock] { return int64_t(clock.wallMillis()); }));
     plat::ScriptedAppRuntime runtime(clock, offscreen.gpu(),
                                      {tav::Main::FIXED_WIDTH, tav::Main::FIXED_HEIGHT, tav::Main::FIXED_WIDTH,
                                       tav::Main::FIXED_HEIGHT});
@@ -421,7 +505,7 @@ int ScriptPlayer::run(const Options& options)
     runtime.setTextInput(keyboard);
 
     tav::Main::start(runtime);
-    Session session(options, watch, clock, runtime, *keyboard);
+    Session session(options, watch, clock, runtime, *keyboard, standin ? &*standin : nullptr);
     session.frame();
     const auto& steps = script.parts[options.part];
     const bool finished = session.play(steps);

@@ -54,6 +54,10 @@ public:
         std::filesystem::path script;
         std::filesystem::path shots;
         size_t part = 0;
+        // The stand-in's plain listener and state file; with both the play follows the
+        // stand-in's clock and compares the holdings after every reply.
+        std::string standin;
+        std::filesystem::path standinState;
     };
 
     // Runs the part: 0 when it played through without a problem, 1 with the summary on standard

@@ -1,11 +1,14 @@
 // The play script's language and what the play's watch takes for a fault.
+#include "play/HoldingsCheck.h"
 #include "play/PlayScript.h"
 #include "play/ScriptPlayer.h"
 
 #include "platform/app/AppEvent.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+using play::HoldingsCheck;
 using play::PlayScript;
 using play::PlayScriptError;
 using play::PlayStep;
@@ -43,6 +46,8 @@ end
 restart
 shot again
 measure idle-world 3s
+pass 2 days
+pass 1 hour
 )", "t.play");
     ASSERT_EQ(script.parts.size(), 2u);
     EXPECT_EQ(script.edition, "publisher");
@@ -84,6 +89,9 @@ measure idle-world 3s
     EXPECT_EQ(script.parts[1].at(0).text, "02-again");
     EXPECT_EQ(script.parts[1].at(1).kind, Kind::Measure);
     EXPECT_EQ(script.parts[1].at(1).ms, 3000u);
+    EXPECT_EQ(script.parts[1].at(2).kind, Kind::Pass);
+    EXPECT_EQ(script.parts[1].at(2).ms, 2u * 86400000u);
+    EXPECT_EQ(script.parts[1].at(3).ms, 3600000u);
 }
 
 TEST(PlayScript, NamesTheLineAndTheFaultOfALineItCannotRead)
@@ -112,6 +120,8 @@ TEST(PlayScript, NamesTheLineAndTheFaultOfALineItCannotRead)
         {"jump 3", "t.play:1: unknown command \"jump\""},
         {"edition trial", "t.play:1: usage: edition home|publisher"},
         {"tap 1 2\nlanguage en-US", "t.play:2: language belongs before the first step"},
+        {"pass 2 weeks", "t.play:1: usage: pass N days | pass N hours"},
+        {"pass 32 days", "t.play:1: pass needs a whole number of hours or days, 31 days at most"},
     };
     for (const Case& c : cases) {
         try {
@@ -152,4 +162,49 @@ TEST(PlayWatch, TakesRawKeysAndErrorLinesForFaultsAndLeavesOrdinaryTextAlone)
     EXPECT_EQ(watch.problems()[0].what, "a text drawn as its key: ?hint.title.2");
     EXPECT_EQ(watch.problems()[0].line, 7);
     EXPECT_EQ(watch.problems()[2].line, 9);
+}
+
+TEST(HoldingsCheck, ReportsWhatTheClientHoldsOtherwiseThanTheStandinsStateWithItsStaminaChargedToNow)
+{
+    tav::UserData client;
+    client.uid = 4;
+    client.money = 2900;
+    client.chargeMetal = 10;
+    client.freeMetal = 5;
+    client.gachaTicket = std::vector<int32_t>{0, 2};
+    client.materialItems = std::vector<uint8_t>{1, 0, 0};
+    client.stamina = std::make_shared<tav::StaminaData>();
+    client.stamina->currentValue = 12;
+    client.stamina->maxChargeableValue = 30;
+    client.stamina->nextChargeTimeRest = 1000;
+
+    // The stand-in's record of the same player: 100 coins more, tickets and items the same but for
+    // trailing zeros, and stamina 10 two charges ago (an unfinished third does not count).
+    tav::UserData standin = client;
+    standin.money = 3000;
+    standin.gachaTicket = std::vector<int32_t>{0, 2, 0};
+    standin.materialItems = std::vector<uint8_t>{1};
+    standin.stamina = std::make_shared<tav::StaminaData>(*client.stamina);
+    standin.stamina->currentValue = 10;
+    const int64_t now = 1'800'000'000'000;
+    const int32_t chargeMs = 180000;
+    nlohmann::json other = {{"uid", 3}, {"data", nlohmann::json::parse(client.toJson().dump())}};
+    const nlohmann::json state = {
+        {"players",
+         {other,
+          {{"uid", 4}, {"staminaSinceMs", now - 2 * chargeMs - 5000}, {"data", nlohmann::json::parse(standin.toJson().dump())}}}}};
+
+    const auto record = HoldingsCheck::standinRecord(state, 4, now, chargeMs);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->stamina->currentValue, 12);
+    const auto lines = HoldingsCheck::differences(HoldingsCheck::of(client), HoldingsCheck::of(*record));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "coins: the client holds 2900, the stand-in 3000");
+
+    // A stamina at its cap charges no further; a player the state does not hold is not compared.
+    standin.stamina->currentValue = 30;
+    standin.stamina->nextChargeTimeRest = -1;
+    const nlohmann::json full = {{"players", {{{"uid", 4}, {"staminaSinceMs", 0}, {"data", nlohmann::json::parse(standin.toJson().dump())}}}}};
+    EXPECT_EQ(HoldingsCheck::standinRecord(full, 4, now, chargeMs)->stamina->currentValue, 30);
+    EXPECT_FALSE(HoldingsCheck::standinRecord(full, 9, now, chargeMs));
 }

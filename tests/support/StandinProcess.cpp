@@ -105,15 +105,30 @@ std::vector<nlohmann::json> StandinProcess::requests(const std::string& servlet)
     return lines;
 }
 
-void StandinProcess::setScenario(const nlohmann::json& scenario)
+namespace {
+
+std::string postTo(const std::string& spec, const std::string& path, const std::string& body)
 {
-    const std::string& spec = options_.http.front();
     const size_t colon = spec.rfind(':');
     httplib::Client client(spec.substr(0, colon), std::stoi(spec.substr(colon + 1)));
     client.set_connection_timeout(5);
-    auto result = client.Post("/standin/scenario", scenario.dump(), "application/json");
+    auto result = client.Post(path, body, "application/json");
     if (!result || result->status != 200)
-        throw std::runtime_error("stand-in refused the scenario");
+        throw std::runtime_error("stand-in refused " + path);
+    return result->body;
+}
+
+} // namespace
+
+void StandinProcess::setScenario(const nlohmann::json& scenario)
+{
+    postTo(options_.http.front(), "/standin/scenario", scenario.dump());
+}
+
+int64_t StandinProcess::followClock(int64_t wallMillis)
+{
+    const std::string answer = postTo(options_.http.front(), "/standin/clock", nlohmann::json{{"wallMs", wallMillis}}.dump());
+    return nlohmann::json::parse(answer).at("wallMs").get<int64_t>();
 }
 
 } // namespace strelltest

@@ -35,6 +35,9 @@ public:
     std::vector<nlohmann::json> requests(const std::string& servlet = "") const;
     // Replaces the scenario of the running server.
     void setScenario(const nlohmann::json& scenario);
+    // Makes the server's game clock the wall time given (ms since the epoch), as a scripted play
+    // does; answers the time it follows.
+    int64_t followClock(int64_t wallMillis);
 
 private:
     Options options_;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <optional>
 
 using nlohmann::json;
@@ -44,6 +46,11 @@ Holdings holdings(strelltest::NetHarness& net)
             data.getMaxRoboNum(), times && !times->empty() ? (*times)[0] : 0};
 }
 
+int64_t wallNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 const json PLAYER = {{"money", 10000}, {"chargeMetal", 3}, {"freeMetal", 30}, {"playerRank", 5},
                      {"stamina", {{"currentValue", 5}, {"maxChargeableValue", 50}}}};
 
@@ -74,6 +81,8 @@ TEST(StandinShopNet, PacksAndUpgradesCostWhatTheSettingsSayAndPayPaidCurrencyFir
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         strelltest::NetHarness net(json{{"player", PLAYER}});
+        // The game clock stands still, so that a bought boost has not yet begun to run down.
+        net.standin().followClock(wallNow());
         const Holdings before = holdings(net);
         const auto reply = send(net, c.type, c.ints);
         EXPECT_EQ(reply.has_value(), c.sold);
@@ -134,6 +143,7 @@ TEST(StandinShopNet, ABoostTicketPastTheSeventyTwoHourCapIsRefusedAtTheCheckAndT
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rest) + " + offer " + std::to_string(c.offer));
         strelltest::NetHarness net(json{{"player", {{"freeMetal", 100}, {"boostRestTimes", {c.rest}}}}});
+        net.standin().followClock(wallNow());
         net.loginPlayer();
         const auto check = send(net, ServletConstants::PACKET_CHECK_BOOSTTICKET, {c.offer});
         ASSERT_TRUE(check && check->isList());
@@ -145,4 +155,27 @@ TEST(StandinShopNet, ABoostTicketPastTheSeventyTwoHourCapIsRefusedAtTheCheckAndT
             EXPECT_EQ(times.at(0).asNumber(), c.rest + (c.offer == 1 ? 30 : 60) * 60000.0);
         }
     }
+}
+
+TEST(StandinShopNet, ABoostRunsDownOnTheGameClockAndIsOverOnceItsTimeHasGone)
+{
+    strelltest::NetHarness net(json{{"player", {{"freeMetal", 100}}}});
+    const int64_t start = net.standin().followClock(wallNow());
+    net.loginPlayer();
+    ASSERT_TRUE(send(net, ServletConstants::PACKET_BUY_BOOSTTICKET, {1}));
+    struct Case {
+        int64_t later;
+        int32_t rest;
+    };
+    const Case cases[] = {
+        {10 * 60000, 20 * 60000},
+        {30 * 60000 - 1, 1},
+        {24LL * 3600 * 1000, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(net.standin().followClock(start + c.later), start + c.later);
+        EXPECT_EQ(holdings(net).boost, c.rest) << c.later;
+    }
+    // The clock never goes back: an earlier time told leaves it where it stands.
+    EXPECT_EQ(net.standin().followClock(start), start + 24LL * 3600 * 1000);
 }

@@ -192,7 +192,7 @@ void GameModel::chargeStamina(Player& player)
     if (!stamina)
         return;
     const int32_t chargeMs = def().rule ? def().rule->staminaChargeTime : 0;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = GameClock::now();
     // A full stamina, or one above its cap from items, runs no charge: its timer starts when
     // a battle's cost takes it below the cap.
     if (chargeMs <= 0 || stamina->currentValue >= stamina->maxChargeableValue) {
@@ -211,6 +211,17 @@ void GameModel::chargeStamina(Player& player)
         return;
     }
     stamina->nextChargeTimeRest = int32_t(chargeMs - (elapsed - points * chargeMs));
+}
+
+void GameModel::runBoosts(Player& player)
+{
+    const auto now = GameClock::now();
+    const int64_t elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - player.boostsSince).count();
+    player.boostsSince = now;
+    if (elapsed <= 0 || !player.data->boostRestTimes)
+        return;
+    for (int32_t& rest : *player.data->boostRestTimes)
+        rest = int32_t(std::max<int64_t>(0, rest - elapsed));
 }
 
 int32_t GameModel::staminaCost(const EnteredBattle& battle)
@@ -246,7 +257,7 @@ void GameModel::payStamina(Player& player, EnteredBattle& battle)
                                  + std::to_string(stamina ? stamina->currentValue : 0) + " held");
     stamina->currentValue = int16_t(stamina->currentValue - cost);
     if (timerIdle && stamina->currentValue < stamina->maxChargeableValue) {
-        player.staminaSince = Clock::now();
+        player.staminaSince = GameClock::now();
         stamina->nextChargeTimeRest = def().rule ? def().rule->staminaChargeTime : 0;
     }
     battle.staminaPaid = true;
@@ -276,7 +287,7 @@ void GameModel::seedAccounts(const nlohmann::json& accounts)
         Player& player = playerOfDevice(account.value("uiid", ""), account.value("player", nlohmann::json::object()));
         if (account.contains("code"))
             codes_[account["code"].get<std::string>()] = IssuedCode{player.uid, "seed", hashOf("seed", account.value("password", "")),
-                                                                   Clock::now() - std::chrono::milliseconds(account.value("issuedAgoMs", 0))};
+                                                                   GameClock::now() - std::chrono::milliseconds(account.value("issuedAgoMs", 0))};
         if (account.contains("linked"))
             links_[account["linked"].get<std::string>()] = player.uid;
     }
@@ -299,14 +310,14 @@ std::string GameModel::issueTakeOverCode(Player& player, const std::string& pass
             code += LETTERS[byte % (sizeof(LETTERS) - 1)];
     } while (codes_.count(code));
     const std::string salt = plat::Crypto::hexEncode(plat::Crypto::randomBytes(8));
-    codes_[code] = IssuedCode{player.uid, salt, hashOf(salt, password), Clock::now() - std::chrono::milliseconds(agoMs)};
+    codes_[code] = IssuedCode{player.uid, salt, hashOf(salt, password), GameClock::now() - std::chrono::milliseconds(agoMs)};
     return code;
 }
 
 std::optional<std::string> GameModel::takeOverCodeOf(const Player& player, int64_t lifetimeMs) const
 {
     for (const auto& [code, issued] : codes_)
-        if (issued.uid == player.uid && Clock::now() - issued.issued < std::chrono::milliseconds(lifetimeMs))
+        if (issued.uid == player.uid && GameClock::now() - issued.issued < std::chrono::milliseconds(lifetimeMs))
             return code;
     return std::nullopt;
 }
@@ -323,7 +334,7 @@ TakeOverUse GameModel::useTakeOverCode(const std::string& code, const std::strin
         return {SC::TAKEOVER_RESPONSE_INVALID_CODE, nullptr};
     if (owner->uiid == fromUiid)
         return {SC::TAKEOVER_RESPONSE_CODE_PUBLISHED_SAME_UIID, nullptr};
-    if (Clock::now() - found->second.issued >= std::chrono::milliseconds(lifetimeMs))
+    if (GameClock::now() - found->second.issued >= std::chrono::milliseconds(lifetimeMs))
         return {SC::TAKEOVER_RESPONSE_UNKNOWN_ERROR, nullptr};
     codes_.erase(found);
     return {SC::TAKEOVER_RESPONSE_SUCCESS, owner};

@@ -3,6 +3,8 @@
 // client decides what a request yields. The packet handlers (Packets*.cpp) read and change it.
 #pragma once
 
+#include "GameClock.h"
+
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/EventBannerData.h"
 #include "tav/data/compati/GameDef.h"
@@ -109,7 +111,9 @@ struct Player {
     bool raidRankingsSeeded = false;
     std::optional<std::pair<int32_t, int32_t>> timeCrunchQuote;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
-    std::chrono::steady_clock::time_point staminaSince = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point staminaSince = GameClock::now();
+    // Since when the boosts' rest times last ran down.
+    std::chrono::steady_clock::time_point boostsSince = GameClock::now();
     // The login-present days collected so far, and the player's day (days since the epoch in the
     // player's time zone) whose present was given last; -1 before the first.
     int32_t presentDays = 0;
@@ -156,7 +160,7 @@ struct Player {
     // limited from the first login count (the first sight of the player in this run).
     std::optional<std::mt19937> gachaStream;
     std::optional<PendingDraw> pendingDraw;
-    std::chrono::steady_clock::time_point firstSeen = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point firstSeen = GameClock::now();
 };
 
 // What a take-over use comes to, with the player the account belongs to on success.
@@ -214,6 +218,8 @@ public:
     void unlink(const std::string& platformId, int32_t uid);
     // Adds the stamina points charged since the last look and sets the time to the next one.
     void chargeStamina(Player& player);
+    // Runs the boosts' rest times down by the time gone since the last look, before each packet.
+    void runBoosts(Player& player);
     // What the battle costs: its own figure, else its campaign's (boosted when chosen and allowed).
     int32_t staminaCost(const EnteredBattle& battle);
     // Takes the battle's cost once; refuses a player who holds too little.

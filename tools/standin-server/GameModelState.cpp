@@ -16,15 +16,15 @@ using json = nlohmann::json;
 // that kept running (stamina charges, codes expire).
 int64_t wallMillisOf(std::chrono::steady_clock::time_point then)
 {
-    const auto ago = std::chrono::steady_clock::now() - then;
-    return std::chrono::duration_cast<std::chrono::milliseconds>((std::chrono::system_clock::now() - ago).time_since_epoch())
+    const auto ago = GameClock::now() - then;
+    return std::chrono::duration_cast<std::chrono::milliseconds>((GameClock::wallNow() - ago).time_since_epoch())
         .count();
 }
 
 std::chrono::steady_clock::time_point steadyTimeOf(int64_t wallMillis)
 {
-    const auto ago = std::chrono::system_clock::now() - std::chrono::system_clock::time_point(std::chrono::milliseconds(wallMillis));
-    return std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(ago);
+    const auto ago = GameClock::wallNow() - std::chrono::system_clock::time_point(std::chrono::milliseconds(wallMillis));
+    return GameClock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(ago);
 }
 
 template <class Record> std::shared_ptr<Record> recordFrom(const json& value, const std::string& path)
@@ -73,6 +73,7 @@ json GameModel::state() const
                            {"rescueRequests", player.rescueRequests},
                            {"retriesUsed", player.retriesUsed},
                            {"staminaSinceMs", wallMillisOf(player.staminaSince)},
+                           {"boostsSinceMs", wallMillisOf(player.boostsSince)},
                            {"presentDays", player.presentDays},
                            {"presentDay", player.presentDay},
                            {"nextUniqueKey", player.nextUniqueKey},
@@ -113,6 +114,7 @@ void GameModel::restore(const json& state)
         player.rescueRequests = entry.value("rescueRequests", player.rescueRequests);
         player.retriesUsed = entry.value("retriesUsed", 0);
         player.staminaSince = steadyTimeOf(entry.value("staminaSinceMs", wallMillisOf(player.staminaSince)));
+        player.boostsSince = steadyTimeOf(entry.value("boostsSinceMs", wallMillisOf(player.boostsSince)));
         player.presentDays = entry.value("presentDays", 0);
         player.presentDay = entry.value("presentDay", int64_t(-1));
         player.nextUniqueKey = entry.value("nextUniqueKey", player.nextUniqueKey);

@@ -38,7 +38,7 @@ int64_t playerDay(const tav::UserData& data)
 {
     constexpr int64_t DAY_MS = 24LL * 3600 * 1000;
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
+                            GameClock::wallNow().time_since_epoch())
                             .count();
     const int64_t local = now + data.timeZoneOffset;
     return local / DAY_MS - (local % DAY_MS < 0 ? 1 : 0);

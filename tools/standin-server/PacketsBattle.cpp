@@ -163,7 +163,7 @@ int32_t eventRewardBonus(PacketCall& call, int32_t zoneId, int32_t campaignIndex
     const auto* zone = call.game.def().zoneTable.find(zoneId);
     const int32_t planetId = zone && *zone ? (*zone)->planetId : 0;
     const double now = double(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
+                                  GameClock::wallNow().time_since_epoch())
                                   .count());
     int32_t bonus = 0;
     for (const auto& event : scenarioEvents(call)) {

@@ -39,7 +39,7 @@ const int32_t LEADERS[] = {100, 200};
 double nowMs()
 {
     using namespace std::chrono;
-    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return double(duration_cast<milliseconds>(GameClock::wallNow().time_since_epoch()).count());
 }
 
 int32_t stateOf(PacketCall& call, int32_t uid)

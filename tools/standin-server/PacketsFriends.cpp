@@ -25,7 +25,7 @@ template <class R> std::shared_ptr<R> recordOf(const char* name, const nlohmann:
 double nowMillis()
 {
     using namespace std::chrono;
-    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return double(duration_cast<milliseconds>(GameClock::wallNow().time_since_epoch()).count());
 }
 
 } // namespace

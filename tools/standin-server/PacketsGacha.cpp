@@ -35,7 +35,7 @@ constexpr int32_t GUARANTEED_RARITY = 3;
 
 int64_t epochMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(GameClock::wallNow().time_since_epoch())
         .count();
 }
 
@@ -116,7 +116,7 @@ struct Gachas {
         offered->def = std::make_shared<ShopGachaDef>(gacha);
         const int64_t nowMs = epochMs();
         const int64_t sinceFirst = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       GameModel::Clock::now() - call.player.firstSeen)
+                                       GameClock::now() - call.player.firstSeen)
                                        .count();
         if (gacha.timeLimitFromFirstLogin > 0) {
             offered->restTimeFromFirstLogin = clampMs(gacha.timeLimitFromFirstLogin - sinceFirst);

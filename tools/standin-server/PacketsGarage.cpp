@@ -462,7 +462,7 @@ Value gradeEvolution(PacketCall& call)
     made->level = 1;
     made->appearNum = int8_t(intoDef.appearNumAt(0));
     made->acquiredTime = double(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::system_clock::now().time_since_epoch()).count());
+                                    GameClock::wallNow().time_since_epoch()).count());
     data.roboMap.set(made->uniqueKey, made);
     return Value::list({Value::list({Value::number(0)}), Value::record(std::make_shared<RoboData>(*robo)),
                         Value::record(std::make_shared<RoboData>(*made))});

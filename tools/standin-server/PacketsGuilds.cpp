@@ -78,7 +78,7 @@ Value ints(std::initializer_list<double> numbers)
 
 double epochNow()
 {
-    return double(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return double(std::chrono::duration_cast<std::chrono::milliseconds>(GameClock::wallNow().time_since_epoch())
                       .count());
 }
 
@@ -274,7 +274,7 @@ void talk(PacketCall& call, const GuildData& guild)
     if (!member)
         return;
     auto& since = call.game.guildTalkSince;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = GameClock::now();
     if (!since.count(guild.gid)) {
         since[guild.gid] = now;
         return;

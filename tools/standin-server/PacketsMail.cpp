@@ -33,7 +33,7 @@ constexpr int32_t GUILD_LEADER = 0;
 double zoneNow(PacketCall& call)
 {
     using namespace std::chrono;
-    const double epoch = double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    const double epoch = double(duration_cast<milliseconds>(GameClock::wallNow().time_since_epoch()).count());
     return epoch + (call.player.data ? call.player.data->timeZoneOffset : 0);
 }
 

@@ -63,7 +63,7 @@ const tav::wire::IntTable<MissionDef>::Type* tableOf(PacketCall& call, int32_t t
 int64_t playerDay(const Player& player)
 {
     using namespace std::chrono;
-    const int64_t epoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const int64_t epoch = duration_cast<milliseconds>(GameClock::wallNow().time_since_epoch()).count();
     return (epoch + (player.data ? player.data->timeZoneOffset : 0)) / DAY_MS;
 }
 
@@ -146,7 +146,7 @@ bool running(const MissionDef& def)
     if (def.finishDateHour <= 0)
         return true;
     using namespace std::chrono;
-    const std::time_t now = system_clock::to_time_t(system_clock::now());
+    const std::time_t now = system_clock::to_time_t(GameClock::wallNow());
     std::tm utc{};
     gmtime_r(&now, &utc);
     const int64_t hour = (int64_t(utc.tm_year) + 1900) * 1000000 + (utc.tm_mon + 1) * 10000 + utc.tm_mday * 100 + utc.tm_hour;

@@ -36,7 +36,7 @@ constexpr int32_t CRUNCH_MONEY_PER_MINUTE = 20;
 
 int64_t msLeft(Clock::time_point until)
 {
-    return std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count());
+    return std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(until - GameClock::now()).count());
 }
 
 const std::vector<int32_t>& ints(const PacketCall& call)
@@ -111,8 +111,8 @@ void addOwnRaid(PacketCall& call, const nlohmann::json& spec)
     const auto& group = *raid->raidGroup;
     RaidEntry entry;
     entry.info = raid;
-    entry.until = Clock::now() + std::chrono::milliseconds(spec.value("restMs", int64_t(orDefault(group.escapeTime, ESCAPE_SECONDS)) * 1000));
-    entry.nextBattle = Clock::now() + std::chrono::milliseconds(spec.value("nextBattleMs", int64_t(0)));
+    entry.until = GameClock::now() + std::chrono::milliseconds(spec.value("restMs", int64_t(orDefault(group.escapeTime, ESCAPE_SECONDS)) * 1000));
+    entry.nextBattle = GameClock::now() + std::chrono::milliseconds(spec.value("nextBattleMs", int64_t(0)));
     call.player.raids.insert(call.player.raids.begin(), entry);
 }
 
@@ -133,7 +133,7 @@ void seedRaids(PacketCall& call)
         RaidEntry entry;
         entry.info = raid;
         const int32_t seconds = orDefault(raid->raidGroup->rescueTime, RESCUE_SECONDS);
-        entry.until = Clock::now() + std::chrono::milliseconds(spec.value("rescueMs", int64_t(seconds) * 1000));
+        entry.until = GameClock::now() + std::chrono::milliseconds(spec.value("rescueMs", int64_t(seconds) * 1000));
         call.player.raids.push_back(entry);
     }
 }
@@ -186,7 +186,7 @@ Value raidList(PacketCall& call)
     Value::List rests;
     const int64_t limited = call.scenario.is_object() ? call.scenario.value("raidGroupRestMs", int64_t(3) * 86400 * 1000)
                                                       : int64_t(3) * 86400 * 1000;
-    const int64_t seen = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - call.player.firstSeen).count();
+    const int64_t seen = std::chrono::duration_cast<std::chrono::milliseconds>(GameClock::now() - call.player.firstSeen).count();
     for (const Value& group : call.game.serverRecords("raid-groups.json"))
         if (const auto def = group.recordAs<tav::RaidGroupDef>()) {
             groups.push_back(group);
@@ -265,7 +265,7 @@ Value executeTimeCrunch(PacketCall& call)
     if (data.money < price)
         return Value::text("money");
     data.money -= price;
-    entry->nextBattle = Clock::now();
+    entry->nextBattle = GameClock::now();
     return Value::list({Value::number(price)});
 }
 
@@ -291,7 +291,7 @@ Value requestRescue(PacketCall& call)
         for (Player* other : call.game.playersWithEncodedUid(uid)) {
             RaidEntry theirs;
             theirs.info = entry->info;
-            theirs.until = Clock::now() + std::chrono::seconds(orDefault(entry->info->raidGroup->rescueTime, RESCUE_SECONDS));
+            theirs.until = GameClock::now() + std::chrono::seconds(orDefault(entry->info->raidGroup->rescueTime, RESCUE_SECONDS));
             other->raids.push_back(theirs);
         }
     }
@@ -350,7 +350,7 @@ void raidFought(PacketCall& call, tav::RaidBattleInfo& raid, int32_t damage)
     raidRankingScored(call, damage);
     for (RaidEntry& e : call.player.raids)
         if (e.info.get() == &raid && raid.master == uid)
-            e.nextBattle = Clock::now() + std::chrono::seconds(orDefault(raid.raidGroup->waitTime, WAIT_SECONDS));
+            e.nextBattle = GameClock::now() + std::chrono::seconds(orDefault(raid.raidGroup->waitTime, WAIT_SECONDS));
 }
 
 void addRaidPackets(std::map<int32_t, PacketHandler>& handlers)

@@ -508,6 +508,7 @@ Value StandinServer::defaultReply(const tav::StrellPacket& packet, const Session
     Player* player = game_.player(session.uid);
     if (handler == handlers.end() || !player)
         return Value();
+    game_.runBoosts(*player);
     PacketCall call{game_, *player, packet, scenario_, {}};
     Value reply = handler->second(call);
     extras = std::move(call.extras);

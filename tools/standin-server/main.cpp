@@ -245,6 +245,17 @@ void route(httplib::Server& server, standin::StandinServer& standin)
     server.Get(R"(/pelm/static/(.+))", [&standin](const httplib::Request& request, httplib::Response& response) {
         answer(standin.staticAnswer(request.matches[1], request.local_addr), response);
     });
+    // A scripted play tells the program's time ({"wallMs": N}) before each of its requests; the
+    // answer is the time the game now follows, from which a restarted client goes on.
+    server.Post("/standin/clock", [](const httplib::Request& request, httplib::Response& response) {
+        try {
+            const auto told = nlohmann::json::parse(request.body).at("wallMs").get<int64_t>();
+            response.set_content(nlohmann::json{{"wallMs", standin::GameClock::follow(told)}}.dump(), "application/json");
+        } catch (const std::exception& error) {
+            response.status = 400;
+            response.set_content(error.what(), "text/plain");
+        }
+    });
     server.Post("/standin/scenario", [&standin](const httplib::Request& request, httplib::Response& response) {
         try {
             standin.replaceScenario(nlohmann::json::parse(request.body));

@@ -49,6 +49,12 @@ HttpClient& Http::client()
     return *client;
 }
 
+std::shared_ptr<HttpClient> Http::shared()
+{
+    client();
+    return installed();
+}
+
 void Http::install(std::shared_ptr<HttpClient> client) { installed() = std::move(client); }
 
 void Http::resetForTests() { installed().reset(); }

@@ -14,6 +14,8 @@ namespace plat {
 class Http {
 public:
     static HttpClient& client();
+    // The same client, shared, for one that wraps it.
+    static std::shared_ptr<HttpClient> shared();
     static void install(std::shared_ptr<HttpClient> client);
     static void resetForTests();
     static inline const ProcessReset processReset{&resetForTests};

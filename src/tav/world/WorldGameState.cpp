@@ -163,6 +163,9 @@ void WorldGameState::create()
     consumption_->setup(guard([] {}));
     add(consumption_);
     boostGroup_->setup();
+    // Right-aligned under the boost-shop button, clear of the rank badge at the top left.
+    boostGroup_->x = Zo::width - boostGroup_->width - 8;
+    boostGroup_->y = 154;
     add(boostGroup_);
     rankPanel_->setup();
     add(rankPanel_);

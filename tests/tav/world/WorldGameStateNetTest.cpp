@@ -17,6 +17,8 @@
 #include "tav/data/compati/UserData.h"
 #include "tav/data/compati/ZoneDef.h"
 #include "tav/ui/BattleItemPurchaseContainer.h"
+#include "tav/ui/BoostGroup.h"
+#include "tav/ui/BoostPanel.h"
 #include "tav/ui/ConsumptionGroup.h"
 #include "tav/ui/MessageBalloon.h"
 #include "tav/ui/MessageDialog.h"
@@ -152,6 +154,24 @@ TEST(WorldGameStateNet, ProgressOpensTheFeaturesAndTheZonesShowTheirClears)
     EXPECT_EQ(one->emptyStars(), 1);
     // Campaign 0 of zone 1 was never cleared: the first balloon still stands.
     EXPECT_EQ(world->tutorialText(), "?tutorial.world.starthere");
+}
+
+TEST(WorldGameStateNet, ARunningBoostCountsDownAtTheRightEdgeUnderTheBoostShopNotUnderTheRankBadge)
+{
+    World w(playerWith({1}, {{"boostRestTimes", {0, 1800000}}}));
+    auto world = w.rig.showWorld();
+    w.rig.runFor(100);
+    std::shared_ptr<tav::BoostGroup> boosts;
+    for (const auto& member : world->members())
+        if (auto group = std::dynamic_pointer_cast<tav::BoostGroup>(member))
+            boosts = group;
+    ASSERT_TRUE(boosts);
+    EXPECT_EQ(boosts->x + boosts->width, zokr::Zo::width - 8);
+    EXPECT_EQ(boosts->y, 154);
+    const auto& panels = boosts->members();
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_FALSE(panels[0]->visible);
+    EXPECT_TRUE(panels[1]->visible);
 }
 
 TEST(WorldGameStateNet, AZoneLeadsThroughTheStageStartDialogIntoItsBattle)
@@ -325,7 +345,7 @@ TEST(WorldGameStateNet, TheMissionButtonBadgesTheClaimableCountAndOpensTheListsA
     EXPECT_FALSE(user.isNewMission());
     EXPECT_FALSE(world->markShown("new_2"));
     EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_MISSION_LIST).size(), 1u);
-    ASSERT_TRUE(opened.reply.isArray()) << "the dialog gets the stand-in's lists";
+    ASSERT_TRUE(opened.reply.isList()) << "the dialog gets the stand-in's lists";
     ASSERT_TRUE(opened.then);
     // The dialog's total after each claim.
     struct Case {

@@ -69,6 +69,8 @@ public:
 
     std::string driverInfo() const override;
     uint32_t drawCallsThisFrame() const override { return drawCalls_; }
+    // Textures (render targets among them) created and not yet deleted.
+    size_t liveTextures() const { return textures_.size(); }
 
     void setContextRestoredListener(std::function<void()> listener) override { restored_ = std::move(listener); }
     void simulateContextLoss() override;

@@ -1,0 +1,34 @@
+// What a player holds, as the client's model and the stand-in's record each tell it: coins,
+// premium currency (paid and free), stamina, gacha tickets, material and battle items, robos,
+// rank and upgrades. The scripted play compares the two after every reply of the stand-in.
+#pragma once
+
+#include "tav/data/compati/UserData.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace play {
+
+class HoldingsCheck {
+public:
+    // Each holding by its name, as a text to compare and to show.
+    using Holdings = std::map<std::string, std::string>;
+
+    // The holdings of a record, its stamina as the record gives it.
+    static Holdings of(const tav::UserData& data);
+    // The record of the player with that uid in the stand-in's state (its --state file), with its
+    // stamina charged by the stand-in's rule up to the program's time; none for a player the
+    // state does not hold.
+    static std::optional<tav::UserData> standinRecord(const nlohmann::json& state, int32_t uid, int64_t nowWallMs,
+                                                      int32_t staminaChargeMs);
+    // "coins: the client holds 2900, the stand-in 3000", a line for each holding that differs.
+    static std::vector<std::string> differences(const Holdings& client, const Holdings& standin);
+};
+
+} // namespace play
