@@ -122,7 +122,9 @@ Bitmap::Bitmap(int width, int height, uint32_t argb)
     width_ = width;
     height_ = height;
     pixels_.resize(static_cast<size_t>(width) * height * 4);
-    fill(argb);
+    // The pixels start cleared.
+    if (argb != 0)
+        fill(argb);
 }
 
 uint32_t Bitmap::getPixel32(int x, int y) const
@@ -229,8 +231,32 @@ void Bitmap::draw(const Bitmap& source, const Matrix2D& matrix, const DrawOption
     if (area.empty())
         return;
 
-    const Matrix2D inverse = matrix.inverted();
     const bool plainColor = options.color.isIdentity();
+    const auto put = [&](uint8_t* d, const uint8_t* s) {
+        if (plainColor && options.blend == BlendMode::NORMAL && (s[3] == 0 || s[3] == 255)) {
+            if (s[3] == 255)
+                std::copy(s, s + 4, d);
+            return;
+        }
+        double c[4] = {s[0] / 255.0, s[1] / 255.0, s[2] / 255.0, s[3] / 255.0};
+        if (!plainColor)
+            transformColor(c, options.color);
+        blendInto(d, c, options.blend);
+    };
+    if (!options.smoothing && matrix.isTranslationOnly() && std::trunc(matrix.tx) == matrix.tx
+        && std::trunc(matrix.ty) == matrix.ty) {
+        // A shift by whole pixels, as most pictures and texts are placed: every pixel centre maps
+        // onto the source pixel the sampling below would find, without a transform per pixel.
+        const int dx = int(matrix.tx), dy = int(matrix.ty);
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            uint8_t* d = row(y) + area.x * 4;
+            const uint8_t* s = source.row(y - dy) + (area.x - dx) * 4;
+            for (int x = 0; x < area.width; ++x, d += 4, s += 4)
+                put(d, s);
+        }
+        return;
+    }
+    const Matrix2D inverse = matrix.inverted();
     for (int y = area.y; y < area.y + area.height; ++y) {
         uint8_t* d = row(y) + area.x * 4;
         for (int x = area.x; x < area.x + area.width; ++x, d += 4) {
@@ -238,21 +264,12 @@ void Bitmap::draw(const Bitmap& source, const Matrix2D& matrix, const DrawOption
             const int sx = int(std::floor(uv.x)), sy = int(std::floor(uv.y));
             if (sx < 0 || sy < 0 || sx >= source.width_ || sy >= source.height_)
                 continue;
-            double c[4];
-            if (options.smoothing) {
-                sampleBilinear(source, uv.x, uv.y, c);
-            } else {
-                const uint8_t* s = source.row(sy) + sx * 4;
-                if (plainColor && options.blend == BlendMode::NORMAL && (s[3] == 0 || s[3] == 255)) {
-                    if (s[3] == 255)
-                        std::copy(s, s + 4, d);
-                    continue;
-                }
-                c[0] = s[0] / 255.0;
-                c[1] = s[1] / 255.0;
-                c[2] = s[2] / 255.0;
-                c[3] = s[3] / 255.0;
+            if (!options.smoothing) {
+                put(d, source.row(sy) + sx * 4);
+                continue;
             }
+            double c[4];
+            sampleBilinear(source, uv.x, uv.y, c);
             if (!plainColor)
                 transformColor(c, options.color);
             blendInto(d, c, options.blend);
@@ -309,6 +326,13 @@ std::vector<uint8_t> Bitmap::premultiplied() const
     std::vector<uint8_t> out(pixels_.size());
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         const unsigned a = pixels_[i + 3];
+        // Opaque pixels keep their bytes and clear ones stay cleared, as the division would leave them.
+        if (a == 255) {
+            std::copy(&pixels_[i], &pixels_[i] + 4, &out[i]);
+            continue;
+        }
+        if (a == 0)
+            continue;
         // Rounded division by 255, so opaque pixels keep their exact bytes.
         for (int c = 0; c < 3; ++c)
             out[i + c] = uint8_t((pixels_[i + c] * a + 127) / 255);
