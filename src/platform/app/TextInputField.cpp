@@ -79,7 +79,10 @@ std::string TextInputField::accept(const std::string& kept, const std::string& i
     for (size_t i = 0; i < input.size();) {
         const size_t start = i;
         const char32_t c = next(input, i);
-        if (!allowed(c) || c < 0x20)
+        const bool lineBreak = c == U'\n' && options_.multiline;
+        if (!allowed(c) && !lineBreak)
+            continue;
+        if (c < 0x20 && !lineBreak)
             continue;
         const size_t width = c >= 0x10000 ? 2 : 1;
         if (options_.maxChars > 0 && units + width > size_t(options_.maxChars))
@@ -94,6 +97,14 @@ void TextInputField::setText(const std::string& text)
 {
     text_ = accept("", text);
     composition_.clear();
+}
+
+void TextInputField::pressReturn()
+{
+    if (options_.multiline)
+        insert("\n");
+    else
+        blur();
 }
 
 void TextInputField::setBounds(int x, int y, int width, int height)

@@ -27,6 +27,9 @@ struct TextInputOptions {
     std::string keyboard = "default";
     std::string returnLabel = "done";
     bool masked = false;
+    // Several lines: the return key writes a line break instead of closing the keyboard, and
+    // line breaks typed or pasted stay in the text.
+    bool multiline = false;
     // Allowed characters as single ones and ranges ("a-zA-Z0-9"); empty allows every character.
     std::string restrict;
 };
@@ -68,8 +71,8 @@ public:
     void compose(const std::string& preedit);
     // Removes the last character (one code point).
     void deleteBackward();
-    // The return key: the keyboard closes.
-    void pressReturn() { blur(); }
+    // The return key: the keyboard closes, or a multi-line field takes a line break.
+    void pressReturn();
 
     // UTF-16 units of a UTF-8 text; a malformed byte counts as one unit.
     static size_t utf16Length(const std::string& text);

@@ -9,8 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
-#include <set>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace tav {
 
@@ -35,6 +35,16 @@ std::string dateKey(double date)
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, date);
     return std::string(text, result.ptr);
+}
+
+// The newest lines kept of the guild chat: the device's copy would otherwise grow with every poll,
+// and each save rewrites it whole. About the newest twenty pages of the board.
+constexpr size_t GUILD_CHAT_LOG_MAX = 2000;
+
+void trimChat(std::vector<LocalGuildChatLogData>& lines)
+{
+    if (lines.size() > GUILD_CHAT_LOG_MAX)
+        lines.erase(lines.begin(), lines.end() - long(GUILD_CHAT_LOG_MAX));
 }
 
 } // namespace
@@ -218,19 +228,35 @@ void LocalData::setTransmitMessage(const std::optional<std::string>& message)
 
 const std::vector<LocalGuildChatLogData>& LocalData::getGuildChatLog()
 {
-    std::set<std::string> seen;
+    // Two members writing the same words in the same millisecond are two lines; only a line
+    // fetched twice is one.
+    std::unordered_set<std::string> seen;
+    seen.reserve(guildChatLog.size());
     std::vector<LocalGuildChatLogData> kept;
-    for (const LocalGuildChatLogData& line : guildChatLog)
-        if (seen.insert(dateKey(line.date) + line.message).second)
+    kept.reserve(guildChatLog.size());
+    for (const LocalGuildChatLogData& line : guildChatLog) {
+        std::string key = std::to_string(line.encodingUid);
+        key += '\x1f';
+        key += std::to_string(line.type);
+        key += '\x1f';
+        key += dateKey(line.date);
+        key += '\x1f';
+        key += line.message;
+        if (seen.insert(std::move(key)).second)
             kept.push_back(line);
+    }
     guildChatLog = std::move(kept);
+    trimChat(guildChatLog);
     return guildChatLog;
 }
 
 void LocalData::addGuildChatLog(const std::vector<LocalGuildChatLogData>& lines)
 {
     guildChatLog.insert(guildChatLog.end(), lines.begin(), lines.end());
+    trimChat(guildChatLog);
 }
+
+
 
 bool LocalData::isDisabledGuildChatMember(int32_t encodedUid) const
 {

@@ -114,7 +114,7 @@ public:
     const std::string& getLocale() const { return locale; }
     void setLocale(const std::string& value) { locale = value; }
 
-    // Drops repeated lines (same date and message), keeps the result and returns it.
+    // Drops repeated lines (same sender, kind, date and message) and the oldest past the cap.
     const std::vector<LocalGuildChatLogData>& getGuildChatLog();
     void addGuildChatLog(const LocalGuildChatLogData& line) { guildChatLog.push_back(line); }
     void addGuildChatLog(const std::vector<LocalGuildChatLogData>& lines);

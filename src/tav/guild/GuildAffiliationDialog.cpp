@@ -19,6 +19,7 @@
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
+#include "tav/ui/ListMount.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
@@ -185,13 +186,9 @@ void GuildAffiliationDialog::create()
 
     members_->x = LIST_X;
     members_->y = LIST_Y;
-    add(members_);
-    memberBar_ = std::make_shared<zokr::ZoGroup>();
-    memberBar_->x = LIST_X + LIST_WIDTH + 2;
-    memberBar_->y = LIST_Y;
-    add(memberBar_);
-    members_->setupPanel();
-    members_->initScrollBar(memberBar_);
+    memberBar_ = ListMount::mount(*this, members_, zokr::ZoPoint(LIST_X + LIST_WIDTH + 2, LIST_Y), [this] {
+                     members_->setupPanel();
+                 }).bar;
 
     count_ = std::make_shared<ZoTextLabel>(LIST_X + LIST_WIDTH - 220, LIST_Y - 34, 210, CommonUIDesc::gothicFontName, 22,
                                            std::nullopt, 0xFFFFFFFF, "right");

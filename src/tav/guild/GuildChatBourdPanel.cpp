@@ -1,5 +1,6 @@
 #include "tav/guild/GuildChatBourdPanel.h"
 
+#include "tav/common/ZoUtil.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/LocalData.h"
@@ -61,8 +62,12 @@ GuildChatBourdPanel::GuildChatBourdPanel(Page::Lines lines, std::shared_ptr<cons
     height = HEIGHT;
     auto& assets = UiPorts::assetSource();
     assets.loadUI("dotline", loads_->into("dotline"));
+    // The input panel's pictures, ready before it is first shown.
+    for (const char* name : {"txt_transmit", "txt_ok2", "txt_cancel"})
+        assets.loadLocaleUI(name, loads_->into(name));
     column_ = std::make_shared<GuildMessageHistoryGroup>(COLUMN_WIDTH, COLUMN_HEIGHT);
     column_->setup(lines_, icons_, follow_, muteRefresh_);
+    input_ = std::make_shared<GuildChatInputPanel>(guard([this](const std::optional<std::string>& text) { written(text); }));
 }
 
 int32_t GuildChatBourdPanel::interval()
@@ -71,7 +76,7 @@ int32_t GuildChatBourdPanel::interval()
     return rule && rule->guildChatUpdateTime > 0 ? rule->guildChatUpdateTime : DEFAULT_INTERVAL;
 }
 
-bool GuildChatBourdPanel::isLoaded() const { return loads_->done() && column_->isLoaded(); }
+bool GuildChatBourdPanel::isLoaded() const { return loads_->done() && input_->isLoaded() && column_->isLoaded(); }
 
 void GuildChatBourdPanel::setup()
 {
@@ -109,6 +114,7 @@ void GuildChatBourdPanel::setup()
     write_->y = HEIGHT - 82;
     write_->setButtonCallback(guard([this] { write(); }));
     add(write_);
+    input_->setup();
 }
 
 void GuildChatBourdPanel::update()
@@ -151,16 +157,22 @@ void GuildChatBourdPanel::addMessage(const Value& reply)
 
 void GuildChatBourdPanel::write()
 {
-    if (writing_)
+    if (!input_->built() || Zo::state() == input_)
         return;
-    writing_ = true;
     stopUpdataChatLog();
-    GuildChatInputPanel::show(guard([this](const std::optional<std::string>& text) {
-        writing_ = false;
-        if (text && !text->empty())
-            sendLine(*text);
-        startUpdataChatLog();
-    }));
+    input_->revive();
+    Zo::pushState(input_);
+    // Pushed at once, not through the state switcher: its lock would hold the panel's buttons.
+    Zo::unlockInput(ZoUtil::LOCK_KEY);
+}
+
+void GuildChatBourdPanel::written(const std::optional<std::string>& text)
+{
+    if (text && !text->empty()) {
+        Zo::popState();
+        sendLine(*text);
+    }
+    startUpdataChatLog();
 }
 
 void GuildChatBourdPanel::sendLine(const std::string& text)
@@ -172,13 +184,14 @@ void GuildChatBourdPanel::sendLine(const std::string& text)
 
 void GuildChatBourdPanel::disposeGuildChatInputPanel()
 {
-    // The input closes with the screen; its answer then finds the board gone.
-    writing_ = false;
+    if (input_)
+        input_->disposeGuildChatInputPanel();
 }
 
 void GuildChatBourdPanel::dispose()
 {
     loads_->dispose();
+    disposeGuildChatInputPanel();
     column_->dispose();
     zokr::ZoGroup::dispose();
 }

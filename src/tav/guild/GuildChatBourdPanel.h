@@ -16,6 +16,7 @@
 
 namespace tav {
 
+class GuildChatInputPanel;
 class TextButton;
 class UiLoads;
 class Value;
@@ -54,10 +55,12 @@ public:
     int pollsSent() const { return pollsSent_; }
     const std::shared_ptr<GuildMessageHistoryGroup>& column() const { return column_; }
     const std::shared_ptr<TextButton>& writeButton() const { return write_; }
+    const std::shared_ptr<GuildChatInputPanel>& inputPanel() const { return input_; }
 
 private:
     void poll();
     void write();
+    void written(const std::optional<std::string>& text);
     void sendLine(const std::string& text);
 
     Page::Lines lines_;
@@ -69,11 +72,11 @@ private:
     std::shared_ptr<GuildMessageHistoryGroup> column_;
     std::shared_ptr<zokr::ZoGroup> scrollBar_;
     std::shared_ptr<TextButton> write_;
+    std::shared_ptr<GuildChatInputPanel> input_;
     bool built_ = false;
     bool polling_ = true;
     bool pollWaiting_ = false;
     int pollsSent_ = 0;
-    bool writing_ = false;
     // Engine time: it only moves forward, whatever the device's clock does.
     uint32_t lastPoll_ = 0;
 };

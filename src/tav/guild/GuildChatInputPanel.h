@@ -1,8 +1,10 @@
-// The guild chat's input: up to 120 characters; send hands on the text without its line breaks
-// (only while 1 to 120 remain), cancel hands on none. Either way the panel closes first.
+// The guild chat's input: a window with a field of several lines for up to 120 characters, and
+// send and cancel. The board makes it once and shows it again for every line: closing it only
+// hides its field, so the board ends it for good with the screen. Send hands on the text without
+// its line breaks (only while 1 to 120 units remain), cancel hands on none.
 #pragma once
 
-#include "tav/friends/map/TextFormDialog.h"
+#include "zokr/ZoState.h"
 
 #include <functional>
 #include <memory>
@@ -11,32 +13,63 @@
 
 namespace tav {
 
-class GuildChatInputPanel : public TextFormDialog {
+class NativeInputField;
+class TextButton;
+class UiLoads;
+
+class GuildChatInputPanel : public zokr::ZoState {
 public:
     static constexpr int MAX_CHARACTERS = 120;
+    static constexpr int WINDOW_WIDTH = 640;
+    static constexpr int WINDOW_HEIGHT = 470;
+    static constexpr int FORM_WIDTH = 560;
+    static constexpr int FORM_HEIGHT = 190;
+    // The platform's field is this much taller than the area it lies over.
+    static constexpr double FIELD_HEIGHT_FACTOR = 1.25;
+    static constexpr int AREA_HEIGHT = 140;
+    static constexpr int BUTTON_WIDTH = 210;
+    static constexpr int BUTTON_HEIGHT = 81;
 
     using Callback = std::function<void(const std::optional<std::string>& text)>;
 
     explicit GuildChatInputPanel(Callback callback);
-    static std::shared_ptr<GuildChatInputPanel> show(Callback callback);
+
+    bool isLoaded() const override;
+    // Builds the window and its field, hidden.
+    void setup();
+    // Shown, its field visible with the keyboard.
+    void revive();
+    // Hidden, send disabled.
+    void destroy();
+    // Closing the state: the field hides, the panel stays for the next line.
+    void dispose() override;
+    // Ends the panel and its field.
+    void disposeGuildChatInputPanel();
 
     // Whether the text may be sent: 1 to 120 units once line breaks are removed.
     static bool sendable(const std::string& text);
     static std::string deleteBR(const std::string& text);
 
-    void dispose() override;
-
-protected:
-    std::string title() const override;
-    std::string description() const override { return ""; }
-    int maxCharacters() const override { return MAX_CHARACTERS; }
-    std::string lengthError(const std::string&) const override { return ""; }
-    bool confirmable(const std::string& text) const override { return sendable(text); }
-    void send(const std::string& text) override;
+    bool built() const { return built_; }
+    const std::string& titleText() const { return title_; }
+    const std::shared_ptr<NativeInputField>& field() const { return field_; }
+    const std::shared_ptr<TextButton>& sendButton() const { return send_; }
+    const std::shared_ptr<TextButton>& cancelButton() const { return cancel_; }
 
 private:
+    void changed();
+    void sendPressed();
+    void cancelPressed();
+    void clearText();
+
     Callback callback_;
-    bool answered_ = false;
+    std::shared_ptr<UiLoads> loads_;
+    std::shared_ptr<NativeInputField> field_;
+    std::shared_ptr<TextButton> send_;
+    std::shared_ptr<TextButton> cancel_;
+    std::string title_;
+    bool built_ = false;
+    bool ended_ = false;
 };
 
 } // namespace tav

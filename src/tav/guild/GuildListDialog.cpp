@@ -8,6 +8,7 @@
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
+#include "tav/ui/ListMount.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
@@ -96,11 +97,8 @@ void GuildListDialog::create()
 
     list_->x = listX;
     list_->y = listY;
-    add(list_);
-    scrollBar_ = std::make_shared<zokr::ZoGroup>();
-    add(scrollBar_);
-    list_->setupPanel();
-    list_->initScrollBar(scrollBar_);
+    ListMount mounted = ListMount::mount(*this, list_, std::nullopt, [this] { list_->setupPanel(); });
+    scrollBar_ = mounted.bar;
 
     const double arrowsY = listY + LIST_HEIGHT + 18;
     back_ = std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(true, ARROW_SIZE)), ARROW_SIZE, ARROW_SIZE);
@@ -120,9 +118,8 @@ void GuildListDialog::create()
     add(label_);
     setLabel(currentPage_, arguments_.maxPage);
 
-    close_ = window.closeButton();
-    close_->setButtonCallback(guard([this] { close(); }));
-    add(close_);
+    mounted.addClose(*this, window.closeButton(), [this] { close(); });
+    close_ = mounted.close;
 
     // The panel waits just outside the right edge, then slides in beside the list.
     panel_->setup();

@@ -7,6 +7,7 @@
 #include "tav/data/compati/RoboData.h"
 #include "tav/friends/map/PlayerText.h"
 #include "tav/guild/GuildMemberInfoDialog.h"
+#include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiLoads.h"
@@ -20,8 +21,12 @@ namespace {
 
 constexpr uint32_t OWN_NAME = 0xFF00FFFF;
 constexpr uint32_t ONLINE = 0xFF7CFC5A;
-constexpr uint32_t OFFLINE = 0xFF9A9A9A;
 constexpr int ROBO = 60;
+constexpr int STATE_ICON = 20;
+// Built-in pictures the tile draws over its frame.
+constexpr const char* RANK_ICON = "ico_rank_small";
+constexpr const char* ONLINE_ICON = "ico_online";
+constexpr const char* OFFLINE_ICON = "ico_offline";
 
 int32_t roboOf(const UserProfileData& profile, bool own)
 {
@@ -67,8 +72,12 @@ void GuildMemberListSimpleItem::setup()
         const plat::Bitmap small = robo->scaled(std::max(1, int(robo->width() * scale)), std::max(1, int(robo->height() * scale)));
         gc::drawAt(face, small, 6 + (ROBO - small.width()) / 2.0, 5 + (ROBO - small.height()) / 2.0);
     }
-    auto rank = gc::text(20, 70, 0xFFFFFFFF, plat::TextAlign::LEFT);
-    gc::place(face, *rank, "Rank " + std::to_string(profile_->playerRank), 74, 6);
+    if (const auto icon = CommonUIDesc::builtIn(RANK_ICON); icon && !icon->bitmap.empty()) {
+        const plat::Bitmap small = icon->bitmap.scaled(std::max(1, icon->bitmap.width() * 24 / std::max(1, icon->bitmap.height())), 24);
+        gc::drawAt(face, small, 74, 6);
+    }
+    auto rank = gc::text(22, 60, 0xFFFFFFFF, plat::TextAlign::LEFT, true, CommonUIDesc::numberFontName);
+    gc::place(face, *rank, std::to_string(profile_->playerRank), 102, 4);
     // On the tile's dark plate the other members' names are light.
     auto name = gc::text(22, int(width) - 120, own() ? OWN_NAME : 0xFFEEEEEE, plat::TextAlign::LEFT);
     name->setAutoSize(plat::AutoSize::NONE);
@@ -80,7 +89,8 @@ void GuildMemberListSimpleItem::setup()
     if (!own()) {
         const bool online = profile_->online;
         shownState_ = GameSetting::getUIText(online ? "guild.member.online" : "guild.member.offline");
-        gc::drawAt(face, gc::box(12, 12, online ? ONLINE : OFFLINE), width - 112, 12);
+        if (const auto icon = CommonUIDesc::builtIn(online ? ONLINE_ICON : OFFLINE_ICON); icon && !icon->bitmap.empty())
+            gc::drawAt(face, icon->bitmap.scaled(STATE_ICON, STATE_ICON), width - 118, 8);
         auto state = gc::text(18, 90, online ? ONLINE : 0xFF555555, plat::TextAlign::LEFT);
         gc::place(face, *state, shownState_, width - 96, 6);
     }

@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
 
 namespace tav {
 
@@ -153,6 +156,9 @@ GuildMessageHistoryArrayItem::Lines GuildMessageHistoryArrayItem::preSetup(const
 void GuildMessageHistoryArrayItem::setup()
 {
     disposeMember();
+    if (reserved_ > MAX_SURFACE_HEIGHT)
+        throw std::length_error("a chat page of " + std::to_string(int(reserved_)) + " px is taller than "
+                                + std::to_string(MAX_SURFACE_HEIGHT) + " px");
     plat::Bitmap canvas(SURFACE_WIDTH, std::max(1, int(reserved_)));
     double y = TOP;
     std::optional<std::string> day = creationDay_;
@@ -160,6 +166,39 @@ void GuildMessageHistoryArrayItem::setup()
     const int32_t self = ownUid();
     separators_.clear();
     shownTexts_.clear();
+    // Most lines are one row high: their balloons are one picture, made once a page.
+    std::map<std::pair<int, bool>, plat::Bitmap> balloons;
+    const auto balloonOf = [&](int w, int h, bool own) -> const plat::Bitmap& {
+        auto [at, made] = balloons.try_emplace({h, own});
+        if (made) {
+            at->second = gc::frame("mat_balloon1", 12, w, h);
+            // The player's own balloon is mirrored, its tail pointing right.
+            if (own)
+                at->second = at->second.flippedHorizontally();
+        }
+        return at->second;
+    };
+    // One set of text fields draws every line of the page.
+    const int balloonW = PAGE_WIDTH - BALLOON_X;
+    std::shared_ptr<plat::TextField> names[2];
+    const auto nameField = [&](bool own) -> plat::TextField& {
+        auto& field = names[own ? 1 : 0];
+        if (!field) {
+            field = gc::text(18, balloonW - 60, own ? OWN_NAME : 0xFFFFFF, plat::TextAlign::LEFT);
+            field->setAutoSize(plat::AutoSize::NONE);
+            field->setWordWrap(false);
+            field->setWidth(balloonW - 60);
+            field->setHeight(24);
+        }
+        return *field;
+    };
+    std::shared_ptr<plat::TextField> talkTime, talkBody, noticeBody, noticeTime;
+    const auto made = [](std::shared_ptr<plat::TextField>& field, const auto& make) -> plat::TextField& {
+        if (!field)
+            field = make();
+        return *field;
+    };
+    std::map<int32_t, plat::Bitmap> plates;
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         // A member muted since keeps the room the line took.
@@ -182,32 +221,30 @@ void GuildMessageHistoryArrayItem::setup()
         const int th = heights_[i];
         if (line.type == Chat::GUILD_MESSAGE_TYPE_NORMAL) {
             const bool own = line.encodingUid == self;
-            const int balloonW = PAGE_WIDTH - BALLOON_X;
             const double balloonX = own ? SURFACE_WIDTH - balloonW - 8 : BALLOON_X;
-            auto name = gc::text(18, balloonW - 60, own ? OWN_NAME : 0xFFFFFF, plat::TextAlign::LEFT);
-            name->setAutoSize(plat::AutoSize::NONE);
-            name->setWordWrap(false);
-            name->setWidth(balloonW - 60);
-            name->setHeight(24);
-            gc::place(canvas, *name, PlayerText::clip(PlayerText::line(line.playerName), 12), balloonX + 6, y - 2);
-            auto time = gc::text(16, 56, 0xDDDDDD, plat::TextAlign::RIGHT);
-            gc::place(canvas, *time, timeText(line.date), balloonX + balloonW - 60, y);
-            plat::Bitmap balloon = gc::frame("mat_balloon1", 12, balloonW, th + 8);
-            // The player's own balloon is mirrored, its tail pointing right.
-            if (own)
-                balloon = balloon.flippedHorizontally();
-            gc::drawAt(canvas, balloon, balloonX, y + 22);
-            auto body = bodyField(TALK_WIDTH, 0x333333, plat::TextAlign::LEFT);
-            body->setAutoSize(plat::AutoSize::NONE);
-            body->setHeight(th);
-            gc::place(canvas, *body, shown, balloonX + 14, y + 26);
+            gc::place(canvas, nameField(own), PlayerText::clip(PlayerText::line(line.playerName), 12), balloonX + 6, y - 2);
+            gc::place(canvas, made(talkTime, [] { return gc::text(16, 56, 0xDDDDDD, plat::TextAlign::RIGHT); }),
+                      timeText(line.date), balloonX + balloonW - 60, y);
+            gc::drawAt(canvas, balloonOf(balloonW, th + 8, own), balloonX, y + 22);
+            plat::TextField& body = made(talkBody, [] {
+                auto field = bodyField(TALK_WIDTH, 0x333333, plat::TextAlign::LEFT);
+                field->setAutoSize(plat::AutoSize::NONE);
+                return field;
+            });
+            body.setHeight(th);
+            gc::place(canvas, body, shown, balloonX + 14, y + 26);
             const auto icon = icons_ ? icons_->find(line.encodingUid) : Icons::const_iterator{};
             if (!own && icons_ && icon != icons_->end() && icon->second && !icon->second->empty()) {
-                plat::Bitmap plate = gc::box(ROBO_SIZE, ROBO_SIZE, 0x80FFFFFF);
-                const double scale = std::min(double(ROBO_SIZE) / icon->second->width(), double(ROBO_SIZE) / icon->second->height());
-                const plat::Bitmap small
-                    = icon->second->scaled(std::max(1, int(icon->second->width() * scale)), std::max(1, int(icon->second->height() * scale)));
-                gc::drawAt(plate, small.flippedHorizontally(), (ROBO_SIZE - small.width()) / 2.0, (ROBO_SIZE - small.height()) / 2.0);
+                auto [at, fresh] = plates.try_emplace(line.encodingUid);
+                if (fresh) {
+                    at->second = gc::box(ROBO_SIZE, ROBO_SIZE, 0x80FFFFFF);
+                    const double scale = std::min(double(ROBO_SIZE) / icon->second->width(), double(ROBO_SIZE) / icon->second->height());
+                    const plat::Bitmap small = icon->second->scaled(std::max(1, int(icon->second->width() * scale)),
+                                                                    std::max(1, int(icon->second->height() * scale)));
+                    gc::drawAt(at->second, small.flippedHorizontally(), (ROBO_SIZE - small.width()) / 2.0,
+                               (ROBO_SIZE - small.height()) / 2.0);
+                }
+                const plat::Bitmap& plate = at->second;
                 auto button = std::make_shared<GuildRoboButton>(line.encodingUid, plate);
                 button->scale.x = button->scale.y = 0.8;
                 button->x = 8;
@@ -216,10 +253,10 @@ void GuildMessageHistoryArrayItem::setup()
                 robos_.push_back(button);
             }
         } else if (notice(line.type)) {
-            auto body = bodyField(NOTICE_WIDTH, 0xFFFFFF, plat::TextAlign::CENTER);
-            gc::place(canvas, *body, shown, 10, y);
-            auto time = gc::text(16, NOTICE_WIDTH, 0xDDDDDD, plat::TextAlign::CENTER);
-            gc::place(canvas, *time, timeText(line.date), 10, y + 40 + (th - TEXT_MIN));
+            gc::place(canvas, made(noticeBody, [] { return bodyField(NOTICE_WIDTH, 0xFFFFFF, plat::TextAlign::CENTER); }), shown,
+                      10, y);
+            gc::place(canvas, made(noticeTime, [] { return gc::text(16, NOTICE_WIDTH, 0xDDDDDD, plat::TextAlign::CENTER); }),
+                      timeText(line.date), 10, y + 40 + (th - TEXT_MIN));
         }
         shownTexts_.push_back(shown);
         y += LINE_STEP + (th - TEXT_MIN);

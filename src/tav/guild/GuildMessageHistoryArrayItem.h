@@ -37,6 +37,9 @@ public:
     static constexpr int TALK_WIDTH = PAGE_WIDTH - 125;
     static constexpr int NOTICE_WIDTH = PAGE_WIDTH - 20;
     static constexpr int ROBO_SIZE = 70;
+    // The tallest picture a page may be: a taller one is no texture on the phones the game runs
+    // on, so drawing it fails (the column then opens with fewer pages).
+    static constexpr int MAX_SURFACE_HEIGHT = 4096;
 
     using Line = LocalGuildChatLogData;
     using Lines = std::vector<Line>;
@@ -51,7 +54,7 @@ public:
     // Takes lines while their tops stay within the page; answers the first line that did not fit
     // with all after it (none when every line was taken).
     Lines preSetup(const Lines& lines);
-    // Draws the page; again for a page brought back.
+    // Draws the page; again for a page brought back. Throws when the page is too tall to be drawn.
     void setup();
     bool hasLog() const { return !lines_.empty(); }
     // The drawn members go; the page keeps its lines.

@@ -59,16 +59,12 @@ std::shared_ptr<PictureButton> RaidWindow::closeButton() const
 
 RaidWindow::Mounted RaidWindow::mountList(zokr::ZoState& dialog, const std::shared_ptr<SwipeableGroup>& list) const
 {
-    dialog.add(list);
-    Mounted mounted{std::make_shared<zokr::ZoGroup>(), closeButton()};
-    dialog.add(mounted.bar);
-    list->initScrollBar(mounted.bar);
+    ListMount mounted = ListMount::mount(dialog, list);
     list->setupScrollBar();
-    mounted.close->setButtonCallback(dialog.guard([&dialog] {
+    mounted.addClose(dialog, closeButton(), [&dialog] {
         auto keep = dialog.shared_from_this();
         zokr::Zo::popState();
-    }));
-    dialog.add(mounted.close);
+    });
     return mounted;
 }
 

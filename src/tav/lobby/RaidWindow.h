@@ -3,6 +3,8 @@
 // bands with dotted edges that hold their lists.
 #pragma once
 
+#include "tav/ui/ListMount.h"
+
 #include "platform/bitmap/Bitmap.h"
 
 #include <cstdint>
@@ -40,10 +42,7 @@ public:
     std::shared_ptr<PictureButton> closeButton() const;
     // The laid-out list added to the dialog, its scroll bar in a group of its own over it, and the
     // close button that takes the dialog off at once.
-    struct Mounted {
-        std::shared_ptr<zokr::ZoGroup> bar;
-        std::shared_ptr<PictureButton> close;
-    };
+    using Mounted = ListMount;
     Mounted mountList(zokr::ZoState& dialog, const std::shared_ptr<SwipeableGroup>& list) const;
     // Entry animation 1 on every part; `moved` runs once for each picture moved.
     static void moveOn(std::initializer_list<std::shared_ptr<zokr::ZoEntity>> parts, const std::function<void()>& moved = {});

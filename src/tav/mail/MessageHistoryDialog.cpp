@@ -7,6 +7,7 @@
 #include "tav/friends/map/SocialWindow.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
+#include "tav/ui/ListMount.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
 #include "tav/ui/UiLoads.h"
@@ -99,20 +100,19 @@ void MessageHistoryDialog::create()
     add(back);
     list_->x = window.x + (WINDOW_WIDTH - LIST_WIDTH) / 2.0;
     list_->y = window.y + SocialWindow::TITLE_BAND + 10;
-    add(list_);
-    barGroup_ = std::make_shared<zokr::ZoGroup>();
-    add(barGroup_);
-    list_->initScrollBar(barGroup_);
+    ListMount mounted = ListMount::mount(*this, list_);
+    barGroup_ = mounted.bar;
+    // Laid out under its bar: the history opens on its newest mail.
     list_->setupPanel();
-    close_ = PlateButton::make(loads_->get("txt_close2"), 210, 70, PlateButton::GREEN);
-    close_->setType(ButtonBase::TYPE_CANCEL);
-    close_->x = window.x + (WINDOW_WIDTH - 210) / 2.0;
-    close_->y = window.y + WINDOW_HEIGHT - 70 - 10;
-    close_->setButtonCallback(guard([] {
+    auto close = PlateButton::make(loads_->get("txt_close2"), 210, 70, PlateButton::GREEN);
+    close->setType(ButtonBase::TYPE_CANCEL);
+    close->x = window.x + (WINDOW_WIDTH - 210) / 2.0;
+    close->y = window.y + WINDOW_HEIGHT - 70 - 10;
+    mounted.addClose(*this, std::move(close), [] {
         DataStorage::saveLocalData();
         Zo::popState();
-    }));
-    add(close_);
+    });
+    close_ = mounted.close;
     for (const auto& part : {std::static_pointer_cast<zokr::ZoEntity>(back), std::static_pointer_cast<zokr::ZoEntity>(list_),
                              std::static_pointer_cast<zokr::ZoEntity>(close_)})
         CommonUIDesc::moveonSprite(part, 1);

@@ -6,6 +6,7 @@
 #include "tav/mail/MessageListGroup.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
+#include "tav/ui/ListMount.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
@@ -67,10 +68,8 @@ void MessageListDialog::create()
     add(back);
     list_->x = window.x + (WINDOW_WIDTH - LIST_WIDTH) / 2.0;
     list_->y = window.y + LIST_TOP;
-    add(list_);
-    barGroup_ = std::make_shared<zokr::ZoGroup>();
-    add(barGroup_);
-    list_->initScrollBar(barGroup_);
+    ListMount mounted = ListMount::mount(*this, list_);
+    barGroup_ = mounted.bar;
 
     std::vector<std::shared_ptr<zokr::ZoEntity>> parts{back, list_};
     if (GameSetting::hasRuleFlag(GUILD_FEATURE_FLAG)) {
@@ -95,12 +94,11 @@ void MessageListDialog::create()
     } else {
         selectTab(MessageListGroup::TYPE_MESSAGE);
     }
-    close_ = window.closeButton();
-    close_->setButtonCallback(guard([] {
+    mounted.addClose(*this, window.closeButton(), [] {
         DataStorage::saveLocalData();
         Zo::popState();
-    }));
-    add(close_);
+    });
+    close_ = mounted.close;
     parts.push_back(close_);
     setHardwareBackKeyButton(close_);
     for (const auto& part : parts)

@@ -45,7 +45,8 @@ NativeInputField::NativeInputField(double x, double y, double width, double heig
     field_ = plat::TextInput::current().createField(options);
 
     label_ = std::make_shared<ZoTextLabel>(0, 0, uint32_t(width), CommonUIDesc::gothicFontName, canvasFont, std::nullopt,
-                                           options.color, alignmentOf(options.align), 0, options.bold);
+                                           options.color, alignmentOf(options.align), 0, options.bold,
+                                           options.multiline);
     box_ = std::make_shared<zokr::ZoExtendedSprite>(0, 0);
     box_->create(int(width), int(height), 0x00000000);
     box_->enableMouseClicks(true);
@@ -103,7 +104,8 @@ void NativeInputField::update()
         return;
     shown_ = now;
     label_->setText(now);
-    label_->y = (height - label_->height) / 2;
+    // Several lines run down from the top of the box; one line stands in its middle.
+    label_->y = field_->options().multiline ? 0 : (height - label_->height) / 2;
 }
 
 void NativeInputField::dispose()

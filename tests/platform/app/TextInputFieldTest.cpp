@@ -22,7 +22,35 @@ TextInputOptions limited(int maxChars, const std::string& restrict = "")
     return options;
 }
 
+TextInputOptions multiline(int maxChars)
+{
+    TextInputOptions options = limited(maxChars);
+    options.multiline = true;
+    return options;
+}
+
 } // namespace
+
+TEST(TextInputField, TheReturnKeyClosesTheKeyboardOfOneLineAndBreaksTheLineOfSeveral)
+{
+    plat::ScriptedTextInput input;
+    auto single = input.createField(limited(10));
+    auto several = input.createField(multiline(10));
+    single->focus();
+    input.type("ab");
+    input.pressReturn();
+    EXPECT_FALSE(single->focused());
+    EXPECT_EQ(single->text(), "ab");
+    several->focus();
+    input.type("ab");
+    int changes = 0;
+    several->setOnChange([&] { ++changes; });
+    input.pressReturn();
+    input.type("c");
+    EXPECT_TRUE(several->focused()) << "the keyboard stays for the next line";
+    EXPECT_EQ(several->text(), "ab\nc");
+    EXPECT_EQ(changes, 2);
+}
 
 TEST(TextInputField, TypingKeepsToTheLimitInUtf16UnitsAndToTheAllowedCharacters)
 {
@@ -41,6 +69,8 @@ TEST(TextInputField, TypingKeepsToTheLimitInUtf16UnitsAndToTheAllowedCharacters)
         {"only letters and digits", limited(12, "a-zA-Z0-9"), "ab-C d9_Z", "abCd9Z"},
         {"no limit", limited(0), std::string(40, 'x'), std::string(40, 'x')},
         {"control characters are no text", limited(10), "a\tb\nc", "abc"},
+        {"a multi-line field keeps line breaks", multiline(10), "a\tb\nc\r", "ab\nc"},
+        {"a line break counts to the limit", multiline(3), "a\n\nb", "a\n\n"},
     };
     for (const Case& c : cases) {
         plat::ScriptedTextInput input;

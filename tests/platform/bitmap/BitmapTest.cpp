@@ -92,6 +92,29 @@ TEST(Bitmap, DrawMapsSourcePixelsThroughTheMatrix)
     }
 }
 
+TEST(Bitmap, AWholePixelShiftDrawsAsTheSamplingOfAnyMatrixDoes)
+{
+    // Half-transparent and opaque pixels over a canvas that is not empty, shifted by whole pixels
+    // (also off the canvas), against the same placement through a matrix that is not a shift.
+    Bitmap src(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            src.setPixel32(x, y, uint32_t((x * 60 + y * 40) & 0xFF) << 24 | uint32_t(0x203040 + x * 0x101010 + y * 0x0A));
+    for (const auto& [tx, ty] : std::vector<std::pair<int, int>>{{0, 0}, {2, 1}, {-2, -1}, {6, 2}}) {
+        DrawOptions tinted;
+        tinted.color.redMultiplier = 0.5;
+        for (const DrawOptions& options : {DrawOptions{}, tinted}) {
+            Bitmap shifted(8, 5, 0x80336699);
+            Bitmap sampled(8, 5, 0x80336699);
+            shifted.draw(src, Matrix2D::translation(tx, ty), options);
+            sampled.draw(src, Matrix2D(1, 1e-300, 0, 1, tx, ty), options);
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 8; ++x)
+                    ASSERT_EQ(shifted.getPixel32(x, y), sampled.getPixel32(x, y)) << tx << "," << ty << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(Bitmap, DrawAppliesColourTransformClipAndSmoothing)
 {
     Bitmap src(1, 1, 0xFF804020);

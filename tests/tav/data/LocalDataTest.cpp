@@ -289,12 +289,48 @@ TEST_F(LocalDataTest, MailsAreFiledOncePerKeyAndOneInvitationPerSender)
     EXPECT_EQ(r.getMySentMailByFriendKey(55)->size(), 2u);
 }
 
+TEST_F(LocalDataTest, StoredChatKeepsOnlyTheNewestLinesPastItsCap)
+{
+    LocalData r;
+    // The newest 2000 lines: about twenty pages of the chat board.
+    const size_t max = 2000;
+    std::vector<LocalGuildChatLogData> lines;
+    for (size_t i = 0; i < max; ++i)
+        lines.push_back({7, "p", "line " + std::to_string(i), double(i), 0});
+    r.addGuildChatLog(lines);
+    ASSERT_EQ(r.guildChatLog.size(), max);
+    r.addGuildChatLog(std::vector<LocalGuildChatLogData>{
+        {7, "p", "one more", double(max), 0}, {7, "p", "and two", double(max + 1), 0}, {7, "p", "more", double(max + 2), 0}});
+    ASSERT_EQ(r.guildChatLog.size(), max);
+    EXPECT_EQ(r.guildChatLog.front().message, "line 3") << "the oldest go first";
+    EXPECT_EQ(r.guildChatLog.back().message, "more");
+
+    // A record written before the cap is cut when read.
+    LocalData old;
+    old.guildChatLog = lines;
+    old.guildChatLog.push_back({7, "p", "newest", double(max), 0});
+    EXPECT_EQ(old.getGuildChatLog().size(), max);
+    EXPECT_EQ(old.guildChatLog.back().message, "newest");
+}
+
 TEST_F(LocalDataTest, ChatRepeatsAreDroppedOnReadAndResetKeepsWhatTheTableKeeps)
 {
     LocalData r;
-    r.addGuildChatLog(std::vector<LocalGuildChatLogData>{{1, "a", "same", 100, 0}, {2, "b", "same", 100, 0}, {3, "c", "same", 101, 0}});
-    EXPECT_EQ(r.getGuildChatLog().size(), 2u);
-    EXPECT_EQ(r.guildChatLog.size(), 2u);
+    // A line fetched twice is one; the same words from another member, of another kind or at
+    // another moment are lines of their own.
+    r.addGuildChatLog(std::vector<LocalGuildChatLogData>{{1, "a", "same", 100, 0},
+                                                         {1, "a", "same", 100, 0},
+                                                         {2, "b", "same", 100, 0},
+                                                         {1, "a", "same", 100, 1},
+                                                         {1, "a", "same", 101, 0},
+                                                         {1, "a2", "same", 100, 0}});
+    const std::vector<LocalGuildChatLogData> kept = r.getGuildChatLog();
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[0].encodingUid, 1);
+    EXPECT_EQ(kept[1].encodingUid, 2);
+    EXPECT_EQ(kept[2].type, 1);
+    EXPECT_EQ(kept[3].date, 101);
+    EXPECT_EQ(r.guildChatLog.size(), 4u) << "the shortened list is kept";
 
     LocalData full = everyFieldSet();
     shell->platformNumber = 1;

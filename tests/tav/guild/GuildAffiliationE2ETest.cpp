@@ -26,10 +26,12 @@
 #include "tav/guild/GuildMemberListGroup.h"
 #include "tav/guild/GuildMemberListItem.h"
 #include "tav/mail/MailRegistry.h"
+#include "tav/net/ConnectionDialog.h"
 #include "tav/mail/MessageListDialog.h"
 #include "tav/mail/MessageListGroup.h"
 #include "tav/mail/MessageListItem.h"
 #include "tav/ui/MessageDialog.h"
+#include "tav/ui/NativeInputField.h"
 #include "tav/ui/SmallCheckBox.h"
 #include "tav/ui/SwitchTextMessageListButton.h"
 
@@ -147,15 +149,36 @@ TEST(GuildAffiliationE2E, AMemberReadsTheMembersChatsPullsOlderPagesAndLeaves)
     EXPECT_FALSE(own->chatBoard()->polling());
     rig.runFor(uint32_t(tav::GuildChatBourdPanel::interval()) + 500);
     EXPECT_EQ(rig.packets(ServletConstants::PACKET_GET_GUILD_MESSAGES).size(), polls) << "no poll while writing";
+    EXPECT_EQ(input, own->chatBoard()->inputPanel()) << "the panel made with the board";
+    EXPECT_EQ(input->titleText(), tav::GameSetting::getUIText("guild.chatinput.title").replace(
+                                      tav::GameSetting::getUIText("guild.chatinput.title").find("%1"), 2, "120"));
+    EXPECT_TRUE(input->field()->field()->options().multiline);
+    // Only line breaks: nothing to send; a word with them: the word alone goes.
+    rig.keyboard->type("\n\n");
+    rig.frames(2);
+    EXPECT_FALSE(input->sendButton()->mouseAccessible());
     rig.keyboard->type("Hello all\n\n");
     rig.frames(2);
-    rig.tap(*input->okButton());
+    rig.tap(*input->sendButton());
     ASSERT_TRUE(rig.frameUntil([&] { return zokr::Zo::state() == own && !tav::HttpConnector::main().isResponseWaiting(); }));
     const auto sent = rig.packets(ServletConstants::PACKET_SEND_AND_GET_GUILD_MESSAGE);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["obj0"], "Hello all");
     EXPECT_TRUE(shows(*own, "Hello all"));
     EXPECT_TRUE(own->chatBoard()->polling());
+
+    // Written again: the same panel with an empty field; cancelled, nothing goes and polling resumes.
+    rig.tap(*own->chatBoard()->writeButton());
+    EXPECT_EQ(g.waitFor<tav::GuildChatInputPanel>(), input);
+    EXPECT_EQ(input->field()->text(), "");
+    EXPECT_FALSE(input->sendButton()->mouseAccessible()) << "nothing to send yet";
+    rig.keyboard->type("never sent");
+    rig.frames(2);
+    rig.tap(*input->cancelButton());
+    ASSERT_TRUE(rig.frameUntil([&] { return zokr::Zo::state() == own; }));
+    EXPECT_EQ(rig.packets(ServletConstants::PACKET_SEND_AND_GET_GUILD_MESSAGE).size(), 1u);
+    EXPECT_TRUE(own->chatBoard()->polling());
+    EXPECT_EQ(input->field()->text(), "");
 
     // The next poll brings the other member's lines, shown as their words; one poll at a time.
     rig.runFor(uint32_t(tav::GuildChatBourdPanel::interval()) + 200);
@@ -309,4 +332,47 @@ TEST(GuildAffiliationE2E, PollingKeepsItsIntervalWaitsOutASlowAnswerAndSkipsWhil
     EXPECT_EQ(board->pollsSent(), sent + 1);
     zokr::Zo::onFocus = true;
     ASSERT_TRUE(rig.frameUntil([&] { return board->pollsSent() == sent + 2; }, 3000));
+}
+
+TEST(GuildAffiliationE2E, ARefusedPollHoldsPollingUntilTheConnectionIsAnsweredThenPollingResumes)
+{
+    json s = ownGuild(2);
+    // The server refuses the poll at once, and its resend too, as a host that is down would.
+    s["faults"] = json::array({{{"servlet", "main"}, {"packet", ServletConstants::PACKET_GET_GUILD_MESSAGES}, {"action", "refuse"},
+                                {"times", 2}}});
+    Guilds g(s);
+    auto& rig = g.rig;
+    auto own = openOwnGuild(g);
+    const auto board = own->chatBoard();
+    const uint32_t interval = uint32_t(tav::GuildChatBourdPanel::interval());
+    const size_t before = rig.packets(ServletConstants::PACKET_GET_GUILD_MESSAGES).size();
+    rig.runFor(interval - 500);
+    ASSERT_TRUE(rig.frameUntil([&] { return board->pollWaiting(); }, 3000));
+    const int sent = board->pollsSent();
+
+    // The connection sends the same poll again and then asks the player; however many due
+    // moments pass meanwhile, the board sends no poll beside it.
+    bool asked = false;
+    for (int frame = 0; frame < 2000 && !asked; ++frame) {
+        rig.step(16);
+        ASSERT_EQ(board->pollsSent(), sent) << "a poll stacked on a refused one, at frame " << frame;
+        asked = rig.net.dialog->showing().has_value();
+    }
+    ASSERT_TRUE(asked) << "the connection's error dialog";
+    EXPECT_EQ(rig.net.dialog->showing()->kind, tav::ConnectionDialog::TYPE_CONNECTION_ERROR);
+    EXPECT_TRUE(board->pollWaiting());
+    rig.runFor(interval * 2);
+    EXPECT_EQ(board->pollsSent(), sent);
+
+    // Tried again from the dialog, the poll is answered; polling goes on at its interval.
+    rig.net.dialog->press(0);
+    ASSERT_TRUE(rig.frameUntil([&] { return !board->pollWaiting(); }, 3000));
+    const auto polls = rig.packets(ServletConstants::PACKET_GET_GUILD_MESSAGES);
+    ASSERT_EQ(polls.size(), before + 3) << "the poll, its resend and the retry";
+    for (size_t i = before + 1; i < polls.size(); ++i)
+        EXPECT_EQ(polls[i]["sequence"], polls[before]["sequence"]) << "one request, sent again";
+    EXPECT_TRUE(board->polling());
+    ASSERT_TRUE(rig.frameUntil([&] { return board->pollsSent() == sent + 1; }, 5000));
+    ASSERT_TRUE(rig.frameUntil([&] { return !board->pollWaiting(); }, 3000));
+    EXPECT_EQ(zokr::Zo::state(), own);
 }

@@ -247,3 +247,57 @@ TEST(GuildBoardE2E, AnEmptyBoardIsSaidAndTheMenuStays)
     EXPECT_EQ(g.waitFor<tav::GuildDialog>(), menu);
     EXPECT_EQ(rig.openings(GuildListDialog::CLASS_NAME), 0u);
 }
+
+TEST(GuildBoardE2E, ALaterPageAnsweredWithNothingOrNoGuildsKeepsTheBoardsPagesInPlace)
+{
+    struct Case {
+        const char* name;
+        json reply;
+        bool said;
+        const char* label;
+    } const cases[] = {
+        // No list at all: said, and the board stays on the page it showed.
+        {"no list", nullptr, true, "1/3"},
+        // A list without guilds: an empty page, nothing said.
+        {"no guilds", json::array({json::array({2}), json::array()}), false, "2/3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The menu's page 0 goes through; the board's first later page gets the answer.
+        Guilds g(json{{"guilds", boardGuilds()},
+                      {"packets", json::array({{{"packet", ServletConstants::PACKET_GET_GUILD_INFO_PAGE}, {"skip", 1},
+                                                {"times", 1}, {"reply", c.reply}}})}});
+        auto& rig = g.rig;
+        auto board = openBoard(g);
+        rig.runFor(800);
+        const auto firstPage = names(*board->list());
+        rig.tap(*board->nextArrow());
+        rig.runFor(600);
+        ASSERT_TRUE(rig.frameUntil([&] { return !tav::HttpConnector::main().isResponseWaiting(); }));
+        rig.runFor(100);
+        EXPECT_EQ(rig.openMessage() != nullptr, c.said);
+        if (c.said) {
+            EXPECT_EQ(rig.openMessage()->message(), tav::GameSetting::getUIText("guild.dialog.hasnotlist"));
+            rig.answerMessage(0);
+            board = g.waitFor<GuildListDialog>();
+            EXPECT_EQ(names(*board->list()), firstPage);
+            EXPECT_FALSE(board->backArrow()->mouseAccessible());
+        } else {
+            EXPECT_TRUE(names(*board->list()).empty());
+            EXPECT_TRUE(board->backArrow()->mouseAccessible());
+        }
+        EXPECT_EQ(board->shownPageLabel(), c.label);
+        EXPECT_TRUE(board->nextArrow()->mouseAccessible());
+
+        // The next page asked for again comes as the server has it, in its place.
+        rig.tap(*board->nextArrow());
+        rig.runFor(600);
+        ASSERT_TRUE(rig.frameUntil([&] { return !tav::HttpConnector::main().isResponseWaiting(); }));
+        rig.runFor(100);
+        const bool refetched = c.said;
+        EXPECT_EQ(board->shownPageLabel(), refetched ? "2/3" : "3/3");
+        ASSERT_FALSE(names(*board->list()).empty());
+        EXPECT_EQ(names(*board->list()).front(), refetched ? "Guild 6" : "Guild 1");
+        EXPECT_EQ(rig.packets(ServletConstants::PACKET_GET_GUILD_INFO_PAGE).size(), 3u);
+    }
+}

@@ -214,6 +214,87 @@ TEST_F(ChatPages, AReaderFurtherUpKeepsSeeingTheSameLines)
     EXPECT_FALSE(column.atNewest());
 }
 
+TEST_F(ChatPages, AReaderWithinTenPixelsOfTheNewestLineFollowsItAndOneFurtherUpStays)
+{
+    struct Case {
+        int32_t cap;
+        int distance;
+        bool follows;
+    } const cases[] = {
+        // Below the cap: a follower keeps its small distance from the newest line.
+        {10, 0, true}, {10, 10, true}, {10, 11, false}, {10, 300, false},
+        // At the cap the oldest page on view goes: a follower lands on the newest line, the
+        // others keep the same lines although the pages moved up by the dropped page.
+        {3, 0, true}, {3, 7, true}, {3, 11, false}, {3, 300, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("cap " + std::to_string(c.cap) + ", " + std::to_string(c.distance) + " px above the newest line");
+        rig.model().rule().maxAddGuildLogNum = c.cap;
+        GuildMessageHistoryGroup column(450, 455);
+        column.setup(talk(3 * 23), nullptr, nullptr, nullptr);
+        ASSERT_EQ(column.pagesOnView().size(), 3u);
+        column.setupPanel();
+        column.setScrollBarPos();
+        column.setGroupPosition(column.getMaximumOffset() + c.distance);
+        const auto seen = column.pagesOnView().back();
+        const double seenAt = seen->y + column.contentOffset();
+
+        column.addGuildMessage({line(0, 7, "new", NOON + 50000)});
+        const bool dropped = c.cap == 3;
+        EXPECT_EQ(column.droppedHeight() > 0, dropped);
+        if (!c.follows) {
+            EXPECT_DOUBLE_EQ(seen->y + column.contentOffset(), seenAt) << "the same lines in view";
+            continue;
+        }
+        const int expected = column.getMaximumOffset() + (dropped ? 0 : c.distance);
+        EXPECT_EQ(int(column.contentOffset()), expected);
+    }
+}
+
+TEST_F(ChatPages, APageThatCannotBeDrawnHalvesThePagesAnOpeningDrawsForTheRestOfTheRun)
+{
+    std::string huge;
+    while (huge.size() < 12000)
+        huge += "word ";
+    const Line tall = line(0, 8, huge, NOON + 100);
+    ASSERT_GT(GuildMessageHistoryArrayItem::textHeight(tall), GuildMessageHistoryArrayItem::MAX_SURFACE_HEIGHT);
+    rig.model().rule().maxAddGuildLogNum = 8;
+
+    // Three pages, the middle one too tall to draw: the opening draws only the newest then.
+    Lines lines = talk(40);
+    lines.push_back(tall);
+    for (const Line& later : talk(10, NOON + 200))
+        lines.push_back(later);
+    GuildMessageHistoryGroup column(450, 455);
+    column.setup(lines, nullptr, nullptr, nullptr);
+    ASSERT_EQ(column.retainedPages().size(), 3u);
+    EXPECT_EQ(GuildMessageHistoryGroup::initialCount(), 1);
+    EXPECT_EQ(column.pageCap(), 4);
+    ASSERT_EQ(column.pagesOnView().size(), 1u);
+    EXPECT_EQ(column.pagesOnView().front()->lines().front().message, "line 0") << "the newest page";
+    EXPECT_EQ(column.firstShownIndex(), 2u);
+
+    // The next opening starts from the halved count; the cap is the rule's again.
+    GuildMessageHistoryGroup next(450, 455);
+    next.setup(talk(3 * 23), nullptr, nullptr, nullptr);
+    EXPECT_EQ(next.pagesOnView().size(), 1u);
+    EXPECT_EQ(next.pageCap(), 8);
+
+    // Failing again brings the count to nothing shown; received lines still show, and with no page
+    // on view none is dropped.
+    GuildMessageHistoryGroup last(450, 455);
+    last.setup({tall}, nullptr, nullptr, nullptr);
+    EXPECT_EQ(GuildMessageHistoryGroup::initialCount(), 0);
+    EXPECT_TRUE(last.pagesOnView().empty());
+    EXPECT_GE(last.pageCap(), 1);
+    last.addGuildMessage({line(0, 7, "after", NOON + 300)});
+    ASSERT_EQ(last.pagesOnView().size(), 1u);
+    EXPECT_EQ(last.pagesOnView().front()->shownTexts(), std::vector<std::string>{"after"});
+    // A received line too tall to draw is not shown; the lines before it stay.
+    last.addGuildMessage({tall});
+    EXPECT_EQ(last.pagesOnView().size(), 1u);
+}
+
 TEST(GuildMembers, TheListPutsTheLeaderFirstThenMembersOnLineThenOffLine)
 {
     UiRig rig;

@@ -49,7 +49,7 @@ using guildtest::top;
 
 TEST(GuildE2E, APlayerFoundsAGuildWithADesignedFlagThenTheButtonOpensItAndTheLeaderRemakesIt)
 {
-    Guilds g;
+    Guilds g(json{{"badWords", {"darn"}}});
     auto& rig = g.rig;
     rig.tap(*g.world->featureButton(WorldGameState::GUILD));
     auto menu = g.waitFor<tav::GuildDialog>();
@@ -141,6 +141,17 @@ TEST(GuildE2E, APlayerFoundsAGuildWithADesignedFlagThenTheButtonOpensItAndTheLea
     g.pick(*editor, 8);
     rig.tap(*editor->okButton());
     form = g.waitFor<CreateGuildDialog>();
+    // A refused word in the new comment: said, the form stays with it, the guild unchanged.
+    g.enter(*form->commentField(), "darn good raids");
+    rig.tap(*form->okButton());
+    ASSERT_TRUE(rig.waitForMessage());
+    EXPECT_EQ(rig.openMessage()->message(), tav::GameSetting::getUIText("login.first.badword"));
+    rig.answerMessage(0);
+    form = g.waitFor<CreateGuildDialog>();
+    EXPECT_EQ(rig.packets(ServletConstants::PACKET_REMAKE_GUILD).size(), 1u);
+    EXPECT_EQ(own->guild()->comment, "Raids on Friday nights");
+    EXPECT_FALSE(own->chatBoard()->polling()) << "still re-making";
+    g.enter(*form->commentField(), "Raids on Friday nights");
     rig.tap(*form->okButton());
     ASSERT_TRUE(rig.frameUntil([&] { return zokr::Zo::state() == own && !tav::HttpConnector::main().isResponseWaiting(); }));
     EXPECT_TRUE(own->chatBoard()->polling()) << "polling again once the form closed";
@@ -149,7 +160,7 @@ TEST(GuildE2E, APlayerFoundsAGuildWithADesignedFlagThenTheButtonOpensItAndTheLea
     ASSERT_TRUE(remade->guildFlagData);
     EXPECT_EQ(remade->guildFlagData->guildIconMainID, 8);
     EXPECT_EQ(remade->guildFlagData->guildIconBaseColorIndex, 6);
-    EXPECT_EQ(rig.packets(ServletConstants::PACKET_REMAKE_GUILD).size(), 1u);
+    EXPECT_EQ(rig.packets(ServletConstants::PACKET_REMAKE_GUILD).size(), 2u);
 }
 
 TEST(GuildE2E, ARefusedWordKeepsTheFormAOneLetterKeywordIsDroppedAndACancelledRemakeChangesNothing)
