@@ -465,19 +465,18 @@ void DisplayRenderer::emitFiltered(const DisplayObject& obj, const BitmapFilter&
     slot.textureHeight = roundUp(slot.height, TARGET_STEP);
     slot.layers = filter.glow() ? 3 : filter.blur() ? 2 : 1;
 
-    // The quad the filter passes draw with, in the target's own pixels: the whole target, so that
-    // a pass writes every pixel the next one reads (transparent black beyond the slot, as the
-    // picture is) and only the first layer needs a clear.
+    // The quad the filter passes draw with, in the target's own pixels.
     {
         Chunk& chunk = chunkFor(4);
         const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
         slot.passChunk = int(chunksUsed_ - 1);
         slot.passFirstIndex = int(chunk.indices.size());
-        const float w = float(slot.textureWidth), h = float(slot.textureHeight);
+        const float w = float(slot.width), h = float(slot.height);
+        const float u = w / float(slot.textureWidth), v = h / float(slot.textureHeight);
         addVertex(chunk, -2, 0, 0, 0, 0, 1, 1, 1, 1);
-        addVertex(chunk, -2, w, 0, 1, 0, 1, 1, 1, 1);
-        addVertex(chunk, -2, 0, h, 0, 1, 1, 1, 1, 1);
-        addVertex(chunk, -2, w, h, 1, 1, 1, 1, 1, 1);
+        addVertex(chunk, -2, w, 0, u, 0, 1, 1, 1, 1);
+        addVertex(chunk, -2, 0, h, 0, v, 1, 1, 1, 1);
+        addVertex(chunk, -2, w, h, u, v, 1, 1, 1, 1);
         addQuadIndices(chunk, base);
     }
     Command apply;
@@ -597,11 +596,11 @@ void DisplayRenderer::execute()
         switch (command.type) {
         case Command::Type::BeginTarget: {
             Slot& slot = slots_[size_t(command.slot)];
-            for (int layer = 0; layer < slot.layers; ++layer)
+            for (int layer = 0; layer < slot.layers; ++layer) {
                 slot.pooled[layer] = acquireTarget(slot.textureWidth, slot.textureHeight);
-            // The other layers are written whole by the passes before anything reads them.
-            gpu_.setRenderTarget(pool_[size_t(slot.pooled[0])].texture);
-            gpu_.clear(0, 0, 0, 0);
+                gpu_.setRenderTarget(pool_[size_t(slot.pooled[layer])].texture);
+                gpu_.clear(0, 0, 0, 0);
+            }
             currentTarget_ = -3;
             break;
         }
