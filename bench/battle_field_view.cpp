@@ -3,7 +3,10 @@
 // curves and 20 damage pop-ups. On a recording GPU: the CPU time to build one frame's draw list
 // (the view's follow-up, the engine's update and draw, the display list's render), with no
 // rasteriser behind it; target at most 4 ms. On the offscreen GL context: the whole frame on this
-// machine's GPU path. The rules stand still while it is measured, so only the view is timed.
+// machine's GPU path. The rules stand still while it is measured, so only the view is timed. The
+// recording run also counts the pixels the frame's draws cover: "overdraw" is those written on the
+// back buffer over the canvas's pixels, "offscreen" those of filters' own targets over the same.
+#include "OverdrawMeter.h"
 #include "scenes/VolleyBattle.h"
 
 #include "tav/battle/field/RoboSprite.h"
@@ -21,6 +24,8 @@
 #include "platform/app/sdl/SdlAppRuntime.h"
 #include "platform/clock/manual/ManualClock.h"
 #include "platform/displaylist/DisplayList.h"
+#include "platform/displaylist/DisplayRenderer.h"
+#include "platform/displaylist/DisplayTexture.h"
 #include "platform/gpu/recording/RecordingGpuContext.h"
 #include "platform/skeleton/PlaceholderArmature.h"
 #include "platform/skeleton/SkeletonFactory.h"
@@ -34,10 +39,12 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,7 +97,7 @@ void finish(bool gl)
 }
 
 void runField(benchmark::State& state, plat::AppRuntime& runtime, plat::GpuContext& gpu, plat::ManualClock* clock,
-              bool gl)
+              bool gl, const strellbench::OverdrawMeter* meter = nullptr)
 {
     quiet();
     tav::ArmatureSource::install(std::make_shared<Armatures>());
@@ -152,8 +159,9 @@ void runField(benchmark::State& state, plat::AppRuntime& runtime, plat::GpuConte
             engineFrame();
             finish(gl);
         }
-        uint64_t draws = 0;
+        uint64_t draws = 0, glDraws = 0;
         size_t frames = 0;
+        strellbench::OverdrawMeter::Tally covered;
         for (auto _ : state) {
             renew(frame++);
             view.sync();
@@ -161,10 +169,28 @@ void runField(benchmark::State& state, plat::AppRuntime& runtime, plat::GpuConte
             finish(gl);
             if (plat::DisplayList* list = plat::DisplayList::current())
                 draws += list->lastDrawCalls();
+            if (zokr::Zo::context())
+                glDraws += zokr::Zo::context()->drawCallsThisFrame();
+            if (meter) {
+                covered.backBuffer += meter->frame().backBuffer;
+                covered.offscreen += meter->frame().offscreen;
+                covered.additive += meter->frame().additive;
+                covered.draws += meter->frame().draws;
+            }
             ++frames;
         }
-        state.counters["display_draws"] = double(draws) / double(std::max<size_t>(frames, 1));
+        const double perFrame = 1.0 / double(std::max<size_t>(frames, 1));
+        state.counters["display_draws"] = double(draws) * perFrame;
+        state.counters["gl_draws"] = double(glDraws) * perFrame;
+        if (meter) {
+            const double canvas = double(W) * H;
+            state.counters["overdraw"] = covered.backBuffer * perFrame / canvas;
+            state.counters["offscreen"] = covered.offscreen * perFrame / canvas;
+            state.counters["additive"] = covered.additive * perFrame / canvas;
+            state.counters["gpu_draws"] = double(covered.draws) * perFrame;
+        }
         state.counters["effects"] = double(view.effectCount());
+        state.counters["armatures"] = double(robos.size());
         screen->remove(view.layers.root);
     }
     tav::ArmatureSource::resetForTests();
@@ -174,13 +200,17 @@ void runField(benchmark::State& state, plat::AppRuntime& runtime, plat::GpuConte
 void FieldViewDrawListRecording(benchmark::State& state)
 {
     plat::ManualClock clock;
-    plat::RecordingGpuContext gpu;
+    strellbench::OverdrawMeter gpu;
     plat::ScriptedAppRuntime runtime(clock, &gpu);
-    runField(state, runtime, gpu, &clock, false);
+    runField(state, runtime, gpu, &clock, false, &gpu);
 }
 
+// Argument 0: every picture in a texture of its own and every filter through an off-screen
+// picture, as before the display list shared pages and drew colour matrices in place.
 void FieldViewFrameOffscreenGl(benchmark::State& state)
 {
+    plat::DisplayTexture::shared = state.range(0) != 0;
+    plat::DisplayRenderer::matrixInPlace = state.range(0) != 0;
     plat::SdlAppRuntime::Options options;
     options.headless = true;
     options.width = W;
@@ -188,10 +218,87 @@ void FieldViewFrameOffscreenGl(benchmark::State& state)
     plat::SdlAppRuntime runtime(options);
     plat::RecordingGpuContext unused;
     runField(state, runtime, unused, nullptr, true);
+    plat::DisplayTexture::shared = true;
+    plat::DisplayRenderer::matrixInPlace = true;
 }
+
+// Keeps the median seconds per frame and the counters of every benchmark while the console shows
+// them (with repetitions, of all of them).
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations <= 0 || run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string args = run.run_name.args.empty() ? "" : "/" + run.run_name.args;
+            Seen& seen = seen_[run.run_name.function_name + args];
+            seen.seconds.push_back(run.real_accumulated_time / double(run.iterations));
+            for (const auto& [name, counter] : run.counters)
+                seen.counters[name] = counter.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // 0 when the run did not happen.
+    double median(const std::string& name) const
+    {
+        const auto it = seen_.find(name);
+        if (it == seen_.end() || it->second.seconds.empty())
+            return 0;
+        std::vector<double> values = it->second.seconds;
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+    double counter(const std::string& name, const std::string& counter) const
+    {
+        const auto it = seen_.find(name);
+        if (it == seen_.end())
+            return 0;
+        const auto c = it->second.counters.find(counter);
+        return c == it->second.counters.end() ? 0 : c->second;
+    }
+
+private:
+    struct Seen {
+        std::vector<double> seconds;
+        std::map<std::string, double> counters;
+    };
+    std::map<std::string, Seen> seen_;
+};
 
 } // namespace
 
-BENCHMARK(FieldViewDrawListRecording)->Unit(benchmark::kMillisecond);
-BENCHMARK(FieldViewFrameOffscreenGl)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(FieldViewDrawListRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FieldViewFrameOffscreenGl)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double gl = reporter.median("FieldViewFrameOffscreenGl/1");
+    const double before = reporter.median("FieldViewFrameOffscreenGl/0");
+    const double list = reporter.median("FieldViewDrawListRecording");
+    const char* run = gl > 0 ? "FieldViewFrameOffscreenGl/1" : "FieldViewDrawListRecording";
+    std::printf("\n%.0f armatures, %d effects kept running\n", reporter.counter(run, "armatures"), EFFECTS);
+    if (gl > 0)
+        std::printf("frame on the offscreen GPU  %8.2f ms  (target at most 16.7 ms: %s), %.0f display-list draws, "
+                    "%.0f draws in all\n",
+            gl * 1e3, gl * 1e3 <= 16.7 ? "met" : "missed", reporter.counter("FieldViewFrameOffscreenGl/1", "display_draws"),
+            reporter.counter("FieldViewFrameOffscreenGl/1", "gl_draws"));
+    if (before > 0)
+        std::printf("  with own textures and off-screen matrices  %8.2f ms, %.0f display-list draws\n", before * 1e3,
+            reporter.counter("FieldViewFrameOffscreenGl/0", "display_draws"));
+    if (list > 0)
+        std::printf("draw list on the CPU        %8.2f ms  (target at most 4 ms: %s)\n"
+                    "pixels written / canvas pixels: %.2f on the back buffer, %.2f off-screen, %.2f of them added\n",
+            list * 1e3, list * 1e3 <= 4 ? "met" : "missed",
+            reporter.counter("FieldViewDrawListRecording", "overdraw"),
+            reporter.counter("FieldViewDrawListRecording", "offscreen"),
+            reporter.counter("FieldViewDrawListRecording", "additive"));
+    benchmark::Shutdown();
+    return 0;
+}

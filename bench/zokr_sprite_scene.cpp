@@ -351,8 +351,8 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // Side by side: the engine in both orders against the floor of the same quads.
-    std::printf("\n%-8s %-7s %12s %12s %14s %8s %16s\n", "sprites", "order", "engine ms", "floor ms", "unbatched ms",
-        "engine/floor", "unbatched/floor");
+    std::printf("\n%-8s %-7s %12s %12s %14s %13s %16s %8s\n", "sprites", "order", "engine ms", "floor ms",
+        "unbatched ms", "engine/floor", "unbatched/floor", "target");
     for (const char* sprites : {"1000", "3000"})
         for (const char* order : {"0", "1"}) {
             const std::string args = std::string(sprites) + "/" + order;
@@ -361,8 +361,9 @@ int main(int argc, char** argv)
             const double unbatched = reporter.median("EngineUnbatchedOffscreenGl/" + args);
             if (engine <= 0 || floor <= 0)
                 continue;
-            std::printf("%-8s %-7s %12.3f %12.3f %14.3f %8.2f %16.2f\n", sprites, order[0] == '0' ? "runs" : "mixed",
-                engine * 1e3, floor * 1e3, unbatched * 1e3, engine / floor, unbatched > 0 ? unbatched / floor : 0.0);
+            std::printf("%-8s %-7s %12.3f %12.3f %14.3f %13.2f %16.2f %8s\n", sprites, order[0] == '0' ? "runs" : "mixed",
+                engine * 1e3, floor * 1e3, unbatched * 1e3, engine / floor, unbatched > 0 ? unbatched / floor : 0.0,
+                engine / floor <= 1.3 ? "met" : "missed");
         }
     std::printf("(target: engine/floor at most 1.30 in both orders)\n");
     benchmark::Shutdown();

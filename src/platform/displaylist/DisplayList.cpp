@@ -103,6 +103,7 @@ void DisplayList::resetForTests()
 {
     shutdown();
     handleLostContext() = true;
+    DisplayRenderer::matrixInPlace = true;
 }
 
 } // namespace plat

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int FLOATS_PER_VERTEX = 8;
 constexpr size_t MAX_CHUNK_VERTICES = 65536;
+constexpr size_t MIN_STREAM_FLOATS = 4096 * FLOATS_PER_VERTEX;
 // Off-screen targets are pooled in steps of this size so that a subtree whose bounds change every
 // frame keeps its picture.
 constexpr int TARGET_STEP = 64;
@@ -145,15 +146,17 @@ void DisplayRenderer::release()
         for (ProgramInfo& info : programs_)
             gpu_.deleteProgram(info.program);
         gpu_.deleteTexture(white_);
-        for (Chunk& chunk : chunks_) {
-            gpu_.deleteBuffer(chunk.vertexBuffer);
+        for (Chunk& chunk : chunks_)
             gpu_.deleteBuffer(chunk.indexBuffer);
-        }
+        if (stream_)
+            gpu_.deleteBuffer(stream_);
         for (PooledTarget& target : pool_)
             gpu_.deleteTexture(target.texture);
     }
     for (Chunk& chunk : chunks_)
-        chunk.vertexBuffer = chunk.indexBuffer = {};
+        chunk.indexBuffer = {};
+    stream_ = {};
+    streamCapacity_ = 0;
     pool_.clear();
     haveResources_ = false;
 }
@@ -164,7 +167,9 @@ void DisplayRenderer::checkGeneration()
     if (haveResources_ && gpu_.generation() != generation_) {
         haveResources_ = false;
         for (Chunk& chunk : chunks_)
-            chunk.vertexBuffer = chunk.indexBuffer = {};
+            chunk.indexBuffer = {};
+        stream_ = {};
+        streamCapacity_ = 0;
         pool_.clear();
     }
 }
@@ -243,9 +248,10 @@ void DisplayRenderer::emit(const DisplayObject& obj, const DisplayMatrix& parent
     tint.r *= float((t >> 16) & 0xFF) / 255.f;
     tint.g *= float((t >> 8) & 0xFF) / 255.f;
     tint.b *= float(t & 0xFF) / 255.f;
-    if (obj.filter())
-        emitFiltered(obj, *obj.filter(), m, a, tint, mode, target);
-    else
+    if (obj.filter()) {
+        if (!matrixInPlace || !emitMatrixInPlace(obj, *obj.filter(), m, a, tint, mode, target))
+            emitFiltered(obj, *obj.filter(), m, a, tint, mode, target);
+    } else
         emitContent(obj, m, a, tint, mode, target);
 }
 
@@ -257,30 +263,9 @@ void DisplayRenderer::emitContent(const DisplayObject& obj, const DisplayMatrix&
         for (const auto& child : static_cast<const DisplayContainer&>(obj).children())
             emit(*child, m, alpha, tint, blend, target);
         return;
-    case DisplayObject::Kind::Image: {
-        const auto& image = static_cast<const DisplayImage&>(obj);
-        const TextureRegion& region = image.region();
-        if (!image.texture() || region.width <= 0 || region.height <= 0)
-            return;
-        const GpuTexture texture = image.texture()->gpuTexture(gpu_);
-        if (!texture)
-            return;
-        const float tw = float(image.texture()->width()), th = float(image.texture()->height());
-        const float u0 = float(region.x) / tw, v0 = float(region.y) / th;
-        const float u1 = float(region.x + region.width) / tw, v1 = float(region.y + region.height) / th;
-        const float w = float(region.width), h = float(region.height);
-        Chunk& chunk = chunkFor(4);
-        const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
-        const int first = int(chunk.indices.size());
-        const float r = tint.r * alpha, g = tint.g * alpha, b = tint.b * alpha;
-        addVertex(chunk, target, m.mapX(0, 0), m.mapY(0, 0), u0, v0, r, g, b, alpha);
-        addVertex(chunk, target, m.mapX(w, 0), m.mapY(w, 0), u1, v0, r, g, b, alpha);
-        addVertex(chunk, target, m.mapX(0, h), m.mapY(0, h), u0, v1, r, g, b, alpha);
-        addVertex(chunk, target, m.mapX(w, h), m.mapY(w, h), u1, v1, r, g, b, alpha);
-        addQuadIndices(chunk, base);
-        addDraw(target, texture, blend, first, 2);
+    case DisplayObject::Kind::Image:
+        emitImage(static_cast<const DisplayImage&>(obj), m, alpha, tint, blend, target, nullptr);
         return;
-    }
     case DisplayObject::Kind::Quad: {
         const auto& quad = static_cast<const DisplayQuad&>(obj);
         const DisplayRect bounds = quad.localBounds();
@@ -325,6 +310,109 @@ void DisplayRenderer::emitContent(const DisplayObject& obj, const DisplayMatrix&
         return;
     }
     }
+}
+
+void DisplayRenderer::emitImage(const DisplayImage& image, const DisplayMatrix& m, float alpha, Tint tint,
+                                DisplayBlendMode blend, int target, const BitmapFilter* matrix)
+{
+    const TextureRegion& region = image.region();
+    if (!image.texture() || region.width <= 0 || region.height <= 0)
+        return;
+    const GpuTexture texture = image.texture()->gpuTexture(gpu_);
+    if (!texture)
+        return;
+    const DisplayTexture& picture = *image.texture();
+    const float tw = float(picture.sampledWidth()), th = float(picture.sampledHeight());
+    const float x0 = float(picture.originX() + region.x), y0 = float(picture.originY() + region.y);
+    const float u0 = x0 / tw, v0 = y0 / th;
+    const float u1 = (x0 + float(region.width)) / tw, v1 = (y0 + float(region.height)) / th;
+    const float w = float(region.width), h = float(region.height);
+    Chunk& chunk = chunkFor(4);
+    const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
+    const int first = int(chunk.indices.size());
+    const float r = tint.r * alpha, g = tint.g * alpha, b = tint.b * alpha;
+    addVertex(chunk, target, m.mapX(0, 0), m.mapY(0, 0), u0, v0, r, g, b, alpha);
+    addVertex(chunk, target, m.mapX(w, 0), m.mapY(w, 0), u1, v0, r, g, b, alpha);
+    addVertex(chunk, target, m.mapX(0, h), m.mapY(0, h), u0, v1, r, g, b, alpha);
+    addVertex(chunk, target, m.mapX(w, h), m.mapY(w, h), u1, v1, r, g, b, alpha);
+    addQuadIndices(chunk, base);
+    if (!matrix) {
+        addDraw(target, texture, blend, first, 2);
+        return;
+    }
+    Command draw;
+    draw.type = Command::Type::Draw;
+    draw.target = target;
+    draw.chunk = int(chunksUsed_ - 1);
+    draw.firstIndex = first;
+    draw.triangles = 2;
+    draw.texture = texture;
+    draw.blend = blend;
+    draw.program = Program::Matrix;
+    draw.filter = matrix;
+    commands_.push_back(draw);
+}
+
+bool DisplayRenderer::soleImage(const DisplayObject& obj, const DisplayMatrix& m, float alpha, Tint tint,
+                                DisplayBlendMode blend, Sole& sole)
+{
+    switch (obj.kind()) {
+    case DisplayObject::Kind::Container:
+        // As emit walks it into an off-screen picture.
+        for (const auto& child : static_cast<const DisplayContainer&>(obj).children()) {
+            if (!child->visible() || child->disposed())
+                continue;
+            const float a = alpha * clamp01(child->alpha());
+            if (!(a > 0))
+                continue;
+            if (child->filter())
+                return false;
+            const uint32_t t = child->tint();
+            const Tint under{tint.r * float((t >> 16) & 0xFF) / 255.f, tint.g * float((t >> 8) & 0xFF) / 255.f,
+                             tint.b * float(t & 0xFF) / 255.f};
+            const DisplayBlendMode mode = child->blendMode() == DisplayBlendMode::Auto ? blend : child->blendMode();
+            if (!soleImage(*child, m * child->localMatrix(), a, under, mode, sole))
+                return false;
+        }
+        return true;
+    case DisplayObject::Kind::Image: {
+        const auto& image = static_cast<const DisplayImage&>(obj);
+        if (!image.texture() || image.region().width <= 0 || image.region().height <= 0)
+            return true;
+        if (sole.image)
+            return false;
+        sole = Sole{&image, m, alpha, tint, blend};
+        return true;
+    }
+    case DisplayObject::Kind::Quad:
+    case DisplayObject::Kind::Shape:
+        return false;
+    }
+    return false;
+}
+
+bool DisplayRenderer::emitMatrixInPlace(const DisplayObject& obj, const BitmapFilter& filter, const DisplayMatrix& m,
+                                        float alpha, Tint tint, DisplayBlendMode blend, int target)
+{
+    const ColorMatrixFilter* matrix = filter.colorMatrix();
+    if (!matrix)
+        return false;
+    // Alpha as it is: the matrix then gives a picture drawn over another what it gives the two
+    // together, and a transparent pixel stays transparent.
+    const auto& k = matrix->matrix;
+    if (k[15] != 0 || k[16] != 0 || k[17] != 0 || k[18] != 1 || k[19] != 0)
+        return false;
+    Sole sole;
+    if (!soleImage(obj, m, 1, tint, DisplayBlendMode::Normal, sole))
+        return false;
+    if (!sole.image)
+        return true;
+    // A tint goes on before the matrix, which a draw in place cannot do; a multiply over the
+    // off-screen picture's transparent black leaves nothing to filter.
+    if (sole.tint.r != 1 || sole.tint.g != 1 || sole.tint.b != 1 || sole.blend == DisplayBlendMode::Multiply)
+        return false;
+    emitImage(*sole.image, sole.m, alpha * sole.alpha, sole.tint, blend, target, &filter);
+    return true;
 }
 
 void DisplayRenderer::emitFiltered(const DisplayObject& obj, const BitmapFilter& filter, const DisplayMatrix& m,
@@ -478,14 +566,22 @@ void DisplayRenderer::addDraw(int target, GpuTexture texture, DisplayBlendMode b
 
 void DisplayRenderer::execute()
 {
-    if (commands_.empty())
+    if (commands_.empty() || chunksUsed_ == 0)
         return;
+    size_t floats = 0;
+    for (size_t i = 0; i < chunksUsed_; ++i) {
+        chunks_[i].streamOffset = floats;
+        floats += chunks_[i].vertices.size();
+    }
+    if (!stream_)
+        stream_ = gpu_.createVertexBuffer(std::span<const float>(chunks_[0].vertices.data(), FLOATS_PER_VERTEX));
+    // The store grows by halves, so that a frame a little larger than the last does not make a
+    // new one each time.
+    if (floats > streamCapacity_)
+        streamCapacity_ = std::max(floats + floats / 2, MIN_STREAM_FLOATS);
     for (size_t i = 0; i < chunksUsed_; ++i) {
         Chunk& chunk = chunks_[i];
-        if (chunk.vertexBuffer)
-            gpu_.updateVertexBuffer(chunk.vertexBuffer, chunk.vertices);
-        else
-            chunk.vertexBuffer = gpu_.createVertexBuffer(chunk.vertices);
+        gpu_.streamVertices(stream_, streamCapacity_, chunk.streamOffset, chunk.vertices, i == 0);
         if (chunk.indexBuffer)
             gpu_.updateIndexBuffer(chunk.indexBuffer, chunk.indices);
         else
@@ -533,21 +629,13 @@ void DisplayRenderer::execute()
                     gpu_.setUniform4(info.glowColor, color);
                     gpu_.setUniform4(info.glowParams, params);
                 }
-                if (command.program == Program::Matrix) {
-                    const auto& matrix = source.filter->colorMatrix()->matrix;
-                    float columns[16];
-                    float offset[4];
-                    for (int row = 0; row < 4; ++row) {
-                        for (int column = 0; column < 4; ++column)
-                            columns[column * 4 + row] = float(matrix[size_t(row * 5 + column)]);
-                        offset[row] = float(matrix[size_t(row * 5 + 4)] / 255.0);
-                    }
-                    gpu_.setUniformMatrix4(info.colorMatrix, columns);
-                    gpu_.setUniform4(info.colorOffset, offset);
-                }
+                if (command.program == Program::Matrix)
+                    setColorMatrix(info, *source.filter->colorMatrix());
             } else {
                 gpu_.bindTexture(0, command.texture, TextureFilter::Linear);
                 gpu_.setUniform1i(info.picture, 0);
+                if (command.program == Program::Matrix)
+                    setColorMatrix(info, *command.filter->colorMatrix());
             }
             setBlend(command.blend);
             drawChunk(info, command.chunk, command.firstIndex, command.triangles);
@@ -555,6 +643,19 @@ void DisplayRenderer::execute()
         }
         }
     }
+}
+
+void DisplayRenderer::setColorMatrix(const ProgramInfo& info, const ColorMatrixFilter& filter)
+{
+    float columns[16];
+    float offset[4];
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column)
+            columns[column * 4 + row] = float(filter.matrix[size_t(row * 5 + column)]);
+        offset[row] = float(filter.matrix[size_t(row * 5 + 4)] / 255.0);
+    }
+    gpu_.setUniformMatrix4(info.colorMatrix, columns);
+    gpu_.setUniform4(info.colorOffset, offset);
 }
 
 void DisplayRenderer::bindTarget(int target)
@@ -602,8 +703,9 @@ void DisplayRenderer::setBlend(DisplayBlendMode mode)
 void DisplayRenderer::drawChunk(const ProgramInfo& info, int chunk, int firstIndex, int triangles)
 {
     const Chunk& c = chunks_[size_t(chunk)];
-    const VertexAttribute layout[] = {{info.position, 2, 0}, {info.uv, 2, 2}, {info.color, 4, 4}};
-    gpu_.setVertexLayout(c.vertexBuffer, FLOATS_PER_VERTEX, layout);
+    const int at = int(c.streamOffset);
+    const VertexAttribute layout[] = {{info.position, 2, at}, {info.uv, 2, at + 2}, {info.color, 4, at + 4}};
+    gpu_.setVertexLayout(stream_, FLOATS_PER_VERTEX, layout);
     gpu_.drawTriangles(c.indexBuffer, firstIndex, triangles, IndexWidth::Bits16);
     ++drawCalls_;
 }

@@ -1,6 +1,6 @@
 // Draws a display tree on a GpuContext. A frame is first turned into vertex batches and a command
 // list on the CPU (a batch breaks only where the texture, blend or target changes), then the
-// vertices are uploaded once and the commands run. A filtered subtree is drawn into an off-screen
+// vertices are streamed into one buffer once and the commands run. A filtered subtree is drawn into an off-screen
 // target sized to its bounds, filtered there and composited into its parent's target.
 #pragma once
 
@@ -14,6 +14,7 @@
 
 namespace plat {
 
+class DisplayImage;
 class DisplayObject;
 
 class DisplayRenderer {
@@ -22,6 +23,9 @@ public:
     ~DisplayRenderer();
     DisplayRenderer(const DisplayRenderer&) = delete;
     DisplayRenderer& operator=(const DisplayRenderer&) = delete;
+
+    // Off, every filtered subtree goes through an off-screen picture; the tests compare the two.
+    static inline bool matrixInPlace = true;
 
     // view maps canvas pixels to back-buffer pixels.
     void render(const DisplayObject& root, const DisplayMatrix& view);
@@ -45,6 +49,8 @@ private:
         DisplayBlendMode blend = DisplayBlendMode::Normal;
         Program program = Program::Basic;
         int slot = -1;
+        // The colour matrix a picture drawn through Program::Matrix in place takes.
+        const BitmapFilter* filter = nullptr;
     };
     struct Slot {
         const BitmapFilter* filter;
@@ -59,7 +65,9 @@ private:
     struct Chunk {
         std::vector<float> vertices;
         std::vector<uint16_t> indices;
-        GpuBuffer vertexBuffer, indexBuffer;
+        GpuBuffer indexBuffer;
+        // Where its vertices start in the frame's stream, in floats.
+        size_t streamOffset = 0;
     };
     struct PooledTarget {
         GpuTexture texture;
@@ -82,6 +90,24 @@ private:
                      int target);
     void emitFiltered(const DisplayObject& obj, const BitmapFilter& filter, const DisplayMatrix& m, float alpha,
                       Tint tint, DisplayBlendMode blend, int target);
+    // A colour matrix over a subtree that draws one picture, untinted, with a matrix that keeps
+    // alpha as it is: the matrix runs as the picture is drawn, which gives the pixels the
+    // off-screen picture would without one. False when the subtree is not such a one.
+    bool emitMatrixInPlace(const DisplayObject& obj, const BitmapFilter& filter, const DisplayMatrix& m, float alpha,
+                           Tint tint, DisplayBlendMode blend, int target);
+    struct Sole {
+        const DisplayImage* image = nullptr;
+        DisplayMatrix m;
+        float alpha = 1;
+        Tint tint{1, 1, 1};
+        DisplayBlendMode blend = DisplayBlendMode::Normal;
+    };
+    // Whether the subtree draws at most one picture, and no nested filter, shape or quad; that
+    // picture with what the walk down to it gives it.
+    static bool soleImage(const DisplayObject& obj, const DisplayMatrix& m, float alpha, Tint tint,
+                          DisplayBlendMode blend, Sole& sole);
+    void emitImage(const DisplayImage& image, const DisplayMatrix& m, float alpha, Tint tint, DisplayBlendMode blend,
+                   int target, const BitmapFilter* matrix);
     // Room for `vertices` more vertices in the current chunk (a new chunk when it is full).
     Chunk& chunkFor(size_t vertices);
     void addVertex(Chunk& chunk, int target, float x, float y, float u, float v, float r, float g, float b, float a);
@@ -89,6 +115,7 @@ private:
     void addDraw(int target, GpuTexture texture, DisplayBlendMode blend, int firstIndex, int triangles);
 
     void execute();
+    void setColorMatrix(const ProgramInfo& info, const ColorMatrixFilter& filter);
     void bindTarget(int target);
     void useProgram(Program program, int target);
     void setBlend(DisplayBlendMode mode);
@@ -108,6 +135,10 @@ private:
     std::vector<Slot> slots_;
     std::vector<Chunk> chunks_;
     size_t chunksUsed_ = 0;
+    // One streaming vertex buffer: each frame gives it a fresh store and writes every chunk's
+    // vertices once, one after the other; draws take ranges of it.
+    GpuBuffer stream_;
+    size_t streamCapacity_ = 0;
     std::vector<PooledTarget> pool_;
     uint64_t frame_ = 0;
     uint32_t drawCalls_ = 0;

@@ -4,8 +4,6 @@
 #include "zokr/render/ZoBatch.h"
 #include "zokr/render/ZoCache.h"
 
-#include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace zokr {
@@ -25,46 +23,12 @@ ZoAtlasPage::~ZoAtlasPage()
 
 bool ZoAtlasPage::take(unsigned width, unsigned height, unsigned& x, unsigned& y)
 {
-    const unsigned slotWidth = width + 2 * BORDER, slotHeight = height + 2 * BORDER;
-    for (Shelf& shelf : shelves_) {
-        if (shelf.width != width || shelf.height != height)
-            continue;
-        const auto free = std::find(shelf.used.begin(), shelf.used.end(), false);
-        if (free == shelf.used.end())
-            continue;
-        *free = true;
-        x = unsigned(free - shelf.used.begin()) * slotWidth;
-        y = shelf.y;
-        return true;
-    }
-    if (nextShelf_ + slotHeight > SIZE || slotWidth > SIZE)
-        return false;
-    Shelf& shelf = shelves_.emplace_back(Shelf{width, height, nextShelf_, std::vector<bool>(SIZE / slotWidth, false)});
-    nextShelf_ += slotHeight;
-    shelf.used[0] = true;
-    x = 0;
-    y = shelf.y;
-    return true;
+    return shelves_.take(width, height, x, y);
 }
 
 void ZoAtlasPage::release(unsigned x, unsigned y)
 {
-    for (Shelf& shelf : shelves_) {
-        if (shelf.y != y)
-            continue;
-        const size_t slot = x / (shelf.width + 2 * BORDER);
-        if (slot < shelf.used.size())
-            shelf.used[slot] = false;
-        return;
-    }
-}
-
-size_t ZoAtlasPage::slotsInUse() const
-{
-    size_t used = 0;
-    for (const Shelf& shelf : shelves_)
-        used += size_t(std::count(shelf.used.begin(), shelf.used.end(), true));
-    return used;
+    shelves_.release(x, y);
 }
 
 void ZoAtlasPage::upload(unsigned x, unsigned y, unsigned width, unsigned height, const plat::Bitmap& picture)
@@ -72,23 +36,9 @@ void ZoAtlasPage::upload(unsigned x, unsigned y, unsigned width, unsigned height
     plat::GpuContext* gpu = Zo::context();
     if (!gpu)
         throw std::runtime_error("there is no GPU context");
-    const int w = int(width), h = int(height), b = int(BORDER);
-    plat::Bitmap slot(w + 2 * b, h + 2 * b);
-    slot.copyPixels(picture, picture.rect(), b, b);
-    // The border repeats the edge next to it, corners included.
-    for (int row = b; row < b + h; ++row) {
-        uint8_t* line = slot.row(row);
-        for (int k = 0; k < b; ++k) {
-            std::memcpy(line + size_t(k) * 4, line + size_t(b) * 4, 4);
-            std::memcpy(line + size_t(b + w + k) * 4, line + size_t(b + w - 1) * 4, 4);
-        }
-    }
-    const size_t rowBytes = size_t(w + 2 * b) * 4;
-    for (int k = 0; k < b; ++k) {
-        std::memcpy(slot.row(k), slot.row(b), rowBytes);
-        std::memcpy(slot.row(b + h + k), slot.row(b + h - 1), rowBytes);
-    }
-    gpu->uploadTextureRegion(texture_, int(x), int(y), slot.premultiplied().data(), slot.width(), slot.height());
+    const std::vector<uint8_t> slot = plat::AtlasShelves::bordered(picture, width, height, BORDER);
+    gpu->uploadTextureRegion(
+        texture_, int(x), int(y), slot.data(), int(width + 2 * BORDER), int(height + 2 * BORDER));
 }
 
 void ZoAtlasPage::restore()

@@ -1,14 +1,14 @@
 // Shared texture pages for the small pictures sprites load, so that sprites of different pictures
-// draw from one texture and their quads batch. A page is cut into shelves, each a row of equal
-// slots for one picture size (its power-of-two size plus a one-texel border); a picture lies in a
-// slot as it would in a texture of its own, and the border repeats the slot's edge, so linear
-// sampling at the picture's edge reads what clamping to the edge of its own texture would. A
-// slot is used again by the next picture of its size once its picture is disposed.
+// draw from one texture and their quads batch. A page is cut into shelves (plat::AtlasShelves)
+// of slots of a power-of-two size plus a one-texel border; a picture lies in a slot as it would
+// in a texture of its own, and the border repeats the slot's edge, so linear sampling at the
+// picture's edge reads what clamping to the edge of its own texture would.
 #pragma once
 
 #include "zokr/render/ZoTexture.h"
 
 #include "platform/bitmap/Bitmap.h"
+#include "platform/gpu/AtlasShelves.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/process/ProcessReset.h"
 
@@ -40,15 +40,10 @@ public:
     void restore();
     // The context it was made on is gone: nothing is deleted on the new one.
     void abandon() { texture_ = plat::GpuTexture{}; }
-    size_t slotsInUse() const;
+    size_t slotsInUse() const { return shelves_.slotsInUse(); }
 
 private:
-    struct Shelf {
-        unsigned width, height, y;
-        std::vector<bool> used;
-    };
-    std::vector<Shelf> shelves_;
-    unsigned nextShelf_ = 0;
+    plat::AtlasShelves shelves_{SIZE, BORDER};
     plat::GpuTexture texture_;
     uint32_t generation_ = 0;
     std::vector<ZoTexture*> regions_;

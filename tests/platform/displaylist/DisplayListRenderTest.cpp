@@ -3,6 +3,7 @@
 #include "platform/displaylist/DisplayImage.h"
 #include "platform/displaylist/DisplayList.h"
 #include "platform/displaylist/DisplayQuad.h"
+#include "platform/displaylist/DisplayRenderer.h"
 #include "platform/displaylist/DisplayShape.h"
 #include "support/OffscreenGpu.h"
 
@@ -261,4 +262,88 @@ TEST_F(DisplayListRender, SameFrameAfterALostContext)
     gpu.simulateContextLoss();
     frame();
     EXPECT_EQ(pixels, before);
+}
+
+TEST_F(DisplayListRender, SmallPicturesShareAPageAndDrawAsFromTexturesOfTheirOwn)
+{
+    // Two pictures of odd sizes with hard edges, shown whole and in part, scaled, turned and
+    // faded, one after the other: linear sampling at every edge reads what it read before.
+    Bitmap first(7, 5, 0xFFFF0000);
+    first.fillRect({3, 0, 4, 5}, 0x8000FF00);
+    first.setPixel32(0, 4, 0xFF0000FF);
+    Bitmap second(5, 9, 0xFFFFFF00);
+    second.fillRect({0, 6, 5, 3}, 0x00000000);
+    auto draw = [&](bool shared) {
+        DisplayTexture::shared = shared;
+        auto a = std::make_shared<DisplayTexture>(first);
+        auto b = std::make_shared<DisplayTexture>(second);
+        while (list.stage()->numChildren() > 0)
+            list.stage()->removeChild(list.stage()->childAt(0));
+        const float places[][2] = {{2, 2}, {30, 4}, {8, 36}, {40, 34}};
+        for (int i = 0; i < 4; ++i) {
+            auto image = i % 2 == 0 ? std::make_shared<DisplayImage>(a)
+                                    : std::make_shared<DisplayImage>(b, TextureRegion{1, 2, 4, 6});
+            image->setPosition(places[i][0], places[i][1]);
+            image->setScale(3.3f, 2.7f);
+            image->setRotation(0.4f * float(i));
+            image->setAlpha(i == 3 ? 0.6f : 1.f);
+            list.stage()->addChild(image);
+        }
+        frame();
+        EXPECT_EQ(a->onPage(), shared);
+        return std::make_pair(pixels, list.lastDrawCalls());
+    };
+    const auto [own, ownDraws] = draw(false);
+    const auto [paged, pagedDraws] = draw(true);
+    DisplayTexture::shared = true;
+    EXPECT_EQ(ownDraws, 4u);
+    EXPECT_EQ(pagedDraws, 1u);
+    ASSERT_EQ(own.size(), paged.size());
+    int worst = 0;
+    for (size_t i = 0; i < own.size(); ++i)
+        worst = std::max(worst, std::abs(int(own[i]) - int(paged[i])));
+    EXPECT_LE(worst, 1);
+}
+
+TEST_F(DisplayListRender, AColourMatrixOverOnePictureDrawsItInPlaceWithTheOffScreenPixels)
+{
+    // The hit flash's kind of matrix (offsets, clamped channels) over pictures with soft edges,
+    // each under what a subtree can add on the way down: a screen blend and alpha over it, a
+    // parent's alpha and an added blend inside, a turn, a scale.
+    Bitmap picture(9, 7, 0xFF3080F0);
+    picture.fillRect({0, 0, 9, 2}, 0x60FF8000);
+    picture.setPixel32(4, 4, 0x00000000);
+    const ColorMatrixFilter flash = ColorMatrix().adjustSaturation(-0.4).adjustBrightness(0.34).tint(0xFF0000, 0.7).filter();
+    auto texture = std::make_shared<DisplayTexture>(picture);
+    auto lone = std::make_shared<DisplayImage>(texture);
+    lone->setPosition(3, 3);
+    lone->setScale(3, 2.5f);
+    lone->setFilter(flash);
+    lone->setBlendMode(DisplayBlendMode::Screen);
+    lone->setAlpha(0.7f);
+    auto nest = std::make_shared<DisplayContainer>();
+    nest->setPosition(30, 30);
+    nest->setRotation(0.5f);
+    nest->setFilter(ColorMatrix().adjustHue(0.3).filter());
+    auto inner = std::make_shared<DisplayContainer>();
+    inner->setAlpha(0.6f);
+    auto part = std::make_shared<DisplayImage>(texture, TextureRegion{1, 1, 7, 5});
+    part->setScale(2.2f, 2.2f);
+    part->setBlendMode(DisplayBlendMode::Add);
+    inner->addChild(part);
+    nest->addChild(inner);
+    add(0, 20, 64, 10, 0xFF806040);
+    list.stage()->addChild(lone);
+    list.stage()->addChild(nest);
+
+    DisplayRenderer::matrixInPlace = false;
+    frame();
+    const std::vector<uint8_t> offscreen = pixels;
+    DisplayRenderer::matrixInPlace = true;
+    frame();
+    int worst = 0;
+    for (size_t i = 0; i < pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int(pixels[i]) - int(offscreen[i])));
+    EXPECT_LE(worst, 2);
+    EXPECT_FALSE(near(at(10, 8), {48, 128, 240, 255}, 20));
 }

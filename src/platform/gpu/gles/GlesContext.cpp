@@ -664,17 +664,25 @@ void GlesContext::present()
     }
     bindFramebuffer(0);
     setScissor(std::nullopt);
-    viewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     // The window's origin is at its bottom; the letterbox offset is counted from the top. A window
     // of the size the offset was set for shows the canvas pixel for pixel; one resized since shows
     // it as large as fits, centred.
     const Letterbox fit = Letterbox::of(backWidth_, backHeight_, width, height);
-    if (std::abs(fit.scale - 1) < 0.01)
-        viewport(presentX_, height - presentY_ - backHeight_, backWidth_, backHeight_);
-    else
-        viewport(fit.x, height - fit.y - fit.height, fit.width, fit.height);
+    int x = fit.x, y = height - fit.y - fit.height, w = fit.width, h = fit.height;
+    if (std::abs(fit.scale - 1) < 0.01) {
+        x = presentX_;
+        y = height - presentY_ - backHeight_;
+        w = backWidth_;
+        h = backHeight_;
+    }
+    // The blit below overwrites every pixel it covers; only bars beside it need the clear, and
+    // on a software rasteriser a clear of the whole window is a frame's worth of pixels.
+    if (x > 0 || y > 0 || x + w < width || y + h < height) {
+        viewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    viewport(x, y, w, h);
     enableBlend(false);
     glUseProgram(blitProgram_);
     boundProgram_ = blitProgram_;
