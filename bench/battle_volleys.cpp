@@ -93,13 +93,24 @@ public:
     size_t abilities = 0;
 };
 
-// Robos on the field, for a scene whose robos keep entering after its start (a campaign's waves).
-template <class Scene> size_t robosOf(Scene& scene)
+// Who stands on each cell, for a scene whose robos keep entering after its start (a campaign's
+// waves).
+using Occupants = std::array<const tav::RoboSprite*, 18>;
+template <class Scene> Occupants occupantsOf(Scene& scene)
 {
-    if constexpr (requires { scene.robos(); })
-        return scene.robos();
+    if constexpr (requires { scene.occupants(); })
+        return scene.occupants();
     else
-        return 0;
+        return {};
+}
+
+// The cells that a robo has newly taken.
+size_t enteredBetween(const Occupants& before, const Occupants& after)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < after.size(); ++i)
+        n += after[i] && after[i] != before[i] ? 1 : 0;
+    return n;
 }
 
 // One battle scene per iteration, timed frame by frame. A frame in which robos enter (a wave of
@@ -119,7 +130,7 @@ void playScenes(benchmark::State& state, Make make, int frames = FRAMES)
         std::unique_ptr<Scene> battle = make(view, seed++);
         state.ResumeTiming();
         for (int i = 0; i < frames; ++i) {
-            const size_t robosBefore = robosOf(*battle);
+            const Occupants before = occupantsOf(*battle);
             const size_t allocationsBefore = strellbench::allocations.load(std::memory_order_relaxed);
             const auto start = std::chrono::steady_clock::now();
             battle->frame(FRAME_MS);
@@ -128,9 +139,9 @@ void playScenes(benchmark::State& state, Make make, int frames = FRAMES)
             if (i < ENTRANCE_FRAMES)
                 continue;
             const size_t made = strellbench::allocations.load(std::memory_order_relaxed) - allocationsBefore;
-            if (const size_t robos = robosOf(*battle); robos > robosBefore) {
+            if (const size_t entered = enteredBetween(before, occupantsOf(*battle)); entered > 0) {
                 entryAllocations += made;
-                entries += robos - robosBefore;
+                entries += entered;
             } else {
                 steadyAllocations += made;
                 ++steadyFrames;
@@ -213,15 +224,16 @@ struct CampaignScene {
     }
     void frame(uint32_t ms) { battle->frame(ms); }
     uint64_t checksum() { return battle->field().checksum(); }
-    size_t robos()
+    Occupants occupants()
     {
+        Occupants cells{};
         size_t n = 0;
         for (bool player : {true, false}) {
             tav::SectionGroup& grid = battle->getSectionGroup(player);
-            for (size_t i = 0; i < grid.getSize(); ++i)
-                n += grid.member(i).getRobo() ? 1 : 0;
+            for (size_t i = 0; i < grid.getSize() && n < cells.size(); ++i)
+                cells[n++] = grid.member(i).getRobo();
         }
-        return n;
+        return cells;
     }
 
     std::shared_ptr<tav::SingleBattleArranger> arranger;
