@@ -1,6 +1,7 @@
 // Headless battles with the null view in fixed 16 ms frames, a new seed each time, each
 // reporting simulated frames per second and the ratio to real time, the p50 and p99 of one
-// frame's time and heap allocations per frame once every robo has entered; a table at the end
+// frame's time and heap allocations per frame once every robo has entered (the frames in which
+// later robos enter, a campaign's waves, counted apart per robo entering); a table at the end
 // sets every headless battle side by side against the targets: at least 1,000 times real time and
 // no allocation in a frame.
 // - Volleys only, nine robos of the sample game against nine, with immortal sides (all eighteen
@@ -23,6 +24,8 @@
 #include "tav/battle/SingleBattleArranger.h"
 #include "tav/battle/field/NullFieldView.h"
 #include "tav/battle/field/RoboSprite.h"
+#include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/field/SectionSprite.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/data/compati/ZoneDef.h"
@@ -90,7 +93,28 @@ public:
     size_t abilities = 0;
 };
 
-// One battle scene per iteration, timed frame by frame.
+// Who stands on each cell, for a scene whose robos keep entering after its start (a campaign's
+// waves).
+using Occupants = std::array<const tav::RoboSprite*, 18>;
+template <class Scene> Occupants occupantsOf(Scene& scene)
+{
+    if constexpr (requires { scene.occupants(); })
+        return scene.occupants();
+    else
+        return {};
+}
+
+// The cells that a robo has newly taken.
+size_t enteredBetween(const Occupants& before, const Occupants& after)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < after.size(); ++i)
+        n += after[i] && after[i] != before[i] ? 1 : 0;
+    return n;
+}
+
+// One battle scene per iteration, timed frame by frame. A frame in which robos enter (a wave of
+// the campaign) makes their models and sprites: its allocations are counted apart, per entry.
 template <class Scene, class Make>
 void playScenes(benchmark::State& state, Make make, int frames = FRAMES)
 {
@@ -98,19 +122,28 @@ void playScenes(benchmark::State& state, Make make, int frames = FRAMES)
     auto times = std::make_unique<FrameTimes>();
     size_t steadyAllocations = 0;
     size_t steadyFrames = 0;
+    size_t entryAllocations = 0;
+    size_t entries = 0;
     uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Scene> battle = make(view, seed++);
         state.ResumeTiming();
         for (int i = 0; i < frames; ++i) {
+            const Occupants before = occupantsOf(*battle);
             const size_t allocationsBefore = strellbench::allocations.load(std::memory_order_relaxed);
             const auto start = std::chrono::steady_clock::now();
             battle->frame(FRAME_MS);
             const auto end = std::chrono::steady_clock::now();
             times->add(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
-            if (i >= ENTRANCE_FRAMES) {
-                steadyAllocations += strellbench::allocations.load(std::memory_order_relaxed) - allocationsBefore;
+            if (i < ENTRANCE_FRAMES)
+                continue;
+            const size_t made = strellbench::allocations.load(std::memory_order_relaxed) - allocationsBefore;
+            if (const size_t entered = enteredBetween(before, occupantsOf(*battle)); entered > 0) {
+                entryAllocations += made;
+                entries += entered;
+            } else {
+                steadyAllocations += made;
                 ++steadyFrames;
             }
         }
@@ -125,6 +158,8 @@ void playScenes(benchmark::State& state, Make make, int frames = FRAMES)
     state.counters["frame_p50_us"] = times->percentileUs(0.5);
     state.counters["frame_p99_us"] = times->percentileUs(0.99);
     state.counters["allocs_per_frame"] = double(steadyAllocations) / double(steadyFrames);
+    if (entries > 0)
+        state.counters["allocs_per_entry"] = double(entryAllocations) / double(entries);
     const double simulatedSeconds = double(times->count()) * FRAME_MS / 1000;
     state.counters["skills_per_sim_s"] = double(view.skills) / simulatedSeconds;
     state.counters["abilities_per_sim_s"] = double(view.abilities) / simulatedSeconds;
@@ -189,6 +224,17 @@ struct CampaignScene {
     }
     void frame(uint32_t ms) { battle->frame(ms); }
     uint64_t checksum() { return battle->field().checksum(); }
+    Occupants occupants()
+    {
+        Occupants cells{};
+        size_t n = 0;
+        for (bool player : {true, false}) {
+            tav::SectionGroup& grid = battle->getSectionGroup(player);
+            for (size_t i = 0; i < grid.getSize() && n < cells.size(); ++i)
+                cells[n++] = grid.member(i).getRobo();
+        }
+        return cells;
+    }
 
     std::shared_ptr<tav::SingleBattleArranger> arranger;
     std::unique_ptr<tav::HeadlessBattle> battle;
@@ -290,8 +336,10 @@ public:
             if (run.run_type != Run::RT_Iteration || x == run.counters.end() || allocations == run.counters.end())
                 continue;
             const auto p99 = run.counters.find("frame_p99_us");
+            const auto perEntry = run.counters.find("allocs_per_entry");
             rows_.push_back({run.benchmark_name(), x->second.value, allocations->second.value,
-                             p99 == run.counters.end() ? 0 : p99->second.value});
+                             p99 == run.counters.end() ? 0 : p99->second.value,
+                             perEntry == run.counters.end() ? -1 : perEntry->second.value});
         }
     }
 
@@ -300,11 +348,15 @@ public:
         benchmark::ConsoleReporter::Finalize();
         if (rows_.empty())
             return;
-        std::printf("\n%-34s %14s %14s %12s  %s\n", "headless battle", "x real time", "allocs/frame", "p99 frame",
-                    "targets (>= 1000x, 0 allocs)");
-        for (const Row& row : rows_)
-            std::printf("%-34s %13.0fx %14.3f %9.1f us  %s\n", row.name.c_str(), row.xRealTime, row.allocations, row.p99Us,
-                        row.xRealTime >= TARGET_X_REAL_TIME && row.allocations == 0 ? "met" : "MISSED");
+        std::printf("\n%-34s %14s %14s %12s %16s  %s\n", "headless battle", "x real time", "allocs/frame", "p99 frame",
+                    "allocs/entering", "targets (>= 1000x, 0 allocs)");
+        for (const Row& row : rows_) {
+            char entry[32] = "-";
+            if (row.allocsPerEntry >= 0)
+                std::snprintf(entry, sizeof entry, "%.1f", row.allocsPerEntry);
+            std::printf("%-34s %13.0fx %14.3f %9.1f us %16s  %s\n", row.name.c_str(), row.xRealTime, row.allocations, row.p99Us,
+                        entry, row.xRealTime >= TARGET_X_REAL_TIME && row.allocations == 0 ? "met" : "MISSED");
+        }
         std::fflush(stdout);
     }
 
@@ -314,6 +366,8 @@ private:
         double xRealTime;
         double allocations;
         double p99Us;
+        // Per robo entering after the start (a campaign's waves); -1 where none enters.
+        double allocsPerEntry;
     };
     std::vector<Row> rows_;
 };

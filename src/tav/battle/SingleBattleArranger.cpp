@@ -121,9 +121,11 @@ void SingleBattleArranger::battleReady()
 
 void SingleBattleArranger::showNotices(uint32_t wave)
 {
-    if (wave < waves.size())
-        for (const auto& enemy : enemiesOf(*waves[wave]))
-            oppGroup->showEnemyNotice(enemy->ix, enemy->iy, sizeOf(enemy->roboId));
+    // Read in place: the notices come in the middle of the battle, a wave before its robos.
+    if (wave < waves.size() && waves[wave]->enemies)
+        for (const auto& enemy : *waves[wave]->enemies)
+            if (enemy)
+                oppGroup->showEnemyNotice(enemy->ix, enemy->iy, sizeOf(enemy->roboId));
     for (const auto& [id, escape] : escapeEnemyMap)
         if (escape->wave == int32_t(wave))
             oppGroup->showEnemyNotice(escape->enemy->ix, escape->enemy->iy, sizeOf(escape->enemy->roboId));

@@ -66,13 +66,14 @@ void MissionTypeButton::refresh(int32_t count, bool newMark)
     const int32_t shown = std::min(MAX_BADGE, count);
     if (count > 0)
         badge_ = std::to_string(shown);
-    // The text keeps to the room between the mark at the left and the badge at the right, made
-    // smaller when it would not fit there.
-    const int left = markRect_.empty() ? MARGIN : markRect_.width + MARGIN / 2;
+    // The mark is a small tag in the top-left corner and the text lies below it and left of the
+    // badge; the text is made smaller only as far as that room asks, so that it keeps a size that
+    // reads.
+    const int top = markRect_.empty() ? MARGIN / 2 : markRect_.height;
     const int right = WIDTH - (badge_.empty() ? MARGIN : NoticeBadge::WIDTH - BADGE_OVERHANG + MARGIN / 2);
     captionRect_ = {};
     if (const auto text = loads_->get(textImage_); text && !text->empty()) {
-        const double fit = std::min({1.0, double(right - left) / text->width(), double(HEIGHT - MARGIN) / text->height()});
+        const double fit = std::min({1.0, double(right - MARGIN) / text->width(), double(HEIGHT - MARGIN / 2 - top) / text->height()});
         plat::Bitmap caption = fit < 1 ? text->scaled(std::max(1, int(text->width() * fit)), std::max(1, int(text->height() * fit)))
                                        : *text;
         if (disable) {
@@ -80,8 +81,8 @@ void MissionTypeButton::refresh(int32_t count, bool newMark)
             grey.redMultiplier = grey.greenMultiplier = grey.blueMultiplier = 0.55;
             caption.colorTransform(caption.rect(), grey);
         }
-        captionRect_ = {left + (right - left - caption.width()) / 2, (HEIGHT - caption.height()) / 2, caption.width(),
-                        caption.height()};
+        captionRect_ = {MARGIN + (right - MARGIN - caption.width()) / 2, top + (HEIGHT - MARGIN / 2 - top - caption.height()) / 2,
+                        caption.width(), caption.height()};
         gc::drawAt(canvas, caption, captionRect_.x, captionRect_.y);
     }
     if (!badge_.empty())

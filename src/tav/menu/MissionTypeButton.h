@@ -24,7 +24,7 @@ public:
     static constexpr int WIDTH = 200;
     static constexpr int HEIGHT = 64;
     static constexpr int MAX_BADGE = 99;
-    static constexpr int MARK_HEIGHT = 24;
+    static constexpr int MARK_HEIGHT = 16;
     static constexpr int MARGIN = 8;
     // How far the badge reaches past the tab's right edge.
     static constexpr int BADGE_OVERHANG = 4;

@@ -294,19 +294,24 @@ TEST(MissionTabs, TheTextKeepsClearOfTheNewMarkAndTheBadge)
     struct Case {
         bool fresh;
         int32_t count;
-        int captionWidth;
+        std::pair<int, int> caption;
+        std::pair<int, int> mark;
     };
-    const Case cases[] = {{false, 0, 120}, {true, 0, 120}, {false, 150, 120}, {true, 3, 120}, {true, 150, 190}, {true, 0, 40}};
+    // The last two are the sizes the packaged placeholders have: a mark as wide as the text.
+    const Case cases[] = {{false, 0, {120, 40}, {72, 36}}, {true, 0, {120, 40}, {72, 36}},  {false, 150, {120, 40}, {72, 36}},
+                          {true, 3, {120, 40}, {72, 36}},  {true, 150, {190, 40}, {72, 36}}, {true, 0, {40, 40}, {72, 36}},
+                          {true, 1, {160, 48}, {160, 48}}, {true, 0, {160, 48}, {160, 48}}};
     for (const Case& c : cases) {
         Missions rig;
-        rig.assets->sizes["locale/new_2"] = {72, 36};
-        rig.assets->sizes["locale/txt_daily"] = {c.captionWidth, 40};
+        rig.assets->sizes["locale/new_2"] = c.mark;
+        rig.assets->sizes["locale/txt_daily"] = c.caption;
         tav::MissionTypeButton tab(MissionDef::TYPE_DAILY, 0, 0, "txt_daily", false, false, {});
         for (int i = 0; i < 10 && !tab.isLoaded(); ++i)
             rig.frame();
         ASSERT_TRUE(tab.isLoaded());
         tab.setup(Missions::entry({0}, {0}, c.fresh ? std::optional<std::vector<uint8_t>>(std::vector<uint8_t>{0}) : std::nullopt), c.count);
-        const std::string what = std::to_string(c.fresh) + " " + std::to_string(c.count) + " " + std::to_string(c.captionWidth);
+        const std::string what = std::to_string(c.fresh) + " " + std::to_string(c.count) + " " + std::to_string(c.caption.first) + " "
+                                 + std::to_string(c.mark.first);
         const plat::PixelRect text = tab.captionRect();
         ASSERT_FALSE(text.empty()) << what;
         EXPECT_GE(text.x, 0) << what;
@@ -314,10 +319,13 @@ TEST(MissionTabs, TheTextKeepsClearOfTheNewMarkAndTheBadge)
         EXPECT_EQ(tab.showsNewMark(), c.fresh) << what;
         EXPECT_EQ(tab.markRect().empty(), !c.fresh) << what;
         EXPECT_TRUE(text.intersect(tab.markRect()).empty()) << what;
-        if (c.count > 0)
+        EXPECT_GE(text.height * 4, c.caption.second * 3) << what << ": the text shrank past a size that reads";
+        EXPECT_LE(text.y + text.height, tav::MissionTypeButton::HEIGHT) << what;
+        if (c.count > 0) {
             EXPECT_LE(text.x + text.width, tav::MissionTypeButton::WIDTH - tav::NoticeBadge::WIDTH
                                                + tav::MissionTypeButton::BADGE_OVERHANG)
                 << what;
+        }
         // The first redraw takes the mark away and gives the text its room back.
         tab.refresh(0, false);
         EXPECT_TRUE(tab.markRect().empty());

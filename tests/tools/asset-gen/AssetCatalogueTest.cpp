@@ -24,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using assetgen::Asset;
@@ -200,6 +201,13 @@ TEST(AssetCatalogue, EveryCaptionPictureHasItsWordsInTheTable)
     // A planet's name picture shows the planet's title from the game description, under its name id.
     EXPECT_EQ(withGame().find("rsrc/planet_en/planetname1.png")->caption, "Terra Nova");
     EXPECT_EQ(withGame().find("rsrc/planet/planetname30.png")->caption, "フェスティバルムーン");
+    // A link banner's picture is a banner that shows its banner's title, under its banner id.
+    for (const auto& [path, title] : {std::pair{"rsrc/banner_en/1.png", "Official site"}, std::pair{"rsrc/banner/2.png", "近日公開"}}) {
+        const Asset* banner = withGame().find(path);
+        ASSERT_TRUE(banner) << path;
+        EXPECT_EQ(banner->style, "banner") << path;
+        EXPECT_EQ(banner->caption, title) << path;
+    }
 }
 
 TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)

@@ -3,8 +3,10 @@
 #include "tav/battle/BattleArranger.h"
 #include "tav/battle/BattleSession.h"
 #include "tav/battle/field/FieldEntity.h"
+#include "tav/battle/field/RoboBones.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/RoboSprite.h"
+#include "tav/battle/skill/ShellSprite.h"
 #include "tav/battle/skill/SkillMoves.h"
 
 #include <algorithm>
@@ -36,6 +38,9 @@ BattleField::BattleField(FieldView& view, uint64_t ruleSeed, uint64_t looksSeed)
     , enemy_(*this)
 {
     sortables_.reserve(SORTABLE_RESERVE);
+    // What the first shot of the battle would otherwise take from the heap mid-battle.
+    ShellSprite::keepReady();
+    RoboBones::preparePlaceholderPose();
 }
 
 void BattleField::setup(BattleSession& manager, SectionSprite::PressCallback press)

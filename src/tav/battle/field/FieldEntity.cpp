@@ -19,7 +19,6 @@ constexpr size_t PATH_RESERVE = 8;
 FieldEntity::FieldEntity(BattleClock& clock)
     : clock_(clock)
 {
-    path_.reserve(PATH_RESERVE);
 }
 
 int32_t FieldEntity::sortIndex() const
@@ -82,6 +81,9 @@ void FieldEntity::clearPath()
 
 void FieldEntity::addPathNode(double px, double py, double speed, std::function<void()> callback)
 {
+    // The room comes with the first walk: the entities that never walk (shells) keep none.
+    if (path_.capacity() == 0)
+        path_.reserve(PATH_RESERVE);
     path_.push_back(FieldPathNode{px, py, speed, std::move(callback)});
 }
 

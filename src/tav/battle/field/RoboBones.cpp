@@ -49,6 +49,11 @@ std::optional<FieldPoint> RoboBones::placeholderBone(const RoboSprite& robo, std
     return FieldPoint{anchor.x + found->second.x * sx, anchor.y + found->second.y * scale};
 }
 
+void RoboBones::preparePlaceholderPose()
+{
+    restPose();
+}
+
 bool RoboBones::hasBone(const RoboSprite& robo, std::string_view bone)
 {
     return (provider() ? provider()(robo, bone) : placeholderBone(robo, bone)).has_value();

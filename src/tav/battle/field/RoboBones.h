@@ -39,6 +39,8 @@ public:
 
     // The placeholder armature's bones on the robo.
     static std::optional<FieldPoint> placeholderBone(const RoboSprite& robo, std::string_view bone);
+    // Makes the placeholder armature's rest pose, once, before a battle's first frame needs it.
+    static void preparePlaceholderPose();
 };
 
 } // namespace tav

@@ -61,7 +61,11 @@ RoboModel::RoboModel(BattleArranger* arranger, uint32_t costLimit, int32_t roboI
 {
     if (roboId > 0)
         setup(roboId, combineNum);
+    // The list of its modifiers has the room the pool keeps for the robo, so that abilities given
+    // in the middle of a battle do not grow it.
     StatusModifierPool::local().reserveRobo();
+    modifier.reserve(StatusModifierPool::ROOM_PER_ROBO);
+    retired_.reserve(StatusModifierPool::ROOM_PER_ROBO);
 }
 
 RoboModel::~RoboModel() { StatusModifierPool::local().releaseRobo(); }

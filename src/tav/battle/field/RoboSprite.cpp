@@ -52,6 +52,10 @@ RoboSprite::RoboSprite(std::shared_ptr<RoboModel> m, SectionSprite& section, Bat
     lastDamagePopupTime = clock_.now - uint32_t(POPUP_SPACING);
     stateCallbackList_.reserve(STATE_CALLBACK_RESERVE);
     skillTargets.reserve(SKILL_TARGET_RESERVE);
+    // The path takes its room with its first node: a robo takes it here, at its entry, rather
+    // than in the middle of the battle when it first walks.
+    addPathNode(0, 0);
+    clearPath();
     y = CANVAS_HEIGHT * 2;
     const bool large = model->isLargeRobo();
     width = large ? LARGE_WIDTH : SMALL_WIDTH;

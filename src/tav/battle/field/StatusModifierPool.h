@@ -4,10 +4,10 @@
 // its entry on; the blocks stay for later battles.
 #pragma once
 
+#include "tav/battle/field/BlockPool.h"
+
 #include <cstddef>
 #include <memory>
-#include <new>
-#include <vector>
 
 namespace tav {
 
@@ -20,22 +20,18 @@ public:
     // The pool of the calling thread.
     static StatusModifierPool& local();
 
-    void* take(size_t size);
-    void give(void* block, size_t size) noexcept;
+    void* take(size_t size) { return blocks_.take(size); }
+    void give(void* block, size_t size) noexcept { blocks_.give(block, size); }
     // A robo enters or leaves: the free blocks are topped up to the room of the robos present.
     void reserveRobo();
     void releaseRobo() noexcept;
 
-    size_t freeBlocks() const { return free_.size(); }
-
-    ~StatusModifierPool();
+    size_t freeBlocks() const { return blocks_.freeBlocks(); }
 
 private:
     StatusModifierPool() = default;
-    void topUp();
 
-    std::vector<void*> free_;
-    size_t inUse_ = 0;
+    BlockPool blocks_{BLOCK};
     size_t robos_ = 0;
 };
 

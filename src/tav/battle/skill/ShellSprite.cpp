@@ -1,6 +1,7 @@
 #include "tav/battle/skill/ShellSprite.h"
 
 #include "tav/battle/field/BattleField.h"
+#include "tav/battle/field/BlockPool.h"
 #include "tav/battle/field/RoboBones.h"
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionSprite.h"
@@ -16,6 +17,13 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
+// A block holds a shell with its shared count.
+BlockPool& shellBlocks()
+{
+    static thread_local BlockPool pool(sizeof(ShellSprite) + 64);
+    return pool;
+}
+
 // The heading of a step, clockwise from straight up.
 double heading(double dx, double dy)
 {
@@ -24,18 +32,24 @@ double heading(double dx, double dy)
 
 } // namespace
 
-std::shared_ptr<ShellSprite> ShellSprite::create(BattleField& field, std::string name)
+std::shared_ptr<ShellSprite> ShellSprite::create(BattleField& field, std::string_view name)
 {
-    auto shell = std::make_shared<ShellSprite>(field, std::move(name));
+    auto shell = std::allocate_shared<ShellSprite>(BlockPoolAllocator<ShellSprite, shellBlocks>(), field, name);
     // Not in flight yet: the field updates it from its launch on.
     shell->exists = false;
     field.addSortable(shell);
     return shell;
 }
 
-ShellSprite::ShellSprite(BattleField& field, std::string shellName)
+void ShellSprite::keepReady()
+{
+    BlockPool& pool = shellBlocks();
+    pool.keepTotal(pool.inUse() + SHELLS_READY);
+}
+
+ShellSprite::ShellSprite(BattleField& field, std::string_view shellName)
     : FieldEntity(field.clock)
-    , name(std::move(shellName))
+    , name(shellName)
     , field_(field)
 {
     // Drawn above the robos it flies over.

@@ -29,9 +29,15 @@ public:
     // The arc's control point stands this much of the horizontal distance above the midpoint.
     static constexpr double ARC_RISE = 0.4;
 
-    // A shell named for its armature "shell_" + name, joined to the field but not launched.
-    static std::shared_ptr<ShellSprite> create(BattleField& field, std::string name);
-    ShellSprite(BattleField& field, std::string name);
+    // Shells in flight at once that a battle keeps room for from its start.
+    static constexpr size_t SHELLS_READY = 32;
+
+    // A shell named for its armature "shell_" + name, joined to the field but not launched. Shells
+    // live in a pool of blocks, so that launching one in the middle of a battle allocates nothing.
+    static std::shared_ptr<ShellSprite> create(BattleField& field, std::string_view name);
+    // Keeps room for SHELLS_READY shells ready on the calling thread.
+    static void keepReady();
+    ShellSprite(BattleField& field, std::string_view name);
 
     // Shows the muzzle flash, launches from the shooter's muzzle bone of that index at the target
     // cell and answers the flight time in ms. `rndRange` is the width of the aim point's spread.

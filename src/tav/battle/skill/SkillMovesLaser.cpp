@@ -339,7 +339,7 @@ void SkillMoves::stateSkillShootMultiple(RoboSprite& robo, int32_t, int32_t last
                     delay = int64_t(shellOfIndex(robo, *target, size_t(i), spread)) - 100;
                 robo.playSkillSound();
                 robo.addStateCallback(delay, [&robo, target, i, rate, inFlight] {
-                    const std::string impact = SkillShellLaunch::nameAt(skill(robo).impact, size_t(i));
+                    const std::string_view impact = SkillShellLaunch::nameAt(skill(robo).impact, size_t(i));
                     if (const RoboSprite* victim = target->getRobo(); victim && !impact.empty())
                         robo.view().effect(impact, victim->getPosWithOffset(), robo.playerSide() ? 1 : -1);
                     const bool last = --*inFlight == 0;

@@ -9,6 +9,7 @@
 #include "tav/battle/field/RoboSprite.h"
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/battle/skill/ShellSprite.h"
+#include "tav/battle/skill/SkillShellLaunch.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/RuleDef.h"
@@ -89,9 +90,9 @@ void shuffle(RoboSprite& robo, std::vector<T>& list)
 int32_t SkillMoves::shellTo(RoboSprite& robo, SectionSprite& cell, double spread, int32_t shot)
 {
     const SkillDef& skill = *robo.model->skilldef;
-    auto shell = ShellSprite::create(robo.field(), SkillDef::nameAt(skill.shell, size_t(shot)));
+    auto shell = ShellSprite::create(robo.field(), SkillShellLaunch::nameAt(skill.shell, size_t(shot)));
     return shell->startShootFromRobo(robo, cell, skill.shellMotionAt(size_t(shot)),
-                                     SkillDef::nameAt(skill.muzzle, size_t(shot)), 2, 1000, spread);
+                                     SkillShellLaunch::nameAt(skill.muzzle, size_t(shot)), 2, 1000, spread);
 }
 
 // ---- shoot ----

@@ -237,11 +237,13 @@ void SkillMoves::stateSkillSlash(RoboSprite& robo, int32_t currentTime, int32_t 
         const int64_t a = robo.calculatePathArrivalTime();
         const int64_t b = robo.model->rsrcDef->slashBeginOffset;
         robo.addStateCallback(std::max<int64_t>(0, a - b - 100), [&robo] { robo.playFireVoice(); });
-        robo.addStateCallback(std::max<int64_t>(0, a - b), [&robo, rest, b] {
+        // Kept to two words, so the callback holds them itself and allocates nothing: the offset
+        // is read again from the robo's art.
+        robo.addStateCallback(std::max<int64_t>(0, a - b), [&robo, rest] {
             robo.playAnime("fight_start");
             if (robo.existsPathMotion())
                 robo.pathSpeed = rest;
-            robo.addStateCallback(b + 150, [&robo] {
+            robo.addStateCallback(int64_t(robo.model->rsrcDef->slashBeginOffset) + 150, [&robo] {
                 robo.applyAbilitiesForSkillTarget();
                 if (robo.applyDamageForSkillTarget() > 0)
                     robo.playSkillSound();

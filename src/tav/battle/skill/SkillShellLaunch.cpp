@@ -6,7 +6,6 @@
 #include "tav/data/compati/SkillDef.h"
 
 #include <cmath>
-#include <vector>
 
 namespace tav {
 
@@ -59,18 +58,22 @@ int32_t SkillShellLaunch::muzzleBoneIndex(const SkillDef& skill, size_t i)
     return uint8_t(bones[i < bones.size() ? i : 0]);
 }
 
-std::string SkillShellLaunch::nameAt(const std::string& list, size_t i)
+std::string_view SkillShellLaunch::nameAt(std::string_view list, size_t i)
 {
-    std::vector<std::string> names;
+    // Walked in place: a shot's names are looked up at every launch, in the middle of a battle.
+    std::string_view first;
     size_t start = 0;
-    for (;;) {
+    for (size_t n = 0;; ++n) {
         const size_t comma = list.find(',', start);
-        names.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos)
-            break;
+        const std::string_view name = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        if (n == 0)
+            first = name;
+        if (n == i)
+            return name;
+        if (comma == std::string_view::npos)
+            return first;
         start = comma + 1;
     }
-    return names[i < names.size() ? i : 0];
 }
 
 } // namespace tav

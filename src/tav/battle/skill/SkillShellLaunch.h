@@ -39,7 +39,7 @@ public:
     static int32_t shellMotion(const SkillDef& skill, size_t i);
     static int32_t muzzleBoneIndex(const SkillDef& skill, size_t i);
     // Entry i of a comma-separated list of names; entry 0 past the end.
-    static std::string nameAt(const std::string& list, size_t i);
+    static std::string_view nameAt(std::string_view list, size_t i);
 };
 
 } // namespace tav
