@@ -187,7 +187,7 @@ TEST(ScriptedTextInput, TheKeysOfAScriptReachTheFieldWithTheKeyboardAsTheDesktop
     EXPECT_EQ(field->text(), "Nice to meet you!");
 
     field->focus();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(input.pressKey(8));
     EXPECT_EQ(field->text(), "Nice to meet");
     input.type(" 日本");
