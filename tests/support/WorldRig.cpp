@@ -16,6 +16,7 @@
 #include "tav/data/compati/CompatibleDataIO.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/UserData.h"
 #include "tav/friends/map/FriendListArguments.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
@@ -129,6 +130,16 @@ std::shared_ptr<WorldGameState> WorldRig::showWorld(int32_t lastRank, int32_t re
     zokr::Zo::switchState(world);
     step();
     return world;
+}
+
+std::shared_ptr<tav::UserData> WorldRig::standinPlayer()
+{
+    std::optional<tav::Value> reply;
+    tav::HttpConnector::main().sendRequest(tav::StrellPacketUtil::create(tav::ServletConstants::PACKET_INIT_AT_LOGIN),
+                                           [&](const tav::Value& value) { reply = value; });
+    if (!frameUntil([&] { return reply.has_value(); }) || !reply->isList() || reply->asList().empty())
+        return nullptr;
+    return reply->asList()[0].recordAs<tav::UserData>();
 }
 
 std::shared_ptr<WorldGameState> WorldRig::topWorld() const

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace tav {
+struct UserData;
+}
+
 namespace strelltest {
 
 struct WorldRig : TitleRig {
@@ -39,6 +43,9 @@ struct WorldRig : TitleRig {
     // A logged-in session for a player made in the rig's own model (the stand-in numbers players
     // from 1 in the order it first sees them, so the model's player takes uid 1).
     void loginSession();
+    // The player as the stand-in's model holds it now, asked for as a login asks; none when it
+    // did not answer.
+    std::shared_ptr<tav::UserData> standinPlayer();
     // The stand-in's request texts of the purchase packets so far, in order.
     std::vector<std::string> sentReceipts();
     // The dialogs that come on top, each answered (its confirming choice) as it shows, until
