@@ -18,6 +18,8 @@
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/friends/map/FriendListArguments.h"
+#include "tav/garage/GarageBaseState.h"
+#include "tav/ui/DeckRoboSprite.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/MessageDialog.h"
@@ -120,6 +122,21 @@ void WorldRig::prepareWorld()
     assets->sizes["ui/stagesymbol_boss_clear"] = {156, 122};
     assets->sizes["ui/stagesymbol_boss_disabled"] = {156, 122};
     assets->sizes["ui/stageclear_star0"] = {35, 33};
+}
+
+void WorldRig::prepareGarage()
+{
+    // A card comes at the size of the composed cards, so that a material slot's card takes a
+    // finger where it shows.
+    for (const auto& [id, def] : tav::GameSetting::def->roboTable)
+        if (def) {
+            packagedArmature("rsrc/robo/_" + std::to_string(def->rsrc >= 0 ? def->rsrc : def->id) + ".png");
+            assets->sizes["card/" + std::to_string(def->id)] = {100, 116};
+        }
+    packagedArmature(tav::DeckRoboSprite::LEVELUP_EFFECT);
+    for (int32_t planet : {1, 2, 3})
+        packagedPicture("rsrc/field/bg" + std::to_string(tav::GarageBaseState::fieldOf(planet)) + ".png",
+                        plat::CanvasSize::width, plat::CanvasSize::height, 0xFF305070);
 }
 
 std::shared_ptr<WorldGameState> WorldRig::showWorld(int32_t lastRank, int32_t rewardMetal)

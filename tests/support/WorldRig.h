@@ -33,6 +33,9 @@ struct WorldRig : TitleRig {
     void loginPlayer();
     // Packages the world map's stage pictures and sizes the zone pictures.
     void prepareWorld();
+    // Packages what the garage loads: the robos' skeletons, the level-up effect and the planets'
+    // field backgrounds, with cards at the size of the composed ones.
+    void prepareGarage();
     // Builds a world map, waits for its loads and switches to it.
     std::shared_ptr<tav::WorldGameState> showWorld(int32_t lastRank = 0, int32_t rewardMetal = 0);
     // The world map on top, once built.

@@ -97,17 +97,8 @@ struct Garage {
         }
         rig.loginPlayer();
         rig.prepareWorld();
-        // The deck slots' robos stand as placeholder skeletons; a card comes at the size of the
-        // composed cards, so that a material slot's card takes a finger where it shows.
-        for (const auto& [id, def] : tav::GameSetting::def->roboTable)
-            if (def) {
-                rig.packagedArmature("rsrc/robo/_" + std::to_string(def->rsrc >= 0 ? def->rsrc : def->id) + ".png");
-                rig.assets->sizes["card/" + std::to_string(def->id)] = {100, 116};
-            }
-        rig.packagedArmature(tav::DeckRoboSprite::LEVELUP_EFFECT);
-        for (int32_t planet : {1, 2, 3})
-            rig.packagedPicture("rsrc/field/bg" + std::to_string(tav::GarageBaseState::fieldOf(planet)) + ".png", plat::CanvasSize::width, plat::CanvasSize::height,
-                                0xFF305070);
+        // The deck slots' robos stand as placeholder skeletons.
+        rig.prepareGarage();
         tav::GarageRegistry::registerStates();
         auto world = rig.showWorld();
         // A tap lands once the map's arrivals are over and no request holds the input.
