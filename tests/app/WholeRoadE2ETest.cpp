@@ -52,17 +52,6 @@ template <class State> bool onTop()
     return !Zo::states().empty() && std::dynamic_pointer_cast<State>(Zo::states().back()) != nullptr;
 }
 
-// The player as the stand-in's model holds it, asked for as a login asks.
-std::shared_ptr<tav::UserData> modelPlayer(RoadRig& rig)
-{
-    std::optional<tav::Value> reply;
-    tav::HttpConnector::main().sendRequest(tav::StrellPacketUtil::create(ServletConstants::PACKET_INIT_AT_LOGIN),
-                                           [&](const tav::Value& value) { reply = value; });
-    if (!rig.frameUntil([&] { return reply.has_value(); }) || !reply->isList())
-        return nullptr;
-    return reply->asList().at(0).recordAs<tav::UserData>();
-}
-
 // Robo by unique key: id, level, experience.
 std::map<int32_t, std::tuple<int32_t, int32_t, int32_t>> robosOf(const tav::UserData& player)
 {
@@ -138,7 +127,7 @@ TEST(WholeRoadE2E, ANewPlayerStartsNamesListensWinsTheFirstStageAndComesBackToTh
     EXPECT_EQ(world->zoneSprite(1)->state(), ZoneSprite::STATE_CLEARED);
     EXPECT_EQ(world->zoneSprite(2)->state(), ZoneSprite::STATE_OPEN);
     EXPECT_GT(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore);
-    const auto model = modelPlayer(rig);
+    const auto model = rig.standinPlayer();
     ASSERT_TRUE(model);
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), model->money);
     EXPECT_EQ(tav::UserDataWrapper::data->rankPoint, model->rankPoint);
@@ -175,7 +164,7 @@ TEST(WholeRoadE2E, ALostFirstStageWithTheRetryDeclinedShowsTheDefeatAndLeavesThe
     world = rig.tapThroughResults(world);
     ASSERT_TRUE(world) << rig.topName();
     EXPECT_EQ(world->zoneSprite(1)->state(), ZoneSprite::STATE_OPEN);
-    const auto model = modelPlayer(rig);
+    const auto model = rig.standinPlayer();
     ASSERT_TRUE(model);
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), model->money);
     EXPECT_EQ(robosOf(*tav::UserDataWrapper::data), robosOf(*model));

@@ -16,7 +16,10 @@
 #include "tav/data/compati/CompatibleDataIO.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/UserData.h"
 #include "tav/friends/map/FriendListArguments.h"
+#include "tav/garage/GarageBaseState.h"
+#include "tav/ui/DeckRoboSprite.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/MessageDialog.h"
@@ -121,6 +124,21 @@ void WorldRig::prepareWorld()
     assets->sizes["ui/stageclear_star0"] = {35, 33};
 }
 
+void WorldRig::prepareGarage()
+{
+    // A card comes at the size of the composed cards, so that a material slot's card takes a
+    // finger where it shows.
+    for (const auto& [id, def] : tav::GameSetting::def->roboTable)
+        if (def) {
+            packagedArmature("rsrc/robo/_" + std::to_string(def->rsrc >= 0 ? def->rsrc : def->id) + ".png");
+            assets->sizes["card/" + std::to_string(def->id)] = {100, 116};
+        }
+    packagedArmature(tav::DeckRoboSprite::LEVELUP_EFFECT);
+    for (int32_t planet : {1, 2, 3})
+        packagedPicture("rsrc/field/bg" + std::to_string(tav::GarageBaseState::fieldOf(planet)) + ".png",
+                        plat::CanvasSize::width, plat::CanvasSize::height, 0xFF305070);
+}
+
 std::shared_ptr<WorldGameState> WorldRig::showWorld(int32_t lastRank, int32_t rewardMetal)
 {
     prepareWorld();
@@ -129,6 +147,16 @@ std::shared_ptr<WorldGameState> WorldRig::showWorld(int32_t lastRank, int32_t re
     zokr::Zo::switchState(world);
     step();
     return world;
+}
+
+std::shared_ptr<tav::UserData> WorldRig::standinPlayer()
+{
+    std::optional<tav::Value> reply;
+    tav::HttpConnector::main().sendRequest(tav::StrellPacketUtil::create(tav::ServletConstants::PACKET_INIT_AT_LOGIN),
+                                           [&](const tav::Value& value) { reply = value; });
+    if (!frameUntil([&] { return reply.has_value(); }) || !reply->isList() || reply->asList().empty())
+        return nullptr;
+    return reply->asList()[0].recordAs<tav::UserData>();
 }
 
 std::shared_ptr<WorldGameState> WorldRig::topWorld() const

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace tav {
+struct UserData;
+}
+
 namespace strelltest {
 
 struct WorldRig : TitleRig {
@@ -29,6 +33,9 @@ struct WorldRig : TitleRig {
     void loginPlayer();
     // Packages the world map's stage pictures and sizes the zone pictures.
     void prepareWorld();
+    // Packages what the garage loads: the robos' skeletons, the level-up effect and the planets'
+    // field backgrounds, with cards at the size of the composed ones.
+    void prepareGarage();
     // Builds a world map, waits for its loads and switches to it.
     std::shared_ptr<tav::WorldGameState> showWorld(int32_t lastRank = 0, int32_t rewardMetal = 0);
     // The world map on top, once built.
@@ -39,6 +46,9 @@ struct WorldRig : TitleRig {
     // A logged-in session for a player made in the rig's own model (the stand-in numbers players
     // from 1 in the order it first sees them, so the model's player takes uid 1).
     void loginSession();
+    // The player as the stand-in's model holds it now, asked for as a login asks; none when it
+    // did not answer.
+    std::shared_ptr<tav::UserData> standinPlayer();
     // The stand-in's request texts of the purchase packets so far, in order.
     std::vector<std::string> sentReceipts();
     // The dialogs that come on top, each answered (its confirming choice) as it shows, until

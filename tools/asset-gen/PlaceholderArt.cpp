@@ -454,15 +454,16 @@ void label(plat::Bitmap& canvas, Frame& f)
     caption(canvas, f, 4, 2, f.w - 8, f.h - 4);
 }
 
-// A speech balloon with its words on a plate at the left: the game writes a count and a date over
-// its right part, which stays plain white for them.
+// A speech balloon with its words on a plate at the lower left: the game writes a date along its
+// upper part, right-aligned in 200 px, which stays plain white for it.
 void captionBalloon(plat::Bitmap& canvas, Frame& f)
 {
     balloon(canvas, f);
-    const double plateW = std::max(f.w * 0.25, f.w - 216);
-    const double r = std::min(f.h, plateW) * 0.3;
-    f.p.roundRect(5, 5, plateW, f.h - 10, r, 0xFF2F80ED, darker(0xFF2F80ED, 0.2));
-    caption(canvas, f, 8, 7, plateW - 6, f.h - 14);
+    const double plateW = f.w * 0.4;
+    const double plateH = f.h * 0.5 - 5;
+    const double r = std::min(plateH, plateW) * 0.3;
+    f.p.roundRect(5, f.h * 0.5, plateW, plateH, r, 0xFF2F80ED, darker(0xFF2F80ED, 0.2));
+    caption(canvas, f, 8, f.h * 0.5 + 1, plateW - 6, plateH - 2);
 }
 
 void logo(plat::Bitmap& canvas, Frame& f)

@@ -36,6 +36,8 @@ constexpr double VALUE_WIDTH = 170;
 // The HP row's bonus ends a little farther right than the values, within the row's box.
 constexpr double BONUS_RIGHT = RoboCombineResultDialog::VALUE_RIGHT + 12;
 constexpr double BAND_TOP = 20;
+constexpr double SKILL_LINE_HEIGHT = 26;
+constexpr double GAUGE_STEP = 36;
 
 std::string levelText(int32_t level, int32_t cap) { return std::to_string(level) + "/" + std::to_string(cap); }
 
@@ -174,16 +176,25 @@ void RoboCombineResultDialog::addGauge(plat::Bitmap& panel, double y)
     gc::place(panel, *rate, std::to_string(gaugeRate_) + "%", x, y);
 }
 
+plat::Bitmap RoboCombineResultDialog::panelWindow(double contentBottom)
+{
+    const int height = int(std::ceil(contentBottom)) + PANEL_FOOT;
+    plat::Bitmap panel(PANEL_WIDTH, height);
+    gc::drawAt(panel, gc::box(PANEL_WIDTH - 8, height - 8, 0xF0283440), 4, 4);
+    gc::drawAt(panel, gc::frame("mat_unit", 15, PANEL_WIDTH, height), 0, 0);
+    return panel;
+}
+
 double RoboCombineResultDialog::buildPanel(double top)
 {
-    plat::Bitmap panel(PANEL_WIDTH, PANEL_HEIGHT);
-    gc::drawAt(panel, gc::box(PANEL_WIDTH - 8, PANEL_HEIGHT - 8, 0xF0283440), 4, 4);
-    gc::drawAt(panel, gc::frame("mat_unit", 15, PANEL_WIDTH, PANEL_HEIGHT), 0, 0);
     double y = 14 + RoboInfoContainer::HEIGHT + 12;
+    const double lines = y + 3 * ROW_HEIGHT + GAUGE_STEP;
+    plat::Bitmap panel = panelWindow(lines);
+    contentBottom_ = top + lines;
     addLevelRow(panel, y, false);
     y += ROW_HEIGHT;
     addGauge(panel, y + 4);
-    y += 36;
+    y += GAUGE_STEP;
     const int32_t hp = robo_->getHP();
     addRow(panel, y, {"garage.robo.label.hp", std::to_string(oldHp_), std::to_string(hp), colorOf(oldHp_, hp)}, true);
     y += ROW_HEIGHT;
@@ -286,11 +297,11 @@ void RoboCombineEvolutionDialog::create()
 
 double RoboCombineEvolutionDialog::buildPanel(double top)
 {
-    const int height = PANEL_HEIGHT + 90;
-    plat::Bitmap panel(PANEL_WIDTH, height);
-    gc::drawAt(panel, gc::box(PANEL_WIDTH - 8, height - 8, 0xF0283440), 4, 4);
-    gc::drawAt(panel, gc::frame("mat_unit", 15, PANEL_WIDTH, height), 0, 0);
     double y = 14 + RoboInfoContainer::HEIGHT + 8;
+    skillLine_ = success_ && robo_->isCanEvolutionSkill();
+    const double lines = y + 4 * ROW_HEIGHT + GAUGE_STEP + (skillLine_ ? SKILL_LINE_HEIGHT : 0);
+    plat::Bitmap panel = panelWindow(lines);
+    contentBottom_ = top + lines;
 
     const int32_t grade = robo_->getEvolution();
     gc::drawAt(panel, gc::frame("mat_black", 7, PANEL_WIDTH - 40, int(ROW_HEIGHT) - 6), 20, y, 0.3);
@@ -309,7 +320,7 @@ double RoboCombineEvolutionDialog::buildPanel(double top)
     addLevelRow(panel, y, true);
     y += ROW_HEIGHT;
     addGauge(panel, y + 4);
-    y += 36;
+    y += GAUGE_STEP;
     const int32_t draw = robo_->getAppearNum();
     addRow(panel, y, {"garage.robo.label.draw", std::to_string(oldAppearNum_), std::to_string(draw),
                       colorOf(oldAppearNum_, draw)},
@@ -330,7 +341,6 @@ double RoboCombineEvolutionDialog::buildPanel(double top)
     if (risen > 0)
         gc::place(panel, *bonus, bonus_, BONUS_RIGHT - VALUE_WIDTH, y + 11);
     y += ROW_HEIGHT;
-    skillLine_ = success_ && robo_->isCanEvolutionSkill();
     if (skillLine_) {
         auto text = gc::text(18, PANEL_WIDTH - 40, RISEN, plat::TextAlign::CENTER);
         gc::place(panel, *text, GameSetting::getUIText("evolution.skillbonus"), 20, y);

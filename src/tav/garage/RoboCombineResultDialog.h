@@ -31,7 +31,8 @@ public:
     static constexpr uint32_t COVER = 0x77000000;
     static constexpr int32_t HALO_DELAY_MS = 200;
     static constexpr int PANEL_WIDTH = 560;
-    static constexpr int PANEL_HEIGHT = 380;
+    // Under the last line the panel keeps this gap and the upper half of the close button.
+    static constexpr int PANEL_FOOT = 14 + 41;
     static constexpr double GAUGE_WIDTH = 192;
     static constexpr int BONUS_PER_GRADE = 10;
     // Where the rows' new values end.
@@ -63,6 +64,8 @@ public:
     int32_t gaugeRate() const { return gaugeRate_; }
     const std::shared_ptr<PictureButton>& closeButton() const { return close_; }
     bool hasHalo() const { return halo_ != nullptr; }
+    // Where the panel's last line ends, in canvas points.
+    double contentBottom() const { return contentBottom_; }
 
 protected:
     // The evolution result's constructor: the same loads with its own title and voice.
@@ -71,6 +74,8 @@ protected:
                             bool halo);
     // The panel under the title band, with its rows; returns its bottom.
     virtual double buildPanel(double top);
+    // The panel's window, as tall as its lines (ending at contentBottom) and its foot.
+    static plat::Bitmap panelWindow(double contentBottom);
     // The panel with the robo's header at its top left; returns its bottom.
     double addPanel(const plat::Bitmap& panel, double top);
     // The new value right-aligned to afterRight.
@@ -99,6 +104,7 @@ protected:
     double gaugeWidth_ = 0;
     int32_t gaugeRate_ = 0;
     double panelX_ = 0;
+    double contentBottom_ = 0;
 };
 
 class RoboCombineEvolutionDialog : public RoboCombineResultDialog {

@@ -172,6 +172,7 @@ void StockCardSprite::compose()
     if (!picture_.empty())
         gc::drawAt(canvas, picture_, PICTURE_X, PICTURE_Y);
 
+    shownLevel_ = material ? "" : std::to_string(robo.getLevel()) + "/" + std::to_string(robo.getMaxLevel());
     if (!material) {
         auto type = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF);
         gc::place(canvas, *type, robo.getParamLabel(), COLUMN_X, 36);
@@ -208,8 +209,7 @@ plat::Bitmap StockCardSprite::levelRow(int width, int height, double x, double y
     auto caption = gc::text(16, COLUMN_WIDTH, LEVEL_COLOR);
     gc::place(row, *caption, GameSetting::getUIText("garage.robo.label.level"), x, y);
     auto level = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT);
-    gc::place(row, *level, std::to_string(robo.getLevel()) + "/" + std::to_string(robo.getMaxLevel()), x,
-              y + LEVEL_VALUE_Y - LEVEL_CAPTION_Y);
+    gc::place(row, *level, shownLevel_, x, y + LEVEL_VALUE_Y - LEVEL_CAPTION_Y);
     return row;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zokr {
 class ZoGroup;
@@ -76,6 +77,8 @@ public:
     int combineUsed() const { return combineUsed_; }
     bool isReinforced() const { return reinforced_; }
     bool hasPicture() const { return !picture_.empty(); }
+    // The level and cap as the card last drew them ("12/40"); empty on a material's card.
+    const std::string& shownLevel() const { return shownLevel_; }
     // The marks as shown now: null or not in their group when hidden.
     bool showsInDeckMark() const;
     bool showsTargetMark() const;
@@ -125,6 +128,7 @@ private:
     std::shared_ptr<zokr::ZoSprite> levelSprite_;
     std::shared_ptr<zokr::ZoSprite> readySprite_;
     int alternation_ = ALTERNATION_IDLE;
+    std::string shownLevel_;
 };
 
 } // namespace tav

@@ -6,11 +6,13 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/GachaDataWrapper.h"
 #include "tav/data/GameSetting.h"
+#include "tav/data/RoboDataWrapper.h"
 #include "tav/data/LocalData.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/arguments/LessMoneyArguments.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/NoticeFlagData.h"
+#include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/gacha/GachaConfirmDialog.h"
 #include "tav/gacha/GachaItemContainer.h"
@@ -24,6 +26,10 @@
 #include "tav/gacha/GachaResultDirect.h"
 #include "tav/gacha/GachaState.h"
 #include "tav/gacha/PlayGachaButton.h"
+#include "tav/garage/CardListContainer.h"
+#include "tav/garage/GarageGameState.h"
+#include "tav/garage/GarageRegistry.h"
+#include "tav/garage/StockCardSpriteData.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
 #include "tav/ui/CardCounter.h"
@@ -43,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using nlohmann::json;
@@ -76,6 +83,16 @@ std::vector<uint8_t> showArmature()
     return plat::PlaceholderArmature::write(spec);
 }
 
+// The grade of every robo a player holds, by unique key.
+std::map<int32_t, int32_t> gradesOf(const tav::UserData& player)
+{
+    std::map<int32_t, int32_t> grades;
+    for (const auto& [key, robo] : player.roboMap)
+        if (robo)
+            grades[key] = robo->evolutionGrade;
+    return grades;
+}
+
 template <class T> std::shared_ptr<T> top()
 {
     return Zo::states().empty() ? nullptr : std::dynamic_pointer_cast<T>(Zo::states().back());
@@ -90,9 +107,11 @@ struct Gacha {
         rig.useSampleGame();
         rig.loginPlayer();
         rig.prepareWorld();
+        rig.prepareGarage();
         rig.packaged(GachaState::CAPSULE_FILE, showArmature());
         rig.packaged(tav::GachaResultDirect::effectPath("ja"), showArmature());
         tav::GachaRegistry::registerStates();
+        tav::GarageRegistry::registerStates();
         auto world = rig.showWorld();
         rig.frameUntil([&] { return Zo::state() == world && !tav::HttpConnector::main().isResponseWaiting(); });
         rig.runFor(500);
@@ -168,14 +187,27 @@ struct Gacha {
         return button;
     }
 
-    // What the stand-in holds for the player now, asked as a fresh login asks it.
-    std::shared_ptr<tav::UserData> serverHoldings()
+    // The back button to the world map, then the world map's garage button; the garage once its
+    // list has loaded (a notice standing over it is left there).
+    std::shared_ptr<tav::GarageGameState> openGarage()
     {
-        std::optional<tav::Value> reply;
-        tav::HttpConnector::main().sendRequest(tav::StrellPacketUtil::create(ServletConstants::PACKET_INIT_AT_LOGIN),
-                                               [&](const tav::Value& value) { reply = value; });
-        rig.frameUntil([&] { return reply.has_value(); });
-        return reply && reply->isList() ? reply->asList()[0].recordAs<tav::UserData>() : nullptr;
+        rig.tap(*screen->backButton());
+        std::shared_ptr<tav::WorldGameState> world;
+        if (!rig.frameUntil([&] {
+                world = std::dynamic_pointer_cast<tav::WorldGameState>(Zo::state());
+                return world && rig.loadingDialogs() == 0 && !tav::HttpConnector::main().isResponseWaiting();
+            }))
+            return nullptr;
+        rig.runFor(500);
+        rig.tap(*world->featureButton(tav::WorldGameState::GARAGE));
+        std::shared_ptr<tav::GarageGameState> garage;
+        rig.frameUntil([&] {
+            for (const auto& state : Zo::states())
+                if (auto found = std::dynamic_pointer_cast<tav::GarageGameState>(state))
+                    garage = found;
+            return garage != nullptr && rig.loadingDialogs() == 0;
+        });
+        return garage;
     }
 
     size_t sent(int32_t packet)
@@ -198,6 +230,8 @@ TEST(GachaStateNet, AnElevenDrawIsShownRoboByRoboSummedUpAndCreditedOnce)
     auto& user = UserDataWrapper::wrapper;
     const int32_t metalBefore = user.getMetal();
     const int32_t robosBefore = user.hasRoboNum();
+    const auto heldBefore = g.rig.standinPlayer();
+    ASSERT_TRUE(heldBefore);
     ASSERT_TRUE(g.panel(PREMIUM)) << "the first premium play is the discount";
 
     // A finger swipes the row of machines left; the premium machine is played where it then stands.
@@ -269,7 +303,7 @@ TEST(GachaStateNet, AnElevenDrawIsShownRoboByRoboSummedUpAndCreditedOnce)
 
     // Taken once, and what the server holds; the robos that did not break a limit joined the box.
     EXPECT_EQ(user.getMetal(), metalBefore - 250);
-    const auto server = g.serverHoldings();
+    const auto server = g.rig.standinPlayer();
     ASSERT_TRUE(server);
     EXPECT_EQ(server->freeMetal + server->chargeMetal, user.getMetal());
     EXPECT_EQ(user.hasRoboNum(), robosBefore + 11 - limitBreaks);
@@ -279,6 +313,27 @@ TEST(GachaStateNet, AnElevenDrawIsShownRoboByRoboSummedUpAndCreditedOnce)
     EXPECT_EQ(g.panel(PREMIUM), nullptr);
     EXPECT_TRUE(g.panel(3));
     EXPECT_EQ(g.screen->playingBg(), nullptr);
+
+    // Back on the world map and into the garage: every robo the draw added, or whose grade a limit
+    // break raised, has its card in the list with the grade the stand-in holds.
+    const auto before = gradesOf(*heldBefore);
+    std::map<int32_t, int32_t> drawn;
+    for (const auto& [key, grade] : gradesOf(*server))
+        if (!before.count(key) || before.at(key) != grade)
+            drawn[key] = grade;
+    EXPECT_FALSE(drawn.empty());
+    const auto garage = g.openGarage();
+    ASSERT_TRUE(garage) << g.rig.topName();
+    std::map<int32_t, int32_t> listed;
+    for (const auto& card : garage->getCardListContainer()->sortedCardSprites())
+        listed[card->robodata->uniqueKey()] = card->robodata->getEvolution();
+    for (const auto& [key, grade] : drawn) {
+        ASSERT_TRUE(user.hasRobo(key)) << key;
+        EXPECT_EQ(user.getRobo(key)->evolutionGrade, grade) << key;
+        ASSERT_TRUE(listed.count(key)) << key;
+        EXPECT_EQ(listed[key], grade) << key;
+    }
+    EXPECT_EQ(int32_t(listed.size()), user.hasRoboNum());
 }
 
 TEST(GachaStateNet, ACoinGachaConfirmsWithCoinsAndATicketDrawEndsTheTutorial)
@@ -309,7 +364,7 @@ TEST(GachaStateNet, ACoinGachaConfirmsWithCoinsAndATicketDrawEndsTheTutorial)
     EXPECT_FALSE(tav::DataStorage::getLocalData()->tutorialMode);
     EXPECT_EQ(UserDataWrapper::wrapper.getGachaTicket(2), 0);
     EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), 20000 + 1000) << "the bonus coins";
-    EXPECT_EQ(g.serverHoldings()->money, 21000);
+    EXPECT_EQ(g.rig.standinPlayer()->money, 21000);
 }
 
 TEST(GachaStateNet, ARedrawLoopChargesNothingUntilTheResultIsKept)
@@ -336,7 +391,7 @@ TEST(GachaStateNet, ARedrawLoopChargesNothingUntilTheResultIsKept)
     EXPECT_EQ(g.sent(ServletConstants::PACKET_PLAY_GACHA_DECIDE), 1u);
     EXPECT_EQ(user.getMetal(), metalBefore - 100);
     EXPECT_EQ(user.getGachaPlayCount(REDRAW), 1);
-    const auto server = g.serverHoldings();
+    const auto server = g.rig.standinPlayer();
     EXPECT_EQ(server->freeMetal + server->chargeMetal, user.getMetal());
     EXPECT_EQ(int32_t(server->roboMap.size()), user.hasRoboNum());
     EXPECT_LE(user.hasRoboNum(), robosBefore + 1);
@@ -384,6 +439,35 @@ TEST(GachaStateNet, ARefusedOrUndecodableDrawCreditsNothingAndEndsInTheConnectio
         EXPECT_EQ(user.hasRoboNum(), robos);
         EXPECT_EQ(user.getGachaPlayCount(PREMIUM), 0);
         EXPECT_EQ(top<tav::GachaResultDirect>(), nullptr);
+    }
+}
+
+// The first answer comes late, so the connection sends the draw again meanwhile: the resend gets
+// the same draw, which is shown and credited once, as the stand-in took it once.
+TEST(GachaStateNet, ADrawSentAgainWhileItsAnswerIsLateIsCreditedOnce)
+{
+    Gacha g(playerWith(3000, 20000, {0, 0, 1}),
+            json::array({{{"servlet", "main"}, {"packet", ServletConstants::PACKET_PLAY_GACHA}, {"action", "delay"},
+                          {"ms", 2500}, {"times", 1}}}));
+    auto& user = UserDataWrapper::wrapper;
+    const int32_t metal = user.getMetal();
+    g.rig.tap(*g.confirm(PREMIUM)->runButton());
+    const auto show = g.waitForShow();
+    g.rig.net.settle(3000);
+    bool resent = false;
+    for (const auto& request : g.rig.net.standin().requests("main"))
+        resent = resent || (request["packet"]["type"] == ServletConstants::PACKET_PLAY_GACHA && request.value("resend", false));
+    EXPECT_TRUE(resent) << "the draw went out again while its first answer was late";
+    EXPECT_EQ(g.sent(ServletConstants::PACKET_PLAY_GACHA), 1u);
+    EXPECT_EQ(show->count(), 11);
+    EXPECT_EQ(user.getMetal(), metal - 250);
+    const auto server = g.rig.standinPlayer();
+    ASSERT_TRUE(server);
+    EXPECT_EQ(server->freeMetal + server->chargeMetal, user.getMetal());
+    EXPECT_EQ(int32_t(server->roboMap.size()), user.hasRoboNum());
+    for (const auto& [key, grade] : gradesOf(*server)) {
+        ASSERT_TRUE(user.hasRobo(key)) << key;
+        EXPECT_EQ(user.getRobo(key)->evolutionGrade, grade) << key;
     }
 }
 

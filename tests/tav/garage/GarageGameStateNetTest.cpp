@@ -16,6 +16,7 @@
 #include "tav/data/RoboDataWrapper.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/data/compati/UserData.h"
 #include "tav/garage/CardListContainer.h"
 #include "tav/garage/CardListSortContainer.h"
 #include "tav/ui/SortButton.h"
@@ -96,17 +97,8 @@ struct Garage {
         }
         rig.loginPlayer();
         rig.prepareWorld();
-        // The deck slots' robos stand as placeholder skeletons; a card comes at the size of the
-        // composed cards, so that a material slot's card takes a finger where it shows.
-        for (const auto& [id, def] : tav::GameSetting::def->roboTable)
-            if (def) {
-                rig.packagedArmature("rsrc/robo/_" + std::to_string(def->rsrc >= 0 ? def->rsrc : def->id) + ".png");
-                rig.assets->sizes["card/" + std::to_string(def->id)] = {100, 116};
-            }
-        rig.packagedArmature(tav::DeckRoboSprite::LEVELUP_EFFECT);
-        for (int32_t planet : {1, 2, 3})
-            rig.packagedPicture("rsrc/field/bg" + std::to_string(tav::GarageBaseState::fieldOf(planet)) + ".png", plat::CanvasSize::width, plat::CanvasSize::height,
-                                0xFF305070);
+        // The deck slots' robos stand as placeholder skeletons.
+        rig.prepareGarage();
         tav::GarageRegistry::registerStates();
         auto world = rig.showWorld();
         // A tap lands once the map's arrivals are over and no request holds the input.
@@ -196,6 +188,14 @@ struct Garage {
         });
         rig.runFor(600);
         return top;
+    }
+    // The coins of the player model and those the screen shows are what the stand-in holds.
+    void expectCoinsHeld(const std::string& shown, const std::string& step)
+    {
+        const auto held = rig.standinPlayer();
+        ASSERT_TRUE(held) << step;
+        EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), held->money) << step;
+        EXPECT_EQ(shown, tav::CommonUIDesc::getNumStringCommas(held->money)) << step;
     }
     std::shared_ptr<tav::StockCardSprite> cardOutsideDecks()
     {
@@ -407,6 +407,48 @@ TEST(GarageGameStateNet, AReadyRoboEvolvesFromItsDetailScreenAndTheNamedRoboGain
     EXPECT_EQ(g.screen->getCardListContainer()->cardOf(READY), nullptr);
     EXPECT_EQ(g.screen->shownRoboCount(), owned - 1);
     EXPECT_EQ(g.screen->moneyPanel()->numberText()->text(), tav::CommonUIDesc::getNumStringCommas(money - cost));
+    g.expectCoinsHeld(g.screen->moneyPanel()->numberText()->text(), "after the grade evolution");
+}
+
+// A grade evolution the server refuses or answers with bytes that decode to nothing ends in the
+// connection's dialog with the robos and the coins as they were.
+TEST(GarageGameStateNet, ARefusedOrUndecodableGradeEvolutionChangesNoRoboAndNoCoins)
+{
+    const json faults[] = {
+        {{"action", "code"}, {"code", -6}},
+        {{"action", "body"}, {"hex", "00ff13a7"}},
+    };
+    constexpr int32_t READY = 34;
+    for (json fault : faults) {
+        const std::string what = fault.dump();
+        fault["servlet"] = "main";
+        fault["packet"] = ServletConstants::PACKET_EVOLUTION;
+        json scenario = returningPlayer(json::array({fault}));
+        scenario["player"]["money"] = 20000;
+        Garage g(scenario);
+        auto& model = UserDataWrapper::wrapper;
+        const int32_t money = model.getMoney();
+        const int32_t owned = model.hasRoboNum();
+        const int32_t kinGrade = model.getRobo(2)->evolutionGrade;
+        const auto card = g.firstByLevel(READY);
+        ASSERT_TRUE(card) << what;
+        const auto panel = g.openPanel(*card);
+        ASSERT_TRUE(panel && panel->evolutionButton()) << what;
+        g.rig.tap(*panel->evolutionButton());
+        const auto confirm = g.waitForTop<tav::RoboConfirmEvolutionDialog>();
+        ASSERT_TRUE(confirm) << what << g.rig.topName();
+        g.rig.tap(*confirm->runButton());
+        ASSERT_TRUE(g.rig.frameUntil([&] {
+            g.rig.step(100);
+            return g.rig.net.dialog->showing().has_value();
+        }, 30000)) << what;
+        EXPECT_EQ(g.rig.packets(ServletConstants::PACKET_EVOLUTION).size(), 1u) << what;
+        EXPECT_TRUE(model.hasRobo(READY)) << what;
+        EXPECT_EQ(model.getRobo(2)->evolutionGrade, kinGrade) << what;
+        EXPECT_EQ(model.hasRoboNum(), owned) << what;
+        EXPECT_EQ(model.getMoney(), money) << what;
+        EXPECT_EQ(std::dynamic_pointer_cast<tav::EvolutionDialog>(zokr::Zo::states().back()), nullptr) << what;
+    }
 }
 
 // Too few coins: the shortage dialog, and nothing is asked of the server.
@@ -593,6 +635,7 @@ TEST(GarageGameStateNet, ARoboCombinedFromTheCombineScreenTakesTheMaterialsAndTh
     const auto target = combine->target();
     EXPECT_TRUE(combine->showsDragHint());
     EXPECT_EQ(combine->preview()->button()->shownPrice(), "---");
+    g.expectCoinsHeld(combine->consumption()->cashPanel->numberText()->text(), "on entering the combine screen");
 
     const auto free = materialCards(*combine);
     ASSERT_GE(free.size(), 3u);
@@ -651,11 +694,16 @@ TEST(GarageGameStateNet, ARoboCombinedFromTheCombineScreenTakesTheMaterialsAndTh
     EXPECT_TRUE(combine->materials().empty());
     EXPECT_TRUE(combine->showsDragHint());
     EXPECT_EQ(combine->preview()->button()->shownPrice(), "---");
+    const std::string newLevel = result->rows().front().after;
+    const auto targetCard = combine->getCardListContainer()->cardOf(target->uniqueKey());
+    ASSERT_TRUE(targetCard);
+    EXPECT_EQ(targetCard->shownLevel(), newLevel) << "the list's card of the target";
 
     // Closed, the screen stays; its back button builds a new garage, whose card shows the level.
     g.rig.tap(*result->closeButton());
     ASSERT_TRUE(g.rig.frameUntil([&] { return zokr::Zo::states().back() == combine; })) << g.rig.topName();
     g.rig.runFor(300);
+    g.expectCoinsHeld(combine->consumption()->cashPanel->numberText()->text(), "after the combine");
     g.rig.tap(*combine->backButton());
     std::shared_ptr<GarageGameState> garage;
     ASSERT_TRUE(g.rig.frameUntil([&] {
@@ -663,6 +711,10 @@ TEST(GarageGameStateNet, ARoboCombinedFromTheCombineScreenTakesTheMaterialsAndTh
         return garage != nullptr && g.rig.loadingDialogs() == 0;
     })) << g.rig.topName();
     EXPECT_EQ(garage->shownRoboCount(), owned - 2);
+    const auto garageCard = garage->getCardListContainer()->cardOf(target->uniqueKey());
+    ASSERT_TRUE(garageCard) << "the target stays on the first page of the list by level";
+    EXPECT_EQ(garageCard->shownLevel(), newLevel);
+    g.expectCoinsHeld(garage->moneyPanel()->numberText()->text(), "back in the garage");
     EXPECT_TRUE(g.rig.packets(ServletConstants::PACKET_FINISH_GARAGE).empty());
 }
 
@@ -868,6 +920,8 @@ TEST(GarageGameStateNet, AnEvolutionMaterialCombinedShowsTheGradeTheStandInDecid
     EXPECT_TRUE(gradeRow);
     g.rig.tap(*result->closeButton());
     ASSERT_TRUE(g.rig.frameUntil([&] { return zokr::Zo::states().back() == combine; })) << g.rig.topName();
+    g.rig.runFor(300);
+    g.expectCoinsHeld(combine->consumption()->cashPanel->numberText()->text(), "after the evolution material");
 }
 
 namespace {

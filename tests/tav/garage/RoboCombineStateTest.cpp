@@ -386,5 +386,10 @@ TEST(RoboCombineResultDialog, TheEvolutionResultShowsTheBonusesOnlyForAGradeRise
         EXPECT_EQ(dialog->bonus(), c.bonus) << c.what;
         EXPECT_EQ(dialog->showsSkillLine(), c.skillLine) << c.what;
         EXPECT_EQ(dialog->hasHalo(), c.success) << c.what;
+        // Risen in, the close button follows the last line with no empty band between them.
+        r.rig.frames(60);
+        const double gap = dialog->closeButton()->y - dialog->contentBottom();
+        EXPECT_GE(gap, 0) << c.what;
+        EXPECT_LE(gap, 20) << c.what;
     }
 }
