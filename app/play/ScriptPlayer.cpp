@@ -132,6 +132,7 @@ public:
     {
         for (const PlayStep& step : steps) {
             watch_.setLine(step.line);
+            line_ = step.line;
             if (!playStep(step))
                 return false;
         }
@@ -145,6 +146,9 @@ public:
         checkStates();
         checkHoldings();
     }
+
+    // At the end of a part a difference seen after the last reply has had its time to settle.
+    void settleHoldings() { checkHoldings(true); }
 
     void shot(const std::string& name)
     {
@@ -396,15 +400,39 @@ private:
 
     // After a reply of the stand-in, once no other request is on its way (the stand-in's state may
     // already hold what that one changes), the player's holdings in the client's model must be
-    // the stand-in's, both brought to the program's time.
-    void checkHoldings()
+    // the stand-in's, both brought to the program's time. The client may credit what a reply says
+    // only as it shows it (a draw's show, a result's count-up, an evolution's scene), so a
+    // difference is a fault when it still stands at the next reply or at the end of the part; it
+    // is told at the line it was first seen at.
+    void checkHoldings(bool atEnd = false)
     {
-        if (!standin_ || standin_->replies() == checkedReplies_ || plat::Http::client().activeCount() > 0)
+        if (!standin_ || (atEnd ? unsettled_.empty() : standin_->replies() == checkedReplies_)
+            || plat::Http::client().activeCount() > 0)
             return;
         checkedReplies_ = standin_->replies();
+        const auto lines = holdingDifferences();
+        if (lines.empty()) {
+            unsettled_.clear();
+            return;
+        }
+        if (unsettled_.empty() && !atEnd) {
+            unsettled_ = lines;
+            unsettledLine_ = line_;
+            return;
+        }
+        watch_.setLine(unsettledLine_);
+        for (const std::string& line : lines)
+            watch_.note("the holdings differ after a reply: " + line);
+        watch_.setLine(line_);
+        unsettled_.clear();
+    }
+
+    // What the client's model holds other than the stand-in's record, one line per holding.
+    std::vector<std::string> holdingDifferences()
+    {
         const auto data = tav::UserDataWrapper::data;
         if (!data)
-            return;
+            return {};
         for (int i = 0; i < 10000 && tav::UserDataWrapper::wrapper.updateStamina(); ++i) {
         }
         nlohmann::json state;
@@ -413,15 +441,14 @@ private:
             state = nlohmann::json::parse(in);
         } catch (const std::exception& error) {
             watch_.note(std::string("the holdings: the stand-in's state cannot be read: ") + error.what());
-            return;
+            return {};
         }
         const tav::RuleDef* rule = tav::GameSetting::def ? tav::GameSetting::def->rule.get() : nullptr;
         const auto record = HoldingsCheck::standinRecord(state, data->uid, int64_t(clock_.wallMillis()),
                                                          rule ? rule->staminaChargeTime : 0);
         if (!record)
-            return;
-        for (const std::string& line : HoldingsCheck::differences(HoldingsCheck::of(*data), HoldingsCheck::of(*record)))
-            watch_.note("the holdings differ after a reply: " + line);
+            return {};
+        return HoldingsCheck::differences(HoldingsCheck::of(*data), HoldingsCheck::of(*record));
     }
 
     void checkStates()
@@ -448,6 +475,9 @@ private:
     std::set<const void*> dialogs_;
     const StandinLink* standin_;
     uint64_t checkedReplies_ = 0;
+    std::vector<std::string> unsettled_;
+    int unsettledLine_ = 0;
+    int line_ = 0;
 };
 
 std::filesystem::path problemsFile(const ScriptPlayer::Options& options)
@@ -513,6 +543,7 @@ int ScriptPlayer::run(const Options& options)
     if (finished)
         for (int i = 0; i < 30; ++i)
             session.frame();
+    session.settleHoldings();
     plat::TextWatch::drawn = nullptr;
     zokr::ZoLogger::setDebugLogSink(nullptr);
 
