@@ -667,7 +667,8 @@ void banner(plat::Bitmap& canvas, Frame& f)
     f.p.shape(0, 0, f.w, f.h,
               [&](double x, double y) { return std::fmod(x + y * 0.6 + 1000, 60.0) < 30 ? -1.0 : 1.0; },
               withAlpha(0xFFFFFFFF, 0.06));
-    Glyphs::draw(f.p, "star", f.w * 0.16, f.h / 2, f.h * 0.3, 0xFFF2C230);
+    // A tall picture moves its star in from the left edge, which would cut it.
+    Glyphs::draw(f.p, "star", std::max(f.w * 0.16, f.h * 0.33), f.h / 2, f.h * 0.3, 0xFFF2C230);
     f.p.roundRectLine(0, 0, f.w, f.h, r, 3, lighter(hsv(hue, 0.4, 0.9), 0.2));
     if (!f.a.caption.empty())
         caption(canvas, f, f.w * 0.3, f.h * 0.2, f.w * 0.65, f.h * 0.6);
