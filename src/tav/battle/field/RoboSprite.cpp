@@ -7,6 +7,7 @@
 #include "tav/battle/field/RoboDropSprite.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionGroup.h"
+#include "tav/data/GameSetting.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
 
@@ -24,6 +25,19 @@ namespace {
 
 constexpr size_t STATE_CALLBACK_RESERVE = 16;
 constexpr size_t SKILL_TARGET_RESERVE = 18;
+// A few phases of a skill use, each with its marker and a group or two.
+constexpr size_t SAVED_CHOICE_RESERVE = 8;
+
+// Whether a skill the robo may use keeps its group choices for a whole use.
+bool keepsGroupChoices(const RoboDef& def)
+{
+    if (!def.skills)
+        return false;
+    return std::any_of(def.skills->begin(), def.skills->end(), [](int32_t id) {
+        const auto skill = GameSetting::getSkillDef(id);
+        return skill && skill->useSameGroupAbility;
+    });
+}
 
 std::string text(bool b)
 {
@@ -52,6 +66,8 @@ RoboSprite::RoboSprite(std::shared_ptr<RoboModel> m, SectionSprite& section, Bat
     lastDamagePopupTime = clock_.now - uint32_t(POPUP_SPACING);
     stateCallbackList_.reserve(STATE_CALLBACK_RESERVE);
     skillTargets.reserve(SKILL_TARGET_RESERVE);
+    if (model->def && keepsGroupChoices(*model->def))
+        savedChoosenAbilities_.reserve(SAVED_CHOICE_RESERVE);
     // The path takes its room with its first node: a robo takes it here, at its entry, rather
     // than in the middle of the battle when it first walks.
     addPathNode(0, 0);
