@@ -42,8 +42,11 @@ BattleField::BattleField(FieldView& view, uint64_t ruleSeed, uint64_t looksSeed)
     sortables_.reserve(SORTABLE_RESERVE);
     groupAbilities.members.reserve(GROUP_ABILITY_RESERVE);
     groupAbilities.chosen.reserve(GROUP_ABILITY_RESERVE);
-    // What the first shot of the battle would otherwise take from the heap mid-battle.
+    // What the first shot of the battle and the robos entering it would otherwise take from the
+    // heap mid-battle.
     ShellSprite::keepReady();
+    RoboSprite::keepReady();
+    RoboModel::keepReady();
     RoboBones::preparePlaceholderPose();
 }
 

@@ -4,9 +4,11 @@
 #include "tav/battle/BattleSession.h"
 #include "tav/battle/ModeView.h"
 #include "tav/battle/field/BattleField.h"
+#include "tav/battle/field/BlockPool.h"
 #include "tav/battle/field/RoboDropSprite.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/field/VectorStash.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
@@ -39,6 +41,19 @@ bool keepsGroupChoices(const RoboDef& def)
     });
 }
 
+// Blocks for robos and for their drops, each with its shared count.
+BlockPool& roboBlocks()
+{
+    static thread_local BlockPool pool(sizeof(RoboSprite) + 64);
+    return pool;
+}
+
+BlockPool& dropBlocks()
+{
+    static thread_local BlockPool pool(sizeof(RoboDropSprite) + 64);
+    return pool;
+}
+
 std::string text(bool b)
 {
     return b ? "true" : "false";
@@ -49,7 +64,8 @@ std::string text(bool b)
 std::shared_ptr<RoboSprite> RoboSprite::create(std::shared_ptr<RoboModel> model, SectionSprite& section,
                                                BattleSession& manager)
 {
-    auto robo = std::make_shared<RoboSprite>(std::move(model), section, manager);
+    auto robo = std::allocate_shared<RoboSprite>(BlockPoolAllocator<RoboSprite, roboBlocks>(), std::move(model), section,
+                                                 manager);
     robo->createDrops();
     robo->field().addSortable(robo);
     robo->placed();
@@ -64,12 +80,12 @@ RoboSprite::RoboSprite(std::shared_ptr<RoboModel> m, SectionSprite& section, Bat
 {
     model->clock = &clock_;
     lastDamagePopupTime = clock_.now - uint32_t(POPUP_SPACING);
-    stateCallbackList_.reserve(STATE_CALLBACK_RESERVE);
-    skillTargets.reserve(SKILL_TARGET_RESERVE);
+    stateCallbackList_ = VectorStash<StateCallback>::take(STATE_CALLBACK_RESERVE);
+    skillTargets = VectorStash<SectionSprite*>::take(SKILL_TARGET_RESERVE);
     if (model->def && keepsGroupChoices(*model->def))
-        savedChoosenAbilities_.reserve(SAVED_CHOICE_RESERVE);
+        savedChoosenAbilities_ = VectorStash<SavedChoice>::take(SAVED_CHOICE_RESERVE);
     // The path takes its room with its first node: a robo takes it here, at its entry, rather
-    // than in the middle of the battle when it first walks.
+    // than when it first walks.
     addPathNode(0, 0);
     clearPath();
     y = CANVAS_HEIGHT * 2;
@@ -90,19 +106,32 @@ RoboSprite::RoboSprite(std::shared_ptr<RoboModel> m, SectionSprite& section, Bat
     }
 }
 
-RoboSprite::~RoboSprite() = default;
+RoboSprite::~RoboSprite()
+{
+    VectorStash<StateCallback>::give(stateCallbackList_);
+    VectorStash<SectionSprite*>::give(skillTargets);
+    VectorStash<SavedChoice>::give(savedChoosenAbilities_);
+}
+
+void RoboSprite::keepReady()
+{
+    roboBlocks().keepTotal(roboBlocks().inUse() + ROBOS_READY);
+    dropBlocks().keepTotal(dropBlocks().inUse() + ROBOS_READY);
+}
 
 void RoboSprite::createDrops()
 {
     const auto self = std::static_pointer_cast<RoboSprite>(shared_from_this());
     if (model->dropEnergy > 0) {
-        dropEnergySprite = std::make_shared<RoboDropSprite>(clock_, view(), *manager_, RoboDropSprite::Kind::Energy,
-                                                            model->dropEnergy);
+        dropEnergySprite = std::allocate_shared<RoboDropSprite>(BlockPoolAllocator<RoboDropSprite, dropBlocks>(), clock_,
+                                                                view(), *manager_, RoboDropSprite::Kind::Energy,
+                                                                model->dropEnergy);
         dropEnergySprite->carry(self);
         field().addSortable(dropEnergySprite);
     }
     if (model->existsDropReward()) {
-        dropRewardSprite = std::make_shared<RoboDropSprite>(clock_, view(), *manager_, RoboDropSprite::Kind::Reward, 0);
+        dropRewardSprite = std::allocate_shared<RoboDropSprite>(BlockPoolAllocator<RoboDropSprite, dropBlocks>(), clock_,
+                                                                view(), *manager_, RoboDropSprite::Kind::Reward, 0);
         dropRewardSprite->sortOffset = 200;
         dropRewardSprite->carry(self);
         field().addSortable(dropRewardSprite);

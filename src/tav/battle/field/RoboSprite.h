@@ -107,6 +107,9 @@ public:
     static std::shared_ptr<RoboSprite> create(std::shared_ptr<RoboModel> model, SectionSprite& section,
                                               BattleSession& manager);
     RoboSprite(std::shared_ptr<RoboModel> model, SectionSprite& section, BattleSession& manager);
+    // Keeps room for ROBOS_READY more robos and as many drops ready on the calling thread.
+    static void keepReady();
+    static constexpr size_t ROBOS_READY = 18;
     ~RoboSprite() override;
 
     // The guarded per-frame driver.
