@@ -19,11 +19,13 @@ public:
     // An empty vector with room for at least `room` elements.
     static std::vector<T> take(size_t room)
     {
-        std::vector<std::vector<T>>& spares = local();
         std::vector<T> taken;
-        if (!spares.empty()) {
-            taken = std::move(spares.back());
-            spares.pop_back();
+        if (!closed()) {
+            std::vector<std::vector<T>>& spares = local();
+            if (!spares.empty()) {
+                taken = std::move(spares.back());
+                spares.pop_back();
+            }
         }
         if (taken.capacity() < room)
             taken.reserve(room);
@@ -34,22 +36,34 @@ public:
     static void give(std::vector<T>& given) noexcept
     {
         given.clear();
-        std::vector<std::vector<T>>& spares = local();
-        if (given.capacity() > 0 && spares.size() < spares.capacity())
-            spares.push_back(std::move(given));
+        if (!closed() && given.capacity() > 0) {
+            std::vector<std::vector<T>>& spares = local();
+            if (spares.size() < spares.capacity())
+                spares.push_back(std::move(given));
+        }
         std::vector<T>().swap(given);
     }
 
 private:
+    struct Spares {
+        Spares() { list.reserve(SPARES); }
+        ~Spares() { closedFlag() = true; }
+        std::vector<std::vector<T>> list;
+    };
+
     static std::vector<std::vector<T>>& local()
     {
-        static thread_local std::vector<std::vector<T>> spares = [] {
-            std::vector<std::vector<T>> made;
-            made.reserve(SPARES);
-            return made;
-        }();
-        return spares;
+        static thread_local Spares spares;
+        return spares.list;
     }
+    // Set once the thread's spares are gone: what leaves after them (an object destroyed at the
+    // thread's or the program's end) frees its own room. A plain flag, readable to the very end.
+    static bool& closedFlag()
+    {
+        static thread_local bool closed = false;
+        return closed;
+    }
+    static bool closed() { return closedFlag(); }
 };
 
 } // namespace tav
