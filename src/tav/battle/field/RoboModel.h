@@ -42,6 +42,7 @@ public:
               std::shared_ptr<const RaidBattleInfoWrapper> raidInfo = nullptr, double raidPowerRate = 0);
     ~RoboModel();
     RoboModel(const RoboModel&) = delete;
+    RoboModel& operator=(const RoboModel&) = delete;
     // A model (with the constructor's arguments) in the blocks the thread keeps for the models of
     // its battles, so that a robo entering mid-battle takes none from the heap.
     template <class... Args> static std::shared_ptr<RoboModel> make(Args&&... args)
@@ -51,8 +52,6 @@ public:
     // Keeps room for MODELS_READY more models ready on the calling thread.
     static void keepReady();
     static constexpr size_t MODELS_READY = 18;
-    static BlockPool& blocks();
-    RoboModel& operator=(const RoboModel&) = delete;
 
     // A negative seq takes the next sequence number; a cost rate below 0 means 100; HP is
     // directHp when above 0. Throws when the settings lack the robo, its weapon or its skill.
@@ -162,6 +161,7 @@ public:
     std::vector<std::shared_ptr<StatusModifier>> modifier;
 
 private:
+    static BlockPool& blocks();
     // Loads the skill at an index of the definition's list; an index outside it means 0.
     void selectSkill(int32_t index);
     int32_t bonusPowerRate() const;
