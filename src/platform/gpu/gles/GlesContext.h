@@ -105,6 +105,9 @@ private:
     void bindFramebuffer(uint32_t name);
     void viewport(int x, int y, int width, int height);
     void bindArrayBuffer(uint32_t name);
+    // A vertex or index buffer made and filled; one filled again, grown if it must.
+    GpuBuffer makeBuffer(bool index, const void* data, size_t bytes);
+    void refillBuffer(GpuBuffer handle, bool index, const void* data, size_t bytes);
     void bindElementBuffer(uint32_t name);
     void activeUnit(int unit);
     void bindTexture2D(uint32_t name);
