@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -289,7 +290,16 @@ int main(int argc, char** argv)
     const std::string list = "FieldViewDrawListRecording/1", ownList = "FieldViewDrawListRecording/0";
     const double gl = reporter.median(now);
     const std::string run = gl > 0 ? now : list;
-    std::printf("\n%.0f armatures, %d effects kept running\n", reporter.counter(run, "armatures"), EFFECTS);
+    // The machine is shared: a figure means little without the load it was taken under.
+    char load[64] = "unknown";
+    if (std::FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(load, sizeof load, file))
+            std::snprintf(load, sizeof load, "unknown");
+        std::fclose(file);
+        load[std::strcspn(load, "\n")] = 0;
+    }
+    std::printf("\n%.0f armatures, %d effects kept running; load average %s\n", reporter.counter(run, "armatures"),
+        EFFECTS, load);
     if (gl > 0)
         std::printf("frame on the offscreen GPU  %8.2f ms  (target at most 16.7 ms: %s), %.0f display-list draws, "
                     "%.0f draws in all\n",
