@@ -19,6 +19,7 @@ struct PlayMeasure {
     double windowCores = 0;
     double headlessCores = 0;
     long rssMb = 0;
+    long heapMb = 0;
     double unpacedCores = 0;
     double cpuMsPerFrame = 0;
     double drawsPerFrame = 0;
@@ -49,6 +50,7 @@ inline std::optional<std::vector<PlayMeasure>> runPlayMeasures(const std::string
             else if (key == "window-cores") words >> m.windowCores;
             else if (key == "headless-cores") words >> m.headlessCores;
             else if (key == "rss-mb") words >> m.rssMb;
+            else if (key == "heap-mb") words >> m.heapMb;
             else if (key == "unpaced-cores") words >> m.unpacedCores;
             else if (key == "cpu-ms-per-frame") words >> m.cpuMsPerFrame;
             else if (key == "draws-per-frame") words >> m.drawsPerFrame;

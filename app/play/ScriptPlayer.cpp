@@ -32,6 +32,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -324,7 +325,7 @@ private:
         out << step.text << " top " << topName() << " window-cores " << window << " headless-cores " << headless
             << " rss-mb " << residentMegabytes() << " unpaced-cores " << unpaced.cores << " cpu-ms-per-frame "
             << unpaced.cpuMsPerFrame << " draws-per-frame " << unpaced.drawsPerFrame << " textures "
-            << liveTextures() << "\n";
+            << liveTextures() << " heap-mb " << heapMegabytes() << "\n";
     }
 
     static long liveTextures()
@@ -339,6 +340,14 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
         return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+
+    // What the program holds on the heap, beside the resident memory: freed memory that the
+    // allocator keeps back counts in the one and not in the other.
+    static long heapMegabytes()
+    {
+        const struct mallinfo2 heap = mallinfo2();
+        return long((heap.uordblks + heap.hblkhd) >> 20);
     }
 
     static long residentMegabytes()
