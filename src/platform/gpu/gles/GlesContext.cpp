@@ -704,6 +704,11 @@ void GlesContext::present()
     bindTarget();
 }
 
+void GlesContext::finish()
+{
+    glFinish();
+}
+
 std::string GlesContext::driverInfo() const
 {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

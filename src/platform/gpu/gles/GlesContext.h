@@ -66,6 +66,9 @@ public:
 
     std::vector<uint8_t> readBackBuffer() override;
     void present() override;
+    // Waits until the GPU has done every draw given so far: a frame timed on the wall ends here,
+    // not when its commands were only queued.
+    void finish();
 
     std::string driverInfo() const override;
     uint32_t drawCallsThisFrame() const override { return drawCalls_; }
