@@ -136,6 +136,8 @@ private:
     int presentY_ = 0;
     uint32_t framebuffer_ = 0;
     uint32_t colorTexture_ = 0;
+    // The filter the back buffer's picture is shown through (a GL enum).
+    int blitFilter_ = 0;
     uint32_t blitProgram_ = 0;
     uint32_t blitBuffer_ = 0;
     uint32_t nextId_ = 1;
