@@ -44,6 +44,7 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/ui/VisiblePart.h"
 #include "tav/ui/WebViewDialog.h"
 
 #include "zokr/Zo.h"
@@ -274,7 +275,7 @@ void MatchBattleState::create()
     dc::drawAt(still, drawCentrePanel(), PANEL_X, PANEL_Y);
     if (const auto title = picture("title_matchbattle"))
         dc::drawAt(still, *title, 8, 62);
-    panels->load(still);
+    loadVisiblePart(*panels, still);
     add(panels);
 
     list_->setup();
