@@ -244,6 +244,7 @@ void GlesContext::createBackBuffer()
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, backWidth_, backHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    blitFilter_ = GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &framebuffer_);
@@ -679,6 +680,15 @@ void GlesContext::present()
     boundProgram_ = blitProgram_;
     activeUnit(0);
     bindTexture2D(colorTexture_);
+    // Shown pixel for pixel, every window pixel's centre falls on a canvas pixel's centre, where
+    // the nearest texel is what a linear blend of four would give; on a software rasteriser it
+    // costs about half as much. A window of another size blends.
+    const GLint filter = w == backWidth_ && h == backHeight_ ? GL_NEAREST : GL_LINEAR;
+    if (filter != blitFilter_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        blitFilter_ = filter;
+    }
     glUniform1i(glGetUniformLocation(blitProgram_, "picture"), 0);
     for (int location : enabledAttributes_)
         glDisableVertexAttribArray(GLuint(location));
@@ -693,6 +703,11 @@ void GlesContext::present()
     enableBlend(true);
     window_.swap();
     bindTarget();
+}
+
+void GlesContext::finish()
+{
+    glFinish();
 }
 
 std::string GlesContext::driverInfo() const
