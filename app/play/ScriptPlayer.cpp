@@ -477,6 +477,7 @@ private:
             return {};
         for (int i = 0; i < 10000 && tav::UserDataWrapper::wrapper.updateStamina(); ++i) {
         }
+        tav::UserDataWrapper::wrapper.updateBoostTimes();
         nlohmann::json state;
         try {
             std::ifstream in(standin_->stateFile());
