@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 namespace play {
@@ -29,22 +30,61 @@ template <class List> std::optional<List> trimmed(std::optional<List> list)
     return list;
 }
 
+// A boost's rest as a player reads it on the boost panel, "29m 58s".
+std::string restText(int64_t ms)
+{
+    const int64_t seconds = (ms + 999) / 1000;
+    std::ostringstream out;
+    if (seconds >= 3600)
+        out << seconds / 3600 << "h ";
+    if (seconds >= 60)
+        out << (seconds / 60) % 60 << "m ";
+    out << seconds % 60 << "s";
+    return out.str();
+}
+
+HoldingsCheck::Holding boostHolding(const std::optional<std::vector<int32_t>>& times)
+{
+    std::vector<int64_t> rests;
+    if (const auto left = trimmed(times))
+        rests.assign(left->begin(), left->end());
+    std::ostringstream out;
+    out << "[";
+    for (size_t i = 0; i < rests.size(); ++i)
+        out << (i ? ", " : "") << restText(rests[i]);
+    out << "]";
+    return {out.str(), std::move(rests)};
+}
+
+bool sameHolding(const HoldingsCheck::Holding& a, const HoldingsCheck::Holding& b)
+{
+    if (!a.restMs || !b.restMs)
+        return a.text == b.text;
+    if (a.restMs->size() != b.restMs->size())
+        return false;
+    for (size_t i = 0; i < a.restMs->size(); ++i)
+        if (std::abs((*a.restMs)[i] - (*b.restMs)[i]) > HoldingsCheck::REST_SLACK_MS)
+            return false;
+    return true;
+}
+
 } // namespace
 
 HoldingsCheck::Holdings HoldingsCheck::of(const tav::UserData& data)
 {
     Holdings holdings;
-    holdings["coins"] = std::to_string(data.money);
-    holdings["premium currency paid"] = std::to_string(data.chargeMetal);
-    holdings["premium currency free"] = std::to_string(data.freeMetal);
-    holdings["stamina"] = data.stamina ? std::to_string(data.stamina->currentValue) : "none";
-    holdings["gacha tickets"] = listText(trimmed(data.gachaTicket));
-    holdings["material items"] = listText(trimmed(data.materialItems));
-    holdings["battle items"] = listText(trimmed(data.battleItems));
-    holdings["robos"] = std::to_string(data.roboMap.size());
-    holdings["garage size"] = std::to_string(data.maxRobos);
-    holdings["rank"] = std::to_string(data.playerRank);
-    holdings["upgrades"] = listText(trimmed(data.upgradeCounts));
+    holdings["coins"].text = std::to_string(data.money);
+    holdings["premium currency paid"].text = std::to_string(data.chargeMetal);
+    holdings["premium currency free"].text = std::to_string(data.freeMetal);
+    holdings["stamina"].text = data.stamina ? std::to_string(data.stamina->currentValue) : "none";
+    holdings["gacha tickets"].text = listText(trimmed(data.gachaTicket));
+    holdings["material items"].text = listText(trimmed(data.materialItems));
+    holdings["battle items"].text = listText(trimmed(data.battleItems));
+    holdings["robos"].text = std::to_string(data.roboMap.size());
+    holdings["garage size"].text = std::to_string(data.maxRobos);
+    holdings["rank"].text = std::to_string(data.playerRank);
+    holdings["upgrades"].text = listText(trimmed(data.upgradeCounts));
+    holdings["boost times"] = boostHolding(data.boostRestTimes);
     return holdings;
 }
 
@@ -67,6 +107,11 @@ std::optional<tav::UserData> HoldingsCheck::standinRecord(const nlohmann::json& 
             const int64_t points = (nowWallMs - since) / staminaChargeMs;
             stamina->currentValue = int16_t(std::min<int64_t>(stamina->maxChargeableValue, stamina->currentValue + points));
         }
+        // Its boosts run down by the same clock, from the request that last touched them.
+        const int64_t boostsSince = player.value("boostsSinceMs", nowWallMs);
+        if (record.boostRestTimes && nowWallMs > boostsSince)
+            for (int32_t& rest : *record.boostRestTimes)
+                rest = int32_t(std::max<int64_t>(0, rest - (nowWallMs - boostsSince)));
         return record;
     }
     return std::nullopt;
@@ -77,9 +122,9 @@ std::vector<std::string> HoldingsCheck::differences(const Holdings& client, cons
     std::vector<std::string> lines;
     for (const auto& [name, held] : client) {
         const auto theirs = standin.find(name);
-        const std::string other = theirs == standin.end() ? "nothing" : theirs->second;
-        if (held != other)
-            lines.push_back(name + ": the client holds " + held + ", the stand-in " + other);
+        const Holding other = theirs == standin.end() ? Holding{"nothing", std::nullopt} : theirs->second;
+        if (!sameHolding(held, other))
+            lines.push_back(name + ": the client holds " + held.text + ", the stand-in " + other.text);
     }
     return lines;
 }

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 using play::HoldingsCheck;
 using play::PlayScript;
 using play::PlayScriptError;
@@ -207,4 +211,40 @@ TEST(HoldingsCheck, ReportsWhatTheClientHoldsOtherwiseThanTheStandinsStateWithIt
     const nlohmann::json full = {{"players", {{{"uid", 4}, {"staminaSinceMs", 0}, {"data", nlohmann::json::parse(standin.toJson().dump())}}}}};
     EXPECT_EQ(HoldingsCheck::standinRecord(full, 4, now, chargeMs)->stamina->currentValue, 30);
     EXPECT_FALSE(HoldingsCheck::standinRecord(full, 9, now, chargeMs));
+}
+
+TEST(HoldingsCheck, BoostsRunDownByTheStandinsClockAndDifferOnlyBeyondTheSlack)
+{
+    const int64_t now = 1'800'000'000'000;
+    struct Case {
+        std::optional<std::vector<int32_t>> client;
+        std::vector<int32_t> standin;
+        int64_t standinRanAgoMs;
+        std::string difference;
+    };
+    const Case cases[] = {
+        // The stand-in ran its boost down 100 s ago; the client handled the reply 400 ms later.
+        {std::vector<int32_t>{1'800'400}, {1'900'000}, 100'000, ""},
+        {std::vector<int32_t>{1'800'000}, {1'900'000}, 103'000, "boost times: the client holds [30m 0s], the stand-in [29m 57s]"},
+        // A boost run out is no boost, however either side keeps it.
+        {std::nullopt, {0}, 0, ""},
+        {std::vector<int32_t>{0}, {5'000}, 60'000, ""},
+        {std::vector<int32_t>{0, 3'600'000}, {0}, 0, "boost times: the client holds [0s, 1h 0m 0s], the stand-in []"},
+    };
+    for (const Case& c : cases) {
+        tav::UserData client;
+        client.uid = 4;
+        client.boostRestTimes = c.client;
+        tav::UserData standin = client;
+        standin.boostRestTimes = c.standin;
+        const nlohmann::json state = {{"players",
+                                       {{{"uid", 4},
+                                         {"boostsSinceMs", now - c.standinRanAgoMs},
+                                         {"data", nlohmann::json::parse(standin.toJson().dump())}}}}};
+        const auto record = HoldingsCheck::standinRecord(state, 4, now, 180000);
+        ASSERT_TRUE(record);
+        const auto lines = HoldingsCheck::differences(HoldingsCheck::of(client), HoldingsCheck::of(*record));
+        EXPECT_EQ(lines.empty() ? "" : lines[0], c.difference);
+        EXPECT_LE(lines.size(), 1u);
+    }
 }

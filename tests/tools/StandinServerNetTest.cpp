@@ -257,6 +257,27 @@ TEST(StandinServerNet, TheEnteredBattlesStaminaIsTakenOnceAndItsChargeStarts)
     }
 }
 
+TEST(StandinServerNet, TheDailyPresentTellsTheStaminaChargedToNow)
+{
+    // 20 of 30, three paid for zone 2, then 200 s on the game clock: one point back and 160 s to
+    // the next, which is what the client counts down from on the world map.
+    strelltest::NetHarness net(staminaScenario(20, {{"zone", 2}, {"campaign", 0}}));
+    const int64_t paidAt = net.standin().followClock(0);
+    tav::DataStorage::setUiid(std::string(36, 'c'));
+    net.login();
+    useStamina(net);
+    net.standin().followClock(paidAt + 200'000);
+    std::optional<tav::Value> reply;
+    net.connector().sendRequest(tav::StrellPacketUtil::create(tav::ServletConstants::PACKET_DAILY_PRESENT),
+                                [&](const tav::Value& value) { reply = value; });
+    ASSERT_TRUE(net.waitFor([&] { return reply.has_value(); }));
+    ASSERT_TRUE(reply->isList() && reply->asList().size() > 2);
+    const auto stamina = reply->asList()[2].recordAs<tav::StaminaData>();
+    ASSERT_TRUE(stamina);
+    EXPECT_EQ(stamina->currentValue, 18);
+    EXPECT_EQ(stamina->nextChargeTimeRest, 160000);
+}
+
 TEST(StandinServerNet, AStaminaAtOrAboveItsCapRunsNoCharge)
 {
     // What a scenario left in the timer does not matter once the stamina is full.

@@ -74,6 +74,8 @@ Value dailyPresent(PacketCall& call)
         ++call.player.presentDays;
         reward = Value::record(data);
     }
+    // The stamina as of now: the client restarts its count-down from the rest it is told.
+    call.game.chargeStamina(call.player);
     const auto stamina = call.player.data->stamina;
     return Value::list({reward, calendar ? Value::record(calendar) : Value(), stamina ? Value::record(stamina) : Value(),
                         Value(), Value(), Value::list({}), Value()});

@@ -13,6 +13,7 @@
 #include "tav/gacha/GachaLineupPanel.h"
 #include "tav/gacha/GachaTimeCountPanel.h"
 #include "tav/gacha/PlayGachaButton.h"
+#include "tav/ui/DrawingLayerScope.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/PictureButton.h"
@@ -167,6 +168,9 @@ void GachaItemContainer::setup()
     }
     if (panel_)
         return;
+    // A panel set up later than its screen (its pictures came late) stays under the draw's show,
+    // which may be playing by then.
+    const DrawingLayerScope back(Zo::DRAWINGLAYER_BACK);
     pictureId_ = 0;
     plat::Bitmap canvas = gc::frame(loads_->get("background") ? std::optional<plat::Bitmap>(*loads_->get("background"))
                                                               : std::nullopt,

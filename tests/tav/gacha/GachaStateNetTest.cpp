@@ -311,7 +311,12 @@ TEST(GachaStateNet, AnElevenDrawIsShownRoboByRoboSummedUpAndCreditedOnce)
     EXPECT_EQ(user.getGachaPlayCount(PREMIUM), 1);
     // The discount is gone; the premium eleven stands in its place.
     EXPECT_EQ(g.panel(PREMIUM), nullptr);
-    EXPECT_TRUE(g.panel(3));
+    ASSERT_TRUE(g.panel(3));
+    // The new machine was set up once its pictures came, over the draw's show: it still stands
+    // under the show's layer, as the machines made with the screen do.
+    ASSERT_TRUE(g.panel(3)->balloon() && g.panel(3)->decisionSprite());
+    EXPECT_EQ(g.panel(3)->balloon()->drawingLayer, Zo::DRAWINGLAYER_BACK);
+    EXPECT_EQ(g.panel(3)->decisionSprite()->drawingLayer, Zo::DRAWINGLAYER_BACK);
     EXPECT_EQ(g.screen->playingBg(), nullptr);
 
     // Back on the world map and into the garage: every robo the draw added, or whose grade a limit

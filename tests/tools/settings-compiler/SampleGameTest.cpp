@@ -308,7 +308,7 @@ TEST(SampleGame, ShopsPrizesAndFeatureTables)
     EXPECT_EQ(def.dailyMissionTable.size(), 3u);
     EXPECT_EQ(def.eventMissionTable.size(), 1u);
     EXPECT_EQ((*def.missionTable.find(1))->description(0), "バトルに1回勝利する");
-    EXPECT_EQ((*publisher().missionTable.find(3))->description(1), "Collect 10 kinds of rarity 2+ robos");
+    EXPECT_EQ((*publisher().missionTable.find(3))->description(1), "Collect 10 kinds of robos");
     ASSERT_EQ(def.leagues->size(), 3u);
     EXPECT_FALSE((*def.leagues)[2]->pointReward.has_value()) << "the top league has no point rewards";
     const auto& bands = *(*def.rankPrizeTable.find(1))->rankPrize;
