@@ -24,6 +24,16 @@ public:
         double offscreen = 0; // pixels covered on off-screen targets, filter passes included
         double additive = 0; // of both, those drawn with an additive blend
         uint64_t draws = 0;
+        uint64_t targets = 0; // changes of render target
+        Tally& operator+=(const Tally& other)
+        {
+            backBuffer += other.backBuffer;
+            offscreen += other.offscreen;
+            additive += other.additive;
+            draws += other.draws;
+            targets += other.targets;
+            return *this;
+        }
     };
 
     // What was counted since the last clear of the back buffer.
@@ -48,19 +58,18 @@ public:
     void setRenderTarget(std::optional<plat::GpuTexture> target) override
     {
         RecordingGpuContext::setRenderTarget(target);
+        frame_.targets += renderTarget().id != target_;
         target_ = renderTarget().id;
     }
 
     plat::GpuBuffer createVertexBuffer(std::span<const float> data) override
     {
-        const plat::GpuBuffer buffer = RecordingGpuContext::createVertexBuffer(data);
-        vertices_[buffer.id].assign(data.begin(), data.end());
-        return buffer;
+        return keep(vertices_, RecordingGpuContext::createVertexBuffer(data), data);
     }
     void updateVertexBuffer(plat::GpuBuffer buffer, std::span<const float> data) override
     {
         RecordingGpuContext::updateVertexBuffer(buffer, data);
-        vertices_[buffer.id].assign(data.begin(), data.end());
+        keep(vertices_, buffer, data);
     }
     void streamVertices(plat::GpuBuffer buffer, size_t capacityFloats, size_t offsetFloats,
         std::span<const float> data, bool discard) override
@@ -72,20 +81,16 @@ public:
     }
     plat::GpuBuffer createIndexBuffer(std::span<const uint16_t> indices) override
     {
-        const plat::GpuBuffer buffer = RecordingGpuContext::createIndexBuffer(indices);
-        indices_[buffer.id].assign(indices.begin(), indices.end());
-        return buffer;
+        return keep(indices_, RecordingGpuContext::createIndexBuffer(indices), indices);
     }
     plat::GpuBuffer createIndexBuffer32(std::span<const uint32_t> indices) override
     {
-        const plat::GpuBuffer buffer = RecordingGpuContext::createIndexBuffer32(indices);
-        indices_[buffer.id].assign(indices.begin(), indices.end());
-        return buffer;
+        return keep(indices_, RecordingGpuContext::createIndexBuffer32(indices), indices);
     }
     void updateIndexBuffer(plat::GpuBuffer buffer, std::span<const uint16_t> indices) override
     {
         RecordingGpuContext::updateIndexBuffer(buffer, indices);
-        indices_[buffer.id].assign(indices.begin(), indices.end());
+        keep(indices_, buffer, indices);
     }
 
     // The display list's names join the engine's, so that its draws are recorded alike.
@@ -183,6 +188,15 @@ private:
     struct Point {
         double x, y;
     };
+
+    // A copy of what a buffer holds, to map its triangles by.
+    template <typename Kept, typename Data>
+    static plat::GpuBuffer keep(std::map<uint32_t, std::vector<Kept>>& store, plat::GpuBuffer buffer,
+        std::span<const Data> data)
+    {
+        store[buffer.id].assign(data.begin(), data.end());
+        return buffer;
+    }
 
     // The polygon's area within the rectangle, cut edge by edge.
     static double clippedArea(std::vector<Point> polygon, double x0, double y0, double x1, double y1)

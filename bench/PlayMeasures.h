@@ -19,8 +19,13 @@ struct PlayMeasure {
     double windowCores = 0;
     double headlessCores = 0;
     long rssMb = 0;
+    long heapMb = 0;
     double unpacedCores = 0;
     double cpuMsPerFrame = 0;
+    double mainCpuMsPerFrame = 0;
+    double wallMsMedian = 0;
+    double wallMsP95 = 0;
+    double wallMsWorst = 0;
     double drawsPerFrame = 0;
     long textures = 0;
 };
@@ -49,8 +54,13 @@ inline std::optional<std::vector<PlayMeasure>> runPlayMeasures(const std::string
             else if (key == "window-cores") words >> m.windowCores;
             else if (key == "headless-cores") words >> m.headlessCores;
             else if (key == "rss-mb") words >> m.rssMb;
+            else if (key == "heap-mb") words >> m.heapMb;
             else if (key == "unpaced-cores") words >> m.unpacedCores;
             else if (key == "cpu-ms-per-frame") words >> m.cpuMsPerFrame;
+            else if (key == "main-cpu-ms-per-frame") words >> m.mainCpuMsPerFrame;
+            else if (key == "wall-ms-median") words >> m.wallMsMedian;
+            else if (key == "wall-ms-p95") words >> m.wallMsP95;
+            else if (key == "wall-ms-worst") words >> m.wallMsWorst;
             else if (key == "draws-per-frame") words >> m.drawsPerFrame;
             else if (key == "textures") words >> m.textures;
         }

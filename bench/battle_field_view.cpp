@@ -5,7 +5,10 @@
 // rasteriser behind it; target at most 4 ms. On the offscreen GL context: the whole frame on this
 // machine's GPU path. The rules stand still while it is measured, so only the view is timed. The
 // recording run also counts the pixels the frame's draws cover: "overdraw" is those written on the
-// back buffer over the canvas's pixels, "offscreen" those of filters' own targets over the same.
+// back buffer over the canvas's pixels, "offscreen" those of filters' own targets over the same,
+// and "targets" the changes of render target a frame takes. Each is run with the filtered
+// subtrees' pictures in the frame's shared pair of targets (1 for the recording, 2 on the GPU)
+// and with targets of their own, as before the pair.
 #include "OverdrawMeter.h"
 #include "scenes/VolleyBattle.h"
 
@@ -41,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -171,12 +175,8 @@ void runField(benchmark::State& state, plat::AppRuntime& runtime, plat::GpuConte
                 draws += list->lastDrawCalls();
             if (zokr::Zo::context())
                 glDraws += zokr::Zo::context()->drawCallsThisFrame();
-            if (meter) {
-                covered.backBuffer += meter->frame().backBuffer;
-                covered.offscreen += meter->frame().offscreen;
-                covered.additive += meter->frame().additive;
-                covered.draws += meter->frame().draws;
-            }
+            if (meter)
+                covered += meter->frame();
             ++frames;
         }
         const double perFrame = 1.0 / double(std::max<size_t>(frames, 1));
@@ -188,6 +188,7 @@ void runField(benchmark::State& state, plat::AppRuntime& runtime, plat::GpuConte
             state.counters["offscreen"] = covered.offscreen * perFrame / canvas;
             state.counters["additive"] = covered.additive * perFrame / canvas;
             state.counters["gpu_draws"] = double(covered.draws) * perFrame;
+            state.counters["targets"] = double(covered.targets) * perFrame;
         }
         state.counters["effects"] = double(view.effectCount());
         state.counters["armatures"] = double(robos.size());
@@ -199,18 +200,22 @@ void runField(benchmark::State& state, plat::AppRuntime& runtime, plat::GpuConte
 
 void FieldViewDrawListRecording(benchmark::State& state)
 {
+    plat::DisplayRenderer::sharedTargets = state.range(0) != 0;
     plat::ManualClock clock;
     strellbench::OverdrawMeter gpu;
     plat::ScriptedAppRuntime runtime(clock, &gpu);
     runField(state, runtime, gpu, &clock, false, &gpu);
+    plat::DisplayRenderer::sharedTargets = true;
 }
 
-// Argument 0: every picture in a texture of its own and every filter through an off-screen
-// picture, as before the display list shared pages and drew colour matrices in place.
+// Argument 1: every filtered subtree in targets of its own, as before the shared pair; 0: also
+// every picture in a texture of its own and every filter through an off-screen picture, as
+// before the display list shared pages and drew colour matrices in place.
 void FieldViewFrameOffscreenGl(benchmark::State& state)
 {
     plat::DisplayTexture::shared = state.range(0) != 0;
     plat::DisplayRenderer::matrixInPlace = state.range(0) != 0;
+    plat::DisplayRenderer::sharedTargets = state.range(0) == 2;
     plat::SdlAppRuntime::Options options;
     options.headless = true;
     options.width = W;
@@ -220,6 +225,7 @@ void FieldViewFrameOffscreenGl(benchmark::State& state)
     runField(state, runtime, unused, nullptr, true);
     plat::DisplayTexture::shared = true;
     plat::DisplayRenderer::matrixInPlace = true;
+    plat::DisplayRenderer::sharedTargets = true;
 }
 
 // Keeps the median seconds per frame and the counters of every benchmark while the console shows
@@ -269,8 +275,8 @@ private:
 
 } // namespace
 
-BENCHMARK(FieldViewDrawListRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FieldViewFrameOffscreenGl)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FieldViewDrawListRecording)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FieldViewFrameOffscreenGl)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -279,26 +285,42 @@ int main(int argc, char** argv)
         return 1;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double gl = reporter.median("FieldViewFrameOffscreenGl/1");
-    const double before = reporter.median("FieldViewFrameOffscreenGl/0");
-    const double list = reporter.median("FieldViewDrawListRecording");
-    const char* run = gl > 0 ? "FieldViewFrameOffscreenGl/1" : "FieldViewDrawListRecording";
-    std::printf("\n%.0f armatures, %d effects kept running\n", reporter.counter(run, "armatures"), EFFECTS);
+    const std::string now = "FieldViewFrameOffscreenGl/2", own = "FieldViewFrameOffscreenGl/1",
+                      before = "FieldViewFrameOffscreenGl/0";
+    const std::string list = "FieldViewDrawListRecording/1", ownList = "FieldViewDrawListRecording/0";
+    const double gl = reporter.median(now);
+    const std::string run = gl > 0 ? now : list;
+    // The machine is shared: a figure means little without the load it was taken under.
+    char load[64] = "unknown";
+    if (std::FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(load, sizeof load, file))
+            std::snprintf(load, sizeof load, "unknown");
+        std::fclose(file);
+        load[std::strcspn(load, "\n")] = 0;
+    }
+    std::printf("\n%.0f armatures, %d effects kept running; load average %s\n", reporter.counter(run, "armatures"),
+        EFFECTS, load);
     if (gl > 0)
         std::printf("frame on the offscreen GPU  %8.2f ms  (target at most 16.7 ms: %s), %.0f display-list draws, "
                     "%.0f draws in all\n",
-            gl * 1e3, gl * 1e3 <= 16.7 ? "met" : "missed", reporter.counter("FieldViewFrameOffscreenGl/1", "display_draws"),
-            reporter.counter("FieldViewFrameOffscreenGl/1", "gl_draws"));
-    if (before > 0)
-        std::printf("  with own textures and off-screen matrices  %8.2f ms, %.0f display-list draws\n", before * 1e3,
-            reporter.counter("FieldViewFrameOffscreenGl/0", "display_draws"));
-    if (list > 0)
-        std::printf("draw list on the CPU        %8.2f ms  (target at most 4 ms: %s)\n"
-                    "pixels written / canvas pixels: %.2f on the back buffer, %.2f off-screen, %.2f of them added\n",
-            list * 1e3, list * 1e3 <= 4 ? "met" : "missed",
-            reporter.counter("FieldViewDrawListRecording", "overdraw"),
-            reporter.counter("FieldViewDrawListRecording", "offscreen"),
-            reporter.counter("FieldViewDrawListRecording", "additive"));
+            gl * 1e3, gl * 1e3 <= 16.7 ? "met" : "missed", reporter.counter(now, "display_draws"),
+            reporter.counter(now, "gl_draws"));
+    if (reporter.median(own) > 0)
+        std::printf("  with filter targets of their own           %8.2f ms, %.0f display-list draws\n",
+            reporter.median(own) * 1e3, reporter.counter(own, "display_draws"));
+    if (reporter.median(before) > 0)
+        std::printf("  also own textures and off-screen matrices  %8.2f ms, %.0f display-list draws\n",
+            reporter.median(before) * 1e3, reporter.counter(before, "display_draws"));
+    if (reporter.median(list) > 0)
+        std::printf("draw list on the CPU        %8.2f ms  (target at most 4 ms: %s)\n",
+            reporter.median(list) * 1e3, reporter.median(list) * 1e3 <= 4 ? "met" : "missed");
+    for (const auto& [name, label] : {std::pair{list, "shared pair"}, std::pair{ownList, "own targets"}})
+        if (reporter.median(name) > 0)
+            std::printf("  %s: pixels written / canvas pixels: %.2f on the back buffer, %.2f off-screen, %.2f of "
+                        "them added; %.0f target changes, %.0f draws\n",
+                label, reporter.counter(name, "overdraw"), reporter.counter(name, "offscreen"),
+                reporter.counter(name, "additive"), reporter.counter(name, "targets"),
+                reporter.counter(name, "gpu_draws"));
     benchmark::Shutdown();
     return 0;
 }

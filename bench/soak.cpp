@@ -27,13 +27,15 @@ int main()
         std::fprintf(stderr, "soak: the play stopped before its %s measure\n", start ? "last" : "first");
         return 1;
     }
-    std::printf("%-12s %-18s %8s %10s\n", "measure", "screen", "RSS MB", "textures");
+    std::printf("%-12s %-18s %8s %8s %10s\n", "measure", "screen", "RSS MB", "heap MB", "textures");
     for (const auto* m : {start, end})
-        std::printf("%-12s %-18s %8ld %10ld\n", m->name.c_str(), m->top.c_str(), m->rssMb, m->textures);
+        std::printf("%-12s %-18s %8ld %8ld %10ld\n", m->name.c_str(), m->top.c_str(), m->rssMb, m->heapMb, m->textures);
     const long rssGrowth = end->rssMb - start->rssMb;
     const long textureGrowth = end->textures - start->textures;
     std::printf("after 200 screen switches and 50 battles: RSS %+ld MB (bound %ld MB: %s), textures %+ld (bound 0: %s)\n",
                 rssGrowth, RSS_BOUND_MB, rssGrowth <= RSS_BOUND_MB ? "within" : "BEYOND", textureGrowth,
                 textureGrowth <= 0 ? "within" : "BEYOND");
+    // The heap's own growth tells what stays referenced from what the allocator only keeps back.
+    std::printf("heap in use %+ld MB\n", end->heapMb - start->heapMb);
     return 0;
 }

@@ -32,13 +32,16 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace play {
 
@@ -280,13 +283,20 @@ private:
     // wall time of `ms` of frames at the frame rate, sleeping in between as the runtime does; or,
     // unpaced, frames drawn one after another as fast as they come, as the runtime ran before it
     // was paced.
-    // Unpaced, the frames one after another also tell what one frame costs: its CPU time and the
-    // draw calls it made.
+    // Unpaced, the frames one after another also tell what one frame costs: the wall time from
+    // its start until the GPU has finished it (what a player waits for, and what the frame's
+    // budget is judged on), the CPU time of the main thread and of the whole process, and the
+    // draw calls it made. The process's figure counts the rasteriser's threads, which work while
+    // the main thread waits, so it is no frame's length.
     enum class Pacing { Paced, Unpaced };
     struct Run {
         double cores = 0;
         double cpuMsPerFrame = 0;
+        double mainCpuMsPerFrame = 0;
         double drawsPerFrame = 0;
+        double wallMsMedian = 0;
+        double wallMsP95 = 0;
+        double wallMsWorst = 0;
     };
     Run coresUsed(uint32_t ms, bool drawn, Pacing pacing = Pacing::Paced)
     {
@@ -295,23 +305,38 @@ private:
         plat::FramePacer pacer(tav::Main::FRAME_RATE, wall.millisSinceStart());
         const uint32_t start = wall.millisSinceStart();
         const double cpuStart = cpuSeconds();
+        const double mainCpuStart = threadCpuSeconds();
         plat::GpuContext* gpu = zokr::Zo::context();
+        auto* gles = dynamic_cast<plat::GlesContext*>(gpu);
         uint64_t frames = 0, draws = 0;
+        std::vector<double> frameMs;
         while (wall.millisSinceStart() - start < ms) {
             if (const uint32_t wait = pacing == Pacing::Paced ? pacer.take(wall.millisSinceStart()) : 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(wait));
             } else {
+                const auto frameStart = std::chrono::steady_clock::now();
                 frame();
+                if (gles && pacing == Pacing::Unpaced)
+                    gles->finish();
+                frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
                 ++frames;
                 draws += gpu ? gpu->drawCallsThisFrame() : 0;
             }
         }
         zokr::ZoDrawSwitch::drawsFrames = true;
         const double cpu = cpuSeconds() - cpuStart;
+        const double mainCpu = threadCpuSeconds() - mainCpuStart;
         Run run;
         run.cores = cpu / ((wall.millisSinceStart() - start) / 1000.0);
         run.cpuMsPerFrame = frames ? cpu * 1000.0 / double(frames) : 0;
+        run.mainCpuMsPerFrame = frames ? mainCpu * 1000.0 / double(frames) : 0;
         run.drawsPerFrame = frames ? double(draws) / double(frames) : 0;
+        if (!frameMs.empty()) {
+            std::sort(frameMs.begin(), frameMs.end());
+            run.wallMsMedian = frameMs[frameMs.size() / 2];
+            run.wallMsP95 = frameMs[std::min(frameMs.size() - 1, frameMs.size() * 95 / 100)];
+            run.wallMsWorst = frameMs.back();
+        }
         return run;
     }
 
@@ -323,8 +348,10 @@ private:
         std::ofstream out(options_.shots / "measures.txt", std::ios::app);
         out << step.text << " top " << topName() << " window-cores " << window << " headless-cores " << headless
             << " rss-mb " << residentMegabytes() << " unpaced-cores " << unpaced.cores << " cpu-ms-per-frame "
-            << unpaced.cpuMsPerFrame << " draws-per-frame " << unpaced.drawsPerFrame << " textures "
-            << liveTextures() << "\n";
+            << unpaced.cpuMsPerFrame << " main-cpu-ms-per-frame " << unpaced.mainCpuMsPerFrame << " wall-ms-median "
+            << unpaced.wallMsMedian << " wall-ms-p95 " << unpaced.wallMsP95 << " wall-ms-worst " << unpaced.wallMsWorst
+            << " draws-per-frame " << unpaced.drawsPerFrame << " textures " << liveTextures() << " heap-mb "
+            << heapMegabytes() << "\n";
     }
 
     static long liveTextures()
@@ -339,6 +366,21 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
         return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+
+    // What the program holds on the heap, beside the resident memory: freed memory that the
+    // allocator keeps back counts in the one and not in the other.
+    static long heapMegabytes()
+    {
+        const struct mallinfo2 heap = mallinfo2();
+        return long((heap.uordblks + heap.hblkhd) >> 20);
+    }
+
+    static double threadCpuSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + now.tv_nsec / 1e9;
     }
 
     static long residentMegabytes()

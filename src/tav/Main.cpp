@@ -13,6 +13,8 @@
 #include "tav/common/RoboArtSource.h"
 #include "tav/ports/RsrcArmatureSource.h"
 #include "tav/common/RsrcManager.h"
+#include "tav/common/TimeZoneUtil.h"
+#include "platform/clock/Clock.h"
 #include "tav/ports/RsrcSwitchHook.h"
 #include "tav/ports/SkeletonClockHook.h"
 #include "tav/ports/ToolkitHook.h"
@@ -231,6 +233,9 @@ void Main::start(plat::AppRuntime& runtime, std::shared_ptr<plat::AudioBackend> 
     using zokr::ZoLogger;
     try {
         runtime_ = &runtime;
+        // The player's dates, days and count-downs run on the program's clock, as its timer does,
+        // so that they follow the days a scripted play lets pass; the runtime outlives the game.
+        TimeZoneUtil::setClock(std::shared_ptr<const plat::Clock>(std::shared_ptr<void>(), &runtime.clock()));
         if (auto input = runtime.textInput())
             plat::TextInput::install(std::move(input));
         ZoLogger::writeDebugLog(std::string("version ") + APPLICATION_VERSION + " - " + APPLICATION_ID);

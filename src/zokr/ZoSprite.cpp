@@ -26,6 +26,28 @@ double snap(double v)
     return std::floor(v + 1e-8 + 0.5);
 }
 
+// Unturned and unscaled, a sprite lands on whole pixels (its draw snaps it), and its picture lies
+// texel for pixel when the canvas is the back buffer's size and the frame spans as many texels as
+// pixels from a whole texel: every pixel's centre then falls on a texel's centre, and the nearest
+// texel is what a linear filter would blend there.
+bool texelForPixel(const ZoSprite& sprite, const plat::GpuContext& gpu)
+{
+    const double rotation = sprite.angle + sprite.pose.angle;
+    if (rotation != 0 || sprite.facing == sprite.flip || sprite.scale.x * sprite.pose.scaleX != 1
+        || sprite.scale.y * sprite.pose.scaleY != 1)
+        return false;
+    if (gpu.backBufferWidth() != int(Zo::width) || gpu.backBufferHeight() != int(Zo::height))
+        return false;
+    const ZoQuad& quad = *sprite.quad;
+    const ZoTexture& texture = *sprite.texture;
+    const auto& uvOffset = sprite.uvOffset;
+    auto whole = [](double texels) { return std::abs(texels - std::round(texels)) < 1e-4; };
+    auto same = [](double texels, double pixels) { return std::abs(texels - pixels) < 1e-4; };
+    const double across = texture.sampledWidth, down = texture.sampledHeight;
+    return same(quad.uvWidth * across, quad.width) && same(quad.uvHeight * down, quad.height) && whole(quad.width)
+        && whole(quad.height) && whole(uvOffset[0] * across) && whole(uvOffset[1] * down);
+}
+
 // A small picture shares an atlas page with the others, so that sprites of different pictures
 // batch; a large one keeps a texture of its own.
 std::shared_ptr<ZoTexture> pictureTexture(const plat::Bitmap& graphic, bool kept)
@@ -466,7 +488,7 @@ void ZoSprite::draw()
     }
     bindProgramAndBlend(*gpu);
     const ZoShader& s = *shader;
-    gpu->bindTexture(0, texture->texture, s.filter);
+    gpu->bindTexture(0, texture->texture, texelForPixel(*this, *gpu) ? plat::TextureFilter::Nearest : s.filter);
     matrix.copyTo(uploaded_.data());
     gpu->setUniformMatrix4(s.uMvp, uploaded_.data());
     gpu->setUniform4(s.uUvOff, uvOffset.data());
@@ -483,7 +505,8 @@ void ZoSprite::batch(plat::GpuContext& gpu)
     const float uw = float(quad->uvWidth), vh = float(quad->uvHeight);
     const float u0 = uvOffset[0], v0 = uvOffset[1];
     const auto& [r, g, b, a] = colorTransform;
-    float* v = ZoBatch::reserve(gpu, texture->texture, program().filter, ZoBlendMode::orDefault(blend), 1);
+    float* v = ZoBatch::reserve(
+        gpu, texture->texture, program().filter, ZoBlendMode::orDefault(blend), 1, texelForPixel(*this, gpu));
     const ZoBatch::Transform t(matrix);
     t.put(v, 0, 0, u0, v0, r, g, b, a);
     t.put(v + ZoBatch::ROW, w, 0, uw + u0, v0, r, g, b, a);

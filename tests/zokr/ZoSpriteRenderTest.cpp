@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 using strelltest::Rgba;
 using strelltest::pixelIs;
 using zokr::Zo;
@@ -61,6 +65,35 @@ TEST(ZoSpriteRender, OpaqueSpriteFillsExactlyItsBox)
         EXPECT_TRUE(pixelIs(shot, x, y, {255, 0, 0, 255}));
     for (auto [x, y] : {std::pair{29, 40}, {50, 40}, {30, 39}, {30, 50}})
         EXPECT_TRUE(pixelIs(shot, x, y, CLEAR));
+}
+
+TEST(ZoSpriteRender, APictureOnWholePixelsShowsEachTexelAsItIs)
+{
+    // Neighbouring texels of far-apart colours: a sample off a texel's centre would mix them.
+    auto checkered = [](int w, int h) {
+        plat::Bitmap picture(w, h, RED);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                picture.setPixel32(x, y, 0xFF000000 | uint32_t(x * 37 % 256) << 16 | uint32_t(y * 53 % 256) << 8
+                        | uint32_t((x + y) % 2 ? 255 : 0));
+        return picture;
+    };
+    // A picture on a shared page and one of its own texture, wider than a power of two.
+    for (auto [w, h, x, y] : {std::array{24, 18, 7, 9}, std::array{300, 20, -90, 60}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Gl gl;
+        const plat::Bitmap picture = checkered(w, h);
+        gl.sprite(picture, x + 0.3, y);
+        const plat::Bitmap shot = gl.frame();
+        int wrong = 0;
+        for (int py = std::max(0, y); py < std::min(shot.height(), y + h); ++py)
+            for (int px = std::max(0, x); px < std::min(shot.width(), x + w); ++px) {
+                const uint32_t texel = picture.getPixel32(px - x, py - y);
+                const Rgba expected{int(texel >> 16 & 255), int(texel >> 8 & 255), int(texel & 255), 255};
+                wrong += pixelIs(shot, px, py, expected, 0) ? 0 : 1;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST(ZoSpriteRender, AlphaAndBlendModesOverTheBackground)

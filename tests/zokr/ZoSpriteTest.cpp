@@ -253,7 +253,8 @@ TEST(ZoSprite, ColourConstantAndBlendFollowTheModel)
     EXPECT_FLOAT_EQ(col[1], 0.125f);
     EXPECT_EQ(draws[0].source, plat::BlendFactor::One);
     EXPECT_EQ(draws[0].destination, plat::BlendFactor::OneMinusSourceAlpha);
-    EXPECT_EQ(draws[0].filter, plat::TextureFilter::Linear);
+    // Unscaled on a whole pixel, its texels lie on the pixels.
+    EXPECT_EQ(draws[0].filter, plat::TextureFilter::Nearest);
 
     s->blend = &zokr::ZoBlendMode::ADD;
     draws = scene.drawFrame();

@@ -251,6 +251,11 @@ public:
     std::map<int32_t, std::vector<std::shared_ptr<tav::GuildChatLogData>>> guildChats;
     std::map<int32_t, std::chrono::steady_clock::time_point> guildTalkSince;
     std::map<int32_t, int64_t> guildTalkWritten;
+    // The scenario's "guildJoiners": the first guild a player of this run founds, since when it
+    // stands, and which of the joiners have come (joined, or turned away) so far.
+    int32_t joinersGuild = 0;
+    std::chrono::steady_clock::time_point joinersSince;
+    std::set<size_t> joinersCome;
 
     // ---- store purchases (PacketsShop.cpp) ----
     // Marks the store order as credited; false when it was credited before.

@@ -4,7 +4,8 @@
 // by its leader only, the player's own guild, the board's pages of listed guilds and the search,
 // joining (keyword, member limit) or taking up an invitation, leaving (the leader's leaving
 // dissolves the guild), the leader removing a member, and each guild's chat, of which every
-// player's client is given each line once, with a member of the guild writing on a timer.
+// player's client is given each line once, with a member of the guild writing on a timer, and the
+// other pilots a scenario sends to the first guild a player founds.
 #include "GameModel.h"
 
 #include "tav/data/compati/DeckData.h"
@@ -267,6 +268,49 @@ std::shared_ptr<UserProfileData> talker(PacketCall& call, const GuildData& guild
     return nullptr;
 }
 
+// The scenario's "guildJoiners": other pilots who come to the first guild a player of the run
+// founds, each once its "afterMs" of the game's clock (default an hour) have passed since the
+// founding, by the rules a player joins by: a guild that asks for a keyword takes only a joiner
+// that brings it ("keyword"), and a full guild turns it away. Each comes once, with the join line
+// every member is given and then its own "says" line, if any.
+void arrive(PacketCall& call, GuildData& guild)
+{
+    const auto& scenario = call.scenario;
+    if (guild.gid != call.game.joinersGuild || !guild.activate || !scenario.is_object()
+        || !scenario.contains("guildJoiners") || !scenario["guildJoiners"].is_array())
+        return;
+    seedPeople(call);
+    const auto& joiners = scenario["guildJoiners"];
+    const int64_t stood = std::chrono::duration_cast<std::chrono::milliseconds>(GameClock::now() - call.game.joinersSince).count();
+    for (size_t i = 0; i < joiners.size(); ++i) {
+        const auto& joiner = joiners[i];
+        if (!joiner.is_object() || call.game.joinersCome.count(i) || stood < joiner.value("afterMs", int64_t(3600000)))
+            continue;
+        call.game.joinersCome.insert(i);
+        const int32_t uid = joiner.value("encodedUid", 0);
+        if (uid <= 0 || memberOf(guild, uid) || (guild.useKeyWord && joiner.value("keyword", "") != guild.keyWord)
+            || int32_t(memberCount(guild)) >= memberLimit(call))
+            continue;
+        // A pilot of the player's world comes with its card; the entry's members stand over it.
+        const auto& people = call.player.people;
+        const auto known = std::find_if(people.begin(), people.end(), [uid](const auto& p) { return p->encodedUid == uid; });
+        auto member = known != people.end() ? std::make_shared<UserProfileData>(**known) : std::make_shared<UserProfileData>();
+        member->encodedUid = uid;
+        member->playerName = joiner.value("playerName", member->playerName.empty() ? "Pilot " + std::to_string(uid) : member->playerName);
+        member->playerRank = decltype(member->playerRank)(joiner.value("playerRank", std::max(1, int(member->playerRank))));
+        member->leaderRoboId = decltype(member->leaderRoboId)(joiner.value("leaderRoboId", int(member->leaderRoboId)));
+        member->guildID = guild.gid;
+        member->guildPosition = GUILD_MEMBER;
+        member->online = joiner.value("online", true);
+        member->lastPlayTime = member->joinedTime = epochNow();
+        guild.guildMember->push_back(member);
+        addLine(call, guild.gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_JOIN, uid, member->playerName,
+                member->playerName + " joined the guild.");
+        if (const std::string says = joiner.value("says", ""); !says.empty())
+            addLine(call, guild.gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_NORMAL, uid, member->playerName, says);
+    }
+}
+
 // The talking member's lines that have come due since the guild's chat was last looked at.
 void talk(PacketCall& call, const GuildData& guild)
 {
@@ -299,8 +343,9 @@ void talk(PacketCall& call, const GuildData& guild)
 }
 
 // The lines of the player's guild its client has not been given yet, oldest first.
-Value unreadLines(PacketCall& call, const GuildData& guild)
+Value unreadLines(PacketCall& call, GuildData& guild)
 {
+    arrive(call, guild);
     talk(call, guild);
     const auto& chat = call.game.guildChats[guild.gid];
     auto& cursor = call.player.guildChatCursor;
@@ -365,6 +410,10 @@ Value createGuild(PacketCall& call)
     guild->guildMember->push_back(profileOf(data));
     call.game.guilds[guild->gid] = guild;
     call.player.guildChatCursor = call.game.guildChats[guild->gid].size();
+    if (call.game.joinersGuild == 0) {
+        call.game.joinersGuild = guild->gid;
+        call.game.joinersSince = GameClock::now();
+    }
     return ints({double(guild->gid)});
 }
 
@@ -404,6 +453,7 @@ Value myGuild(PacketCall& call)
         leave(call);
         return Value::list({ints({MYGUILD_REMOVED})});
     }
+    arrive(call, *guild);
     return Value::list({ints({MYGUILD_OK}), sent(call, guild), unreadLines(call, *guild)});
 }
 
@@ -515,6 +565,7 @@ Value updatedGuild(PacketCall& call)
     const auto guild = guildOf(call);
     if (!guild || !guild->activate)
         return Value();
+    arrive(call, *guild);
     return Value::list({sent(call, guild)});
 }
 
@@ -609,6 +660,8 @@ std::shared_ptr<GuildData> guildOf(PacketCall& call)
 Value ownGuildValue(PacketCall& call)
 {
     const auto guild = guildOf(call);
+    if (guild && guild->activate)
+        arrive(call, *guild);
     return guild && guild->activate ? sent(call, guild) : Value();
 }
 

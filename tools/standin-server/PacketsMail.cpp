@@ -25,6 +25,7 @@ using tav::UserProfileData;
 using tav::Value;
 
 constexpr double HOUR_MS = 3600000.0;
+constexpr double ANSWER_AFTER_MS = 60000.0;
 constexpr size_t MAIL_MIN = 2;
 constexpr size_t MAIL_MAX = 120;
 constexpr int32_t GUILD_LEADER = 0;
@@ -100,7 +101,9 @@ Value sendMail(PacketCall& call)
                 answer->isBidGuildID = -1;
                 answer->uniqueKey = call.player.nextMailKey++;
                 answer->message = "Thanks for your mail!";
-                answer->receivedTime = zoneNow(call);
+                // Written a minute after the mail it answers: the client dates its own mail when
+                // the reply comes, so an answer dated now could sort before it in the conversation.
+                answer->receivedTime = zoneNow(call) + ANSWER_AFTER_MS;
                 call.player.mailbox.push_back(std::move(answer));
             }
     return ints({0});

@@ -63,12 +63,24 @@ std::shared_ptr<tav::RaidGroupDef> raidGroup(PacketCall& call, int32_t id)
 int32_t orDefault(int32_t value, int32_t fallback) { return value > 0 ? value : fallback; }
 
 // A raid of the group at the level: its boss at `hp` (default 3000), each sub-boss at its `subHp`
-// entry or at `hp`; `waves` false drops the group's waves.
+// entry or at `hp`; `waves` false drops the group's waves; `prizes`, when given, names the group's
+// prize tables the raid keeps.
 std::shared_ptr<tav::RaidBattleInfo> makeRaid(PacketCall& call, const nlohmann::json& spec, int32_t key)
 {
     auto group = std::make_shared<tav::RaidGroupDef>(*raidGroup(call, spec.value("group", 1)));
     if (!spec.value("waves", true))
         group->waves.reset();
+    if (const auto prizes = spec.find("prizes"); prizes != spec.end() && prizes->is_array()) {
+        const auto keeps = [&](const char* table) { return std::find(prizes->begin(), prizes->end(), table) != prizes->end(); };
+        if (!keeps("randomRewards"))
+            group->randomRewards.reset();
+        if (!keeps("randomDefeatRewards"))
+            group->randomDefeatRewards.reset();
+        if (!keeps("defeatRewards"))
+            group->defeatRewards.reset();
+        if (!keeps("rescueDefeatRewards"))
+            group->rescueDefeatRewards.reset();
+    }
     group->timelimit = spec.value("timelimit", group->timelimit);
     std::set<int32_t> subIds;
     for (const auto& sub : group->sub.value_or(std::vector<std::shared_ptr<tav::CampaignEnemyParam>>{}))

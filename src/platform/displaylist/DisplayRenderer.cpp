@@ -22,6 +22,8 @@ constexpr size_t MIN_STREAM_FLOATS = 4096 * FLOATS_PER_VERTEX;
 constexpr int TARGET_STEP = 64;
 constexpr uint64_t TARGET_IDLE_FRAMES = 120;
 constexpr int MAX_BLUR_TAPS = 32;
+// The shared pair of targets is at most this many texels a side.
+constexpr int SHARED_SIZE = 2048;
 
 const char* VERTEX_SOURCE = R"(
 attribute vec2 position;
@@ -68,28 +70,33 @@ void main() {
 }
 )";
 
+// A pass's quad carries its step in texels and its taps as its colour, so that one draw blurs
+// pictures of different blurs; blurStep is the size of a texel.
 const char* BLUR_FRAGMENT = R"(
 uniform vec4 blurStep;
 void main() {
     vec4 sum = vec4(0.0);
-    float taps = blurStep.z;
+    float taps = floor(vColor.z + 0.5);
+    vec2 step = vColor.xy * blurStep.xy;
     for (int i = 0; i < 32; ++i) {
         if (float(i) >= taps)
             break;
-        sum += texture2D(picture, vUv + blurStep.xy * (float(i) - (taps - 1.0) * 0.5));
+        sum += texture2D(picture, vUv + step * (float(i) - (taps - 1.0) * 0.5));
     }
     gl_FragColor = sum / taps;
 }
 )";
 
-// glowParams: strength, inner (1) or outer (0), knockout (1).
+// glowParams: strength, inner (1) or outer (0), knockout (1); blurredShift: where the blurred
+// picture lies from the picture, in uv.
 const char* GLOW_FRAGMENT = R"(
 uniform sampler2D blurred;
 uniform vec4 glowColor;
 uniform vec4 glowParams;
+uniform vec4 blurredShift;
 void main() {
     vec4 src = texture2D(picture, vUv);
-    float a = texture2D(blurred, vUv).a;
+    float a = texture2D(blurred, vUv + blurredShift.xy).a;
     vec4 result;
     if (glowParams.y > 0.5) {
         float g = clamp((1.0 - a) * glowParams.x, 0.0, 1.0) * glowColor.a;
@@ -103,6 +110,38 @@ void main() {
     gl_FragColor = result * vColor;
 }
 )";
+
+// The passes a filter's blur takes, at most `MAX_PASSES`. A blur goes back and forth between
+// layers 0 and 1; a glow keeps the picture in layer 0 and blurs between layers 1 and 2.
+constexpr int MAX_PASSES = 8;
+template <typename Pass>
+int blurPasses(const BitmapFilter& filter, float zoomX, float zoomY, Pass* out)
+{
+    const BlurFilter* blur = filter.blur();
+    const GlowFilter* glowFilter = filter.glow();
+    if (!blur && !glowFilter)
+        return 0;
+    const double sizeX = blur ? blur->blurX : glowFilter->blurX, sizeY = blur ? blur->blurY : glowFilter->blurY;
+    const int quality = std::clamp(blur ? blur->quality : glowFilter->quality, 1, 4);
+    const float blurX = std::isfinite(sizeX) ? std::fmax(float(sizeX), 0.f) * zoomX : 0.f;
+    const float blurY = std::isfinite(sizeY) ? std::fmax(float(sizeY), 0.f) * zoomY : 0.f;
+    const bool glow = glowFilter != nullptr;
+    int count = 0;
+    int from = 0;
+    for (int pass = 0; pass < quality; ++pass) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const float amount = axis == 0 ? blurX : blurY;
+            if (amount <= 1)
+                continue;
+            const int taps = std::clamp(int(std::ceil(amount)), 1, MAX_BLUR_TAPS);
+            const float step = amount / float(taps);
+            const int to = glow ? (from == 1 ? 2 : 1) : (from == 0 ? 1 : 0);
+            out[count++] = Pass{from, to, axis == 0 ? step : 0.f, axis == 1 ? step : 0.f, taps};
+            from = to;
+        }
+    }
+    return count;
+}
 
 // How far a blur of this size, run `quality` times, spreads a picture.
 float spread(double blur, int quality)
@@ -195,6 +234,7 @@ void DisplayRenderer::ensureResources()
         info.blurStep = gpu_.uniformLocation(info.program, "blurStep");
         info.glowColor = gpu_.uniformLocation(info.program, "glowColor");
         info.glowParams = gpu_.uniformLocation(info.program, "glowParams");
+        info.blurredShift = gpu_.uniformLocation(info.program, "blurredShift");
     }
     white_ = gpu_.createTexture(1, 1);
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -219,6 +259,7 @@ void DisplayRenderer::render(const DisplayObject& root, const DisplayMatrix& vie
     chunksUsed_ = 0;
 
     emit(root, view, 1, Tint{1, 1, 1}, DisplayBlendMode::Normal, -1);
+    placeFilters();
 
     try {
         execute();
@@ -336,21 +377,7 @@ void DisplayRenderer::emitImage(const DisplayImage& image, const DisplayMatrix& 
     addVertex(chunk, target, m.mapX(0, h), m.mapY(0, h), u0, v1, r, g, b, alpha);
     addVertex(chunk, target, m.mapX(w, h), m.mapY(w, h), u1, v1, r, g, b, alpha);
     addQuadIndices(chunk, base);
-    if (!matrix) {
-        addDraw(target, texture, blend, first, 2);
-        return;
-    }
-    Command draw;
-    draw.type = Command::Type::Draw;
-    draw.target = target;
-    draw.chunk = int(chunksUsed_ - 1);
-    draw.firstIndex = first;
-    draw.triangles = 2;
-    draw.texture = texture;
-    draw.blend = blend;
-    draw.program = Program::Matrix;
-    draw.filter = matrix;
-    commands_.push_back(draw);
+    addDraw(target, texture, blend, first, 2, matrix ? Program::Matrix : Program::Basic, matrix);
 }
 
 bool DisplayRenderer::soleImage(const DisplayObject& obj, const DisplayMatrix& m, float alpha, Tint tint,
@@ -432,8 +459,10 @@ void DisplayRenderer::emitFiltered(const DisplayObject& obj, const BitmapFilter&
     begin.slot = slotIndex;
     commands_.push_back(begin);
     emitContent(obj, m, 1, tint, DisplayBlendMode::Normal, slotIndex);
+    const bool nested = slots_.size() > size_t(slotIndex) + 1;
 
     Slot& slot = slots_[size_t(slotIndex)];
+    bool clipped = false;
     float padX = 0, padY = 0;
     if (const BlurFilter* blur = filter.blur()) {
         padX = spread(blur->blurX, blur->quality);
@@ -454,6 +483,8 @@ void DisplayRenderer::emitFiltered(const DisplayObject& obj, const BitmapFilter&
         slot.y = int(std::floor(minY));
         slot.width = int(std::ceil(maxX)) - slot.x;
         slot.height = int(std::ceil(maxY)) - slot.y;
+        clipped = minX != slot.bounds.minX - padX || minY != slot.bounds.minY - padY ||
+                  maxX != slot.bounds.maxX + padX || maxY != slot.bounds.maxY + padY;
     }
     if (slot.bounds.empty() || slot.width <= 0 || slot.height <= 0) {
         // Nothing was drawn (or all of it lies off the back buffer): no target, no composite.
@@ -461,53 +492,176 @@ void DisplayRenderer::emitFiltered(const DisplayObject& obj, const BitmapFilter&
         slots_.resize(size_t(slotIndex));
         return;
     }
-    slot.textureWidth = roundUp(slot.width, TARGET_STEP);
-    slot.textureHeight = roundUp(slot.height, TARGET_STEP);
     slot.layers = filter.glow() ? 3 : filter.blur() ? 2 : 1;
-
-    // The quad the filter passes draw with, in the target's own pixels.
-    {
-        Chunk& chunk = chunkFor(4);
-        const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
-        slot.passChunk = int(chunksUsed_ - 1);
-        slot.passFirstIndex = int(chunk.indices.size());
-        const float w = float(slot.width), h = float(slot.height);
-        const float u = w / float(slot.textureWidth), v = h / float(slot.textureHeight);
-        addVertex(chunk, -2, 0, 0, 0, 0, 1, 1, 1, 1);
-        addVertex(chunk, -2, w, 0, u, 0, 1, 1, 1, 1);
-        addVertex(chunk, -2, 0, h, 0, v, 1, 1, 1, 1);
-        addVertex(chunk, -2, w, h, u, v, 1, 1, 1, 1);
-        addQuadIndices(chunk, base);
-    }
+    // A picture with none of its content cut off holds all that was drawn into it, so it cannot
+    // spill into a neighbour's in the shared pair.
+    slot.shareable = !nested && !clipped;
     Command apply;
     apply.type = Command::Type::ApplyFilter;
     apply.slot = slotIndex;
     commands_.push_back(apply);
 
-    // The composite, in the parent's target. Off-screen pictures are upright in GL terms, so the
-    // top of the picture is the top of its texture rows.
+    // The composite, in the parent's target; its texture coordinates come once the picture's
+    // place is known.
     const float x0 = float(slot.x), y0 = float(slot.y);
     const float x1 = float(slot.x + slot.width), y1 = float(slot.y + slot.height);
-    const float u = float(slot.width) / float(slot.textureWidth), v = float(slot.height) / float(slot.textureHeight);
-    const int compositeSlot = slotIndex;
     Chunk& chunk = chunkFor(4);
     const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
     const int first = int(chunk.indices.size());
-    addVertex(chunk, target, x0, y0, 0, v, alpha, alpha, alpha, alpha);
-    addVertex(chunk, target, x1, y0, u, v, alpha, alpha, alpha, alpha);
+    slot.compositeChunk = int(chunksUsed_ - 1);
+    slot.compositeVertex = chunk.vertices.size();
+    addVertex(chunk, target, x0, y0, 0, 0, alpha, alpha, alpha, alpha);
+    addVertex(chunk, target, x1, y0, 0, 0, alpha, alpha, alpha, alpha);
     addVertex(chunk, target, x0, y1, 0, 0, alpha, alpha, alpha, alpha);
-    addVertex(chunk, target, x1, y1, u, 0, alpha, alpha, alpha, alpha);
+    addVertex(chunk, target, x1, y1, 0, 0, alpha, alpha, alpha, alpha);
     addQuadIndices(chunk, base);
-    Command composite;
-    composite.type = Command::Type::Draw;
-    composite.target = target;
-    composite.chunk = int(chunksUsed_ - 1);
-    composite.firstIndex = first;
-    composite.triangles = 2;
-    composite.sourceSlot = compositeSlot;
-    composite.blend = blend;
-    composite.program = filter.colorMatrix() ? Program::Matrix : filter.glow() ? Program::Glow : Program::Basic;
-    commands_.push_back(composite);
+    addDraw(target, {}, blend, first, 2,
+            filter.colorMatrix() ? Program::Matrix : filter.glow() ? Program::Glow : Program::Basic, nullptr,
+            slotIndex);
+}
+
+void DisplayRenderer::placeFilters()
+{
+    passes_.clear();
+    sharedPasses_.clear();
+    sharedWidth_ = sharedHeight_ = 0;
+    if (slots_.empty())
+        return;
+    for (Slot& slot : slots_) {
+        slot.firstPass = int(passes_.size());
+        Pass passes[MAX_PASSES];
+        slot.passes = blurPasses(*slot.filter, zoomX_, zoomY_, passes);
+        passes_.insert(passes_.end(), passes, passes + slot.passes);
+        slot.result = slot.passes > 0 ? passes[slot.passes - 1].to : 0;
+    }
+    if (sharedTargets)
+        placeShared();
+    for (Slot& slot : slots_) {
+        if (!slot.shared) {
+            slot.textureWidth = roundUp(slot.width, TARGET_STEP);
+            slot.textureHeight = roundUp(slot.height, TARGET_STEP);
+        }
+        // Off-screen pictures are upright in GL terms, so the top of the picture is the top of
+        // its texture rows.
+        const float tw = float(slot.textureWidth), th = float(slot.textureHeight);
+        const float u0 = float(slot.originX[0]) / tw, u1 = float(slot.originX[0] + slot.width) / tw;
+        const float v0 = float(slot.originY[0]) / th, v1 = float(slot.originY[0] + slot.height) / th;
+        const float uv[4][2] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
+        float* vertex = chunks_[size_t(slot.compositeChunk)].vertices.data() + slot.compositeVertex;
+        for (int corner = 0; corner < 4; ++corner) {
+            vertex[corner * FLOATS_PER_VERTEX + 2] = uv[corner][0];
+            vertex[corner * FLOATS_PER_VERTEX + 3] = uv[corner][1];
+        }
+    }
+    // The passes' quads: one for each pass of a picture of its own, and for the shared pair one
+    // run of quads for each step, the pictures' passes of that step side by side.
+    int steps = 0;
+    for (const Slot& slot : slots_) {
+        if (slot.shared) {
+            steps = std::max(steps, slot.passes);
+            continue;
+        }
+        for (int i = 0; i < slot.passes; ++i) {
+            Pass& pass = passes_[size_t(slot.firstPass + i)];
+            Chunk& chunk = chunkFor(4);
+            pass.chunk = int(chunksUsed_ - 1);
+            pass.firstIndex = int(chunk.indices.size());
+            addPassQuad(slot, pass);
+        }
+    }
+    for (int step = 0; step < steps; ++step) {
+        size_t quads = 0;
+        for (const Slot& slot : slots_)
+            quads += slot.shared && slot.passes > step;
+        Chunk& chunk = chunkFor(quads * 4);
+        sharedPasses_.push_back(SharedPass{int(chunksUsed_ - 1), int(chunk.indices.size()), int(quads * 2)});
+        for (const Slot& slot : slots_)
+            if (slot.shared && slot.passes > step)
+                addPassQuad(slot, passes_[size_t(slot.firstPass + step)]);
+    }
+}
+
+void DisplayRenderer::placeShared()
+{
+    // Each picture takes a rectangle of the pair with a margin around it that its blur reads as
+    // the transparent edge of a target of its own: layers 0 and 1 lie in the same rectangle of
+    // the first and the second target, a glow's layer 2 in a rectangle of its own of the first,
+    // so that every pass reads one target and draws into the other.
+    struct Want {
+        int slot, layer, margin, width, height;
+    };
+    std::vector<Want> wants;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        if (!slot.shareable)
+            continue;
+        float reach = 0;
+        for (int p = 0; p < slot.passes; ++p) {
+            const Pass& pass = passes_[size_t(slot.firstPass + p)];
+            reach = std::fmax(reach, std::fmax(pass.stepX, pass.stepY) * float(pass.taps - 1) / 2);
+        }
+        // A linear sample reads one texel further.
+        const int margin = slot.passes > 0 ? int(std::ceil(reach)) + 2 : 0;
+        const int width = slot.width + 2 * margin, height = slot.height + 2 * margin;
+        if (width > SHARED_SIZE || height > SHARED_SIZE)
+            continue;
+        wants.push_back(Want{int(i), 0, margin, width, height});
+        if (slot.layers == 3)
+            wants.push_back(Want{int(i), 2, margin, width, height});
+    }
+    if (wants.empty())
+        return;
+    // Shelves, the tallest first, so that a shelf wastes little above its shorter pictures.
+    std::stable_sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) { return a.height > b.height; });
+    int x = 0, y = 0, shelf = 0, used = 0;
+    for (const Want& want : wants) {
+        if (x + want.width > SHARED_SIZE) {
+            y += shelf;
+            x = 0;
+            shelf = 0;
+        }
+        if (y + want.height > SHARED_SIZE)
+            continue;
+        Slot& slot = slots_[size_t(want.slot)];
+        for (int layer = want.layer; layer <= (want.layer == 0 ? 1 : 2); ++layer) {
+            slot.originX[layer] = x + want.margin;
+            slot.originY[layer] = y + want.margin;
+        }
+        ++slot.placed;
+        x += want.width;
+        shelf = std::max(shelf, want.height);
+        used = std::max(used, x);
+    }
+    sharedWidth_ = roundUp(used, TARGET_STEP);
+    sharedHeight_ = roundUp(y + shelf, TARGET_STEP);
+    for (Slot& slot : slots_) {
+        if (!slot.shareable || slot.placed != (slot.layers == 3 ? 2 : 1)) {
+            std::fill(std::begin(slot.originX), std::end(slot.originX), 0);
+            std::fill(std::begin(slot.originY), std::end(slot.originY), 0);
+            continue;
+        }
+        slot.shared = true;
+        slot.textureWidth = sharedWidth_;
+        slot.textureHeight = sharedHeight_;
+    }
+}
+
+void DisplayRenderer::addPassQuad(const Slot& slot, const Pass& pass)
+{
+    // Drawn in the target's texels, from the bottom left; the colour carries the step and taps.
+    Chunk& chunk = chunks_[chunksUsed_ - 1];
+    const auto base = uint16_t(chunk.vertices.size() / FLOATS_PER_VERTEX);
+    const float w = float(slot.width), h = float(slot.height);
+    const float x = float(slot.originX[pass.to]), y = float(slot.originY[pass.to]);
+    const float tw = float(slot.textureWidth), th = float(slot.textureHeight);
+    const float u0 = float(slot.originX[pass.from]) / tw, v0 = float(slot.originY[pass.from]) / th;
+    const float u1 = (float(slot.originX[pass.from]) + w) / tw, v1 = (float(slot.originY[pass.from]) + h) / th;
+    const float taps = float(pass.taps);
+    addVertex(chunk, -2, x, y, u0, v0, pass.stepX, pass.stepY, taps, 0);
+    addVertex(chunk, -2, x + w, y, u1, v0, pass.stepX, pass.stepY, taps, 0);
+    addVertex(chunk, -2, x, y + h, u0, v1, pass.stepX, pass.stepY, taps, 0);
+    addVertex(chunk, -2, x + w, y + h, u1, v1, pass.stepX, pass.stepY, taps, 0);
+    addQuadIndices(chunk, base);
 }
 
 DisplayRenderer::Chunk& DisplayRenderer::chunkFor(size_t vertices)
@@ -541,10 +695,11 @@ void DisplayRenderer::addQuadIndices(Chunk& chunk, uint16_t base)
     chunk.indices.insert(chunk.indices.end(), std::begin(quad), std::end(quad));
 }
 
-void DisplayRenderer::addDraw(int target, GpuTexture texture, DisplayBlendMode blend, int firstIndex, int triangles)
+void DisplayRenderer::addDraw(int target, GpuTexture texture, DisplayBlendMode blend, int firstIndex, int triangles,
+                              Program program, const BitmapFilter* filter, int sourceSlot)
 {
     const int chunk = int(chunksUsed_ - 1);
-    if (!commands_.empty()) {
+    if (program == Program::Basic && sourceSlot < 0 && !commands_.empty()) {
         Command& last = commands_.back();
         if (last.type == Command::Type::Draw && last.program == Program::Basic && last.sourceSlot < 0 &&
             last.target == target && last.chunk == chunk && last.texture.id == texture.id && last.blend == blend &&
@@ -561,6 +716,9 @@ void DisplayRenderer::addDraw(int target, GpuTexture texture, DisplayBlendMode b
     draw.triangles = triangles;
     draw.texture = texture;
     draw.blend = blend;
+    draw.program = program;
+    draw.filter = filter;
+    draw.sourceSlot = sourceSlot;
     commands_.push_back(draw);
 }
 
@@ -589,60 +747,104 @@ void DisplayRenderer::execute()
     }
     gpu_.setScissor(std::nullopt);
     currentTarget_ = -3;
+    currentTargetTexture_ = ~0u;
     currentProgram_ = Program::Count;
     projectionTarget_ = -3;
     passProjection_ = false;
+    if (sharedWidth_ > 0)
+        runShared();
     for (const Command& command : commands_) {
         switch (command.type) {
         case Command::Type::BeginTarget: {
             Slot& slot = slots_[size_t(command.slot)];
+            if (slot.shared)
+                break;
             for (int layer = 0; layer < slot.layers; ++layer) {
                 slot.pooled[layer] = acquireTarget(slot.textureWidth, slot.textureHeight);
                 gpu_.setRenderTarget(pool_[size_t(slot.pooled[layer])].texture);
                 gpu_.clear(0, 0, 0, 0);
             }
             currentTarget_ = -3;
+            currentTargetTexture_ = ~0u;
             break;
         }
         case Command::Type::ApplyFilter:
-            applyFilter(slots_[size_t(command.slot)]);
-            currentTarget_ = -3;
+            if (!slots_[size_t(command.slot)].shared)
+                applyFilter(slots_[size_t(command.slot)]);
             break;
-        case Command::Type::Draw: {
-            bindTarget(command.target);
-            useProgram(command.program, command.target);
-            const ProgramInfo& info = programs_[int(command.program)];
-            if (command.sourceSlot >= 0) {
-                const Slot& source = slots_[size_t(command.sourceSlot)];
-                gpu_.bindTexture(0, slotTexture(source, command.program == Program::Glow ? 0 : source.result),
-                                 TextureFilter::Nearest);
-                gpu_.setUniform1i(info.picture, 0);
-                if (command.program == Program::Glow) {
-                    const GlowFilter& glow = *source.filter->glow();
-                    gpu_.bindTexture(1, slotTexture(source, source.result), TextureFilter::Nearest);
-                    gpu_.setUniform1i(info.blurred, 1);
-                    const float color[4] = {float((glow.color >> 16) & 0xFF) / 255.f,
-                                            float((glow.color >> 8) & 0xFF) / 255.f, float(glow.color & 0xFF) / 255.f,
-                                            clamp01(float(glow.alpha))};
-                    const float strength = std::isfinite(glow.strength) ? std::fmax(float(glow.strength), 0.f) : 0.f;
-                    const float params[4] = {strength, glow.inner ? 1.f : 0.f, glow.knockout ? 1.f : 0.f, 0};
-                    gpu_.setUniform4(info.glowColor, color);
-                    gpu_.setUniform4(info.glowParams, params);
-                }
-                if (command.program == Program::Matrix)
-                    setColorMatrix(info, *source.filter->colorMatrix());
-            } else {
-                gpu_.bindTexture(0, command.texture, TextureFilter::Linear);
-                gpu_.setUniform1i(info.picture, 0);
-                if (command.program == Program::Matrix)
-                    setColorMatrix(info, *command.filter->colorMatrix());
-            }
-            setBlend(command.blend);
-            drawChunk(info, command.chunk, command.firstIndex, command.triangles);
+        case Command::Type::Draw:
+            if (command.target < 0 || !slots_[size_t(command.target)].shared)
+                runDraw(command);
             break;
-        }
         }
     }
+}
+
+void DisplayRenderer::runShared()
+{
+    // Before anything samples them: both targets cleared, every shared picture drawn into the
+    // first, then blurred a step at a time. Every pass reads one target and draws into the
+    // other, starting from the first.
+    for (int& pooled : sharedPooled_)
+        pooled = acquireTarget(sharedWidth_, sharedHeight_);
+    for (Slot& slot : slots_) {
+        if (slot.shared) {
+            slot.pooled[0] = slot.pooled[2] = sharedPooled_[0];
+            slot.pooled[1] = sharedPooled_[1];
+        }
+    }
+    const GpuTexture pair[2] = {pool_[size_t(sharedPooled_[0])].texture, pool_[size_t(sharedPooled_[1])].texture};
+    gpu_.setRenderTarget(pair[1]);
+    gpu_.clear(0, 0, 0, 0);
+    gpu_.setRenderTarget(pair[0]);
+    gpu_.clear(0, 0, 0, 0);
+    currentTarget_ = -3;
+    currentTargetTexture_ = pair[0].id;
+    for (const Command& command : commands_)
+        if (command.type == Command::Type::Draw && command.target >= 0 && slots_[size_t(command.target)].shared)
+            runDraw(command);
+    for (size_t step = 0; step < sharedPasses_.size(); ++step) {
+        const SharedPass& pass = sharedPasses_[step];
+        blurPass(pair[step % 2], pair[1 - step % 2], sharedWidth_, sharedHeight_, pass.chunk, pass.firstIndex,
+                 pass.triangles);
+    }
+}
+
+void DisplayRenderer::runDraw(const Command& command)
+{
+    bindTarget(command.target);
+    useProgram(command.program, command.target);
+    const ProgramInfo& info = programs_[int(command.program)];
+    if (command.sourceSlot >= 0) {
+        const Slot& source = slots_[size_t(command.sourceSlot)];
+        gpu_.bindTexture(0, slotTexture(source, command.program == Program::Glow ? 0 : source.result),
+                         TextureFilter::Nearest);
+        gpu_.setUniform1i(info.picture, 0);
+        if (command.program == Program::Glow) {
+            const GlowFilter& glow = *source.filter->glow();
+            gpu_.bindTexture(1, slotTexture(source, source.result), TextureFilter::Nearest);
+            gpu_.setUniform1i(info.blurred, 1);
+            const float color[4] = {float((glow.color >> 16) & 0xFF) / 255.f, float((glow.color >> 8) & 0xFF) / 255.f,
+                                    float(glow.color & 0xFF) / 255.f, clamp01(float(glow.alpha))};
+            const float strength = std::isfinite(glow.strength) ? std::fmax(float(glow.strength), 0.f) : 0.f;
+            const float params[4] = {strength, glow.inner ? 1.f : 0.f, glow.knockout ? 1.f : 0.f, 0};
+            const float shift[4] = {
+                float(source.originX[source.result] - source.originX[0]) / float(source.textureWidth),
+                float(source.originY[source.result] - source.originY[0]) / float(source.textureHeight), 0, 0};
+            gpu_.setUniform4(info.glowColor, color);
+            gpu_.setUniform4(info.glowParams, params);
+            gpu_.setUniform4(info.blurredShift, shift);
+        }
+        if (command.program == Program::Matrix)
+            setColorMatrix(info, *source.filter->colorMatrix());
+    } else {
+        gpu_.bindTexture(0, command.texture, TextureFilter::Linear);
+        gpu_.setUniform1i(info.picture, 0);
+        if (command.program == Program::Matrix)
+            setColorMatrix(info, *command.filter->colorMatrix());
+    }
+    setBlend(command.blend);
+    drawChunk(info, command.chunk, command.firstIndex, command.triangles);
 }
 
 void DisplayRenderer::setColorMatrix(const ProgramInfo& info, const ColorMatrixFilter& filter)
@@ -662,11 +864,16 @@ void DisplayRenderer::bindTarget(int target)
 {
     if (target == currentTarget_)
         return;
-    if (target < 0)
-        gpu_.setRenderTarget(std::nullopt);
-    else
-        gpu_.setRenderTarget(slotTexture(slots_[size_t(target)], 0));
+    // The shared pictures all lie in one target.
+    const GpuTexture texture = target < 0 ? GpuTexture{} : slotTexture(slots_[size_t(target)], 0);
+    if (target < 0 || texture.id != currentTargetTexture_) {
+        if (target < 0)
+            gpu_.setRenderTarget(std::nullopt);
+        else
+            gpu_.setRenderTarget(texture);
+    }
     currentTarget_ = target;
+    currentTargetTexture_ = target < 0 ? ~0u : texture.id;
 }
 
 void DisplayRenderer::useProgram(Program program, int target)
@@ -679,9 +886,11 @@ void DisplayRenderer::useProgram(Program program, int target)
     if (target < 0) {
         projection(m, 2.f / float(gpu_.backBufferWidth()), -1, -2.f / float(gpu_.backBufferHeight()), 1);
     } else {
+        // The picture's top left lands at its place in the target's rows from the bottom.
         const Slot& slot = slots_[size_t(target)];
         const float w = float(slot.textureWidth), h = float(slot.textureHeight);
-        projection(m, 2.f / w, -1 - 2.f * float(slot.x) / w, -2.f / h, -1 + 2.f * float(slot.y + slot.height) / h);
+        projection(m, 2.f / w, -1 + 2.f * float(slot.originX[0] - slot.x) / w, -2.f / h,
+                   -1 + 2.f * float(slot.originY[0] + slot.y + slot.height) / h);
     }
     gpu_.setUniformMatrix4(info.projection, m);
     currentProgram_ = program;
@@ -710,53 +919,34 @@ void DisplayRenderer::drawChunk(const ProgramInfo& info, int chunk, int firstInd
     ++drawCalls_;
 }
 
-void DisplayRenderer::applyFilter(Slot& slot)
+void DisplayRenderer::applyFilter(const Slot& slot)
 {
-    slot.result = 0;
-    const BlurFilter* blur = slot.filter->blur();
-    const GlowFilter* glowFilter = slot.filter->glow();
-    if (!blur && !glowFilter)
-        return;
-    const double sizeX = blur ? blur->blurX : glowFilter->blurX, sizeY = blur ? blur->blurY : glowFilter->blurY;
-    const int passes = std::clamp(blur ? blur->quality : glowFilter->quality, 1, 4);
-    const float blurX = std::isfinite(sizeX) ? std::fmax(float(sizeX), 0.f) * zoomX_ : 0.f;
-    const float blurY = std::isfinite(sizeY) ? std::fmax(float(sizeY), 0.f) * zoomY_ : 0.f;
-    const bool glow = glowFilter != nullptr;
-    // A blur goes back and forth between layers 0 and 1; a glow keeps the picture in layer 0 and
-    // blurs between layers 1 and 2.
-    int from = 0;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int axis = 0; axis < 2; ++axis) {
-            const float amount = axis == 0 ? blurX : blurY;
-            if (amount <= 1)
-                continue;
-            const int taps = std::clamp(int(std::ceil(amount)), 1, MAX_BLUR_TAPS);
-            const float step = amount / float(taps);
-            const int to = glow ? (from == 1 ? 2 : 1) : (from == 0 ? 1 : 0);
-            blurPass(slot, from, to, axis == 0 ? step / float(slot.textureWidth) : 0.f,
-                     axis == 1 ? step / float(slot.textureHeight) : 0.f, taps);
-            from = to;
-        }
+    for (int i = 0; i < slot.passes; ++i) {
+        const Pass& pass = passes_[size_t(slot.firstPass + i)];
+        blurPass(slotTexture(slot, pass.from), slotTexture(slot, pass.to), slot.textureWidth, slot.textureHeight,
+                 pass.chunk, pass.firstIndex, 2);
     }
-    slot.result = from;
 }
 
-void DisplayRenderer::blurPass(Slot& slot, int from, int to, float stepX, float stepY, int taps)
+void DisplayRenderer::blurPass(GpuTexture from, GpuTexture to, int textureWidth, int textureHeight, int chunk,
+                               int firstIndex, int triangles)
 {
-    gpu_.setRenderTarget(slotTexture(slot, to));
+    gpu_.setRenderTarget(to);
+    currentTarget_ = -3;
+    currentTargetTexture_ = to.id;
     const ProgramInfo& info = programs_[int(Program::Blur)];
     gpu_.useProgram(info.program);
     float m[16];
-    projection(m, 2.f / float(slot.textureWidth), -1, 2.f / float(slot.textureHeight), -1);
+    projection(m, 2.f / float(textureWidth), -1, 2.f / float(textureHeight), -1);
     gpu_.setUniformMatrix4(info.projection, m);
     currentProgram_ = Program::Blur;
     passProjection_ = true;
-    gpu_.bindTexture(0, slotTexture(slot, from), TextureFilter::Linear);
+    gpu_.bindTexture(0, from, TextureFilter::Linear);
     gpu_.setUniform1i(info.picture, 0);
-    const float step[4] = {stepX, stepY, float(taps), 0};
-    gpu_.setUniform4(info.blurStep, step);
+    const float texel[4] = {1.f / float(textureWidth), 1.f / float(textureHeight), 0, 0};
+    gpu_.setUniform4(info.blurStep, texel);
     gpu_.setBlend(BlendFactor::One, BlendFactor::Zero);
-    drawChunk(info, slot.passChunk, slot.passFirstIndex, 2);
+    drawChunk(info, chunk, firstIndex, triangles);
 }
 
 int DisplayRenderer::acquireTarget(int width, int height)

@@ -303,7 +303,7 @@ bool BattleArranger::summonAtLevels(RoboSprite& robo, SectionSprite* cell, int32
     // An id the settings do not know summons nothing instead of failing the robo's move.
     if (!GameSetting::getRoboDef(roboId))
         return false;
-    auto model = std::make_shared<RoboModel>(this, 0);
+    auto model = RoboModel::make(this, 0);
     model->setup(roboId, combines, 100, 0, seq, hpLevel, atkLevel, 0, 0, 0, 0, -1, 0, robo.model->player);
     return into->enterRobo(std::move(model), true);
 }

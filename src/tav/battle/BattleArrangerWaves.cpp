@@ -30,7 +30,7 @@ size_t pick(double r, size_t n)
 void BattleArranger::enterPlayerRobo(SectionSprite& section, const BattleRoboData& data,
                                      const std::function<void()>& callback)
 {
-    auto model = std::make_shared<RoboModel>(this, UserDataWrapper::wrapper.getCardCostLimit());
+    auto model = RoboModel::make(this, UserDataWrapper::wrapper.getCardCostLimit());
     model->setupFromBattleRoboData(data, -1, deckPowerRate, deckHpRate, true);
     section.enterRobo(std::move(model));
     if (callback)

@@ -567,10 +567,16 @@ void BattleGameState::processVictoryResult()
                                         Zo::scheduleCallback(2400, guard([this, outro, show] {
                                             outro->setup();
                                             Zo::pushState(outroPanel_);
-                                            outro->startDemo(guard([this, outro, show] {
+                                            // The outro keeps this callback as long as it lives,
+                                            // so the callback must not hold the outro: the two
+                                            // would keep each other alive after the battle.
+                                            outro->startDemo(guard([this, show] {
                                                 plat::SoundManager::stopMusic();
                                                 cleanupOnBattleResult();
-                                                outro->finishDemo(guard([show] {
+                                                auto playing = std::dynamic_pointer_cast<BattleDemo>(outroPanel_);
+                                                if (!playing)
+                                                    return;
+                                                playing->finishDemo(guard([show] {
                                                     Zo::popState();
                                                     SoundEffectDesc::play("victory");
                                                     show();

@@ -98,7 +98,7 @@ void GhostBattleArranger::rebuildNextRobo()
     const auto& data = (*ghostData->robos)[size_t(k)];
     if (!data)
         return;
-    auto model = std::make_shared<RoboModel>(this, uint32_t(ghostCostLimit));
+    auto model = RoboModel::make(this, uint32_t(ghostCostLimit));
     try {
         // Recorded robos follow the stat rules of player robos.
         model->setupFromBattleRoboData(*data, -1, ghostDeckPowerRate, ghostDeckHpRate, true);
@@ -178,7 +178,7 @@ void GhostBattleArranger::updatePlacement()
 void GhostBattleArranger::placeRoboToSection(SectionSprite& section, const std::shared_ptr<BattleRoboData>& data,
                                              std::function<void()> callback)
 {
-    auto model = std::make_shared<RoboModel>(this, UserDataWrapper::wrapper.getCardCostLimit());
+    auto model = RoboModel::make(this, UserDataWrapper::wrapper.getCardCostLimit());
     model->setupFromBattleRoboData(*data, -1, deckPowerRate, deckHpRate, true);
     section.enterRobo(std::move(model));
     battleLog.roboEntered(data, section.getIndex());

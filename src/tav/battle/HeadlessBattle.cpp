@@ -28,7 +28,7 @@ HeadlessBattle::HeadlessBattle(FieldView& view, uint64_t seed, std::shared_ptr<B
 
 std::shared_ptr<RoboModel> HeadlessBattle::makeModel(uint32_t costLimit)
 {
-    return std::make_shared<RoboModel>(arranger_.get(), costLimit);
+    return RoboModel::make(arranger_.get(), costLimit);
 }
 
 std::shared_ptr<GhostBattleData> HeadlessBattle::createGhostBattleData(GhostBattleLog& log)

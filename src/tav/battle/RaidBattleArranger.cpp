@@ -265,7 +265,7 @@ void RaidBattleArranger::spawnBossGroup()
     RaidBattleInfoWrapper& raid = *raidInfoWrapper;
     const int32_t level = std::max(0, raid.level());
     if (raid.hp() > 0) {
-        auto boss = std::make_shared<RoboModel>(this, 0, 0, 0, raidInfoWrapper, rankRate);
+        auto boss = RoboModel::make(this, 0, 0, 0, raidInfoWrapper, rankRate);
         boss->setup(raid.bossId(), raid.bossNumCombines(), -1, 0, -1, level, level, raid.hp());
         boss->hp = raid.hp();
         boss->blurLevel = raid.bossBlurLevel();
@@ -276,7 +276,7 @@ void RaidBattleArranger::spawnBossGroup()
     for (const auto& sub : raid.subBoss().value_or(std::vector<std::shared_ptr<CampaignEnemyParam>>{})) {
         if (!sub || !subBossAlive(sub->roboId))
             continue;
-        auto model = std::make_shared<RoboModel>(this, 0, 0, 0, raidInfoWrapper, rankRate);
+        auto model = RoboModel::make(this, 0, 0, 0, raidInfoWrapper, rankRate);
         const auto it = startingSubHpMap.find(sub->roboId);
         const int32_t hp = it != startingSubHpMap.end() ? it->second : 0;
         model->setup(sub->roboId, sub->numCombines, -1, 0, -1, level, level, hp);
@@ -292,7 +292,7 @@ void RaidBattleArranger::spawnBossGroup()
 std::shared_ptr<RoboModel> RaidBattleArranger::enemyModel(const CampaignEnemyParam& enemy, int32_t escapeId,
                                                           int32_t escapeSeconds)
 {
-    auto model = std::make_shared<RoboModel>(this, 0, 0, 0, nullptr, rankRate);
+    auto model = RoboModel::make(this, 0, 0, 0, nullptr, rankRate);
     model->setup(enemy.roboId, enemy.numCombines, -1, RoboModel::skillIndexOf(enemy.skillIndices), -1,
                  std::max(0, raidInfoWrapper->enemyHpLvBase() + enemy.hpLv),
                  std::max(0, raidInfoWrapper->enemyAtkLvBase() + enemy.atkLv), 0, 0, 0, 0, escapeId, escapeSeconds);

@@ -27,13 +27,12 @@ namespace tav {
 
 namespace {
 
-std::vector<std::shared_ptr<CampaignEnemyParam>> enemiesOf(const CampaignWaveParam& wave)
+// The wave's list as it lies, empty entries and all: waves enter in the middle of the battle,
+// where a copy would take from the heap.
+const std::vector<std::shared_ptr<CampaignEnemyParam>>& listedEnemies(const CampaignWaveParam& wave)
 {
-    std::vector<std::shared_ptr<CampaignEnemyParam>> enemies;
-    for (const auto& enemy : wave.enemies.value_or(std::vector<std::shared_ptr<CampaignEnemyParam>>{}))
-        if (enemy)
-            enemies.push_back(enemy);
-    return enemies;
+    static const std::vector<std::shared_ptr<CampaignEnemyParam>> none;
+    return wave.enemies ? *wave.enemies : none;
 }
 
 uint32_t sizeOf(int32_t roboId)
@@ -69,8 +68,8 @@ SingleBattleArranger::SingleBattleArranger(std::shared_ptr<ZoneDef> zone, uint32
     std::vector<int32_t> ids;
     std::set<int32_t> seen;
     for (const auto& wave : waves)
-        for (const auto& enemy : enemiesOf(*wave))
-            if (seen.insert(enemy->roboId).second)
+        for (const auto& enemy : listedEnemies(*wave))
+            if (enemy && seen.insert(enemy->roboId).second)
                 ids.push_back(enemy->roboId);
     for (const auto& escape : escapeEnemys.value_or(std::vector<std::shared_ptr<CampaignEscapeEnemyParam>>{}))
         if (escape && escape->enemy && seen.insert(escape->enemy->roboId).second)
@@ -209,7 +208,7 @@ std::shared_ptr<RoboModel> SingleBattleArranger::makeEnemy(const CampaignEnemyPa
 {
     if (!GameSetting::getRoboDef(enemy.roboId))
         return nullptr;
-    auto model = std::make_shared<RoboModel>(this, 0);
+    auto model = RoboModel::make(this, 0);
     model->setup(enemy.roboId, enemy.numCombines, 100, RoboModel::skillIndexOf(enemy.skillIndices), -1,
                  campaigndef->enemyHpLevel(enemy), campaigndef->enemyAtkLevel(enemy), 0, 0, 0, 0, escapeId,
                  escapeSeconds, false);
@@ -236,11 +235,16 @@ bool SingleBattleArranger::caught(int32_t escapeId) const
 void SingleBattleArranger::spawnWave(uint32_t index)
 {
     const CampaignWaveParam& wave = *waves[index];
-    const auto enemies = enemiesOf(wave);
-    const size_t carrier = enemies.empty() ? 0 : pick(field().rules.next(), enemies.size());
-    for (size_t i = 0; i < enemies.size(); ++i) {
-        const CampaignEnemyParam& enemy = *enemies[i];
+    const auto& listed = listedEnemies(wave);
+    const size_t count = size_t(std::count_if(listed.begin(), listed.end(), [](const auto& e) { return e != nullptr; }));
+    const size_t carrier = count == 0 ? 0 : pick(field().rules.next(), count);
+    size_t i = 0;
+    for (const auto& listedEnemy : listed) {
+        if (!listedEnemy)
+            continue;
+        const CampaignEnemyParam& enemy = *listedEnemy;
         const int32_t carried = i == carrier && wave.supplyEnergy > 0 ? wave.supplyEnergy : 0;
+        ++i;
         if (auto model = makeEnemy(enemy, -1, 0, true, carried))
             oppGroup->enterRobo(std::move(model), enemy.ix, enemy.iy);
     }

@@ -73,14 +73,8 @@ void UserSearchInputDialog::create()
     back->load(canvas);
     add(back);
 
-    plat::TextInputOptions options;
-    options.fontSize = 30;
-    options.color = 0xFF333333;
-    options.bold = true;
-    options.align = plat::TextInputOptions::Align::Center;
-    options.maxChars = MAX_CHARACTERS;
-    options.keyboard = byName ? "default" : "number";
-    options.returnLabel = "done";
+    auto options = NativeInputField::formOptions(30, plat::TextInputOptions::Align::Center, MAX_CHARACTERS,
+                                                 byName ? "default" : "number");
     options.restrict = byName ? "" : "0-9";
     field_ = std::make_shared<NativeInputField>(frameX + 6, frameY + 4, FRAME_WIDTH - 12, FRAME_HEIGHT - 8, options);
     add(field_);

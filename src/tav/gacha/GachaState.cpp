@@ -18,6 +18,7 @@
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
 #include "tav/ui/SwipeableGroup.h"
+#include "tav/ui/StillLayers.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/WebViewDialog.h"
@@ -141,13 +142,14 @@ void GachaState::create()
         gc::drawAt(canvas, *bg, (Zo::width - bg->width()) / 2, (Zo::height - bg->height()) / 2);
     background_ = std::make_shared<zokr::ZoSprite>(0, 0);
     background_->load(canvas);
-    add(background_);
     plat::Bitmap veil(int(Zo::width), int(Zo::height), VEIL_COLOR);
     if (const auto title = loads_->get("title_gacha"))
         gc::drawAt(veil, *title, BACK_WIDTH + 24, 6);
     auto veilSprite = std::make_shared<zokr::ZoSprite>(0, 0);
     veilSprite->load(veil);
-    add(veilSprite);
+    add(background_);
+    if (!flattenStillLayers(*background_, {background_, veilSprite}))
+        add(veilSprite);
 
     backButton_ = std::make_shared<PictureButton>(ButtonPicture(loads_->get("btn_back")), BACK_WIDTH, BACK_HEIGHT);
     backButton_->x = 10;

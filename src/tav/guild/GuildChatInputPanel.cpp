@@ -56,14 +56,7 @@ void GuildChatInputPanel::setup()
     back->load(canvas);
     add(back);
 
-    plat::TextInputOptions options;
-    options.fontSize = 25;
-    options.color = 0xFF333333;
-    options.bold = true;
-    options.align = plat::TextInputOptions::Align::Left;
-    options.maxChars = MAX_CHARACTERS;
-    options.keyboard = "default";
-    options.returnLabel = "done";
+    auto options = NativeInputField::formOptions(25, plat::TextInputOptions::Align::Left, MAX_CHARACTERS);
     options.multiline = true;
     field_ = std::make_shared<NativeInputField>(formX + 12, formY + 10, FORM_WIDTH - 24, AREA_HEIGHT * FIELD_HEIGHT_FACTOR,
                                                 options, false);

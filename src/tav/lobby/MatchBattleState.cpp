@@ -43,7 +43,9 @@
 #include "tav/ui/StartZoneButton.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
+#include "tav/ui/StillLayers.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/ui/VisiblePart.h"
 #include "tav/ui/WebViewDialog.h"
 
 #include "zokr/Zo.h"
@@ -178,6 +180,7 @@ MatchBattleState::MatchBattleState(const MatchBattleArguments& arguments)
         background_->x = (Zo::width - background_->width) / 2;
         background_->y = (Zo::height - background_->height) / 2;
         backgroundLayer_->add(background_);
+        flattenBackdrop();
     }));
 
     startButton_ = std::make_shared<StartZoneButton>();
@@ -185,6 +188,16 @@ MatchBattleState::MatchBattleState(const MatchBattleArguments& arguments)
                                                                BattleItemPurchaseContainer::TYPE_MATCH);
     consumption_ = std::make_shared<ConsumptionGroup>(ConsumptionGroup::FLAG_METAL | ConsumptionGroup::FLAG_CASH
                                                       | ConsumptionGroup::FLAG_STAMINA | ConsumptionGroup::FLAG_MENU);
+}
+
+void MatchBattleState::flattenBackdrop()
+{
+    if (!background_ || !veil_ || !panels_ || !flattenStillLayers(*background_, {background_, veil_, panels_}))
+        return;
+    remove(veil_);
+    remove(panels_);
+    veil_.reset();
+    panels_.reset();
 }
 
 MatchBattleState::Arrangement MatchBattleState::arrangeMyRecord(
@@ -264,18 +277,19 @@ void MatchBattleState::create()
         CommonUIDesc::init();
     CommonUIDesc::playUIVoice("match");
     add(backgroundLayer_);
-    auto veil = std::make_shared<zokr::ZoSprite>(0, 0);
-    veil->load(plat::Bitmap(int(Zo::width), int(Zo::height), 0x77000000));
-    add(veil);
+    veil_ = std::make_shared<zokr::ZoSprite>(0, 0);
+    veil_->load(plat::Bitmap(int(Zo::width), int(Zo::height), 0x77000000));
+    add(veil_);
 
-    auto panels = std::make_shared<zokr::ZoSprite>(0, 0);
+    panels_ = std::make_shared<zokr::ZoSprite>(0, 0);
     plat::Bitmap still(int(Zo::width), int(Zo::height), 0);
     dc::drawAt(still, drawLeftPanel(), LEFT_X, LEFT_Y);
     dc::drawAt(still, drawCentrePanel(), PANEL_X, PANEL_Y);
     if (const auto title = picture("title_matchbattle"))
         dc::drawAt(still, *title, 8, 62);
-    panels->load(still);
-    add(panels);
+    loadVisiblePart(*panels_, still);
+    add(panels_);
+    flattenBackdrop();
 
     list_->setup();
     list_->x = PANEL_X + (PANEL_WIDTH - LIST_WIDTH) / 2.0;

@@ -139,6 +139,9 @@ private:
     void openDeckChoice();
     void refreshStartButton();
     void refreshRevengePanel();
+    // Once the background is in, it and the veil and panels over it never change: they are drawn
+    // as one picture from then on.
+    void flattenBackdrop();
     void showReinforcement();
     plat::Bitmap drawLeftPanel();
     plat::Bitmap drawCentrePanel();
@@ -164,6 +167,9 @@ private:
     std::shared_ptr<UiLoads> loads_;
     std::shared_ptr<zokr::ZoGroup> backgroundLayer_;
     std::shared_ptr<zokr::ZoSprite> background_;
+    // Over the background until the three are flattened into it.
+    std::shared_ptr<zokr::ZoSprite> veil_;
+    std::shared_ptr<zokr::ZoSprite> panels_;
     std::shared_ptr<RankingListGroup> list_;
     std::shared_ptr<StartZoneButton> startButton_;
     std::shared_ptr<BattleItemPurchaseContainer> itemPanel_;

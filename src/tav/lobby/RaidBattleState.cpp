@@ -49,6 +49,7 @@
 #include "tav/ui/StartZoneButton.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
+#include "tav/ui/VisiblePart.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
@@ -230,7 +231,7 @@ void RaidBattleState::create()
     if (background_)
         add(background_);
     bossView_ = std::make_shared<zokr::ZoSprite>(0, 0);
-    bossView_->load(plat::Bitmap(int(Zo::width), int(Zo::height)));
+    loadVisiblePart(*bossView_, plat::Bitmap(int(Zo::width), int(Zo::height)));
     add(bossView_);
 
     startButton_->x = (Zo::width - StartZoneButton::WIDTH) / 2.0;
@@ -328,7 +329,7 @@ void RaidBattleState::refreshRaidInfoView(const std::shared_ptr<RaidBattleInfoWr
         return;
     if (!info) {
         bossTexts_.clear();
-        bossView_->overwrite(plat::Bitmap(int(Zo::width), int(Zo::height)));
+        loadVisiblePart(*bossView_, plat::Bitmap(int(Zo::width), int(Zo::height)));
         for (const auto& button : {defeatPrize_, rescuer_, rescueDefeatPrize_, rescuePrize_})
             show(button, false);
         return;
@@ -382,7 +383,7 @@ void RaidBattleState::drawBossView(const std::shared_ptr<RaidBattleInfoWrapper>&
         gc::drawAt(view, gc::box(filled, GAUGE_HEIGHT, 0xFFE04040), panelX + 20, INFO_TOP + 70);
     auto master = gc::text(20, INFO_WIDTH - 20, 0xFFFFFFFF, plat::TextAlign::CENTER);
     gc::place(view, *master, bossTexts_[2], panelX + 10, INFO_TOP + 90);
-    bossView_->overwrite(view);
+    loadVisiblePart(*bossView_, view);
 }
 
 void RaidBattleState::update()

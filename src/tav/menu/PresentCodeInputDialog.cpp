@@ -86,15 +86,8 @@ void PresentCodeInputDialog::create()
                                             ACCEPT_COLOR, "center", 0, std::nullopt, true);
     add(status_);
 
-    plat::TextInputOptions options;
-    options.fontSize = 30;
-    options.color = 0xFF333333;
-    options.bold = true;
-    options.align = plat::TextInputOptions::Align::Center;
-    options.maxChars = CODE_LENGTH_MAX;
+    auto options = NativeInputField::formOptions(30, plat::TextInputOptions::Align::Center, CODE_LENGTH_MAX, "email");
     options.restrict = CODE_CHARACTERS;
-    options.keyboard = "email";
-    options.returnLabel = "done";
     field_ = std::make_shared<NativeInputField>(formX + 8, formY + 8, FORM_WIDTH - 16, FORM_HEIGHT - 16, options);
     add(field_);
     field_->setOnChange(guard([this] { changed(); }));

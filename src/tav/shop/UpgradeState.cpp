@@ -23,6 +23,7 @@
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/SwipeableGroup.h"
 #include "tav/ui/UiLoads.h"
+#include "tav/ui/StillLayers.h"
 #include "tav/ui/UiPorts.h"
 
 #include "tanative/ane/AttributionTrackingConstants.h"
@@ -97,11 +98,12 @@ void UpgradeState::create()
 {
     if (!CommonUIDesc::isInitialized())
         CommonUIDesc::init();
-    if (background_)
-        add(background_);
     auto veil = std::make_shared<zokr::ZoSprite>(0, 0);
     veil->load(plat::Bitmap(int(Zo::width), int(Zo::height), 0x66000010));
-    add(veil);
+    if (background_)
+        add(background_);
+    if (!background_ || !flattenStillLayers(*background_, {background_, veil}))
+        add(veil);
 
     back_ = std::make_shared<PictureButton>(ButtonPicture(loads_->get("btn_back")), 160, 50);
     back_->setType(ButtonBase::TYPE_CANCEL);

@@ -106,14 +106,8 @@ void FirstLoginDialog::create()
     veil->load(window.canvas);
     add(veil);
 
-    plat::TextInputOptions options;
-    options.fontSize = FIELD_FONT_SIZE;
-    options.color = 0xFF333333;
-    options.bold = true;
-    options.align = plat::TextInputOptions::Align::Center;
-    options.maxChars = NAME_MAX_LENGTH;
-    options.keyboard = "contact";
-    options.returnLabel = "done";
+    auto options
+        = NativeInputField::formOptions(FIELD_FONT_SIZE, plat::TextInputOptions::Align::Center, NAME_MAX_LENGTH, "contact");
     input_ = std::make_shared<NativeInputField>(publisher_ ? 348 : 368, publisher_ ? 170 : 220, 400, 50, options);
     const bool checkWhileTyping = !(publisher_ && Zo::getLocale() == "ko");
     input_->setOnChange(guard([this, checkWhileTyping] {

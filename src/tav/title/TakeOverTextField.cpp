@@ -7,14 +7,7 @@ namespace {
 plat::TextInputOptions optionsOf(size_t maxChars, bool lettersAndDigits, bool masked,
                                  const TakeOverTextField::Look& look)
 {
-    plat::TextInputOptions options;
-    options.fontSize = look.fontSize;
-    options.color = 0xFF333333;
-    options.bold = true;
-    options.align = look.align;
-    options.keyboard = look.keyboard;
-    options.returnLabel = "done";
-    options.maxChars = int(maxChars);
+    auto options = NativeInputField::formOptions(look.fontSize, look.align, int(maxChars), look.keyboard);
     options.restrict = lettersAndDigits ? TakeOverTextField::LETTERS_AND_DIGITS : "";
     options.masked = masked;
     return options;

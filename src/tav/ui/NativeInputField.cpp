@@ -29,6 +29,20 @@ std::string alignmentOf(plat::TextInputOptions::Align align)
 
 } // namespace
 
+plat::TextInputOptions NativeInputField::formOptions(double fontSize, plat::TextInputOptions::Align align, int maxChars,
+                                                     const std::string& keyboard)
+{
+    plat::TextInputOptions options;
+    options.fontSize = fontSize;
+    options.color = 0xFF333333;
+    options.bold = true;
+    options.align = align;
+    options.maxChars = maxChars;
+    options.keyboard = keyboard;
+    options.returnLabel = "done";
+    return options;
+}
+
 NativeInputField::NativeInputField(double x, double y, double width, double height, plat::TextInputOptions options,
                                    bool takeKeyboard)
     : ZoGroup(x, y)

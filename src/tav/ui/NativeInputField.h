@@ -30,6 +30,10 @@ public:
                      bool takeKeyboard = true);
     ~NativeInputField() override;
 
+    // The options of the game's form fields: dark bold text, closed by "done".
+    static plat::TextInputOptions formOptions(double fontSize, plat::TextInputOptions::Align align, int maxChars,
+                                              const std::string& keyboard = "default");
+
     const std::string& text() const { return field_->text(); }
     void setText(const std::string& text);
     // Runs after every change the user makes to the text.

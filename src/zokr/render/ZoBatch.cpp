@@ -27,8 +27,8 @@ ZoBatch::Transform::Transform(const ZoMatrix3D& m)
 {
 }
 
-float* ZoBatch::reserve(
-    plat::GpuContext& gpu, plat::GpuTexture texture, plat::TextureFilter filter, const ZoBlendMode& blend, size_t quads)
+float* ZoBatch::reserve(plat::GpuContext& gpu, plat::GpuTexture texture, plat::TextureFilter filter,
+    const ZoBlendMode& blend, size_t quads, bool texelAligned)
 {
     if (quads > MAX_QUADS)
         throw std::invalid_argument("A batch takes at most 16384 quads at a time");
@@ -43,6 +43,7 @@ float* ZoBatch::reserve(
         && (texture.id != texture_.id || filter != filter_ || blend.source != blend_.source
             || blend.destination != blend_.destination || quads_ + quads > MAX_QUADS))
         flush();
+    aligned_ = (quads_ == 0 || aligned_) && texelAligned;
     texture_ = texture;
     filter_ = filter;
     blend_ = blend;
@@ -96,7 +97,7 @@ void ZoBatch::flush()
         Zo::shader = s.program;
     }
     gpu->setBlend(blend_.source, blend_.destination);
-    gpu->bindTexture(0, texture_, filter_);
+    gpu->bindTexture(0, texture_, aligned_ ? plat::TextureFilter::Nearest : filter_);
     // The range starts where the layout points, so the indices always count from 0.
     const int first = int(base);
     const plat::VertexAttribute layout[] = {{s.aPos, 2, first}, {s.aUv, 2, first + 2}, {s.aRgba, 4, first + 4}};
@@ -133,6 +134,7 @@ void ZoBatch::resetForTests()
     context_ = nullptr;
     generation_ = 0;
     enabled = true;
+    aligned_ = false;
     vertices_.clear();
 }
 

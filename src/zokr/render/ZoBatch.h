@@ -57,8 +57,11 @@ public:
     // Room for `quads` more quads (at most MAX_QUADS), four vertices each in the order top-left,
     // top-right, bottom-left, bottom-right, drawn under this state. The pending quads are drawn
     // first when the state differs or they leave no room.
+    // `texelAligned` quads lie texel for pixel on whole pixels of the back buffer: a draw of only
+    // such quads samples the nearest texel, which is what a linear filter gives at a texel's
+    // centre, for about half the work on a software rasteriser.
     static float* reserve(plat::GpuContext& gpu, plat::GpuTexture texture, plat::TextureFilter filter,
-        const ZoBlendMode& blend, size_t quads);
+        const ZoBlendMode& blend, size_t quads, bool texelAligned = false);
     // Draws what is pending; nothing when nothing is.
     static void flush();
     static size_t pendingQuads() { return quads_; }
@@ -86,6 +89,8 @@ private:
     static inline size_t quads_ = 0;
     static inline plat::GpuTexture texture_;
     static inline plat::TextureFilter filter_ = plat::TextureFilter::Linear;
+    // Every pending quad is texel-aligned.
+    static inline bool aligned_ = false;
     static inline ZoBlendMode blend_ = ZoBlendMode::BLEND;
 };
 

@@ -347,3 +347,89 @@ TEST_F(DisplayListRender, AColourMatrixOverOnePictureDrawsItInPlaceWithTheOffScr
     EXPECT_LE(worst, 2);
     EXPECT_FALSE(near(at(10, 8), {48, 128, 240, 255}, 20));
 }
+
+TEST(DisplayListSharedTargets, FilteredSubtreesInTheSharedPairDrawAsWithTargetsOfTheirOwn)
+{
+    // Glows and blurs side by side and over one another, between plain pictures, at twice the
+    // canvas size: of different spreads, one blurred along one axis only, one run three times,
+    // inner, knocked out, over a subtree of several parts and a picture; a glow inside a
+    // colour-matrixed container (which keeps targets of its own), one cut at the canvas edge and
+    // a matrix over several parts. Drawn twice, moved in between, so that what the pair held
+    // before must not show.
+    constexpr int W = 192, H = 128;
+    GpuContext& gpu = offscreenGpu(W, H);
+    DisplayList list{gpu, W / 2, H / 2};
+    list.setViewport(0, 0, W, H);
+    auto quad = [&](DisplayContainer& parent, float x, float y, float w, float h, uint32_t argb) {
+        auto q = std::make_shared<DisplayQuad>(w, h, argb);
+        q->setPosition(x, y);
+        parent.addChild(q);
+        return q;
+    };
+    DisplayContainer& stage = *list.stage();
+    quad(stage, 0, 0, 96, 20, 0xFF204060);
+    quad(stage, 4, 4, 10, 12, 0xFFFFFFFF)->setFilter(GlowFilter{0x00CCFF, 1, 6, 6, 1.8, 1});
+    quad(stage, 12, 8, 10, 10, 0xFFFF8000)->setFilter(GlowFilter{0xAA0077, 0.9, 10, 3, 2, 1});
+    quad(stage, 26, 4, 8, 8, 0xFF00FF00)->setFilter(BlurFilter{5, 0.5, 1});
+    quad(stage, 38, 4, 8, 8, 0xFFFFFF00)->setFilter(BlurFilter{3, 3, 3});
+    quad(stage, 50, 4, 10, 10, 0xFFFFFFFF)->setFilter(GlowFilter{0xFF0000, 1, 4, 4, 4, 1, true, false});
+    quad(stage, 64, 4, 10, 10, 0xFFFFFFFF)->setFilter(GlowFilter{0x00FF00, 1, 4, 4, 4, 2, false, true});
+    auto robo = std::make_shared<DisplayContainer>();
+    robo->setPosition(8, 30);
+    quad(*robo, 0, 0, 12, 8, 0xFF4080C0);
+    quad(*robo, 4, 6, 6, 14, 0xC0C04080)->setRotation(0.3f);
+    Bitmap picture(6, 5, 0xFF30F080);
+    picture.fillRect({0, 0, 6, 2}, 0x80FF0000);
+    auto image = std::make_shared<DisplayImage>(std::make_shared<DisplayTexture>(picture));
+    image->setPosition(2, 10);
+    robo->addChild(image);
+    robo->setFilter(GlowFilter{0x00DDFF, 0.6, 9, 9, 2.5, 1});
+    stage.addChild(robo);
+    quad(stage, 14, 36, 20, 6, 0xA0FFFFFF);
+    auto tinted = std::make_shared<DisplayContainer>();
+    tinted->setPosition(40, 30);
+    tinted->setFilter(ColorMatrix().tint(0xFF0000, 0.5).filter());
+    quad(*tinted, 0, 0, 10, 10, 0xFF8080FF)->setFilter(GlowFilter{0xFFFF00, 1, 5, 5, 3, 1});
+    quad(*tinted, 6, 6, 10, 10, 0xFF80FF80);
+    stage.addChild(tinted);
+    auto parts = std::make_shared<DisplayContainer>();
+    parts->setPosition(60, 32);
+    quad(*parts, 0, 0, 8, 8, 0xFFFF4040);
+    quad(*parts, 4, 4, 8, 8, 0x8040FF40);
+    parts->setFilter(ColorMatrix().adjustSaturation(-1).filter());
+    parts->setAlpha(0.8f);
+    stage.addChild(parts);
+    auto edge = quad(stage, 88, 50, 12, 12, 0xFFFFFFFF);
+    edge->setFilter(GlowFilter{0x0000FF, 1, 8, 8, 3, 1});
+
+    auto draw = [&](bool shared, uint32_t* draws = nullptr) {
+        DisplayRenderer::sharedTargets = shared;
+        gpu.clear(0, 0, 0, 1);
+        list.render();
+        DisplayRenderer::sharedTargets = true;
+        if (draws)
+            *draws = list.lastDrawCalls();
+        return gpu.readBackBuffer();
+    };
+    auto worst = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        int most = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+        return most;
+    };
+    uint32_t ownDraws = 0, sharedDraws = 0;
+    const std::vector<uint8_t> own = draw(false, &ownDraws);
+    const std::vector<uint8_t> shared = draw(true, &sharedDraws);
+    EXPECT_LE(worst(own, shared), 1);
+    // The blur passes of the pictures in the pair are a draw per step for all of them.
+    EXPECT_LT(sharedDraws + 8, ownDraws);
+    EXPECT_GT(pixelAt(shared, W, 2 * 4 - 3, 2 * 10).b, 60);
+
+    robo->setPosition(30, 40);
+    stage.removeChild(tinted);
+    edge->setPosition(-4, 56);
+    const std::vector<uint8_t> movedShared = draw(true);
+    const std::vector<uint8_t> movedOwn = draw(false);
+    EXPECT_LE(worst(movedOwn, movedShared), 1);
+    EXPECT_GT(worst(own, movedShared), 100);
+}

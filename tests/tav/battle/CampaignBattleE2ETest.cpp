@@ -37,11 +37,13 @@
 #include "tav/data/compati/UserProfileData.h"
 #include "tav/net/HttpConnector.h"
 #include "tav/net/StrellPacketUtil.h"
+#include "tav/talk/OutroPanel.h"
 #include "tav/ui/ButtonBase.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/TextButton.h"
+#include "tav/data/arguments/OutroDemoArguments.h"
 #include "tav/data/arguments/RaidBattleArguments.h"
 #include "tav/data/arguments/TalkEventArguments.h"
 #include "tav/data/arguments/WorldArguments.h"
@@ -758,4 +760,42 @@ TEST(CampaignBattleE2E, TheBattlesSupporterIsOfferedForFollowingAndOnceFollowedF
     EXPECT_EQ(tav::DataStorage::getLocalData()->getTransmitMessage(), "thanks a lot");
     EXPECT_EQ(e2e.packets(ServletConstants::PACKET_SUPPORTED_PLAYER_FOLLOW).size(), 1u) << "a greeting is no follow";
     EXPECT_FALSE(e2e.net.dialog->showing());
+}
+
+TEST(CampaignBattleE2E, AWonBattleLeavesNeitherItsScreenNorItsOutroAliveOnceTheWorldMapIsBack)
+{
+    CampaignE2E e2e(scenario());
+    // The talk folder's own outro, which keeps what the battle hands it until its talk has ended.
+    zokr::ZoStateFactory::registerStateTaking<tav::OutroDemoArguments>(
+        BattleGameState::OUTRO_PANEL, [](const tav::OutroDemoArguments& a) {
+            return std::make_shared<tav::OutroPanel>(a.zone, a.campaign, a.talk, a.leaderRoboId);
+        });
+    BattleScreenRig::leaveLessonOut(1);
+    tav::GameSetting::def->zoneTable.find(1)->get()->campaign(0)->afterTalkId = 0;
+    e2e.start(1, 0);
+    ASSERT_TRUE(e2e.winAfterFirstCard());
+    std::weak_ptr<tav::OutroPanel> outro;
+    ASSERT_TRUE(e2e.runUntil([&] {
+        if (auto playing = std::dynamic_pointer_cast<tav::OutroPanel>(Zo::state())) {
+            outro = playing;
+            // Its talk goes on a line at each tap.
+            e2e.tapScreen();
+        }
+        return std::dynamic_pointer_cast<tav::RewardDialog>(Zo::state()) != nullptr;
+    }, 60000));
+    ASSERT_FALSE(outro.expired()) << "the outro played before the stage-clear screen";
+    ASSERT_TRUE(e2e.resultAtPrompt<tav::RewardDialog>());
+    e2e.tapScreen();
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::WORLD_STATE); }, 3000));
+
+    // Only the test held the screen; once the world map has taken its place nothing else may.
+    const std::weak_ptr<BattleGameState> battle = e2e.screen;
+    e2e.screen.reset();
+    ASSERT_TRUE(e2e.runUntil([&] {
+        return Zo::states().size() == 1 && std::dynamic_pointer_cast<strelltest::ProbeState>(Zo::states().front());
+    }, 5000));
+    // The screens it replaced are disposed of after a frame.
+    e2e.run(100);
+    EXPECT_TRUE(battle.expired()) << "the battle screen outlived its switch";
+    EXPECT_TRUE(outro.expired()) << "the outro outlived the battle";
 }

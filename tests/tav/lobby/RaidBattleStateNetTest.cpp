@@ -255,3 +255,34 @@ TEST(RaidBattleStateNet, ANullEntryAndAnErrorTextEachGiveTheirMessageAndAReloade
         EXPECT_FALSE(lobby.rig.onSeat(RaidBattleState::BATTLE_STATE));
     }
 }
+
+TEST(RaidBattleStateNet, ThePrizeButtonsAreThoseOfTheTablesTheSelectedRaidHas)
+{
+    const json noPrizes = json::array();
+    Lobby lobby(scenario({{"group", 1}, {"level", 5}, {"prizes", noPrizes}},
+                         {{"rescueRaids", json::array({{{"masterName", "Rin"}, {"level", 3}, {"prizes", {"randomRewards"}}},
+                                                       {{"masterName", "Kai"}, {"level", 4}, {"prizes", {"rescueDefeatRewards"}}}})}}));
+    auto& screen = *lobby.screen;
+    struct Case {
+        int rescue; // -1 the own raid
+        bool defeat;
+        bool rescuer;
+        bool rescueDefeat;
+        bool random;
+    };
+    // An own raid without prize tables keeps only the rescuers; random prizes alone take the top place.
+    const Case cases[] = {{-1, false, true, false, false}, {0, false, false, false, true}, {1, false, false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rescue);
+        const auto& list = *screen.raidList();
+        lobby.rig.tap(c.rescue < 0 ? *list.masterItem()->canvas() : *list.rescueList()->items()[size_t(c.rescue)]->canvas());
+        lobby.rig.runFor(100);
+        ASSERT_TRUE(screen.activeInfo());
+        EXPECT_EQ(RaidBattleState::shown(screen.defeatPrizeButton()), c.defeat);
+        EXPECT_EQ(RaidBattleState::shown(screen.rescuerButton()), c.rescuer);
+        EXPECT_EQ(RaidBattleState::shown(screen.rescueDefeatPrizeButton()), c.rescueDefeat);
+        EXPECT_EQ(RaidBattleState::shown(screen.rescuePrizeButton()), c.random);
+        if (c.random)
+            EXPECT_EQ(screen.rescuePrizeButton()->y, screen.rescueDefeatPrizeButton()->y);
+    }
+}

@@ -195,3 +195,60 @@ TEST(ZoBatch, WhatChangesStateClosesTheBatch)
         EXPECT_EQ(zokr::ZoBatch::pendingQuads(), 0u) << "the frame leaves nothing undrawn";
     }
 }
+
+TEST(ZoBatch, APictureLyingTexelForPixelIsSampledNearest)
+{
+    using plat::TextureFilter;
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> build;
+        TextureFilter filter;
+    };
+    const Case cases[] = {
+        {"on a whole pixel", [](Scene& s) { s.sprite(s.a); }, TextureFilter::Nearest},
+        {"between pixels, snapped to one", [](Scene& s) { s.sprite(s.a)->x = 10.4; }, TextureFilter::Nearest},
+        {"a frame of a strip",
+            [](Scene& s) {
+                auto strip = std::make_shared<ZoSprite>(10, 10);
+                strip->load(plat::Bitmap(64, 16, 0xFF00FF00), 16, 16);
+                strip->show(2);
+                s.state->add(strip);
+            },
+            TextureFilter::Nearest},
+        {"a large picture of its own texture",
+            [](Scene& s) {
+                auto large = std::make_shared<ZoSprite>(3, 4);
+                large->load(plat::Bitmap(300, 20, 0xFF00FF00));
+                s.state->add(large);
+            },
+            TextureFilter::Nearest},
+        {"tinted and faded", [](Scene& s) { s.sprite(s.a)->setAlpha(0.5); }, TextureFilter::Nearest},
+        {"turned", [](Scene& s) { s.sprite(s.a)->angle = 30; }, TextureFilter::Linear},
+        {"scaled", [](Scene& s) { s.sprite(s.a)->scale = {2, 2}; }, TextureFilter::Linear},
+        {"mirrored",
+            [](Scene& s) {
+                auto mirrored = s.sprite(s.a);
+                mirrored->facing = mirrored->flip;
+            },
+            TextureFilter::Linear},
+        {"on a back buffer larger than the canvas",
+            [](Scene& s) {
+                s.rig.gpu.configureBackBuffer(int(Zo::width) * 2, int(Zo::height) * 2);
+                s.sprite(s.a);
+            },
+            TextureFilter::Linear},
+        {"in one draw with a turned one",
+            [](Scene& s) {
+                s.sprite(s.a);
+                s.sprite(s.a)->angle = 30;
+            },
+            TextureFilter::Linear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        c.build(scene);
+        ASSERT_EQ(scene.drawFrame(), 1u);
+        EXPECT_EQ(scene.rig.gpu.draws().front().filter, c.filter);
+    }
+}

@@ -244,6 +244,7 @@ void GlesContext::createBackBuffer()
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, backWidth_, backHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    blitFilter_ = GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &framebuffer_);
@@ -386,29 +387,41 @@ void GlesContext::deleteTexture(GpuTexture texture)
     textures_.erase(it);
 }
 
-GpuBuffer GlesContext::createVertexBuffer(std::span<const float> data)
+GpuBuffer GlesContext::makeBuffer(bool index, const void* data, size_t bytes)
 {
     GLuint name = 0;
     glGenBuffers(1, &name);
-    bindArrayBuffer(name);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size_bytes()), data.data(), GL_DYNAMIC_DRAW);
+    index ? bindElementBuffer(name) : bindArrayBuffer(name);
+    glBufferData(index ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER, GLsizeiptr(bytes), data, GL_DYNAMIC_DRAW);
     uint32_t id = nextId_++;
-    buffers_[id] = BufferEntry{name, false, data.size_bytes()};
+    buffers_[id] = BufferEntry{name, index, bytes};
     return GpuBuffer{id};
+}
+
+void GlesContext::refillBuffer(GpuBuffer handle, bool index, const void* data, size_t bytes)
+{
+    auto it = buffers_.find(handle.id);
+    if (it == buffers_.end() || it->second.index != index)
+        throw GpuError(std::string(index ? "index" : "vertex") + " buffer " + std::to_string(handle.id) +
+                       " does not exist on this context");
+    index ? bindElementBuffer(it->second.name) : bindArrayBuffer(it->second.name);
+    const GLenum target = index ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
+    if (bytes > it->second.bytes) {
+        glBufferData(target, GLsizeiptr(bytes), data, GL_DYNAMIC_DRAW);
+        it->second.bytes = bytes;
+    } else {
+        glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+    }
+}
+
+GpuBuffer GlesContext::createVertexBuffer(std::span<const float> data)
+{
+    return makeBuffer(false, data.data(), data.size_bytes());
 }
 
 void GlesContext::updateVertexBuffer(GpuBuffer handle, std::span<const float> data)
 {
-    auto it = buffers_.find(handle.id);
-    if (it == buffers_.end() || it->second.index)
-        throw GpuError("vertex buffer " + std::to_string(handle.id) + " does not exist on this context");
-    bindArrayBuffer(it->second.name);
-    if (data.size_bytes() > it->second.bytes) {
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size_bytes()), data.data(), GL_DYNAMIC_DRAW);
-        it->second.bytes = data.size_bytes();
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(data.size_bytes()), data.data());
-    }
+    refillBuffer(handle, false, data.data(), data.size_bytes());
 }
 
 void GlesContext::streamVertices(GpuBuffer handle, size_t capacityFloats, size_t offsetFloats,
@@ -431,38 +444,17 @@ void GlesContext::streamVertices(GpuBuffer handle, size_t capacityFloats, size_t
 
 GpuBuffer GlesContext::createIndexBuffer(std::span<const uint16_t> indices)
 {
-    GLuint name = 0;
-    glGenBuffers(1, &name);
-    bindElementBuffer(name);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
-    uint32_t id = nextId_++;
-    buffers_[id] = BufferEntry{name, true, indices.size_bytes()};
-    return GpuBuffer{id};
+    return makeBuffer(true, indices.data(), indices.size_bytes());
 }
 
 GpuBuffer GlesContext::createIndexBuffer32(std::span<const uint32_t> indices)
 {
-    GLuint name = 0;
-    glGenBuffers(1, &name);
-    bindElementBuffer(name);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
-    uint32_t id = nextId_++;
-    buffers_[id] = BufferEntry{name, true, indices.size_bytes()};
-    return GpuBuffer{id};
+    return makeBuffer(true, indices.data(), indices.size_bytes());
 }
 
 void GlesContext::updateIndexBuffer(GpuBuffer handle, std::span<const uint16_t> indices)
 {
-    auto it = buffers_.find(handle.id);
-    if (it == buffers_.end() || !it->second.index)
-        throw GpuError("index buffer " + std::to_string(handle.id) + " does not exist on this context");
-    bindElementBuffer(it->second.name);
-    if (indices.size_bytes() > it->second.bytes) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
-        it->second.bytes = indices.size_bytes();
-    } else {
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices.size_bytes()), indices.data());
-    }
+    refillBuffer(handle, true, indices.data(), indices.size_bytes());
 }
 
 void GlesContext::deleteBuffer(GpuBuffer handle)
@@ -688,6 +680,15 @@ void GlesContext::present()
     boundProgram_ = blitProgram_;
     activeUnit(0);
     bindTexture2D(colorTexture_);
+    // Shown pixel for pixel, every window pixel's centre falls on a canvas pixel's centre, where
+    // the nearest texel is what a linear blend of four would give; on a software rasteriser it
+    // costs about half as much. A window of another size blends.
+    const GLint filter = w == backWidth_ && h == backHeight_ ? GL_NEAREST : GL_LINEAR;
+    if (filter != blitFilter_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        blitFilter_ = filter;
+    }
     glUniform1i(glGetUniformLocation(blitProgram_, "picture"), 0);
     for (int location : enabledAttributes_)
         glDisableVertexAttribArray(GLuint(location));
@@ -702,6 +703,11 @@ void GlesContext::present()
     enableBlend(true);
     window_.swap();
     bindTarget();
+}
+
+void GlesContext::finish()
+{
+    glFinish();
 }
 
 std::string GlesContext::driverInfo() const

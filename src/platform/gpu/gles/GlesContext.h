@@ -66,6 +66,9 @@ public:
 
     std::vector<uint8_t> readBackBuffer() override;
     void present() override;
+    // Waits until the GPU has done every draw given so far: a frame timed on the wall ends here,
+    // not when its commands were only queued.
+    void finish();
 
     std::string driverInfo() const override;
     uint32_t drawCallsThisFrame() const override { return drawCalls_; }
@@ -105,6 +108,9 @@ private:
     void bindFramebuffer(uint32_t name);
     void viewport(int x, int y, int width, int height);
     void bindArrayBuffer(uint32_t name);
+    // A vertex or index buffer made and filled; one filled again, grown if it must.
+    GpuBuffer makeBuffer(bool index, const void* data, size_t bytes);
+    void refillBuffer(GpuBuffer handle, bool index, const void* data, size_t bytes);
     void bindElementBuffer(uint32_t name);
     void activeUnit(int unit);
     void bindTexture2D(uint32_t name);
@@ -133,6 +139,8 @@ private:
     int presentY_ = 0;
     uint32_t framebuffer_ = 0;
     uint32_t colorTexture_ = 0;
+    // The filter the back buffer's picture is shown through (a GL enum).
+    int blitFilter_ = 0;
     uint32_t blitProgram_ = 0;
     uint32_t blitBuffer_ = 0;
     uint32_t nextId_ = 1;

@@ -19,6 +19,8 @@ namespace {
 
 // Room for two full grids of robos, their drops and summons without growing mid-battle.
 constexpr size_t SORTABLE_RESERVE = 64;
+// More abilities than any skill of the sample game lists; a longer list grows the room once.
+constexpr size_t GROUP_ABILITY_RESERVE = 16;
 
 void mix(uint64_t& hash, uint64_t value)
 {
@@ -38,8 +40,13 @@ BattleField::BattleField(FieldView& view, uint64_t ruleSeed, uint64_t looksSeed)
     , enemy_(*this)
 {
     sortables_.reserve(SORTABLE_RESERVE);
-    // What the first shot of the battle would otherwise take from the heap mid-battle.
+    groupAbilities.members.reserve(GROUP_ABILITY_RESERVE);
+    groupAbilities.chosen.reserve(GROUP_ABILITY_RESERVE);
+    // What the first shot of the battle and the robos entering it would otherwise take from the
+    // heap mid-battle.
     ShellSprite::keepReady();
+    RoboSprite::keepReady();
+    RoboModel::keepReady();
     RoboBones::preparePlaceholderPose();
 }
 

@@ -12,10 +12,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tav {
 
+struct AbilityDef;
 class BattleSession;
 class FieldEntity;
 class FieldView;
@@ -27,6 +29,15 @@ struct FieldOptions {
     bool idlingAnimeOff = false;
     // Target lines are shown only when forced.
     bool lineEffectOff = false;
+};
+
+// The group abilities collected for one application of a skill's abilities, and the choice drawn
+// among them. The robos of a field share this room, which keeps its size from one application to
+// the next: one application runs at a time, and nothing it gives starts another.
+struct GroupAbilityRoom {
+    // Group number and ability, in the order collected.
+    std::vector<std::pair<int32_t, std::shared_ptr<const AbilityDef>>> members;
+    std::vector<std::shared_ptr<const AbilityDef>> chosen;
 };
 
 class BattleField {
@@ -60,6 +71,7 @@ public:
     BattleRandom looks;
     FieldOptions options;
     Reporter reporter;
+    GroupAbilityRoom groupAbilities;
 
 private:
     void updateSortables();

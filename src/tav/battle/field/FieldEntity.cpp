@@ -1,6 +1,7 @@
 #include "tav/battle/field/FieldEntity.h"
 
 #include "tav/battle/field/BattleClock.h"
+#include "tav/battle/field/VectorStash.h"
 
 #include "zokr/util/ZoNumber.h"
 #include "zokr/util/ZoU.h"
@@ -19,6 +20,11 @@ constexpr size_t PATH_RESERVE = 8;
 FieldEntity::FieldEntity(BattleClock& clock)
     : clock_(clock)
 {
+}
+
+FieldEntity::~FieldEntity()
+{
+    VectorStash<FieldPathNode>::give(path_);
 }
 
 int32_t FieldEntity::sortIndex() const
@@ -83,7 +89,7 @@ void FieldEntity::addPathNode(double px, double py, double speed, std::function<
 {
     // The room comes with the first walk: the entities that never walk (shells) keep none.
     if (path_.capacity() == 0)
-        path_.reserve(PATH_RESERVE);
+        path_ = VectorStash<FieldPathNode>::take(PATH_RESERVE);
     path_.push_back(FieldPathNode{px, py, speed, std::move(callback)});
 }
 

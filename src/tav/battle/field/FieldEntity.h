@@ -31,7 +31,7 @@ public:
     static constexpr double MAX_STEP_SECONDS = 0.066;
 
     explicit FieldEntity(BattleClock& clock);
-    virtual ~FieldEntity() = default;
+    virtual ~FieldEntity();
     FieldEntity(const FieldEntity&) = delete;
     FieldEntity& operator=(const FieldEntity&) = delete;
 

@@ -4,6 +4,7 @@
 #include "tav/battle/field/BattleClock.h"
 #include "tav/battle/field/StatusModifier.h"
 #include "tav/battle/field/StatusModifierPool.h"
+#include "tav/battle/field/VectorStash.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/ReinforcedRoboWrapper.h"
 #include "tav/data/UserDataWrapper.h"
@@ -64,11 +65,29 @@ RoboModel::RoboModel(BattleArranger* arranger, uint32_t costLimit, int32_t roboI
     // The list of its modifiers has the room the pool keeps for the robo, so that abilities given
     // in the middle of a battle do not grow it.
     StatusModifierPool::local().reserveRobo();
-    modifier.reserve(StatusModifierPool::ROOM_PER_ROBO);
-    retired_.reserve(StatusModifierPool::ROOM_PER_ROBO);
+    modifier = VectorStash<std::shared_ptr<StatusModifier>>::take(StatusModifierPool::ROOM_PER_ROBO);
+    retired_ = VectorStash<std::shared_ptr<StatusModifier>>::take(StatusModifierPool::ROOM_PER_ROBO);
 }
 
-RoboModel::~RoboModel() { StatusModifierPool::local().releaseRobo(); }
+RoboModel::~RoboModel()
+{
+    VectorStash<std::shared_ptr<StatusModifier>>::give(modifier);
+    VectorStash<std::shared_ptr<StatusModifier>>::give(retired_);
+    StatusModifierPool::local().releaseRobo();
+}
+
+BlockPool& RoboModel::blocks()
+{
+    // A block holds a model with its shared count.
+    static thread_local BlockPool pool(sizeof(RoboModel) + 64);
+    return pool;
+}
+
+void RoboModel::keepReady()
+{
+    BlockPool& pool = blocks();
+    pool.keepTotal(pool.inUse() + MODELS_READY);
+}
 
 void RoboModel::setup(int32_t id, int32_t combines, int32_t rate, int32_t skillIndex, int32_t seq, int32_t hpLv,
                       int32_t atkLv, int32_t directHp, int32_t grade, int32_t deckPowerRate, int32_t deckHpRate,

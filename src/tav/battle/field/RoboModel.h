@@ -4,11 +4,14 @@
 // cards that are not on the field.
 #pragma once
 
+#include "tav/battle/field/BlockPool.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tav {
@@ -39,6 +42,16 @@ public:
               std::shared_ptr<const RaidBattleInfoWrapper> raidInfo = nullptr, double raidPowerRate = 0);
     ~RoboModel();
     RoboModel(const RoboModel&) = delete;
+    // A model (with the constructor's arguments) in the blocks the thread keeps for the models of
+    // its battles, so that a robo entering mid-battle takes none from the heap.
+    template <class... Args> static std::shared_ptr<RoboModel> make(Args&&... args)
+    {
+        return std::allocate_shared<RoboModel>(BlockPoolAllocator<RoboModel, blocks>(), std::forward<Args>(args)...);
+    }
+    // Keeps room for MODELS_READY more models ready on the calling thread.
+    static void keepReady();
+    static constexpr size_t MODELS_READY = 18;
+    static BlockPool& blocks();
     RoboModel& operator=(const RoboModel&) = delete;
 
     // A negative seq takes the next sequence number; a cost rate below 0 means 100; HP is

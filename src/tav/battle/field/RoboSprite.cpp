@@ -4,9 +4,12 @@
 #include "tav/battle/BattleSession.h"
 #include "tav/battle/ModeView.h"
 #include "tav/battle/field/BattleField.h"
+#include "tav/battle/field/BlockPool.h"
 #include "tav/battle/field/RoboDropSprite.h"
 #include "tav/battle/field/RoboModel.h"
 #include "tav/battle/field/SectionGroup.h"
+#include "tav/battle/field/VectorStash.h"
+#include "tav/data/GameSetting.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/SkillDef.h"
 
@@ -24,6 +27,32 @@ namespace {
 
 constexpr size_t STATE_CALLBACK_RESERVE = 16;
 constexpr size_t SKILL_TARGET_RESERVE = 18;
+// A few phases of a skill use, each with its marker and a group or two.
+constexpr size_t SAVED_CHOICE_RESERVE = 8;
+
+// Whether a skill the robo may use keeps its group choices for a whole use.
+bool keepsGroupChoices(const RoboDef& def)
+{
+    if (!def.skills)
+        return false;
+    return std::any_of(def.skills->begin(), def.skills->end(), [](int32_t id) {
+        const auto skill = GameSetting::getSkillDef(id);
+        return skill && skill->useSameGroupAbility;
+    });
+}
+
+// Blocks for robos and for their drops, each with its shared count.
+BlockPool& roboBlocks()
+{
+    static thread_local BlockPool pool(sizeof(RoboSprite) + 64);
+    return pool;
+}
+
+BlockPool& dropBlocks()
+{
+    static thread_local BlockPool pool(sizeof(RoboDropSprite) + 64);
+    return pool;
+}
 
 std::string text(bool b)
 {
@@ -35,7 +64,8 @@ std::string text(bool b)
 std::shared_ptr<RoboSprite> RoboSprite::create(std::shared_ptr<RoboModel> model, SectionSprite& section,
                                                BattleSession& manager)
 {
-    auto robo = std::make_shared<RoboSprite>(std::move(model), section, manager);
+    auto robo = std::allocate_shared<RoboSprite>(BlockPoolAllocator<RoboSprite, roboBlocks>(), std::move(model), section,
+                                                 manager);
     robo->createDrops();
     robo->field().addSortable(robo);
     robo->placed();
@@ -50,10 +80,12 @@ RoboSprite::RoboSprite(std::shared_ptr<RoboModel> m, SectionSprite& section, Bat
 {
     model->clock = &clock_;
     lastDamagePopupTime = clock_.now - uint32_t(POPUP_SPACING);
-    stateCallbackList_.reserve(STATE_CALLBACK_RESERVE);
-    skillTargets.reserve(SKILL_TARGET_RESERVE);
+    stateCallbackList_ = VectorStash<StateCallback>::take(STATE_CALLBACK_RESERVE);
+    skillTargets = VectorStash<SectionSprite*>::take(SKILL_TARGET_RESERVE);
+    if (model->def && keepsGroupChoices(*model->def))
+        savedChoosenAbilities_ = VectorStash<SavedChoice>::take(SAVED_CHOICE_RESERVE);
     // The path takes its room with its first node: a robo takes it here, at its entry, rather
-    // than in the middle of the battle when it first walks.
+    // than when it first walks.
     addPathNode(0, 0);
     clearPath();
     y = CANVAS_HEIGHT * 2;
@@ -74,19 +106,32 @@ RoboSprite::RoboSprite(std::shared_ptr<RoboModel> m, SectionSprite& section, Bat
     }
 }
 
-RoboSprite::~RoboSprite() = default;
+RoboSprite::~RoboSprite()
+{
+    VectorStash<StateCallback>::give(stateCallbackList_);
+    VectorStash<SectionSprite*>::give(skillTargets);
+    VectorStash<SavedChoice>::give(savedChoosenAbilities_);
+}
+
+void RoboSprite::keepReady()
+{
+    roboBlocks().keepTotal(roboBlocks().inUse() + ROBOS_READY);
+    dropBlocks().keepTotal(dropBlocks().inUse() + ROBOS_READY);
+}
 
 void RoboSprite::createDrops()
 {
     const auto self = std::static_pointer_cast<RoboSprite>(shared_from_this());
     if (model->dropEnergy > 0) {
-        dropEnergySprite = std::make_shared<RoboDropSprite>(clock_, view(), *manager_, RoboDropSprite::Kind::Energy,
-                                                            model->dropEnergy);
+        dropEnergySprite = std::allocate_shared<RoboDropSprite>(BlockPoolAllocator<RoboDropSprite, dropBlocks>(), clock_,
+                                                                view(), *manager_, RoboDropSprite::Kind::Energy,
+                                                                model->dropEnergy);
         dropEnergySprite->carry(self);
         field().addSortable(dropEnergySprite);
     }
     if (model->existsDropReward()) {
-        dropRewardSprite = std::make_shared<RoboDropSprite>(clock_, view(), *manager_, RoboDropSprite::Kind::Reward, 0);
+        dropRewardSprite = std::allocate_shared<RoboDropSprite>(BlockPoolAllocator<RoboDropSprite, dropBlocks>(), clock_,
+                                                                view(), *manager_, RoboDropSprite::Kind::Reward, 0);
         dropRewardSprite->sortOffset = 200;
         dropRewardSprite->carry(self);
         field().addSortable(dropRewardSprite);

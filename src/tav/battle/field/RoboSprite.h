@@ -107,6 +107,9 @@ public:
     static std::shared_ptr<RoboSprite> create(std::shared_ptr<RoboModel> model, SectionSprite& section,
                                               BattleSession& manager);
     RoboSprite(std::shared_ptr<RoboModel> model, SectionSprite& section, BattleSession& manager);
+    // Keeps room for ROBOS_READY more robos and as many drops ready on the calling thread.
+    static void keepReady();
+    static constexpr size_t ROBOS_READY = 18;
     ~RoboSprite() override;
 
     // The guarded per-frame driver.
@@ -438,14 +441,13 @@ private:
     std::vector<StateCallback> stateCallbackList_;
     // Bumped by every clear, so a pass notices that a callback changed the state.
     uint32_t callbackGeneration_ = 0;
-    // The abilities of each group collected for one application, by group number; the lists keep
-    // their room between applications.
-    std::vector<std::pair<int32_t, std::vector<std::shared_ptr<const AbilityDef>>>> groupAbilityMap_;
-    std::vector<std::shared_ptr<const AbilityDef>> choosenGroupAbilities_;
-    // Per phase, the choice made under `useSameGroupAbility`, by group number.
+    // The choices made under `useSameGroupAbility`, one entry per phase and group, in the order
+    // made; an entry without an ability marks a phase as chosen (its choice may be empty). A flat
+    // list, so that clearing it at the end of a skill keeps its room for the next.
     struct SavedChoice {
         int32_t phase;
-        std::vector<std::pair<int32_t, std::shared_ptr<const AbilityDef>>> chosen;
+        int32_t group;
+        std::shared_ptr<const AbilityDef> ability;
     };
     std::vector<SavedChoice> savedChoosenAbilities_;
     // The robo's skill sounds are made once, from the first skill that has one.

@@ -11,7 +11,9 @@
 #include "tav/data/compati/SkillDef.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace tav {
 
@@ -252,69 +254,70 @@ void RoboSprite::applyAbilitiesAround(SectionSprite* target, bool usePosition)
 
 void RoboSprite::setGroupAbility(const std::shared_ptr<const AbilityDef>& ability)
 {
-    for (auto& [group, list] : groupAbilityMap_)
-        if (group == ability->group) {
-            list.push_back(ability);
-            return;
-        }
-    // Kept in group order, so that the groups are drawn in the same order every time.
-    const auto at = std::find_if(groupAbilityMap_.begin(), groupAbilityMap_.end(),
-                                 [&](const auto& entry) { return entry.first > ability->group; });
-    groupAbilityMap_.insert(at, {ability->group, std::vector<std::shared_ptr<const AbilityDef>>{ability}});
+    field().groupAbilities.members.emplace_back(ability->group, ability);
 }
 
 void RoboSprite::clearGroupAbility()
 {
-    for (auto& entry : groupAbilityMap_)
-        entry.second.clear();
+    field().groupAbilities.members.clear();
 }
 
 const std::vector<std::shared_ptr<const AbilityDef>>& RoboSprite::chooseGroupAbilities(int32_t phase)
 {
-    choosenGroupAbilities_.clear();
+    GroupAbilityRoom& room = field().groupAbilities;
+    std::vector<std::shared_ptr<const AbilityDef>>& chosen = room.chosen;
+    chosen.clear();
     if (existsChoosenAbilities(phase)) {
-        loadChoosenAbilities(phase, choosenGroupAbilities_);
-        return choosenGroupAbilities_;
+        loadChoosenAbilities(phase, chosen);
+        return chosen;
     }
-    for (const auto& [group, list] : groupAbilityMap_) {
-        if (list.empty())
-            continue;
+    // The groups are drawn in ascending number, so that they are drawn in the same order every
+    // time; a group's members in the order collected.
+    int64_t previous = -1;
+    for (;;) {
+        int64_t group = INT64_MAX;
+        for (const auto& [g, ability] : room.members)
+            if (g > previous && g < group)
+                group = g;
+        if (group == INT64_MAX)
+            break;
+        previous = group;
         int64_t sum = 0;
-        for (const auto& ability : list)
-            sum += ability->rate;
+        for (const auto& [g, ability] : room.members)
+            if (g == group)
+                sum += ability->rate;
         if (sum <= 0)
             continue;
         // Rates adding up to less than 100 leave the rest of the chance to nothing.
         const double range = double(std::max<int64_t>(sum, 100));
         int64_t r = int64_t(std::floor(range * field().rules.next())) + 1;
-        for (const auto& ability : list) {
+        for (const auto& [g, ability] : room.members) {
+            if (g != group)
+                continue;
             r -= ability->rate;
             if (r <= 0) {
-                choosenGroupAbilities_.push_back(ability);
+                chosen.push_back(ability);
                 break;
             }
         }
     }
     if (model->skilldef->useSameGroupAbility)
-        saveChoosenAbilities(phase, choosenGroupAbilities_);
-    return choosenGroupAbilities_;
+        saveChoosenAbilities(phase, chosen);
+    return chosen;
 }
 
 void RoboSprite::saveChoosenAbilities(int32_t phase, const std::vector<std::shared_ptr<const AbilityDef>>& list)
 {
-    auto saved = std::find_if(savedChoosenAbilities_.begin(), savedChoosenAbilities_.end(),
-                              [phase](const SavedChoice& s) { return s.phase == phase; });
-    if (saved == savedChoosenAbilities_.end()) {
-        savedChoosenAbilities_.push_back(SavedChoice{phase, {}});
-        saved = savedChoosenAbilities_.end() - 1;
-    }
+    if (!existsChoosenAbilities(phase))
+        savedChoosenAbilities_.push_back(SavedChoice{phase, -1, nullptr});
     for (const auto& ability : list) {
-        auto same = std::find_if(saved->chosen.begin(), saved->chosen.end(),
-                                 [&](const auto& entry) { return entry.first == ability->group; });
-        if (same != saved->chosen.end())
-            same->second = ability;
+        auto same = std::find_if(savedChoosenAbilities_.begin(), savedChoosenAbilities_.end(), [&](const SavedChoice& s) {
+            return s.phase == phase && s.ability && s.group == ability->group;
+        });
+        if (same != savedChoosenAbilities_.end())
+            same->ability = ability;
         else
-            saved->chosen.emplace_back(ability->group, ability);
+            savedChoosenAbilities_.push_back(SavedChoice{phase, ability->group, ability});
     }
 }
 
@@ -327,9 +330,8 @@ bool RoboSprite::existsChoosenAbilities(int32_t phase) const
 void RoboSprite::loadChoosenAbilities(int32_t phase, std::vector<std::shared_ptr<const AbilityDef>>& list) const
 {
     for (const SavedChoice& saved : savedChoosenAbilities_)
-        if (saved.phase == phase)
-            for (const auto& entry : saved.chosen)
-                list.push_back(entry.second);
+        if (saved.phase == phase && saved.ability)
+            list.push_back(saved.ability);
 }
 
 void RoboSprite::clearChoosenAbilities()

@@ -206,14 +206,8 @@ void FollowConfirmDialog::create()
     add(window_);
 
     if (greetingMode_) {
-        plat::TextInputOptions options;
-        options.fontSize = 25;
-        options.color = 0xFF333333;
-        options.bold = true;
-        options.align = plat::TextInputOptions::Align::Center;
-        options.maxChars = int(SUPPORTOR_PRENSET_MESSAGE_LENGTH_MAX);
-        options.keyboard = "default";
-        options.returnLabel = "done";
+        const auto options = NativeInputField::formOptions(25, plat::TextInputOptions::Align::Center,
+                                                           int(SUPPORTOR_PRENSET_MESSAGE_LENGTH_MAX));
         field_ = std::make_shared<NativeInputField>(
             wx + (WINDOW_WIDTH - 416) / 2.0, bandY + 160, 416, 46, options, false);
         field_->setText(greeting_);

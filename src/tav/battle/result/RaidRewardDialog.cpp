@@ -23,6 +23,7 @@
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
+#include "tav/ui/UiTextFields.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoGroup.h"
@@ -173,11 +174,18 @@ void RaidRewardDialog::phaseShowDamage(const ResultPhaseChain::Next& next)
 {
     chain_.after(800, [this, next] {
         ForeDrawingLayer fore;
-        auto caption = label("damageCaption", GameSetting::getUIText("raid.label.damage"), CommonUIDesc::gothicFontName,
-            20, 0xFFFFFFFF, nullptr, GAUGE_X, TITLE_HEIGHT - 40, 200);
+        const std::string text = GameSetting::getUIText("raid.label.damage");
+        auto caption = label("damageCaption", text, CommonUIDesc::gothicFontName, 20, 0xFFFFFFFF, nullptr, GAUGE_X,
+            TITLE_HEIGHT - 40, 200);
         band_->add(caption);
+        // The number follows the caption as long as the locale's caption runs.
+        UiTextStyle style;
+        style.font = CommonUIDesc::gothicFontName;
+        style.size = 20;
+        style.width = 200;
+        const double after = std::min(200.0, UiTextFields::make(style, text)->textWidth()) + 10;
         band_->add(label("damage", CommonUIDesc::getNumStringCommas(damageValue_), CommonUIDesc::numberFontName, 26,
-            0xFFFFF2B3, nullptr, GAUGE_X + 120, TITLE_HEIGHT - 44, 300));
+            0xFFFFF2B3, nullptr, GAUGE_X + after, TITLE_HEIGHT - 44, 300));
         SoundEffectDesc::play("bang");
         chain_.after(800, next);
     });

@@ -59,13 +59,7 @@ void TextFormDialog::create()
                                            CommonUIDesc::gothicFontName, 20, std::nullopt, 0xFFFF4040);
     add(error_);
 
-    plat::TextInputOptions options;
-    options.fontSize = 25;
-    options.color = 0xFF333333;
-    options.bold = true;
-    options.align = plat::TextInputOptions::Align::Center;
-    options.maxChars = maxCharacters();
-    options.returnLabel = "done";
+    auto options = NativeInputField::formOptions(25, plat::TextInputOptions::Align::Center, maxCharacters());
     adjustField(options);
     field_ = std::make_shared<NativeInputField>(formX + 8, formY + 8, FORM_WIDTH - 16, FORM_HEIGHT - 16, options);
     add(field_);

@@ -225,6 +225,22 @@ TEST(RoboSpriteAbilityTest, TheSavedChoiceOfTheStruckCellsServesTheAnchoredAbili
     EXPECT_EQ(c.enemies[3]->model->sumStatusModifier(SkillDef::ABILITY_AVOID), 0);
 }
 
+TEST(RoboSpriteAbilityTest, AnEmptySavedChoiceStillStandsForItsPhase)
+{
+    // The struck cells' group has no chance at all; the anchored group would always be drawn.
+    for (bool same : {true, false}) {
+        Caster c;
+        c.skill->useSameGroupAbility = same;
+        c.give(skillAbility(0, 0, POWERUP, 10, 0, 0));
+        c.give(skillAbility(AbilityDef::TARGET_ENEMY, AbilityDef::EXTENT_ONE, SkillDef::ABILITY_AVOID, 10, 100, 1));
+        c.user->applyAbilities(c.enemyCell(3));
+        c.user->applyAbilities(c.enemyCell(4));
+        const size_t expected = same ? 0u : 1u;
+        EXPECT_EQ(Caster::carried(*c.enemies[3]), expected) << "same group choice " << same;
+        EXPECT_EQ(Caster::carried(*c.enemies[4]), expected) << "same group choice " << same;
+    }
+}
+
 TEST(RoboSpriteAbilityTest, AReceiverShowsItsIconCountdownAndEffect)
 {
     Caster c;
