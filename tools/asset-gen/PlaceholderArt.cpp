@@ -272,12 +272,13 @@ void gauge(plat::Bitmap&, Frame& f)
         return;
     }
     // The bars a colour tints (the battle's HP and skill bars) are light; their frames are
-    // tracks; a scroll bar is a thumb.
+    // tracks; a scroll bar is a thumb, opaque, as it lies over the edge of the rows it scrolls
+    // and would show their corners and gaps through it as seams.
     const bool fill = name == "hpgauge" || name == "skillgauge" || name == "rankgauge2" || name == "raidboss_hp" || name == "rankgauge";
     if (fill) {
         f.p.roundRect(0, 0, f.w, f.h, r, 0xFFFFFFFF, 0xFFC8D2E0);
     } else if (contains(name, "scrollbar")) {
-        f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, withAlpha(0xFFB8C4D6, 0.9));
+        f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, 0xFFB8C4D6);
     } else {
         f.p.roundRect(0, 0, f.w, f.h, r, INK);
         f.p.roundRect(1.5, 1.5, f.w - 3, f.h - 3, std::max(0.0, r - 1.5), withAlpha(0xFF0B0D12, 0.85));
