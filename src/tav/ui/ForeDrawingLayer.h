@@ -2,21 +2,13 @@
 // the display-list layer; the layer before comes back when it goes.
 #pragma once
 
-#include "zokr/Zo.h"
-
-#include <cstdint>
+#include "tav/ui/DrawingLayerScope.h"
 
 namespace tav {
 
-class ForeDrawingLayer {
+class ForeDrawingLayer : public DrawingLayerScope {
 public:
-    ForeDrawingLayer() { zokr::Zo::defaultDrawingLayer = zokr::Zo::DRAWINGLAYER_FORE; }
-    ~ForeDrawingLayer() { zokr::Zo::defaultDrawingLayer = saved_; }
-    ForeDrawingLayer(const ForeDrawingLayer&) = delete;
-    ForeDrawingLayer& operator=(const ForeDrawingLayer&) = delete;
-
-private:
-    int32_t saved_ = zokr::Zo::defaultDrawingLayer;
+    ForeDrawingLayer() : DrawingLayerScope(zokr::Zo::DRAWINGLAYER_FORE) {}
 };
 
 } // namespace tav
