@@ -210,6 +210,14 @@ struct Gacha {
         return garage;
     }
 
+    // Pumps the connection, the game clock standing still, until the request in flight is
+    // answered: however late the stand-in answers in real time, the answer is in before the next
+    // frame, as if it had come at once.
+    bool awaitReply()
+    {
+        return rig.net.waitFor([] { return !tav::HttpConnector::main().isResponseWaiting(); });
+    }
+
     size_t sent(int32_t packet)
     {
         std::set<int64_t> sequences;
@@ -382,8 +390,10 @@ TEST(GachaStateNet, ARedrawLoopChargesNothingUntilTheResultIsKept)
     for (int round = 0; round < 3; ++round) {
         auto show = g.waitForShow();
         g.rig.tap(*g.panelButton(*show));
-        // Draw again twice, then keep.
+        // Draw again twice, then keep; each answer is in before the game goes on, so that what
+        // is held after it is the answer's, however late the stand-in gives it in real time.
         g.rig.answerMessage(round < 2 ? 0 : 1);
+        ASSERT_TRUE(g.awaitReply()) << round;
         g.rig.runFor(300);
         if (round < 2) {
             EXPECT_EQ(user.getMetal(), metalBefore) << round;
