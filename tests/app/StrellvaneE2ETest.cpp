@@ -42,15 +42,15 @@ TEST(Strellvane, HeadlessRunWritesACanvasSizedScreenshot)
     };
     const Case cases[] = {{"1136x640", "back buffer 1136x640"}, {"852x480", "back buffer 852x480"}};
     for (const Case& c : cases) {
-        std::filesystem::path shot = std::filesystem::temp_directory_path() / ("strell_shot_" + std::string(c.size) + ".png");
-        std::filesystem::remove(shot);
+        // A folder of the test's own: another run at the same time writes its own screenshot.
+        const strelltest::TempDir dir;
+        const std::filesystem::path shot = dir.path() / ("strell_shot_" + std::string(c.size) + ".png");
         Outcome result = run("--headless --frames 3 --size " + std::string(c.size) + " --screenshot " + shot.string());
         EXPECT_EQ(result.status, 0) << result.output;
         EXPECT_NE(result.output.find(c.backBuffer), std::string::npos) << result.output;
         plat::Bitmap picture = plat::PngCodec::readFile(shot.string());
         EXPECT_EQ(picture.width(), plat::CanvasSize::width);
         EXPECT_EQ(picture.height(), 640);
-        std::filesystem::remove(shot);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/config/Config.h"
 #include "platform/http/Http.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 TEST(Config, FileOverridesDefaultsAndWrongTypesFallBack)
 {
     plat::Config config;
-    auto path = std::filesystem::temp_directory_path() / "strell_config_test.json";
+    // A folder of the test's own: another run at the same time writes its own file.
+    strelltest::TempDir dir;
+    const auto path = dir.path() / "strell_config_test.json";
     std::ofstream(path) << R"({"DEFAULT_SERVLET_HOST": "127.0.0.1:18080", "retries": 4, "tls": true, "fonts": {"system": "DejaVu Sans"}})";
     config.loadFile(path.string());
     EXPECT_EQ(config.getString("DEFAULT_SERVLET_HOST", "x"), "127.0.0.1:18080");
@@ -25,7 +28,6 @@ TEST(Config, FileOverridesDefaultsAndWrongTypesFallBack)
     std::ofstream(path) << "{not json";
     EXPECT_THROW(config.loadFile(path.string()), std::runtime_error);
     EXPECT_THROW(config.loadFile("/nonexistent/strell.json"), std::runtime_error);
-    std::filesystem::remove(path);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "SettingsDescription.h"
 
 #include "support/RecordSamples.h"
+#include "support/TempDir.h"
 #include "tav/data/compati/CompatibleDataIO.h"
 #include "tav/data/compati/GameDef.h"
 
@@ -112,8 +113,9 @@ TEST(SettingsCompiler, EditionsLocalesAndVersionsGetTheirFiles)
 
 TEST(SettingsCompiler, FaultsInTheDescriptionNameTheFileAndField)
 {
-    const auto scratch = std::filesystem::temp_directory_path() / "strell_settings_description_test";
-    std::filesystem::remove_all(scratch);
+    // A copy of the test's own: another run at the same time edits its own.
+    const strelltest::TempDir dir;
+    const auto scratch = dir.path() / "settings";
     std::filesystem::copy(dataDir, scratch, std::filesystem::copy_options::recursive);
     const auto expectFault = [&](const std::string& file, const std::string& content, const std::string& message) {
         const auto path = scratch / file;
@@ -135,13 +137,13 @@ TEST(SettingsCompiler, FaultsInTheDescriptionNameTheFileAndField)
     expectFault("editions.json",
                 R"({"home": {"texts": "ja"}, "publisher": {"texts": "en", "patch": {"rule": {"localeCode": ["../x"]}}}})",
                 "locale \"../x\" is not a plain locale code");
-    std::filesystem::remove_all(scratch);
 }
 
 TEST(SettingsCompiler, ALocalesTextsMergeFromItsFolderAndAKeyGivenTwiceIsAFault)
 {
-    const auto scratch = std::filesystem::temp_directory_path() / "strell_settings_texts_test";
-    std::filesystem::remove_all(scratch);
+    // A copy of the test's own: another run at the same time edits its own.
+    const strelltest::TempDir dir;
+    const auto scratch = dir.path() / "settings";
     std::filesystem::copy(dataDir, scratch, std::filesystem::copy_options::recursive);
     const auto write = [&](const std::string& file, const std::string& content) {
         std::filesystem::create_directories((scratch / file).parent_path());
@@ -183,5 +185,4 @@ TEST(SettingsCompiler, ALocalesTextsMergeFromItsFolderAndAKeyGivenTwiceIsAFault)
                 "texts/en/zoo.json: uitext[message.title] is already given in texts/en.json");
     expectFault("texts/en/zoo.json", R"({"locale": "de"})", "texts/en/zoo.json: locale is already given in texts/en.json");
     expectFault("texts/en/zoo.json", R"(["garage"])", "texts/en/zoo.json needs an object");
-    std::filesystem::remove_all(scratch);
 }
