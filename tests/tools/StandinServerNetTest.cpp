@@ -129,6 +129,60 @@ TEST(StandinServerNet, EachDeviceIsOnePlayerOfTheModelAcrossLogins)
     ASSERT_EQ(logins.size(), 3u);
 }
 
+namespace {
+
+// A device id the stand-in hands out, as a fresh install asks for one.
+std::string issuedUiid(strelltest::NetHarness& net)
+{
+    std::optional<std::string> uiid;
+    net.connector().generateUiid([&](const std::string& value) { uiid = value; }, 0);
+    return net.waitFor([&] { return uiid.has_value(); }) ? *uiid : std::string();
+}
+
+std::vector<int32_t> roboIdsOf(const tav::UserData& player)
+{
+    std::vector<int32_t> ids;
+    for (int32_t key = 1; const auto* robo = player.roboMap.find(key); ++key)
+        ids.push_back((*robo)->roboId);
+    return ids;
+}
+
+} // namespace
+
+TEST(StandinServerNet, ANewPlayerStartsWithTheStarterRobosAndAReturningOneWithItsCollection)
+{
+    const std::vector<int32_t> starter = {10, 40, 140, 70};
+    struct Case {
+        const char* what;
+        nlohmann::json scenario;
+        bool fresh;
+        size_t robos;
+        std::vector<int32_t> deckB;
+    };
+    const std::vector<Case> cases = {
+        {"a new player", nlohmann::json::object(), true, 4, {1, 2, 3, 4, 0, 0, 0, 0}},
+        {"a returning player", nlohmann::json::object(), false, 48, {5, 6, 7, 8, 0, 0, 0, 0}},
+        {"a new player of a scenario that holds the collection", {{"newPlayerRobos", "collection"}}, true, 48,
+         {5, 6, 7, 8, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        strelltest::NetHarness net(c.scenario);
+        const std::string uiid = c.fresh ? issuedUiid(net) : std::string(36, 'e');
+        ASSERT_FALSE(uiid.empty()) << c.what;
+        const auto player = loggedIn(net, uiid);
+        ASSERT_TRUE(player) << c.what;
+        EXPECT_EQ(player->playerName.empty(), c.fresh) << c.what;
+        const auto ids = roboIdsOf(*player);
+        EXPECT_EQ(player->roboMap.size(), c.robos) << c.what;
+        EXPECT_EQ(ids.size(), c.robos) << c.what << ": the keys run from 1 without a gap";
+        if (c.robos == starter.size())
+            EXPECT_EQ(ids, starter) << c.what;
+        ASSERT_TRUE(player->decks && player->decks->size() >= 2) << c.what;
+        EXPECT_EQ((*player->decks)[0]->robos, (std::vector<int32_t>{1, 2, 3, 4, 0, 0, 0, 0})) << c.what;
+        EXPECT_EQ((*player->decks)[1]->robos, c.deckB) << c.what;
+    }
+}
+
 TEST(StandinServerNet, TheLoginNamesTheSettingsVersionTheStaticFilesServe)
 {
     strelltest::NetHarness net;

@@ -19,6 +19,7 @@ const std::map<std::string, Tone>& tones()
 {
     static const std::map<std::string, Tone> table{
         {"coin", {0xFFE0A526, false}},    {"gem", {0xFF3FA9F5, false}},     {"gemslot", {0xFF6B7A90, false}}, {"battery", {0xFF3DBE6C, true}},
+        {"starslot", {0xFF6B7A90, false}},
         {"ticket", {0xFFF08A24, false}},  {"ball", {0xFFE94B6A, false}},    {"star", {0xFFF2C230, false}},
         {"check", {0xFF35B24A, false}},   {"nix", {0xFFE03A3A, false}},     {"up", {0xFF35B24A, false}},
         {"down", {0xFFE03A3A, false}},    {"finger", {0xFFF7F2E8, false}},  {"arrow", {0xFFF2C230, false}},
@@ -99,6 +100,10 @@ bool Glyphs::draw(Paint& p, const std::string& g, double cx, double cy, double r
         p.star(cx, cy + r * 0.05, r, r * 0.45, 5, edge);
         p.star(cx, cy + r * 0.05, r * 0.8, r * 0.36, 5, c);
         p.star(cx - r * 0.12, cy - r * 0.05, r * 0.3, r * 0.14, 5, lighter(c, 0.6));
+    } else if (g == "starslot") {
+        // A star not yet won: its grey outline around a dark hollow, unlike the gold one of a clear.
+        p.star(cx, cy + r * 0.05, r, r * 0.45, 5, c);
+        p.star(cx, cy + r * 0.05, r * 0.7, r * 0.31, 5, 0xFF1F2A44);
     } else if (g == "check") {
         p.line(cx - r * 0.65, cy, cx - r * 0.15, cy + r * 0.5, r * 0.34, edge);
         p.line(cx - r * 0.15, cy + r * 0.5, cx + r * 0.75, cy - r * 0.55, r * 0.34, edge);

@@ -31,9 +31,9 @@ namespace {
 // A stamina whose timer runs not: full, above the cap, or never spent.
 constexpr int32_t NOT_CHARGING = -1;
 
-// What a returning player holds unless the scenario's player says otherwise: stamina, money, the
-// garage's robos and decks.
-void giveStartingHoldings(tav::UserData& data, const nlohmann::json& overrides)
+// What a player holds unless the scenario's player says otherwise: stamina, money, the garage's
+// robos and decks.
+void giveStartingHoldings(tav::UserData& data, const nlohmann::json& overrides, StartingRobos robos)
 {
     const auto given = [&](const char* key) { return overrides.is_object() && overrides.contains(key); };
     if (!given("playerRank"))
@@ -58,7 +58,7 @@ void giveStartingHoldings(tav::UserData& data, const nlohmann::json& overrides)
         data.currentMatchDeckIndex = -1;
     if (!given("currentRaidDeckIndex"))
         data.currentRaidDeckIndex = -1;
-    giveStartingRobos(data, given("roboMap"), given("decks"));
+    giveStartingRobos(data, robos, given("roboMap"), given("decks"));
     if (!given("noticeFlagData")) {
         data.noticeFlagData = std::make_shared<tav::NoticeFlagData>();
         data.noticeFlagData->noticeFlags = std::vector<uint8_t>(tav::NoticeFlagData::NOTICEFLAGS_LENGTH, 0);
@@ -110,7 +110,7 @@ const tav::Value::List& GameModel::serverRecords(const std::string& file)
     return serverRecords_[file] = value.isList() ? value.asList() : tav::Value::List{value};
 }
 
-Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json& overrides)
+Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json& overrides, StartingRobos newPlayerRobos)
 {
     // Every player plays its matches in the league the match lobby's info names.
     constexpr int32_t LEAGUE = 1;
@@ -126,7 +126,7 @@ Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json&
         record.update(overrides);
     const tav::Value value = tav::RecordCodec::valueFromJson(tav::Json(nlohmann::json{{"UserData", record}}), "player");
     player.data = value.recordAs<tav::UserData>();
-    giveStartingHoldings(*player.data, overrides);
+    giveStartingHoldings(*player.data, overrides, fresh ? newPlayerRobos : StartingRobos::COLLECTION);
     devices_[uiid] = player.uid;
     return players_[player.uid] = std::move(player);
 }

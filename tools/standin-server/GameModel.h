@@ -77,6 +77,10 @@ struct PendingDraw {
     int32_t guaranteedIndex = -1;
 };
 
+// What a player's garage holds at first sight: the few robos the game gives a new player, or the
+// collection of one who has played for a while.
+enum class StartingRobos { STARTER, COLLECTION };
+
 // One player as the server keeps it: the record its login data carries (name, currencies,
 // stamina, robos, decks, clears) is the holdings.
 struct Player {
@@ -189,8 +193,10 @@ public:
 
     // The player of a device id, made at first sight: a returning player named "Pilot" with the
     // members of `overrides` (the scenario's "player") over the defaults. A device id this server
-    // handed out itself belongs to a fresh install: that player starts without a name.
-    Player& playerOfDevice(const std::string& uiid, const nlohmann::json& overrides);
+    // handed out itself belongs to a fresh install: that player starts without a name and with the
+    // starter robos, or with a returning player's collection when `newPlayerRobos` says so.
+    Player& playerOfDevice(const std::string& uiid, const nlohmann::json& overrides,
+                           StartingRobos newPlayerRobos = StartingRobos::STARTER);
     // A device id the "uiid" servlet has handed out.
     void deviceIssued(const std::string& uiid) { issued_.insert(uiid); }
     Player* player(int32_t uid);
@@ -346,9 +352,10 @@ void raidFought(PacketCall& call, tav::RaidBattleInfo& raid, int32_t damage);
 // The raid of that key among the player's, seeded from the scenario at first need; none when gone.
 RaidEntry* raidOf(PacketCall& call, int32_t key);
 
-// The robos a returning player starts with (more than two pages of the garage's cards) and decks A
-// and B made of them, where the scenario's player does not name them.
-void giveStartingRobos(tav::UserData& data, bool robosGiven, bool decksGiven);
+// The robos a player starts with and its decks, where the scenario's player does not name them: a
+// returning player's collection (more than two pages of the garage's cards) with decks A and B made
+// of it, or a new player's starter robos in every deck.
+void giveStartingRobos(tav::UserData& data, StartingRobos robos, bool robosGiven, bool decksGiven);
 
 // The friends of the login data: the players this one follows, the scenario's "friends" (each a
 // UserProfileData, followed unless its followState says otherwise) among them from the first login.

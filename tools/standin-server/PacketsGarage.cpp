@@ -42,10 +42,11 @@ struct Start {
     int32_t grade;
 };
 
-// Deck A (keys 1 to 4) and deck B (5 to 8) first, then the rest of the sample game's robos that a
-// player may own, materials among them, and a few of a kind more: more than two pages of cards. A
-// Brawler at the top of its rarity (key 34) is ready for its grade evolution.
-const std::vector<Start>& startingRobos()
+// What a returning player has gathered. Deck A (keys 1 to 4) and deck B (5 to 8) first, then the
+// rest of the sample game's robos that a player may own, materials among them, and a few of a kind
+// more: more than two pages of cards. A Brawler at the top of its rarity (key 34) is ready for its
+// grade evolution.
+const std::vector<Start>& collectionRobos()
 {
     static const std::vector<Start> robos = {
         {10, 1, 0},   {11, 1, 0},   {20, 1, 0},   {30, 1, 0},   {40, 3, 0},   {50, 2, 0},   {140, 4, 0},
@@ -59,14 +60,23 @@ const std::vector<Start>& startingRobos()
     return robos;
 }
 
+// What the game gives a new player: the four robos the legacy play data starts with, in every deck.
+// Four kinds, so that no collecting mission is met before the player has won a robo.
+const std::vector<Start>& starterRobos()
+{
+    static const std::vector<Start> robos = {{10, 1, 0}, {40, 1, 0}, {140, 1, 0}, {70, 1, 0}};
+    return robos;
+}
+
 } // namespace
 
-void giveStartingRobos(UserData& data, bool robosGiven, bool decksGiven)
+void giveStartingRobos(UserData& data, StartingRobos robos, bool robosGiven, bool decksGiven)
 {
+    const bool starter = robos == StartingRobos::STARTER;
     if (!robosGiven) {
         data.roboMap.clear();
         int32_t key = 0;
-        for (const Start& start : startingRobos()) {
+        for (const Start& start : starter ? starterRobos() : collectionRobos()) {
             auto robo = std::make_shared<RoboData>();
             robo->roboId = start.roboId;
             robo->uniqueKey = ++key;
@@ -83,7 +93,10 @@ void giveStartingRobos(UserData& data, bool robosGiven, bool decksGiven)
         for (int32_t d = 0; d < UserData::DECK_MAX; ++d) {
             auto deck = std::make_shared<tav::DeckData>();
             deck->robos = std::vector<int32_t>(tav::DeckData::MAX_ROBOS, 0);
-            if (d < 2)
+            if (starter)
+                for (size_t slot = 0; slot < starterRobos().size(); ++slot)
+                    (*deck->robos)[slot] = int32_t(slot) + 1;
+            else if (d < 2)
                 for (int32_t slot = 0; slot < 4; ++slot)
                     (*deck->robos)[size_t(slot)] = d * 4 + slot + 1;
             data.decks->push_back(deck);

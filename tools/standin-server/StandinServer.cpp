@@ -341,8 +341,10 @@ Outgoing StandinServer::entrance(const Incoming& request, json& log)
         out.body = plainCode() + encodeValues(Value::list({intList({code})}), nullptr);
     } else {
         Session session;
+        const StartingRobos newPlayerRobos =
+            scenario_.value("newPlayerRobos", "") == "collection" ? StartingRobos::COLLECTION : StartingRobos::STARTER;
         session.uid = game_.playerOfDevice(field(request, ServletConstants::REQUEST_PARAM_UIID),
-                                           scenario_.value("player", json::object()))
+                                           scenario_.value("player", json::object()), newPlayerRobos)
                           .uid;
         session.key = scenario_.contains("sessionKey") ? plat::Crypto::hexDecode(scenario_["sessionKey"].get<std::string>())
                                                        : plat::Crypto::randomBytes(16);

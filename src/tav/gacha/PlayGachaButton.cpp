@@ -21,7 +21,7 @@ std::string ticketPicture(int32_t kind) { return "gachaticket_" + std::to_string
 
 } // namespace
 
-std::string PlayGachaButton::iconOf(int32_t ticketKind)
+std::string PlayGachaButton::iconOf(int32_t ticketKind, bool paidWithCoins)
 {
     if (ticketKind == 0)
         return "gachaticket";
@@ -29,7 +29,9 @@ std::string PlayGachaButton::iconOf(int32_t ticketKind)
         return "gachaticket_slv";
     if (ticketKind > 1)
         return ticketPicture(ticketKind);
-    return "magicstone";
+    // A coin price under the premium-currency stone would read as that many stones, the very
+    // currency a coin gacha spares; the confirmation shows the coin too.
+    return paidWithCoins ? "money" : "magicstone";
 }
 
 PlayGachaButton::PlayGachaButton(int width, int height, const std::shared_ptr<GachaDataWrapper>& gacha)
@@ -38,6 +40,7 @@ PlayGachaButton::PlayGachaButton(int width, int height, const std::shared_ptr<Ga
     , loads_(std::make_shared<UiLoads>())
     , orange_(gc::frame("btn_matorange", SLICE, SLICE, 2, 2, width, height, 0xFFE08020))
     , yellow9_(gc::frame("btn_matyellow", SLICE, SLICE, 2, 2, width, height, 0xFFE0C020))
+    , paidWithCoins_(gacha && gacha->typeGameMoney())
 {
     // Blank until the panel's first refresh draws the face.
     load(plat::Bitmap(width_, height_));
@@ -51,7 +54,7 @@ bool PlayGachaButton::isLoaded() const { return loads_->done() && ButtonBase::is
 void PlayGachaButton::refresh(int32_t ticketKind, int32_t robosPerPlay, int32_t price)
 {
     yellow_ = ticketKind >= 0;
-    icon_ = iconOf(ticketKind);
+    icon_ = iconOf(ticketKind, paidWithCoins_);
     priceText_ = CommonUIDesc::getNumStringCommas(price);
     countText_ = GameSetting::replaceFirst(GameSetting::getUIText("gacha.play.num"), "%1", std::to_string(robosPerPlay));
     countColor_ = robosPerPlay < MANY_COUNT ? COUNT_COLOR : MANY_COUNT_COLOR;

@@ -1,5 +1,5 @@
 // The play button of a gacha panel: yellow for a play paid with tickets, orange otherwise, with the
-// ticket or premium-currency icon, the price and the number of robos one play gives.
+// ticket, coin or premium-currency icon, the price and the number of robos one play gives.
 #pragma once
 
 #include "tav/ui/ButtonBase.h"
@@ -33,8 +33,8 @@ public:
     const std::string& priceText() const { return priceText_; }
     const std::string& countText() const { return countText_; }
     uint32_t countColor() const { return countColor_; }
-    // The icon a face shows for a ticket kind (-1: currency).
-    static std::string iconOf(int32_t ticketKind);
+    // The icon a face shows for a ticket kind (-1: the gacha's currency).
+    static std::string iconOf(int32_t ticketKind, bool paidWithCoins);
 
 private:
     void drawFace(const std::optional<plat::Bitmap>& icon);
@@ -44,6 +44,7 @@ private:
     std::shared_ptr<UiLoads> loads_;
     plat::Bitmap orange_;
     plat::Bitmap yellow9_;
+    bool paidWithCoins_;
     bool yellow_ = false;
     std::string icon_;
     std::string priceText_;

@@ -50,8 +50,9 @@ void ChooseCountryListItem::setup()
     add(checkButton_);
 
     labelFont_ = fontOf(localeID_);
+    // White: the row's frame is the dark one of the stage modes, on which a dark label cannot be read.
     label_ = std::make_shared<ZoTextLabel>(100, (height - 30) / 2, uint32_t(width - 110), labelFont_, 26, std::nullopt,
-                                           0xFF333333, "left");
+                                           0xFFFFFFFF, "left");
     label_->setText(GameSetting::getUIText("word.locale." + localeID_));
     add(label_);
 }

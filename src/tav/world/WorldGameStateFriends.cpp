@@ -19,6 +19,8 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoHooks.h"
 
+#include <algorithm>
+
 namespace tav {
 
 using zokr::Zo;
@@ -97,8 +99,11 @@ std::shared_ptr<WorldFriendIconButton> WorldGameState::makeFriendMarker(int32_t 
     auto marker = std::make_shared<WorldFriendIconButton>();
     if (const auto& friends = UserDataWrapper::wrapper.getFriendList())
         marker->setup(*friends, zoneId, guard([this] { reloadPlanetFriendList(); }));
-    marker->x = x + MARKER_RIGHT;
-    marker->y = y - MARKER_UP;
+    // Beside the zone's point, but never past the canvas: the planet view does not scroll, so a
+    // marker of a zone near an edge would be cut with no way to see the friend's name.
+    const double drawnWidth = FriendIconButton::WIDTH * FriendIconButton::MARKER_SCALE;
+    marker->x = std::min(x + MARKER_RIGHT, double(Zo::width) - drawnWidth);
+    marker->y = std::max(y - MARKER_UP, 0.0);
     marker->setBasePosition(marker->x, marker->y);
     if (movingY_ != 0) {
         marker->visible = false;

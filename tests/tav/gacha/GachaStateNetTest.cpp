@@ -353,6 +353,7 @@ TEST(GachaStateNet, ACoinGachaConfirmsWithCoinsAndATicketDrawEndsTheTutorial)
 {
     Gacha g;
     auto dialog = g.confirm(COINS);
+    EXPECT_EQ(g.panel(COINS)->playButton()->icon(), "money") << "the price on the panel is in coins too";
     EXPECT_EQ(dialog->icon(), "money");
     EXPECT_EQ(dialog->useText(), tav::GameSetting::getUIText("confirm.use.money"));
     EXPECT_NE(dialog->hasText().find("20,000"), std::string::npos) << dialog->hasText();

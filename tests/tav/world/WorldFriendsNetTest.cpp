@@ -19,6 +19,8 @@
 #include "tav/world/PlanetListGroup.h"
 #include "tav/world/ZoneSprite.h"
 
+#include "zokr/Zo.h"
+
 #include <gtest/gtest.h>
 
 using nlohmann::json;
@@ -73,6 +75,13 @@ TEST(WorldFriendsNet, FriendsStandOnTheZoneTheyReachedAndTheBannerRotatesThrough
     EXPECT_TRUE(second->visible);
     const auto zone = world->zoneSprite(2);
     EXPECT_NEAR(second->x, zone->x + zone->width / 2 + 30, 1) << "right of the zone's point";
+    // The planet view does not scroll: a zone near the canvas edge keeps its marker whole.
+    for (int32_t id = 1; id <= 10; ++id) {
+        const auto marker = world->friendMarker(id);
+        ASSERT_NE(marker, nullptr) << "zone " << id;
+        EXPECT_LE(marker->x + tav::FriendIconButton::WIDTH * tav::FriendIconButton::MARKER_SCALE, zokr::Zo::width) << "zone " << id;
+        EXPECT_GE(marker->y, 0) << "zone " << id;
+    }
     EXPECT_TRUE(world->friendMarker(3)->getStageProfileData().empty()) << "a follower only stands nowhere";
     // The first planet's button in the universe carries its friends, hidden in the planet view.
     std::shared_ptr<tav::PlanetFriendIconButton> onPlanet;

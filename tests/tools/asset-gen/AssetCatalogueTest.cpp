@@ -222,6 +222,11 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           Case{"rsrc/embedded/image/btn_matorange.png", "button", "", 1, 1},
                           Case{"rsrc/ui/locale/txt_check.png", "caption", "", 1, 1},
                           Case{"rsrc/embedded/image/money.png", "icon", "coin", 1, 1},
+                          // An empty box, or every box would look ticked.
+                          Case{"rsrc/embedded/image/checkbox.png", "panel", "", 1, 1},
+                          Case{"rsrc/embedded/image/check.png", "icon", "check", 1, 1},
+                          // A zone's star of a campaign not cleared is no gold one.
+                          Case{"rsrc/ui/stageclear_star0.png", "icon", "starslot", 1, 1},
                           Case{"rsrc/embedded/image/mat_balloon3.png", "balloon", "", 1, 1},
                           Case{"rsrc/embedded/image/mat_yellow.png", "panel", "", 1, 1},
                           Case{"rsrc/ui/frame_1.png", "cell", "", 4, 1},
