@@ -108,19 +108,19 @@ const plat::Bitmap& base(bool material, const UiLoads::Picture& dotline)
     const UiLoads::Picture line = dotline && !dotline->empty() ? dotline : nullptr;
     if (kept && kept->frame == frame && kept->band == band && samePicture(kept->dotline, line))
         return kept->canvas;
-    plat::Bitmap canvas = gc::frame(material ? "mat_unit_exp" : "mat_unit", 16, StockCardSprite::WIDTH,
-                                    StockCardSprite::HEIGHT);
+    plat::Bitmap canvas
+        = gc::frame(material ? "mat_unit_exp" : "mat_unit", 16, StockCardSprite::WIDTH, StockCardSprite::HEIGHT);
     if (line) {
         for (int above : {38, 75, 110}) {
             plat::Bitmap strip(DOTLINE_WIDTH, line->height());
             for (int x = 0; x < DOTLINE_WIDTH; x += line->width())
                 gc::drawAt(strip, *line, x, 0);
             gc::drawAt(canvas, strip, (StockCardSprite::WIDTH - DOTLINE_WIDTH) / 2.0,
-                       StockCardSprite::HEIGHT - above - strip.height() / 2.0);
+                StockCardSprite::HEIGHT - above - strip.height() / 2.0);
         }
     }
     gc::drawAt(canvas, gc::frame("mat_unit_black2", 15, StockCardSprite::WIDTH, BAND_HEIGHT), 0,
-               StockCardSprite::HEIGHT - BAND_HEIGHT, 0.15);
+        StockCardSprite::HEIGHT - BAND_HEIGHT, 0.15);
     kept = Stamps::Base{frame, band, line, std::move(canvas)};
     return kept->canvas;
 }
@@ -138,8 +138,8 @@ const plat::Bitmap& cover()
 }
 
 // The text as a field of the kit's (gc::text) renders it.
-const Stamps::Text& text(double size, double width, uint32_t color, plat::TextAlign align, bool glow,
-                         const std::string& value)
+const Stamps::Text& text(
+    double size, double width, uint32_t color, plat::TextAlign align, bool glow, const std::string& value)
 {
     std::string key = CommonUIDesc::gothicFontName;
     for (double number : {size, width, double(color), double(int(align)), double(glow)})
@@ -288,21 +288,22 @@ void StockCardSprite::compose()
     shownLevel_ = material ? "" : std::to_string(robo.getLevel()) + "/" + std::to_string(robo.getMaxLevel());
     if (!material) {
         place(canvas, text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT, true, robo.getParamLabel()), COLUMN_X,
-              36);
+            36);
         // A robo ready for its grade evolution shows its level row in the alternation instead.
         if (!alternates())
             gc::drawAt(canvas, levelRow(int(COLUMN_WIDTH), 40, 0, 0), COLUMN_X, LEVEL_CAPTION_Y);
         place(canvas,
-              text(16, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT, true,
-                   GameSetting::getUIText("garage.robo.label.draw")),
-              COLUMN_X, 100);
-        place(canvas, text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, std::to_string(robo.getAppearNum())),
-              COLUMN_X, 100);
+            text(16, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT, true,
+                GameSetting::getUIText("garage.robo.label.draw")),
+            COLUMN_X, 100);
+        place(canvas,
+            text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, std::to_string(robo.getAppearNum())),
+            COLUMN_X, 100);
     } else {
         place(canvas,
-              text(16, COLUMN_WIDTH, MATERIAL_TEXT_COLOR, plat::TextAlign::LEFT, false,
-                   GameSetting::getUIText("garage.robo.sally.disable")),
-              COLUMN_X, 62);
+            text(16, COLUMN_WIDTH, MATERIAL_TEXT_COLOR, plat::TextAlign::LEFT, false,
+                GameSetting::getUIText("garage.robo.sally.disable")),
+            COLUMN_X, 62);
     }
 
     const auto& name = text(18, WIDTH - 8, 0xFFFFFFFF, plat::TextAlign::CENTER, true, robo.name());
@@ -321,11 +322,12 @@ void StockCardSprite::compose()
 plat::Bitmap StockCardSprite::levelRow(int width, int height, double x, double y) const
 {
     plat::Bitmap row(width, height);
-    place(row, text(16, COLUMN_WIDTH, LEVEL_COLOR, plat::TextAlign::LEFT, true,
-                    GameSetting::getUIText("garage.robo.label.level")),
-          x, y);
+    place(row,
+        text(16, COLUMN_WIDTH, LEVEL_COLOR, plat::TextAlign::LEFT, true,
+            GameSetting::getUIText("garage.robo.label.level")),
+        x, y);
     place(row, text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, shownLevel_), x,
-          y + LEVEL_VALUE_Y - LEVEL_CAPTION_Y);
+        y + LEVEL_VALUE_Y - LEVEL_CAPTION_Y);
     return row;
 }
 

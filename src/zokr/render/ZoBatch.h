@@ -112,8 +112,8 @@ private:
     static void dropGpuObjects();
     // Draws the pending quads; while recording, keeps them instead.
     static void submit();
-    static void drawRange(const float* vertices, size_t quads, plat::GpuTexture texture,
-        plat::TextureFilter filter, plat::BlendFactor source, plat::BlendFactor destination);
+    static void drawRange(const float* vertices, size_t quads, plat::GpuTexture texture, plat::TextureFilter filter,
+        plat::BlendFactor source, plat::BlendFactor destination);
 
     static inline plat::GpuContext* context_ = nullptr;
     static inline uint32_t generation_ = 0;

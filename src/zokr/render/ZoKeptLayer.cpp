@@ -169,7 +169,10 @@ bool keep()
 
 } // namespace
 
-bool ZoKeptLayer::showedKept() { return showedKept_; }
+bool ZoKeptLayer::showedKept()
+{
+    return showedKept_;
+}
 
 std::optional<plat::Bitmap> ZoKeptLayer::opaqueBackBuffer()
 {

@@ -42,7 +42,6 @@ public:
 
     static void resetForTests();
     static inline const plat::ProcessReset processReset{&resetForTests};
-
 };
 
 } // namespace zokr
