@@ -10,7 +10,13 @@ namespace {
 
 uint8_t toByte(double unit)
 {
-    return uint8_t(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0));
+    // Rounded half away from zero, as lround does, without its call: the value is never negative,
+    // and the distance from its whole part is exact.
+    const double scaled = std::clamp(unit, 0.0, 1.0) * 255.0;
+    if (!(scaled >= 0))
+        return 0;
+    const int whole = int(scaled);
+    return uint8_t(scaled - whole >= 0.5 ? whole + 1 : whole);
 }
 
 double separable(plat::BlendMode mode, double s, double d)

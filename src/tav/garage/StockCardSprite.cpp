@@ -18,9 +18,15 @@
 #include "zokr/ex/ZoMouseControl.h"
 #include "zokr/render/ZoBlendMode.h"
 
+#include "platform/bitmap/Matrix2D.h"
+#include "platform/bitmap/TextWatch.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace tav {
 
@@ -52,7 +58,123 @@ bool inGroup(const std::shared_ptr<zokr::ZoSprite>& mark)
     return mark && mark->exists && mark->parent() != nullptr;
 }
 
+// What the cards stamp alike, made once for all of them: a page of thirty shares its frames and
+// captions, and most of its numbers and names, with the cards before it. Each piece is drawn as it
+// was made, so a card comes out the very same as one composed from scratch.
+struct Stamps {
+    // The frame, the dotted separators and the bottom band every card starts from, with the
+    // pictures it was made of.
+    struct Base {
+        CommonUIDesc::Picture frame;
+        CommonUIDesc::Picture band;
+        UiLoads::Picture dotline;
+        plat::Bitmap canvas;
+    };
+    std::optional<Base> bases[2];
+    CommonUIDesc::Picture coverPicture;
+    plat::Bitmap cover;
+    // A text box rendered, with where it lies from the point it is placed at, and its height.
+    struct Text {
+        plat::Bitmap box;
+        double dx = 0;
+        double dy = 0;
+        double height = 0;
+    };
+    std::map<std::string, Text> texts;
+};
+
+// Enough for every caption, number and robo name of a large collection; past it they start over.
+constexpr size_t TEXTS_KEPT = 1024;
+
+Stamps& stamps()
+{
+    static Stamps kept;
+    return kept;
+}
+
+bool samePicture(const UiLoads::Picture& a, const UiLoads::Picture& b)
+{
+    if (a == b)
+        return true;
+    return a && b && a->width() == b->width() && a->height() == b->height() && a->pixels() == b->pixels();
+}
+
+// The frame (the material robos' own or the others'), the three dotted separators and the band.
+const plat::Bitmap& base(bool material, const UiLoads::Picture& dotline)
+{
+    const auto frame = CommonUIDesc::builtIn(material ? "mat_unit_exp" : "mat_unit");
+    const auto band = CommonUIDesc::builtIn("mat_unit_black2");
+    auto& kept = stamps().bases[material ? 1 : 0];
+    const UiLoads::Picture line = dotline && !dotline->empty() ? dotline : nullptr;
+    if (kept && kept->frame == frame && kept->band == band && samePicture(kept->dotline, line))
+        return kept->canvas;
+    plat::Bitmap canvas
+        = gc::frame(material ? "mat_unit_exp" : "mat_unit", 16, StockCardSprite::WIDTH, StockCardSprite::HEIGHT);
+    if (line) {
+        for (int above : {38, 75, 110}) {
+            plat::Bitmap strip(DOTLINE_WIDTH, line->height());
+            for (int x = 0; x < DOTLINE_WIDTH; x += line->width())
+                gc::drawAt(strip, *line, x, 0);
+            gc::drawAt(canvas, strip, (StockCardSprite::WIDTH - DOTLINE_WIDTH) / 2.0,
+                StockCardSprite::HEIGHT - above - strip.height() / 2.0);
+        }
+    }
+    gc::drawAt(canvas, gc::frame("mat_unit_black2", 15, StockCardSprite::WIDTH, BAND_HEIGHT), 0,
+        StockCardSprite::HEIGHT - BAND_HEIGHT, 0.15);
+    kept = Stamps::Base{frame, band, line, std::move(canvas)};
+    return kept->canvas;
+}
+
+// The darkening cover of a card that may not be touched.
+const plat::Bitmap& cover()
+{
+    const auto picture = CommonUIDesc::builtIn("mat_unit_black");
+    auto& kept = stamps();
+    if (kept.coverPicture != picture) {
+        kept.cover = gc::frame("mat_unit_black", 16, StockCardSprite::WIDTH, StockCardSprite::HEIGHT);
+        kept.coverPicture = picture;
+    }
+    return kept.cover;
+}
+
+// The text as a field of the kit's (gc::text) renders it.
+const Stamps::Text& text(
+    double size, double width, uint32_t color, plat::TextAlign align, bool glow, const std::string& value)
+{
+    std::string key = CommonUIDesc::gothicFontName;
+    for (double number : {size, width, double(color), double(int(align)), double(glow)})
+        key += "\x1f" + std::to_string(number);
+    key += "\x1f" + value;
+    auto& texts = stamps().texts;
+    if (const auto it = texts.find(key); it != texts.end()) {
+        // Drawn again all the same, for whoever watches the texts shown.
+        if (plat::TextWatch::drawn && !value.empty())
+            plat::TextWatch::drawn(value);
+        return it->second;
+    }
+    if (texts.size() >= TEXTS_KEPT)
+        texts.clear();
+    const auto field = gc::text(size, width, color, align, glow);
+    UiTextFields::setText(*field, value);
+    field->setPosition(0, 0);
+    Stamps::Text made{field->render(), field->x(), field->y(), field->height()};
+    return texts.emplace(std::move(key), std::move(made)).first->second;
+}
+
+// As gc::place puts the field's text with its top left at (x, y).
+void place(plat::Bitmap& canvas, const Stamps::Text& text, double x, double y)
+{
+    if (text.box.empty())
+        return;
+    canvas.draw(text.box, plat::Matrix2D::translation(std::round(x) + text.dx, std::round(y) + text.dy));
+}
+
 } // namespace
+
+void StockCardSprite::resetStampsForTests()
+{
+    stamps() = Stamps{};
+}
 
 StockCardSprite::StockCardSprite(std::shared_ptr<zokr::ZoGroup> lightGroup,
                                  std::shared_ptr<zokr::ZoGroup> lightOverGroup,
@@ -159,38 +281,33 @@ void StockCardSprite::compose()
 {
     const RoboDataWrapper& robo = *robodata;
     const bool material = robo.isMaterial();
-    plat::Bitmap canvas = gc::frame(material ? "mat_unit_exp" : "mat_unit", 16, WIDTH, HEIGHT);
-    if (const auto dotline = loads_->get("dotline"); dotline && !dotline->empty()) {
-        for (int above : {38, 75, 110}) {
-            plat::Bitmap line(DOTLINE_WIDTH, dotline->height());
-            for (int x = 0; x < DOTLINE_WIDTH; x += dotline->width())
-                gc::drawAt(line, *dotline, x, 0);
-            gc::drawAt(canvas, line, (WIDTH - DOTLINE_WIDTH) / 2.0, HEIGHT - above - line.height() / 2.0);
-        }
-    }
-    gc::drawAt(canvas, gc::frame("mat_unit_black2", 15, WIDTH, BAND_HEIGHT), 0, HEIGHT - BAND_HEIGHT, 0.15);
+    plat::Bitmap canvas = base(material, loads_->get("dotline"));
     if (!picture_.empty())
         gc::drawAt(canvas, picture_, PICTURE_X, PICTURE_Y);
 
     shownLevel_ = material ? "" : std::to_string(robo.getLevel()) + "/" + std::to_string(robo.getMaxLevel());
     if (!material) {
-        auto type = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF);
-        gc::place(canvas, *type, robo.getParamLabel(), COLUMN_X, 36);
+        place(canvas, text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT, true, robo.getParamLabel()), COLUMN_X,
+            36);
         // A robo ready for its grade evolution shows its level row in the alternation instead.
         if (!alternates())
             gc::drawAt(canvas, levelRow(int(COLUMN_WIDTH), 40, 0, 0), COLUMN_X, LEVEL_CAPTION_Y);
-        auto draw = gc::text(16, COLUMN_WIDTH, 0xFFFFFFFF);
-        gc::place(canvas, *draw, GameSetting::getUIText("garage.robo.label.draw"), COLUMN_X, 100);
-        auto count = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT);
-        gc::place(canvas, *count, std::to_string(robo.getAppearNum()), COLUMN_X, 100);
+        place(canvas,
+            text(16, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT, true,
+                GameSetting::getUIText("garage.robo.label.draw")),
+            COLUMN_X, 100);
+        place(canvas,
+            text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, std::to_string(robo.getAppearNum())),
+            COLUMN_X, 100);
     } else {
-        auto disabled = gc::text(16, COLUMN_WIDTH, MATERIAL_TEXT_COLOR, plat::TextAlign::LEFT, false);
-        gc::place(canvas, *disabled, GameSetting::getUIText("garage.robo.sally.disable"), COLUMN_X, 62);
+        place(canvas,
+            text(16, COLUMN_WIDTH, MATERIAL_TEXT_COLOR, plat::TextAlign::LEFT, false,
+                GameSetting::getUIText("garage.robo.sally.disable")),
+            COLUMN_X, 62);
     }
 
-    auto name = gc::text(18, WIDTH - 8, 0xFFFFFFFF, plat::TextAlign::CENTER);
-    UiTextFields::setText(*name, robo.name());
-    gc::place(canvas, *name, robo.name(), 4, HEIGHT - BAND_HEIGHT + (BAND_HEIGHT - name->height()) / 2);
+    const auto& name = text(18, WIDTH - 8, 0xFFFFFFFF, plat::TextAlign::CENTER, true, robo.name());
+    place(canvas, name, 4, HEIGHT - BAND_HEIGHT + (BAND_HEIGHT - name.height) / 2);
 
     if (const auto range = loads_->get("range"); range && !range->empty())
         gc::drawAt(canvas, *range, WIDTH - (material ? 13 : 20) - range->width(), 5);
@@ -198,18 +315,19 @@ void StockCardSprite::compose()
         if (const auto key = CommonUIDesc::builtIn("ico_key2"); key && !key->bitmap.empty())
             gc::drawAt(canvas, key->bitmap, PICTURE_X + 2, PICTURE_Y + picture_.height() - key->bitmap.height() - 2);
     if (dragDisabled_ && darkenEnabled_)
-        gc::drawAt(canvas, gc::frame("mat_unit_black", 16, WIDTH, HEIGHT), 0, 0, 0.5);
+        gc::drawAt(canvas, cover(), 0, 0, 0.5);
     load(canvas);
 }
 
 plat::Bitmap StockCardSprite::levelRow(int width, int height, double x, double y) const
 {
-    const RoboDataWrapper& robo = *robodata;
     plat::Bitmap row(width, height);
-    auto caption = gc::text(16, COLUMN_WIDTH, LEVEL_COLOR);
-    gc::place(row, *caption, GameSetting::getUIText("garage.robo.label.level"), x, y);
-    auto level = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT);
-    gc::place(row, *level, shownLevel_, x, y + LEVEL_VALUE_Y - LEVEL_CAPTION_Y);
+    place(row,
+        text(16, COLUMN_WIDTH, LEVEL_COLOR, plat::TextAlign::LEFT, true,
+            GameSetting::getUIText("garage.robo.label.level")),
+        x, y);
+    place(row, text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, shownLevel_), x,
+        y + LEVEL_VALUE_Y - LEVEL_CAPTION_Y);
     return row;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
+#include "platform/process/ProcessReset.h"
 #include "zokr/ex/ZoExtendedSprite.h"
 
 #include <cstdint>
@@ -65,6 +66,9 @@ public:
 
     // The card's picture with the cost and the grade stamped on it, as the sell dialog shows it too.
     static plat::Bitmap stampedPicture(const plat::Bitmap& picture, const RoboDataWrapper& robo);
+    // The frames and texts the cards share are made afresh, with the fonts and pictures of now.
+    static void resetStampsForTests();
+    static inline const plat::ProcessReset processReset{&resetStampsForTests};
 
     std::shared_ptr<RoboDataWrapper> robodata;
     ClickCallback cardClickedCallback;

@@ -51,6 +51,7 @@ void ZoTexture::upload(const plat::Bitmap* bitmap, bool kept)
 {
     // Quads batched before the upload show the picture as it was when they were drawn.
     ZoBatch::flush();
+    ++ZoBatch::textureUploads;
     try {
         plat::GpuContext* gpu = Zo::context();
         if (!gpu)

@@ -9,7 +9,13 @@
 
 #include "zokr/ZoGroup.h"
 
+#include "platform/bitmap/TextWatch.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using strelltest::UiRig;
 using tav::StockCardSprite;
@@ -117,4 +123,46 @@ TEST(StockCardSprite, AReadyRoboAlternatesItsLevelRowAndTheReadyImageOnlyInTheGa
         EXPECT_DOUBLE_EQ(level->alpha(), 0);
         EXPECT_DOUBLE_EQ(ready->alpha(), 0);
     }
+}
+
+// The frames and texts cards share are made once for all of them: a card composed after others,
+// and again after its robo levelled up, shows what a card composed first shows, and the texts it
+// stamps from what earlier cards left are still seen as drawn.
+TEST(StockCardSprite, ACardComposedAfterOthersLooksAsOneComposedFirst)
+{
+    strelltest::ShowRig rig;
+    rig.addRobo(100).name = "Kestrel";
+    rig.addRobo(101).name = "Marrow";
+    rig.login();
+    const auto other = rig.own(1, 101, 9);
+    const auto record = rig.own(2, 100, 5);
+    rig.startScreen();
+    tav::CommonUIDesc::init();
+    auto over = std::make_shared<zokr::ZoGroup>();
+    auto compose = [&](const std::shared_ptr<tav::RoboData>& robo) {
+        auto card = std::make_shared<StockCardSprite>(nullptr, over, nullptr);
+        card->keepBitmapData(true);
+        card->setup(rig.wrap(robo), nullptr, false);
+        rig.screen->add(card);
+        rig.frames(2);
+        card->setCardDragDisabled(false, false, false, true, true, -1);
+        return card;
+    };
+    std::vector<std::string> drawn;
+    plat::TextWatch::drawn = [&](const std::string& text) { drawn.push_back(text); };
+
+    compose(other);
+    const auto card = compose(record);
+    record->level = 6;
+    drawn.clear();
+    card->refresh();
+    ASSERT_NE(card->getKeptBitmapData(), nullptr);
+    const plat::Bitmap warm = *card->getKeptBitmapData();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Kestrel"), drawn.end()) << "the name drawn again is not seen";
+
+    StockCardSprite::resetStampsForTests();
+    const auto fresh = compose(record);
+    ASSERT_NE(fresh->getKeptBitmapData(), nullptr);
+    EXPECT_EQ(warm.pixels(), fresh->getKeptBitmapData()->pixels());
+    EXPECT_EQ(card->shownLevel(), fresh->shownLevel());
 }
