@@ -108,6 +108,8 @@ bool MetalShopDialog::show(int32_t kind, Callback callback, Callback closeDialog
         });
     if (!started) {
         loading->dispose();
+        // A build without a store (a desktop's) still answers the tap, and says why no shop opens.
+        MessageDialog::show(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText(NO_STORE_TEXT), {});
         return false;
     }
     loading->open(true, true, true);
