@@ -353,7 +353,7 @@ void MetalShopDialog::purchased(int code, const std::optional<std::string>& rece
     if (code != NativeExtensions::RESULT_OK || !receipt) {
         // A failed billing purchase may be one the store still holds unredeemed ("already
         // owned"): the server's check of the inventory names what it credits and consumes.
-        if (Zo::isAndroidPlatform())
+        if (NativeExtensions::isBillingStore())
             ReceiptRedeemer::checkInventory(guard([this] {
                 refreshMetal();
                 if (auto callback = callback_)
