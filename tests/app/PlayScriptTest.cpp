@@ -24,7 +24,6 @@ TEST(PlayScript, ReadsEveryCommandWithItsDefaultsAndSplitsAtRestarts)
 edition publisher
 language en-GB
 scenario garage-open.json
-store fake
 wait-for TitleGameState
 tap 568 400
 drag 100 580 420 300
@@ -58,7 +57,8 @@ pass 1 hour
     EXPECT_EQ(script.edition, "publisher");
     EXPECT_EQ(script.language, "en-GB");
     EXPECT_EQ(script.scenario, "garage-open.json");
-    EXPECT_EQ(script.store, "fake");
+    EXPECT_EQ(script.store, "") << "the config's store, none on a desktop";
+    EXPECT_EQ(PlayScript::parse("store fake\ntap 1 2", "t.play").store, "fake");
     const auto& steps = script.parts[0];
     ASSERT_EQ(steps.size(), 14u);
     using Kind = PlayStep::Kind;
