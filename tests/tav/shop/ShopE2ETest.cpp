@@ -617,12 +617,15 @@ TEST(ShopE2E, AStoreThatGoesAwayWhileTheShopIsOpenSaysSoAtThePurchase)
     EXPECT_TRUE(store.paid.empty());
     EXPECT_TRUE(tav::ReceiptJournal::of(UserDataWrapper::wrapper.getUid()).empty());
 
-    // Once closed, the shop does not open again without a store.
+    // Once closed, the shop does not open again without a store, and the tap says why.
     s.rig.tap(*shop->closeButton());
     s.settle();
     ASSERT_EQ(zokr::Zo::states().back(), s.world) << s.rig.topName();
     s.rig.tap(*s.world->consumption()->metalPanel);
     s.settle();
+    ASSERT_TRUE(s.rig.waitForMessage());
+    EXPECT_EQ(s.rig.openMessage()->message(), tav::GameSetting::getUIText(tav::MetalShopDialog::NO_STORE_TEXT));
+    s.rig.answerMessage(0);
     EXPECT_EQ(zokr::Zo::states().back(), s.world) << s.rig.topName();
     EXPECT_EQ(s.rig.loadingDialogs(), 0);
 }
