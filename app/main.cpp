@@ -11,6 +11,7 @@
 #include "platform/bitmap/PngCodec.h"
 #include "platform/config/Config.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/native/desktop/DesktopFakeStore.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/Stores.h"
 
@@ -41,14 +42,17 @@ struct Options {
     // The stand-in the play runs against: its plain listener and its state file.
     std::string standin;
     std::string standinState;
+    // The desktop's store is the fake store of plays and tests.
+    bool fakeStore = false;
 };
 
 [[noreturn]] void usage(const std::string& problem)
 {
     std::cerr << "strellvane: " << problem << "\n"
               << "usage: strellvane [--config FILE] [--headless] [--frames N] [--screenshot FILE.png] [--size WxH] [--until-title]\n"
+              << "                  [--fake-store]\n"
               << "       strellvane [--config FILE] --script FILE.play [--script-part N] [--shots DIR]\n"
-              << "                  [--standin http://ADDR:PORT --standin-state FILE]\n";
+              << "                  [--standin http://ADDR:PORT --standin-state FILE] [--fake-store]\n";
     std::exit(2);
 }
 
@@ -76,6 +80,8 @@ Options parse(int argc, char** argv)
             if (*end || n < 1)
                 usage("--frames needs a positive number");
             options.frames = n;
+        } else if (arg == "--fake-store") {
+            options.fakeStore = true;
         } else if (arg == "--until-title") {
             options.untilTitle = true;
         } else if (arg == "--script") {
@@ -119,6 +125,8 @@ int run(int argc, char** argv)
             plat::Config::instance().loadFile(options.config);
         else
             plat::Config::instance().loadFromEnvironment();
+        if (options.fakeStore)
+            plat::Config::instance().set(plat::DesktopFakeStore::CONFIG_ENABLED, true);
         // Held until the process ends: a second client on this folder would overwrite the
         // stores of the first.
         const auto lock = plat::DataFolderLock::acquire(plat::Stores::dataDirectory());

@@ -137,7 +137,8 @@ public:
             }
             if (line.words[0] == "end")
                 fail(name_, line.number, "end without until or repeat");
-            if (line.words[0] == "edition" || line.words[0] == "language" || line.words[0] == "scenario") {
+            if (line.words[0] == "edition" || line.words[0] == "language" || line.words[0] == "scenario"
+                || line.words[0] == "store") {
                 setting(line, result);
                 continue;
             }
@@ -157,6 +158,13 @@ private:
             if (line.words[1] != "home" && line.words[1] != "publisher")
                 fail(name_, line.number, "usage: edition home|publisher");
             script.edition = line.words[1];
+            return;
+        }
+        if (line.words[0] == "store") {
+            expectWords(name_, line, 1, 1, "store fake");
+            if (line.words[1] != "fake")
+                fail(name_, line.number, "usage: store fake");
+            script.store = line.words[1];
             return;
         }
         if (line.words[0] == "scenario") {

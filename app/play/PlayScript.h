@@ -55,6 +55,8 @@ struct PlayScript {
     // The stand-in's scenario (a file beside the script) that scripts/run starts it with, for a
     // play that begins with what a player holds later in the game.
     std::string scenario;
+    // The store the play buys from: "fake" for the fake store, empty for the config's choice.
+    std::string store;
 
     // Fails with "NAME:LINE: what is wrong" for the first line it cannot read.
     static PlayScript parse(const std::string& text, const std::string& name);

@@ -25,6 +25,7 @@
 #include "platform/gpu/GpuContext.h"
 #include "platform/gpu/gles/GlesContext.h"
 #include "platform/http/Http.h"
+#include "platform/native/desktop/DesktopFakeStore.h"
 
 #include <algorithm>
 #include <array>
@@ -574,6 +575,8 @@ int ScriptPlayer::run(const Options& options)
     }
     if (!script.edition.empty())
         plat::Config::instance().set(tav::Main::CONFIG_EDITION, script.edition);
+    if (script.store == "fake")
+        plat::Config::instance().set(plat::DesktopFakeStore::CONFIG_ENABLED, true);
     auto keyboard = std::make_shared<plat::ScriptedTextInput>();
     runtime.setTextInput(keyboard);
 

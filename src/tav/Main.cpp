@@ -15,6 +15,7 @@
 #include "tav/common/RsrcManager.h"
 #include "tav/common/TimeZoneUtil.h"
 #include "platform/clock/Clock.h"
+#include "platform/native/NativeRuntime.h"
 #include "tav/ports/RsrcSwitchHook.h"
 #include "tav/ports/SkeletonClockHook.h"
 #include "tav/ports/ToolkitHook.h"
@@ -311,6 +312,7 @@ bool Main::pumpEvent()
         // Replies land before the frame, so their callbacks and the states see them at once.
         plat::Http::client().pump();
         HttpConnector::main().update();
+        plat::NativeRuntime::instance()->pump();
         ++frameCount_;
     }
     zokr::Zo::handleEvent(toStage(layout_, runtime_->screen(), event));

@@ -22,6 +22,7 @@ void ZoStateFactory::registerState(const std::string& className, ArgumentMaker m
             // A later registration lists its own seats, if any.
             entry.maker = std::move(maker);
             entry.seats.clear();
+            entry.opener = false;
             return;
         }
     }
@@ -33,6 +34,13 @@ void ZoStateFactory::keepSeats(const std::string& className, std::vector<std::st
     for (Entry& entry : entries_)
         if (entry.name == className)
             entry.seats = std::move(seats);
+}
+
+void ZoStateFactory::markOpener(const std::string& className)
+{
+    for (Entry& entry : entries_)
+        if (entry.name == className)
+            entry.opener = true;
 }
 
 std::vector<std::string> ZoStateFactory::registeredClasses()
@@ -63,7 +71,7 @@ std::shared_ptr<ZoState> ZoStateFactory::create(const std::string& className, co
     for (const Entry& entry : entries_) {
         if (entry.name == className && entry.maker) {
             std::shared_ptr<ZoState> state = entry.maker(argument);
-            if (!state)
+            if (!state && !entry.opener)
                 ZoLogger::writeDebugLog("ZoStateFactory: the maker of \"" + className + "\" made no state");
             return state;
         }

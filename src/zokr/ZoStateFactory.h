@@ -54,6 +54,18 @@ public:
         }));
         keepSeats(className, seatsOf<typename Made<std::invoke_result_t<Fn&, const A&>>::type>());
     }
+    // A class that opens itself, now or once what it needs has come (a shop that first asks a
+    // store for its prices): open(const A&) runs for an argument of exactly that type, and create
+    // then gives no state, which is no fault of the caller's.
+    template <class A, class Fn> static void registerOpenerTaking(const std::string& className, Fn open)
+    {
+        registerState(className, ArgumentMaker([className, open](const std::any& argument) -> std::shared_ptr<ZoState> {
+            if (const A* value = argumentAs<A>(className, argument))
+                open(*value);
+            return nullptr;
+        }));
+        markOpener(className);
+    }
     static bool isRegistered(const std::string& className);
     // Every class registered, in the order of its first registration.
     static std::vector<std::string> registeredClasses();
@@ -90,6 +102,8 @@ private:
         std::string name;
         ArgumentMaker maker;
         std::vector<std::string> seats;
+        // Its maker opens the class itself and never gives a state.
+        bool opener = false;
     };
     // The class a maker's result names; a maker that answers anything but a shared_ptr of its class
     // (nullptr, a base) lends no seats.
@@ -107,6 +121,7 @@ private:
             return {};
     }
     static void keepSeats(const std::string& className, std::vector<std::string> seats);
+    static void markOpener(const std::string& className);
     static void logWrongArgument(const std::string& className, const std::any& argument);
     static inline std::vector<Entry> entries_;
 };

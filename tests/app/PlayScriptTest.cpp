@@ -57,6 +57,8 @@ pass 1 hour
     EXPECT_EQ(script.edition, "publisher");
     EXPECT_EQ(script.language, "en-GB");
     EXPECT_EQ(script.scenario, "garage-open.json");
+    EXPECT_EQ(script.store, "") << "the config's store, none on a desktop";
+    EXPECT_EQ(PlayScript::parse("store fake\ntap 1 2", "t.play").store, "fake");
     const auto& steps = script.parts[0];
     ASSERT_EQ(steps.size(), 14u);
     using Kind = PlayStep::Kind;
@@ -123,6 +125,8 @@ TEST(PlayScript, NamesTheLineAndTheFaultOfALineItCannotRead)
         {"type", "t.play:1: usage: type TEXT"},
         {"jump 3", "t.play:1: unknown command \"jump\""},
         {"edition trial", "t.play:1: usage: edition home|publisher"},
+        {"store real", "t.play:1: usage: store fake"},
+        {"tap 1 2\nstore fake", "t.play:2: store belongs before the first step"},
         {"tap 1 2\nlanguage en-US", "t.play:2: language belongs before the first step"},
         {"pass 2 weeks", "t.play:1: usage: pass N days | pass N hours"},
         {"pass 32 days", "t.play:1: pass needs a whole number of hours or days, 31 days at most"},

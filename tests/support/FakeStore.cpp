@@ -1,20 +1,12 @@
 #include "support/FakeStore.h"
 
 #include "platform/crypto/Crypto.h"
+#include "platform/native/desktop/DesktopFakeStore.h"
 #include "tanative/ane/TANativeEvent.h"
 
 #include <fstream>
 
 namespace strelltest {
-
-namespace {
-
-std::string signedBy(const std::string& key, const std::string& text)
-{
-    return plat::Crypto::hexEncode(plat::Crypto::hmacSha256(plat::Crypto::hexDecode(key), text));
-}
-
-} // namespace
 
 std::string FakeStore::Paid::receipt() const
 {
@@ -48,11 +40,9 @@ const FakeStore::Paid& FakeStore::pay(const std::string& productId, const std::s
     Paid p;
     p.orderId = "order-" + plat::Crypto::hexEncode(plat::Crypto::randomBytes(6));
     p.productId = productId;
-    nlohmann::json body{{"orderId", p.orderId}, {"productId", productId}, {"purchaseState", 0}};
-    if (!payload.empty())
-        body["developerPayload"] = payload;
-    p.json = body.dump();
-    p.signature = signedBy(key_, p.json);
+    const auto signedPurchase = plat::DesktopFakeStore::signedPurchase(key_, p.orderId, productId, payload);
+    p.json = signedPurchase.json;
+    p.signature = signedPurchase.signature;
     paid.push_back(std::move(p));
     return paid.back();
 }

@@ -26,7 +26,7 @@ std::string randomPrefix()
 
 } // namespace
 
-NetHarness::NetHarness(const nlohmann::json& scenario, int hosts, const std::string& stateFile)
+NetHarness::NetHarness(const nlohmann::json& scenario, int hosts, const std::string& stateFile, const std::string& storeKey)
     : prefix_(randomPrefix())
     , certs_(TestCertificates::make(dir_.str(), {"localhost"}, {prefix_ + "101", prefix_ + "102", prefix_ + "103", prefix_ + "104"}))
 {
@@ -40,6 +40,7 @@ NetHarness::NetHarness(const nlohmann::json& scenario, int hosts, const std::str
     options.key = certs_.keyFile;
     options.scenario = scenario;
     options.stateFile = stateFile;
+    options.storeKey = storeKey;
     options.workDirectory = dir_.str();
     std::filesystem::create_directories(staticRoot());
     options.staticRoot = staticRoot().string();

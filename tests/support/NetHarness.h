@@ -25,9 +25,10 @@ namespace strelltest {
 class NetHarness {
 public:
     // hosts: how many of the three hosts the stand-in listens on (the others refuse); stateFile:
-    // where the stand-in keeps its players across runs (none when empty).
+    // where the stand-in keeps its players across runs (none when empty); storeKey: the fake
+    // store's key the stand-in is started with (none when empty).
     explicit NetHarness(const nlohmann::json& scenario = nlohmann::json::object(), int hosts = 3,
-                        const std::string& stateFile = "");
+                        const std::string& stateFile = "", const std::string& storeKey = "");
     ~NetHarness();
 
     std::string host(int number) const { return prefix_ + std::to_string(number); }

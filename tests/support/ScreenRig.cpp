@@ -183,7 +183,7 @@ void ScreenRig::packagedArmature(const std::string& path)
 
 // ---- the native side ----
 
-void ScreenRig::poseAs(int32_t platform)
+void ScreenRig::poseAs(int32_t platform, std::shared_ptr<plat::NativeRuntime> runtime)
 {
     testbed::resetNativeServices();
     advertisingIdsAnswered_ = 0;
@@ -205,7 +205,7 @@ void ScreenRig::poseAs(int32_t platform)
         tokens[event] = json::array({event, event});
     plat::Config::instance().set("attribution.eventTokens", tokens);
 
-    plat::NativeRuntime::install(native);
+    plat::NativeRuntime::install(runtime ? std::move(runtime) : native);
     tav::NativeExtensions::installServices(std::make_shared<tav::GameNativeSettings>(),
                                            std::make_shared<tav::ConnectorBillingKeySource>(),
                                            std::make_shared<tav::JournalReceiptStore>());
@@ -256,6 +256,7 @@ void ScreenRig::step(uint32_t ms)
     frame(ms);
     net.http->pump();
     tav::HttpConnector::main().update();
+    plat::NativeRuntime::instance()->pump();
     answerNative();
     for (const auto& state : zokr::Zo::states()) {
         auto loading = std::dynamic_pointer_cast<tav::LoadingDialog>(state);

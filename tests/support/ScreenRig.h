@@ -88,8 +88,9 @@ struct ScreenRig : UiRig {
     // ---- the native side ----
 
     // A fresh native side posing as that platform (Zo::PLATFORM_OTHER, _IOS or _ANDROID), set up
-    // as Main does, with attribution tokens named after their events.
-    void poseAs(int32_t platform);
+    // as Main does, with attribution tokens named after their events; runtime, when given, is the
+    // native side installed instead of the fake (a desktop's with its fake store).
+    void poseAs(int32_t platform, std::shared_ptr<plat::NativeRuntime> runtime = nullptr);
     // Attribution events sent so far, by name.
     std::vector<std::string> tracked() const;
     // Push registrations the platform was asked for.

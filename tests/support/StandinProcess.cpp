@@ -34,6 +34,8 @@ StandinProcess::StandinProcess(Options options)
         args.insert(args.end(), {"--static", options_.staticRoot});
     if (!options_.stateFile.empty())
         args.insert(args.end(), {"--state", options_.stateFile});
+    if (!options_.storeKey.empty())
+        args.insert(args.end(), {"--store-key", options_.storeKey});
 
     int in[2];
     int out[2];

@@ -24,6 +24,8 @@ public:
         std::string workDirectory;
         // The file the server keeps its players in across runs; none when empty.
         std::string stateFile;
+        // The fake store's signing key (hex) the server checks purchases with; none when empty.
+        std::string storeKey;
     };
 
     explicit StandinProcess(Options options);

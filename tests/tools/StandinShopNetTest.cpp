@@ -2,6 +2,9 @@
 // server keeps them, and what it refuses.
 #include "support/NetHarness.h"
 
+#include "platform/crypto/Crypto.h"
+#include "platform/native/desktop/DesktopFakeStore.h"
+
 #include "tav/data/DataStorage.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ServletConstants.h"
@@ -178,4 +181,53 @@ TEST(StandinShopNet, ABoostRunsDownOnTheGameClockAndIsOverOnceItsTimeHasGone)
     }
     // The clock never goes back: an earlier time told leaves it where it stands.
     EXPECT_EQ(net.standin().followClock(start), start + 24LL * 3600 * 1000);
+}
+
+TEST(StandinShopNet, AFakeStorePurchaseCountsOnlyUnderTheServersStoreKeyAndIsCreditedOnce)
+{
+    const std::string key = plat::Crypto::hexEncode(plat::Crypto::randomBytes(32));
+    const std::string otherKey = plat::Crypto::hexEncode(plat::Crypto::randomBytes(32));
+    struct Case {
+        const char* name;
+        // The key the purchase is signed with, the scenario's "store" key (none when empty).
+        std::string signedWith;
+        std::string scenarioKey;
+        const char* productId;
+        int32_t code;
+        int32_t credited;
+    };
+    const std::vector<Case> cases = {
+        {"signed with the server's key", key, "", "strellvane.metal.60", 0, 60},
+        {"signed with another key", otherKey, "", "strellvane.metal.60", 21002, 0},
+        {"a product the store shop does not sell", key, "", "strellvane.metal.999", 21002, 0},
+        {"a scenario's key takes the server's place", otherKey, otherKey, "strellvane.metal.10", 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json scenario{{"player", PLAYER}};
+        if (!c.scenarioKey.empty())
+            scenario["store"] = {{"key", c.scenarioKey}};
+        strelltest::NetHarness net(scenario, 3, "", key);
+        const Holdings before = holdings(net);
+        const auto bought = plat::DesktopFakeStore::signedPurchase(c.signedWith, "order-1", c.productId);
+        auto sendPurchase = [&] {
+            std::optional<tav::Value> reply;
+            net.connector().sendRequest(
+                StrellPacketUtil::createWithStrings(ServletConstants::PACKET_PURCHASE, bought.json, bought.signature),
+                [&](const tav::Value& value) { reply = value; });
+            net.waitFor([&] { return reply.has_value() || net.dialog->showing().has_value(); });
+            return reply;
+        };
+        const auto first = sendPurchase();
+        ASSERT_TRUE(first && first->isList() && first->asList().size() == 2);
+        EXPECT_EQ(first->asList()[0].asNumber(), c.code);
+        EXPECT_EQ(first->asList()[1].asNumber(), c.credited);
+        if (c.code == 0) {
+            const auto again = sendPurchase();
+            ASSERT_TRUE(again && again->isList() && again->asList().size() == 2);
+            EXPECT_EQ(again->asList()[0].asNumber(), 21007) << "the same order a second time";
+            EXPECT_EQ(again->asList()[1].asNumber(), 0);
+        }
+        EXPECT_EQ(holdings(net).charge - before.charge, c.credited);
+    }
 }

@@ -264,6 +264,28 @@ TEST(ZoStateStack, FactoryHandsTheArgumentToAMakerOfItsTypeAndMakesNothingForAno
     EXPECT_TRUE(zokr::ZoStateFactory::create("WorldGameState", 3));
 }
 
+TEST(ZoStateStack, AClassThatOpensItselfRunsItsOpenerWithoutALogAndAMakerThatMakesNothingIsLogged)
+{
+    ZoRig rig;
+    std::vector<int> opened;
+    zokr::ZoStateFactory::registerOpenerTaking<int>("MetalShopDialog", [&](const int& kind) { opened.push_back(kind); });
+    zokr::ZoStateFactory::registerStateTaking<int>("LessMoneyDialog", [](const int&) { return std::shared_ptr<ProbeState>(); });
+
+    EXPECT_EQ(zokr::ZoStateFactory::create("MetalShopDialog", 3), nullptr);
+    EXPECT_EQ(opened, std::vector<int>{3});
+    EXPECT_FALSE(rig.logged("ZoStateFactory")) << "an opener that opens later is no fault";
+    EXPECT_EQ(zokr::ZoStateFactory::create("MetalShopDialog", std::string("3")), nullptr);
+    EXPECT_TRUE(rig.logged("\"MetalShopDialog\" was asked for with an argument of type"));
+    EXPECT_EQ(opened, std::vector<int>{3});
+
+    EXPECT_EQ(zokr::ZoStateFactory::create("LessMoneyDialog", 1), nullptr);
+    EXPECT_TRUE(rig.logged("the maker of \"LessMoneyDialog\" made no state"));
+    // A later maker under the opener's name is a maker again.
+    zokr::ZoStateFactory::registerStateTaking<int>("MetalShopDialog", [](const int&) { return std::shared_ptr<ProbeState>(); });
+    EXPECT_EQ(zokr::ZoStateFactory::create("MetalShopDialog", 1), nullptr);
+    EXPECT_TRUE(rig.logged("the maker of \"MetalShopDialog\" made no state"));
+}
+
 TEST(ZoStateStack, AGuardRunsItsCallbackOnlyWhileTheStateLivesAndIsNotDisposed)
 {
     ZoRig rig;

@@ -266,6 +266,10 @@ public:
     // ---- store purchases (PacketsShop.cpp) ----
     // Marks the store order as credited; false when it was credited before.
     bool redeemOrder(const std::string& orderId) { return redeemedOrders_.insert(orderId).second; }
+    // The key, as hex digits, the fake store signs its purchases with (--store-key); empty when
+    // none was given, and then only a scenario's "store" key makes a purchase count.
+    const std::string& storeKey() const { return storeKey_; }
+    void setStoreKey(std::string keyHex) { storeKey_ = std::move(keyHex); }
 
 private:
     struct IssuedCode {
@@ -288,6 +292,7 @@ private:
     std::map<std::string, IssuedCode> codes_;
     std::map<std::string, int32_t> links_;
     std::set<std::string> redeemedOrders_;
+    std::string storeKey_;
 };
 
 // One packet as its handler sees it; extras are the extra responses the answer carries.

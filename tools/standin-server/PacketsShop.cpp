@@ -1,10 +1,11 @@
 // The packets of the shops: stamina and coins for premium currency, upgrades for coins, boost
 // tickets, and the store purchases the server redeems. A store purchase counts only when the
-// test's fake store signed it (the scenario's "store" key) and is credited once, however often
-// it is sent.
+// fake store signed it (with the scenario's "store" key, else the server's --store-key), names a
+// product the store shop sells, and is credited once, however often it is sent.
 #include "GameModel.h"
 
 #include "platform/crypto/Crypto.h"
+#include "platform/native/desktop/DesktopFakeStore.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/BoostShopItemDef.h"
 #include "tav/data/compati/ItemParam.h"
@@ -194,12 +195,11 @@ struct Purchase {
 std::optional<Purchase> verified(PacketCall& call, const std::string& text, const std::string& signature)
 {
     const json store = call.scenario.value("store", json::object());
-    const std::string keyHex = store.value("key", "");
+    const std::string keyHex = store.is_object() ? store.value("key", call.game.storeKey()) : call.game.storeKey();
     if (keyHex.empty() || signature.empty())
         return std::nullopt;
     try {
-        const auto expected = plat::Crypto::hexEncode(plat::Crypto::hmacSha256(plat::Crypto::hexDecode(keyHex), text));
-        if (expected != signature)
+        if (plat::DesktopFakeStore::signature(keyHex, text) != signature)
             return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;

@@ -291,6 +291,12 @@ Outgoing StandinServer::handle(const Incoming& request)
     return out;
 }
 
+void StandinServer::setStoreKey(std::string keyHex)
+{
+    std::lock_guard lock(mutex_);
+    game_.setStoreKey(std::move(keyHex));
+}
+
 void StandinServer::keepStateIn(std::filesystem::path file)
 {
     std::lock_guard lock(mutex_);

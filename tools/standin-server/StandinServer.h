@@ -72,6 +72,8 @@ public:
     // Keeps the game model's players in the file: read now when it exists (failing on one it
     // cannot read), written again after every request to a game servlet.
     void keepStateIn(std::filesystem::path file);
+    // The fake store's signing key (hex digits), which a scenario's "store" key overrides.
+    void setStoreKey(std::string keyHex);
 
 private:
     struct Session {

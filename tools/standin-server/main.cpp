@@ -2,6 +2,8 @@
 // answers as StandinServer says, and stops by itself. docs/standin-server.md tells how to run it.
 #include "StandinServer.h"
 
+#include "platform/crypto/Crypto.h"
+
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -28,6 +30,8 @@ struct Options {
     std::string log;
     std::string game;
     std::string state;
+    // The fake store's signing key, as hex digits.
+    std::string storeKey;
     int lifetimeSeconds = 300;
     bool stopOnStdinEof = false;
 };
@@ -37,7 +41,7 @@ struct Options {
     std::cerr << "standin-server: " << problem << "\n"
               << "usage: standin-server [--https ADDR:PORT]... [--http ADDR:PORT]... [--cert FILE --key FILE]\n"
               << "                      [--scenario FILE] [--static DIR] [--log FILE] [--game DIR] [--state FILE] [--lifetime SECONDS]\n"
-              << "                      [--stop-on-stdin-eof]\n";
+              << "                      [--store-key HEX] [--stop-on-stdin-eof]\n";
     std::exit(2);
 }
 
@@ -69,6 +73,8 @@ Options parse(int argc, char** argv)
             options.game = value();
         else if (arg == "--state")
             options.state = value();
+        else if (arg == "--store-key")
+            options.storeKey = value();
         else if (arg == "--lifetime")
             options.lifetimeSeconds = std::atoi(value().c_str());
         else if (arg == "--stop-on-stdin-eof")
@@ -82,6 +88,11 @@ Options parse(int argc, char** argv)
         usage("--https needs --cert and --key");
     if (options.lifetimeSeconds <= 0 || options.lifetimeSeconds > 3600)
         usage("--lifetime must be 1 to 3600 seconds");
+    try {
+        plat::Crypto::hexDecode(options.storeKey);
+    } catch (const plat::CryptoError&) {
+        usage("--store-key needs hex digits");
+    }
     return options;
 }
 
@@ -280,6 +291,7 @@ int main(int argc, char** argv)
         scenario = nlohmann::json::parse(in);
     }
     standin::StandinServer standin(scenario, options.staticRoot, options.log, options.game);
+    standin.setStoreKey(options.storeKey);
     if (!options.state.empty()) {
         try {
             standin.keepStateIn(options.state);

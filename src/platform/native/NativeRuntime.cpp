@@ -19,7 +19,7 @@ std::shared_ptr<NativeRuntime> NativeRuntime::instance()
 {
     auto& runtime = installed();
     if (!runtime)
-        runtime = std::make_shared<DesktopNativeRuntime>(DeviceFacts::fromEnvironment().manufacturer);
+        runtime = std::make_shared<DesktopNativeRuntime>(DeviceFacts::fromEnvironment().manufacturer, DesktopFakeStore::fromConfig());
     return runtime;
 }
 

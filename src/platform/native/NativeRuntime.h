@@ -1,6 +1,6 @@
 // What the device offers of native extensions: contexts of named extensions, store billing, the
-// game service, the attribution SDK and remote notifications. A desktop has none of them; tests
-// install fakes posing as iOS or Android.
+// game service, the attribution SDK and remote notifications. A desktop has none of them but the
+// fake store, when chosen; tests install fakes posing as iOS or Android.
 #pragma once
 
 #include "platform/native/AttributionSdk.h"
@@ -46,6 +46,9 @@ public:
     virtual std::shared_ptr<RemoteNotifier> createRemoteNotifier() = 0;
     // The device's manufacturer text, which names the OS ("Android", "iOS", "Linux").
     virtual std::string manufacturer() const = 0;
+    // Hands over what the native side reported since the last frame; the main loop calls it
+    // between frames.
+    virtual void pump() {}
 };
 
 } // namespace plat

@@ -228,6 +228,12 @@ int NativeExtensions::purchase(const std::string& productId, PurchaseCallback ca
     return RESULT_OK;
 }
 
+bool NativeExtensions::isBillingStore()
+{
+    // A desktop sells through billing only when its fake store was chosen.
+    return Zo::isAndroidPlatform() || ready().activeBilling();
+}
+
 int NativeExtensions::purchaseWithBilling(const std::string& productId, PurchaseCallback callback)
 {
     State& s = state();
@@ -280,7 +286,7 @@ void NativeExtensions::consume(const std::string& productId)
 bool NativeExtensions::requestPriceList(const std::vector<std::string>& productIds, PriceListCallback callback)
 {
     State& s = ready();
-    if (Zo::isAndroidPlatform()) {
+    if (isBillingStore()) {
         // An inert wrapper would never answer, and the shop waits behind a loading dialog.
         auto* billing = s.activeBilling();
         if (!billing)

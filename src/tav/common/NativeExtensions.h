@@ -71,6 +71,9 @@ public:
     static void unlockAchievement(const std::string& gameKey);
     static void prepareAndroidBilling();
     static int purchase(const std::string& productId, PurchaseCallback callback);
+    // Whether the store is store billing (Android's, or a desktop's fake store) rather than the
+    // own extension's App Store: billing keeps an inventory of purchases not yet consumed.
+    static bool isBillingStore();
     static void getInventory(InventoryCallback callback);
     static void consume(const std::string& productId);
     // Tells the store that a purchase kept by the receipt store was delivered, once the server

@@ -244,7 +244,7 @@ void ReceiptRedeemer::onReply(const std::string& receipt, int32_t code, int32_t 
 
 void ReceiptRedeemer::checkInventory(std::function<void()> credited)
 {
-    if (!Zo::isAndroidPlatform())
+    if (!NativeExtensions::isBillingStore())
         return;
     state().inventoryCredited = std::move(credited);
     // Each call loads the inventory again; the billing layer keeps the handler for every later load.

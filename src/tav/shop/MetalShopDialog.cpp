@@ -108,6 +108,8 @@ bool MetalShopDialog::show(int32_t kind, Callback callback, Callback closeDialog
         });
     if (!started) {
         loading->dispose();
+        // A build without a store (a desktop's) still answers the tap, and says why no shop opens.
+        MessageDialog::show(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText(NO_STORE_TEXT), {});
         return false;
     }
     loading->open(true, true, true);
@@ -351,7 +353,7 @@ void MetalShopDialog::purchased(int code, const std::optional<std::string>& rece
     if (code != NativeExtensions::RESULT_OK || !receipt) {
         // A failed billing purchase may be one the store still holds unredeemed ("already
         // owned"): the server's check of the inventory names what it credits and consumes.
-        if (Zo::isAndroidPlatform())
+        if (NativeExtensions::isBillingStore())
             ReceiptRedeemer::checkInventory(guard([this] {
                 refreshMetal();
                 if (auto callback = callback_)

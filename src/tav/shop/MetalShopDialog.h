@@ -51,12 +51,15 @@ public:
     static constexpr int32_t RECEIPT_RETRY_LATER = 21005;
     static constexpr const char* PURCHASE_PAGE = "rsrc/html/purchase.html";
     static constexpr const char* TRADE_PAGE = "rsrc/html/specific.html";
+    // What the store kind says where there is no store to ask.
+    static constexpr const char* NO_STORE_TEXT = "purchase.error.1";
 
     using Callback = std::function<void()>;
     using PriceMap = std::map<std::string, std::string>;
 
     // Opens the shop of a kind. The store kind first asks the store for its prices and opens only
-    // once they came; false when that cannot even start (no store), and then nothing ever opens.
+    // once they came; false when that cannot even start (no store): then a message says so, and
+    // no shop opens and no callback runs.
     static bool show(int32_t kind, Callback callback, Callback closeDialogCallback = {});
     // The title picture of a kind's shop.
     static std::string titleImage(int32_t kind);

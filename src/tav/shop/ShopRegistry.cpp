@@ -20,14 +20,9 @@ void ShopRegistry::registerStates()
         LessMoneyDialog::CLASS_NAME, [](const LessMoneyArguments& arguments) { return std::make_shared<LessMoneyDialog>(arguments); });
     // The store's shop opens only once the store has given its prices: show pushes it then, and
     // the factory has nothing to push now.
-    zokr::ZoStateFactory::registerStateTaking<MetalShopArguments>(
-        MetalShopDialog::CLASS_NAME, [](const MetalShopArguments& shop) -> std::shared_ptr<MetalShopDialog> {
-            if (shop.kind == MetalShopDialog::TYPE_METAL) {
-                MetalShopDialog::show(shop.kind, shop.callback, shop.closeCallback);
-                return nullptr;
-            }
-            return std::make_shared<MetalShopDialog>(shop.kind, shop.callback, shop.closeCallback);
-        });
+    zokr::ZoStateFactory::registerOpenerTaking<MetalShopArguments>(
+        MetalShopDialog::CLASS_NAME,
+        [](const MetalShopArguments& shop) { MetalShopDialog::show(shop.kind, shop.callback, shop.closeCallback); });
     zokr::ZoStateFactory::registerState(MetalInfoDialog::CLASS_NAME, [] { return std::make_shared<MetalInfoDialog>(); });
     zokr::ZoStateFactory::registerState(UpgradeState::CLASS_NAME, [] { return std::make_shared<UpgradeState>(); });
     zokr::ZoStateFactory::registerStateTaking<std::function<void()>>(

@@ -75,6 +75,34 @@ TEST_F(Facade, DesktopAnswersEveryCallAsAMissingComponent)
     EXPECT_TRUE(purchases.empty());
     EXPECT_TRUE(priceLists.empty());
     EXPECT_EQ(keys->requests(), 0);
+    EXPECT_FALSE(NativeExtensions::isBillingStore());
+}
+
+TEST_F(Facade, ADesktopWithTheFakeStoreSellsThroughBillingBetweenFrames)
+{
+    const std::string key(64, 'a');
+    auto store = std::make_shared<plat::DesktopFakeStore>(key, std::map<std::string, std::string>{});
+    auto desktop = std::make_shared<plat::DesktopNativeRuntime>("Linux", store);
+    plat::NativeRuntime::install(desktop);
+    NativeExtensions::setup();
+    NativeExtensions::prepareAndroidBilling();
+    EXPECT_TRUE(NativeExtensions::isBillingStore());
+
+    ASSERT_TRUE(NativeExtensions::requestPriceList({"x.metal.10", "x.metal"}, recordPriceList()));
+    EXPECT_TRUE(priceLists.empty()) << "the store answers between frames";
+    desktop->pump();
+    ASSERT_EQ(priceLists.size(), 1u);
+    EXPECT_EQ(priceLists[0].code, 1);
+    EXPECT_EQ(priceLists[0].entries, std::vector<std::string>{"x.metal.10:\xEF\xBF\xA5" "120"});
+
+    ASSERT_EQ(NativeExtensions::purchase("x.metal.10", recordPurchase()), NativeExtensions::RESULT_OK);
+    desktop->pump();
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].code, NativeExtensions::RESULT_OK);
+    ASSERT_TRUE(purchases[0].receipt);
+    EXPECT_EQ(purchases[0].signature, plat::DesktopFakeStore::signature(key, *purchases[0].receipt));
+    ASSERT_EQ(receipts->purchases.size(), 1u) << "kept before the game hears of it";
+    EXPECT_EQ(store->owned().size(), 1u) << "owned until the server has answered for it";
 }
 
 TEST_F(Facade, IOSDeviceIdComesFromTheOwnExtensionOrStandsInOnce)

@@ -5,6 +5,9 @@
 #include "support/NativeTestbed.h"
 #include "support/WorldRig.h"
 
+#include "platform/crypto/Crypto.h"
+#include "platform/native/desktop/DesktopFakeStore.h"
+#include "platform/native/desktop/DesktopNativeRuntime.h"
 #include "platform/native/fake/FakeNativeContext.h"
 #include "platform/web/WebView.h"
 #include "tanative/ane/TANativeEvent.h"
@@ -99,6 +102,18 @@ struct Shops {
     {
         rig.hold(*shop->group()->rows().at(row)->priceButton());
         rig.runFor(300);
+    }
+    // A store pack bought as a player buys it: its row, the confirmation, then the caution before
+    // a real-money purchase.
+    void buyStorePack(const std::shared_ptr<tav::MetalShopDialog>& shop, size_t row)
+    {
+        tapRow(shop, row);
+        auto confirm = top<tav::MetalShopConfirmDialog>();
+        ASSERT_TRUE(confirm) << rig.topName();
+        rig.tap(*confirm->confirmButton());
+        ASSERT_TRUE(rig.waitForMessage());
+        EXPECT_EQ(rig.openMessage()->message(), tav::GameSetting::getUIText("shop.metal.caution.desc"));
+        rig.answerMessage(0);
     }
     std::vector<json> shopPackets() { return rig.packets(ServletConstants::PACKET_METAL_SHOP); }
     int16_t stamina() const { return UserDataWrapper::wrapper.getStaminaData()->currentValue; }
@@ -355,14 +370,7 @@ TEST(ShopE2E, MetalFromTheStoreIsCreditedOnceAndTheStoreFinishedAfterTheServersA
     EXPECT_DOUBLE_EQ(rows[1]->price(), 4.99);
     EXPECT_EQ(rows[1]->bonus(), 19);
 
-    s.tapRow(shop, 1);
-    auto confirm = s.top<tav::MetalShopConfirmDialog>();
-    ASSERT_TRUE(confirm) << s.rig.topName();
-    s.rig.tap(*confirm->confirmButton());
-    // The caution before a real-money purchase.
-    ASSERT_TRUE(s.rig.waitForMessage());
-    EXPECT_EQ(s.rig.openMessage()->message(), tav::GameSetting::getUIText("shop.metal.caution.desc"));
-    s.rig.answerMessage(0);
+    s.buyStorePack(shop, 1);
     ASSERT_EQ(own->count("beginAppPurchase"), 1);
     store.succeedAppStore(*s.rig.native, "strellvane.metal.60");
     s.settle();
@@ -373,6 +381,38 @@ TEST(ShopE2E, MetalFromTheStoreIsCreditedOnceAndTheStoreFinishedAfterTheServersA
     EXPECT_TRUE(tav::ReceiptJournal::of(UserDataWrapper::wrapper.getUid()).empty());
     EXPECT_TRUE(store.owned().empty()) << "the transaction is finished once the server has answered";
     EXPECT_EQ(zokr::Zo::states().back(), shop) << "no error dialog";
+}
+
+TEST(ShopE2E, TheDesktopsFakeStoreSellsAPackAtItsSamplePriceThatTheServerCreditsOnce)
+{
+    const std::string key = plat::Crypto::hexEncode(plat::Crypto::randomBytes(32));
+    Shops s(json{{"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}}, json{{"store", {{"key", key}}}});
+    auto store = std::make_shared<plat::DesktopFakeStore>(key, std::map<std::string, std::string>{});
+    s.rig.poseAs(zokr::Zo::PLATFORM_OTHER, std::make_shared<plat::DesktopNativeRuntime>("Linux", store));
+    // As the world map does on arrival.
+    tav::NativeExtensions::prepareAndroidBilling();
+    s.settle();
+
+    s.rig.tap(*s.world->consumption()->metalPanel);
+    auto shop = s.top<tav::MetalShopDialog>();
+    ASSERT_TRUE(shop) << s.rig.topName();
+    EXPECT_EQ(shop->kind(), tav::MetalShopDialog::TYPE_METAL);
+    const auto& rows = shop->group()->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(rows[1]->price(), 720) << "the sample price of sixty";
+    EXPECT_EQ(shop->legalLinks().size(), 2u);
+
+    s.buyStorePack(shop, 1);
+    s.settle();
+
+    const auto purchases = s.rig.packets(ServletConstants::PACKET_PURCHASE);
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(UserDataWrapper::wrapper.getChargeMetal(), 60);
+    EXPECT_EQ(shop->metalPanel()->numberText()->text(), "60");
+    EXPECT_TRUE(tav::ReceiptJournal::of(UserDataWrapper::wrapper.getUid()).empty());
+    EXPECT_TRUE(store->owned().empty()) << "consumed once the server had credited it";
+    EXPECT_EQ(zokr::Zo::states().back(), shop) << "no error dialog";
+    EXPECT_FALSE(s.rig.logged("ZoStateFactory"));
 }
 
 namespace {
@@ -422,11 +462,15 @@ TEST(ShopE2E, TheStoreShopOpensOnlyWithAStoreThatGaveItsPrices)
         int32_t platform;
         // The price list's answer on iOS; none: the store never answers.
         const char* answer;
-        const char* error;
+        // What the player is told, in a dialog of that kind.
+        const char* text;
+        int kind;
     };
     const Case cases[] = {
-        {"the desktop has no store", zokr::Zo::PLATFORM_OTHER, nullptr, nullptr},
-        {"the price list failed", zokr::Zo::PLATFORM_IOS, tanative::TANativeEvent::IAPEVENT_PRICELIST_FAILED, "pricelist.error.1"},
+        {"the desktop has no store", zokr::Zo::PLATFORM_OTHER, nullptr, tav::MetalShopDialog::NO_STORE_TEXT,
+         tav::MessageDialog::TYPE_MESSAGE},
+        {"the price list failed", zokr::Zo::PLATFORM_IOS, tanative::TANativeEvent::IAPEVENT_PRICELIST_FAILED, "pricelist.error.1",
+         tav::MessageDialog::TYPE_ERROR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -439,11 +483,11 @@ TEST(ShopE2E, TheStoreShopOpensOnlyWithAStoreThatGaveItsPrices)
         if (c.answer)
             s.rig.native->context("tanative.ane")->report(c.answer);
         s.settle();
-        if (c.error) {
-            ASSERT_TRUE(s.rig.waitForMessage());
-            EXPECT_EQ(s.rig.openMessage()->message(), tav::GameSetting::getUIText(c.error));
-            s.rig.answerMessage(0);
-        }
+        ASSERT_TRUE(s.rig.waitForMessage()) << "the tap is answered";
+        EXPECT_EQ(s.rig.openMessage()->message(), tav::GameSetting::getUIText(c.text));
+        EXPECT_EQ(s.rig.openMessage()->kind(), c.kind);
+        s.rig.answerMessage(0);
+        EXPECT_FALSE(s.rig.logged("ZoStateFactory")) << "opening the shop by its name is no fault";
         EXPECT_EQ(zokr::Zo::states().back(), s.world) << s.rig.topName();
         EXPECT_EQ(s.rig.loadingDialogs(), 0) << "no loading dialog is left waiting";
         for (const auto& state : zokr::Zo::states())
@@ -573,12 +617,15 @@ TEST(ShopE2E, AStoreThatGoesAwayWhileTheShopIsOpenSaysSoAtThePurchase)
     EXPECT_TRUE(store.paid.empty());
     EXPECT_TRUE(tav::ReceiptJournal::of(UserDataWrapper::wrapper.getUid()).empty());
 
-    // Once closed, the shop does not open again without a store.
+    // Once closed, the shop does not open again without a store, and the tap says why.
     s.rig.tap(*shop->closeButton());
     s.settle();
     ASSERT_EQ(zokr::Zo::states().back(), s.world) << s.rig.topName();
     s.rig.tap(*s.world->consumption()->metalPanel);
     s.settle();
+    ASSERT_TRUE(s.rig.waitForMessage());
+    EXPECT_EQ(s.rig.openMessage()->message(), tav::GameSetting::getUIText(tav::MetalShopDialog::NO_STORE_TEXT));
+    s.rig.answerMessage(0);
     EXPECT_EQ(zokr::Zo::states().back(), s.world) << s.rig.topName();
     EXPECT_EQ(s.rig.loadingDialogs(), 0);
 }
