@@ -178,17 +178,37 @@ void shutter(plat::Bitmap&, Frame& f)
         f.p.disc(x, bottomEdge ? band : f.h - band, 4, plate ? 0xFF8E98A8 : 0xFF5B6478);
 }
 
+void warningBand(plat::Bitmap&, Frame& f)
+{
+    // The raid encounter scrolls its bands and jumps them back every WARNING_BAND_PERIOD px, so
+    // the band repeats by that much and carries no word of its own: the warning's caption passes
+    // over it.
+    f.p.verticalGradient(withAlpha(0xFF6A1016, 0.92), withAlpha(0xFF32070B, 0.92));
+    const double edge = std::min(16.0, f.h * 0.13);
+    const double period = PlaceholderArt::WARNING_BAND_PERIOD / 2.0;
+    const auto stripes = [period](double y0, double y1) {
+        return [=](double x, double y) {
+            const double stripe = std::fmod(x + y + 100 * period, period);
+            return std::max(std::max(y0 - y, y - y1), stripe < period / 2 ? -1.0 : 1.0);
+        };
+    };
+    f.p.shape(0, edge + 8, f.w, f.h - edge - 8, stripes(edge + 8, f.h - edge - 8), withAlpha(0xFFE03A3A, 0.45));
+    f.p.shape(0, 0, f.w, edge, stripes(0, edge), 0xFFF2C230);
+    f.p.shape(0, f.h - edge, f.w, f.h, stripes(f.h - edge, f.h), 0xFFF2C230);
+}
+
 // --- buttons, panels, frames ------------------------------------------------------------------
 
-void buttonBody(Frame& f, uint32_t base)
+void buttonBody(Frame& f, uint32_t base, double r)
 {
-    const double r = std::min(f.h, f.w) * 0.3;
     // A darker lip under the face gives the pressed-in look its depth.
     f.p.roundRect(1, 1, f.w - 2, f.h - 2, r, INK);
     f.p.roundRect(2, 3, f.w - 4, f.h - 5, r - 1, darker(base, 0.45));
     f.p.roundRect(2, 2, f.w - 4, f.h - 7, r - 1, lighter(base, 0.2), darker(base, 0.1));
     f.p.roundRect(6, 4, f.w - 12, (f.h - 7) * 0.4, r * 0.7, withAlpha(0xFFFFFFFF, 0.28), withAlpha(0xFFFFFFFF, 0.05));
 }
+
+void buttonBody(Frame& f, uint32_t base) { buttonBody(f, base, std::min(f.h, f.w) * 0.3); }
 
 uint32_t buttonColor(const std::string& name)
 {
@@ -217,6 +237,18 @@ void button(plat::Bitmap& canvas, Frame& f)
     } else if (!f.a.glyph.empty()) {
         Glyphs::draw(f.p, f.a.glyph, f.w / 2, (f.h - 4) / 2, std::min(f.w, f.h) * 0.32, 0xFFFFFFFF);
     }
+}
+
+void countdownButton(plat::Bitmap& canvas, Frame& f)
+{
+    // The glyph above its word in the upper part; across the bottom a dark plate the game writes a
+    // count-down on, so nothing of the picture stands under those words.
+    const uint32_t base = buttonColor(f.a.label);
+    buttonBody(f, base, 14);
+    const double plate = f.h - PlaceholderArt::COUNTDOWN_PLATE_HEIGHT;
+    Glyphs::draw(f.p, f.a.glyph, f.w / 2, plate * 0.32, plate * 0.22, 0xFFFFFFFF);
+    caption(canvas, f, 6, plate * 0.56, f.w - 12, plate * 0.42, 0xFFFFFFFF, 22);
+    f.p.roundRect(5, plate, f.w - 10, PlaceholderArt::COUNTDOWN_PLATE_HEIGHT - 5, 9, darker(base, 0.6));
 }
 
 void panel(plat::Bitmap&, Frame& f)
@@ -659,7 +691,7 @@ void marker(plat::Bitmap& canvas, Frame& f)
     }
 }
 
-void banner(plat::Bitmap& canvas, Frame& f)
+void bannerBody(plat::Bitmap& canvas, Frame& f, bool starAtRight)
 {
     const uint32_t seed = fnv1a(f.a.basePath);
     const double hue = double(seed % 360);
@@ -668,12 +700,19 @@ void banner(plat::Bitmap& canvas, Frame& f)
     f.p.shape(0, 0, f.w, f.h,
               [&](double x, double y) { return std::fmod(x + y * 0.6 + 1000, 60.0) < 30 ? -1.0 : 1.0; },
               withAlpha(0xFFFFFFFF, 0.06));
-    // A tall picture moves its star in from the left edge, which would cut it.
-    Glyphs::draw(f.p, "star", std::max(f.w * 0.16, f.h * 0.33), f.h / 2, f.h * 0.3, 0xFFF2C230);
+    // A tall picture moves its star in from the edge, which would cut it.
+    const double inset = std::max(f.w * 0.16, f.h * 0.33);
+    Glyphs::draw(f.p, "star", starAtRight ? f.w - inset : inset, f.h / 2, f.h * 0.3, 0xFFF2C230);
     f.p.roundRectLine(0, 0, f.w, f.h, r, 3, lighter(hsv(hue, 0.4, 0.9), 0.2));
     if (!f.a.caption.empty())
         caption(canvas, f, f.w * 0.3, f.h * 0.2, f.w * 0.65, f.h * 0.6);
 }
+
+void banner(plat::Bitmap& canvas, Frame& f) { bannerBody(canvas, f, false); }
+
+// A raid boss's banner lies under the raid's count-down, level and name, which the lobby writes
+// from its left: its star keeps to the right.
+void bossBanner(plat::Bitmap& canvas, Frame& f) { bannerBody(canvas, f, true); }
 
 void dummy(plat::Bitmap& canvas, Frame& f)
 {
@@ -755,13 +794,14 @@ const std::map<std::string, Style>& styleTable()
 {
     static const std::map<std::string, Style> table{
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
-        {"captionButton", button},   {"panel", panel},     {"balloon", balloon},     {"card", card},
+        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
         {"cell", cell},              {"caption", words},   {"label", label},         {"logo", logo},
         {"captionBalloon", captionBalloon},
         {"robo", robo},              {"face", face},       {"cutin", cutin},         {"character", character},
         {"guide", guide},            {"planet", planet},   {"marker", marker},       {"banner", banner},
         {"dummy", dummy},            {"burst", burst},     {"machine", machineBody},
+        {"warningBand", warningBand}, {"bossBanner", bossBanner},
         {"guildmark", guildmark},    {"alignment", alignment},
     };
     return table;
@@ -835,8 +875,8 @@ plat::Bitmap PlaceholderArt::armatureBody(const Asset& asset)
 
 bool PlaceholderArt::drawsCaption(const std::string& style)
 {
-    return style == "caption" || style == "captionButton" || style == "label" || style == "logo"
-        || style == "captionBalloon";
+    return style == "caption" || style == "captionButton" || style == "countdownButton" || style == "label"
+        || style == "logo" || style == "captionBalloon";
 }
 
 const std::vector<std::string>& PlaceholderArt::styles()

@@ -29,6 +29,11 @@ public:
     static uint32_t keyOf(const plat::Bitmap& picture);
     static constexpr int KEY_X = 2;
     static constexpr int KEY_Y = 2;
+    // A count-down button's plate: the bottom rows of the picture, where the game writes the
+    // count-down's caption and time (the world map's raid button, 48 px of its 111).
+    static constexpr int COUNTDOWN_PLATE_HEIGHT = 50;
+    // A warning band's repeat: the raid encounter's bands scroll by this much and jump back.
+    static constexpr int WARNING_BAND_PERIOD = 80;
 
     static plat::Bitmap picture(const Asset& asset);
     // The body of an armature: a machine for robos, a burst for effects.

@@ -48,6 +48,12 @@ TEST(RaidRescueDialog, RowsGoLatestFirstAndTicksBeyondTheCapDisableRunUntilOneIs
     for (const auto& row : rows)
         order.push_back(row->getUserProfileData()->encodedUid);
     EXPECT_EQ(order, (std::vector<int32_t>{12, 13, 11, OWN}));
+    // The plate stands under the last-login line of the row's top right, inside the row.
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(rows[i]->tickPanel());
+        EXPECT_GE(rows[i]->tickPanel()->y, tav::FriendListItem::LOGIN_Y + tav::FriendListItem::LOGIN_HEIGHT) << i;
+        EXPECT_LE(rows[i]->tickPanel()->y + rows[i]->tickPanel()->height, tav::FriendListItem::ITEM_HEIGHT) << i;
+    }
     EXPECT_FALSE(rows[3]->tickBox()) << "the player's own row has no box";
     EXPECT_FALSE(rows[3]->isChecked());
     EXPECT_EQ(dialog->counterText(), "0/1");

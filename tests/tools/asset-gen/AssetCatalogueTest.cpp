@@ -118,6 +118,9 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           // A card is its frame's size; the header's buttons and a calendar day's 9-slice the layouts' sizes.
                           Case{"rsrc/embedded/image/card3.png", 100, 116}, Case{"rsrc/embedded/image/mat_cardslot.png", 100, 116},
                           Case{"rsrc/ui/locale/btn_jem.png", 125, 69}, Case{"rsrc/ui/locale_en/btn_menu.png", 64, 67},
+                          // The world map's raid button draws its picture whole, at the button's size; the raid
+                          // encounter's band spans the screen wherever its scroll stands.
+                          Case{"rsrc/ui/locale/btn_raid.png", 138, 111}, Case{"rsrc/ui/warningslide.png", 1400, 130},
                           Case{"rsrc/embedded/image/mat_dailybonus1.png", 40, 80},
                           // A planet's ground fills the talk's background canvas (32 px each side past the screen) and its scroll of 204 px.
                           Case{"rsrc/stage/stage1.png", 1200, plat::CanvasSize::height + 204},
@@ -219,6 +222,7 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
         int columns, rows;
     };
     for (const Case& c : {Case{"rsrc/ui/locale_en/btn_battle.png", "captionButton", "swords", 1, 1},
+                          Case{"rsrc/ui/locale_en/btn_raid.png", "countdownButton", "star", 1, 1},
                           Case{"rsrc/embedded/image/btn_matorange.png", "button", "", 1, 1},
                           Case{"rsrc/ui/locale/txt_check.png", "caption", "", 1, 1},
                           Case{"rsrc/embedded/image/money.png", "icon", "coin", 1, 1},
@@ -270,6 +274,53 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
     const plat::Bitmap drawn = PlaceholderArt::picture(*gift);
     EXPECT_EQ(drawn.width(), 100);
     EXPECT_EQ(PlaceholderArt::keyOf(drawn), PlaceholderArt::fillColor(gift->basePath, "en"));
+}
+
+TEST(AssetCatalogue, ACountdownButtonsWordStaysAboveThePlateTheGameWritesItsTimeOn)
+{
+    for (const char* path : {"rsrc/ui/locale/btn_raid.png", "rsrc/ui/locale_en/btn_raid.png"}) {
+        SCOPED_TRACE(path);
+        const Asset* asset = catalogue().find(path);
+        ASSERT_TRUE(asset);
+        ASSERT_FALSE(asset->caption.empty());
+        const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
+        const int plate = drawn.height() - PlaceholderArt::COUNTDOWN_PLATE_HEIGHT;
+        // Inside the plate's rounded edge every pixel is the plate's own: no stroke of the word.
+        const uint32_t plain = drawn.getPixel32(drawn.width() / 2, plate + 10);
+        int marked = 0;
+        for (int y = plate + 3; y < drawn.height() - 9; ++y)
+            for (int x = 16; x < drawn.width() - 16; ++x)
+                marked += drawn.getPixel32(x, y) != plain;
+        EXPECT_EQ(marked, 0);
+        // The word is drawn, just above the plate: its white strokes stand in the rows over it.
+        int white = 0;
+        for (int y = plate / 2; y < plate; ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                white += drawn.getPixel32(x, y) == 0xFFFFFFFF;
+        EXPECT_GT(white, 20);
+    }
+}
+
+TEST(AssetCatalogue, AWarningBandLooksTheSameAfterEachJumpBackOfItsScroll)
+{
+    const Asset* band = catalogue().find("rsrc/ui/warningslide.png");
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->style, "warningBand");
+    const plat::Bitmap drawn = PlaceholderArt::picture(*band);
+    const int period = PlaceholderArt::WARNING_BAND_PERIOD;
+    int differing = 0;
+    std::set<uint32_t> colours;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x + period < drawn.width(); ++x) {
+            // The key pixel in the corner is the one mark that may stand alone.
+            if (x == PlaceholderArt::KEY_X && y == PlaceholderArt::KEY_Y)
+                continue;
+            const uint32_t pixel = drawn.getPixel32(x, y);
+            colours.insert(pixel);
+            differing += pixel != drawn.getPixel32(x + period, y);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(colours.size(), 3u) << "a striped band, not a plain one";
 }
 
 TEST(AssetCatalogue, EveryPictureOfARoboShowsItsMachineWithTheArmaturesKeyOnItsChest)

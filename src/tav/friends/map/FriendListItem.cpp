@@ -24,6 +24,7 @@
 #include "zokr/ZoSprite.h"
 #include "zokr/ex/ZoExtendedSprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tav {
@@ -51,6 +52,10 @@ constexpr double COMMENT_LEADING = -4;
 constexpr int RESCUE_HEIGHT = 24;
 constexpr int NAME_W = 260;
 constexpr int MARGIN = 10;
+constexpr int LOGIN_Y = FriendListItem::LOGIN_Y;
+constexpr int LOGIN_HEIGHT = FriendListItem::LOGIN_HEIGHT;
+// The rescue plate keeps below the last-login line.
+constexpr int TICK_PANEL_TOP = LOGIN_Y + LOGIN_HEIGHT + 6;
 constexpr int GAP = 8;
 constexpr uint32_t ROW_FILL = 0xF0202A36;
 constexpr uint32_t ICON_PLATE = 0x80FFFFFF;
@@ -198,8 +203,8 @@ void FriendListItem::setup()
     }
 
     shownLastLogin_ = lastLoginText(UserDataWrapper::wrapper.getTimeZoneTimeInMillis(), p.lastPlayTime, roundingDays());
-    auto login = boxed(18, 300, 26, 0xFFFFFF, plat::TextAlign::RIGHT);
-    gc::place(face, *login, text("friend.follow.lastlogin.desc") + shownLastLogin_, rowWidth_ - MARGIN - 300, 6);
+    auto login = boxed(18, 300, LOGIN_HEIGHT, 0xFFFFFF, plat::TextAlign::RIGHT);
+    gc::place(face, *login, text("friend.follow.lastlogin.desc") + shownLastLogin_, rowWidth_ - MARGIN - 300, LOGIN_Y);
 
     auto level = boxed(18, ICON_W, 24, 0xFFFFFF, plat::TextAlign::CENTER);
     gc::place(face, *level, text("garage.robo.label.level") + std::to_string(p.leaderRoboLevel), ICON_X, ICON_Y + ICON_H + 4);
@@ -374,7 +379,8 @@ void FriendListItem::messageCallback(int result, const std::string& sent)
 
 void FriendListItem::makeTickBox()
 {
-    tickPanel_ = std::make_shared<zokr::ZoExtendedSprite>(rowWidth_ - MARGIN - 240, (rowHeight_ - 70) / 2.0);
+    tickPanel_ = std::make_shared<zokr::ZoExtendedSprite>(rowWidth_ - MARGIN - 240,
+                                                          std::max((rowHeight_ - 70) / 2.0, double(TICK_PANEL_TOP)));
     add(tickPanel_);
     const auto toggled = [this](bool checked) {
         ticked_ = checked;

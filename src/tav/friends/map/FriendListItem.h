@@ -48,6 +48,9 @@ public:
     static constexpr int32_t KIND_SEARCH = 2;
 
     static constexpr int ITEM_HEIGHT = 122;
+    // The last-login line along the row's top right.
+    static constexpr int LOGIN_Y = 6;
+    static constexpr int LOGIN_HEIGHT = 26;
     static constexpr int WIDE_BUTTON = 160;
     static constexpr int NARROW_BUTTON = 106;
     static constexpr int BUTTON_HEIGHT = 60;
