@@ -348,3 +348,25 @@ TEST(StandinGarageNet, AGradeEvolutionRaisesTheOwnedKindOrGivesANewRobo)
     EXPECT_NE(refusal.find("too little money"), std::string::npos) << refusal;
     EXPECT_TRUE(holdings(poor)->roboMap.find(34));
 }
+
+TEST(StandinGarageNet, ARoboGivenLaterNeverTakesTheKeyOfARoboTheScenarioHandedOver)
+{
+    // The keys a player written down by the server holds: its own range, from the top down.
+    const auto held = [](int32_t key, int32_t roboId, int32_t level, int32_t grade) {
+        return nlohmann::json{{"uniqueKey", key}, {"roboId", roboId}, {"level", level}, {"evolutionGrade", grade}};
+    };
+    nlohmann::json player = {{"money", 6000},
+                             {"roboMap", {{"900000", held(900000, 10, 40, 4)}, {"900001", held(900001, 60, 1, 0)}}}};
+    strelltest::NetHarness net(nlohmann::json{{"player", player}});
+    ASSERT_TRUE(holdings(net));
+    std::string refusal;
+    const auto reply = ask(net, ServletConstants::PACKET_EVOLUTION, {900000}, &refusal);
+    ASSERT_TRUE(reply && reply->isList()) << refusal;
+    const auto made = reply->asList().at(2).recordAs<tav::RoboData>();
+    ASSERT_TRUE(made);
+    EXPECT_GT(made->uniqueKey, 900001);
+    const auto data = holdings(net);
+    EXPECT_EQ(robo(*data, 900001).roboId, 60) << "the Howitzer is still held";
+    EXPECT_EQ(robo(*data, made->uniqueKey).roboId, 11);
+    EXPECT_EQ(data->roboMap.size(), 2u);
+}

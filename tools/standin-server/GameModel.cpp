@@ -127,6 +127,12 @@ Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json&
     const tav::Value value = tav::RecordCodec::valueFromJson(tav::Json(nlohmann::json{{"UserData", record}}), "player");
     player.data = value.recordAs<tav::UserData>();
     giveStartingHoldings(*player.data, overrides, fresh ? newPlayerRobos : StartingRobos::COLLECTION);
+    // A scenario may hand the player robos and cubes under keys of the server's own range (those of
+    // a player it wrote down before): a key given out later must never replace one of them.
+    for (const auto& [key, robo] : player.data->roboMap)
+        player.nextUniqueKey = std::max(player.nextUniqueKey, key + 1);
+    for (const auto& [key, cube] : player.data->challengeCubeMap)
+        player.nextUniqueKey = std::max(player.nextUniqueKey, key + 1);
     devices_[uiid] = player.uid;
     return players_[player.uid] = std::move(player);
 }
