@@ -9,25 +9,12 @@
 
 #include <chrono>
 #include <optional>
-#include <random>
 #include <thread>
 
 namespace strelltest {
 
-namespace {
-
-// A loopback /24 of the test's own, so tests that run at once never meet on the fixed ports.
-std::string randomPrefix()
-{
-    std::random_device device;
-    std::uniform_int_distribution<int> octet(2, 250);
-    return "127." + std::to_string(octet(device)) + "." + std::to_string(octet(device)) + ".";
-}
-
-} // namespace
-
 NetHarness::NetHarness(const nlohmann::json& scenario, int hosts, const std::string& stateFile, const std::string& storeKey)
-    : prefix_(randomPrefix())
+    : prefix_(freeLoopbackPrefix())
     , certs_(TestCertificates::make(dir_.str(), {"localhost"}, {prefix_ + "101", prefix_ + "102", prefix_ + "103", prefix_ + "104"}))
 {
     plat::Stores::resetForTests(dir_.path() / "data", dir_.path() / "cache");

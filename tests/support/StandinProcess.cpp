@@ -2,18 +2,57 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <netinet/in.h>
 #include <poll.h>
+#include <random>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
 namespace strelltest {
+
+namespace {
+
+// Whether nothing listens on the address and port now (a probe bind, let go at once).
+bool portFree(const std::string& address, uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return true;
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    const bool free = ::inet_pton(AF_INET, address.c_str(), &where.sin_addr) == 1 &&
+                      ::bind(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) == 0;
+    ::close(fd);
+    return free;
+}
+
+} // namespace
+
+std::string freeLoopbackPrefix()
+{
+    std::random_device device;
+    std::uniform_int_distribution<int> octet(2, 250);
+    std::string prefix;
+    // A handful of draws: two tests of one machine rarely draw one prefix, and seldom twice.
+    for (int draw = 0; draw < 16; ++draw) {
+        prefix = "127." + std::to_string(octet(device)) + "." + std::to_string(octet(device)) + ".";
+        if (portFree(prefix + "101", 8080) && portFree(prefix + "101", 8443))
+            break;
+    }
+    return prefix;
+}
 
 StandinProcess::StandinProcess(Options options)
     : options_(std::move(options))

@@ -10,6 +10,10 @@
 
 namespace strelltest {
 
+// A loopback prefix ("127.X.Y.") of the test's own, so tests that run at once never meet on the
+// stand-in's fixed ports: random, and passed over while another test's stand-in listens there.
+std::string freeLoopbackPrefix();
+
 class StandinProcess {
 public:
     struct Options {

@@ -6,15 +6,12 @@
 #include "platform/http/Http.h"
 #include "platform/store/FileBytes.h"
 
-#include <random>
 
 namespace strelltest {
 
 StandinStaticRig::StandinStaticRig(const nlohmann::json& scenario, const nlohmann::json& config)
 {
-    std::random_device device;
-    std::uniform_int_distribution<int> octet(2, 250);
-    host = "127." + std::to_string(octet(device)) + "." + std::to_string(octet(device)) + ".101";
+    host = freeLoopbackPrefix() + "101";
     plat::Config::instance().loadJson(config);
     plat::CurlSettings settings;
     for (size_t kind = 0; kind < plat::HTTP_KIND_COUNT; ++kind)
