@@ -14,7 +14,6 @@
 #include "zokr/input/ZoMouse.h"
 #include "zokr/render/ZoBatch.h"
 #include "zokr/render/ZoCache.h"
-#include "zokr/render/ZoKeptLayer.h"
 #include "zokr/resource/ZoResource.h"
 #include "zokr/sound/ZoSound.h"
 #include "zokr/tilemap/ZoTilemap.h"
@@ -456,24 +455,13 @@ void Zo::drawScene()
 void Zo::drawStates()
 {
     drawOrder_.assign(states_.begin(), states_.end());
-    bool covered = false;
     for (size_t i = 0; i < drawOrder_.size(); ++i) {
         const std::shared_ptr<ZoState> state = drawOrder_[i];
         if (!onStack(state.get()))
             continue;
-        if (state != states_.back() && !state->persistentDraw)
-            continue;
-        // Under a dialog the bottom state, drawn first, may be drawn as the picture it made the
-        // frames before.
-        if (i == 0 && state != states_.back()) {
-            covered = true;
-            ZoKeptLayer::drawCovered(*state);
-            continue;
-        }
-        state->draw();
+        if (state == states_.back() || state->persistentDraw)
+            state->draw();
     }
-    if (!covered)
-        ZoKeptLayer::forget();
     drawOrder_.clear();
 }
 

@@ -3,7 +3,6 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/render/ZoBatch.h"
-#include "zokr/render/ZoKeptLayer.h"
 
 #include "platform/bitmap/Bitmap.h"
 #include "platform/gpu/GpuContext.h"
@@ -32,10 +31,16 @@ bool flattenStillLayers(zokr::ZoSprite& into, const std::vector<std::shared_ptr<
     }
     zokr::ZoBatch::flush();
     Zo::currentDrawingLayer = drawing;
-    const std::optional<plat::Bitmap> flat = zokr::ZoKeptLayer::opaqueBackBuffer();
-    if (!flat)
+    plat::Bitmap flat(width, height);
+    flat.pixels() = gpu->readBackBuffer();
+    // Only an opaque picture lands on the frame's cleared back buffer as it was drawn here.
+    const auto& bytes = flat.pixels();
+    if (bytes.size() != size_t(width) * size_t(height) * 4)
         return false;
-    into.load(*flat);
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += 4)
+        if (bytes[alpha] != 255)
+            return false;
+    into.load(flat);
     into.x = 0;
     into.y = 0;
     return true;

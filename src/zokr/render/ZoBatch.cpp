@@ -5,7 +5,6 @@
 #include "zokr/render/ZoShaderSources.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace zokr {
 
@@ -43,7 +42,7 @@ float* ZoBatch::reserve(plat::GpuContext& gpu, plat::GpuTexture texture, plat::T
     if (quads_ > 0
         && (texture.id != texture_.id || filter != filter_ || blend.source != blend_.source
             || blend.destination != blend_.destination || quads_ + quads > MAX_QUADS))
-        submit();
+        flush();
     aligned_ = (quads_ == 0 || aligned_) && texelAligned;
     texture_ = texture;
     filter_ = filter;
@@ -58,35 +57,11 @@ float* ZoBatch::reserve(plat::GpuContext& gpu, plat::GpuTexture texture, plat::T
 
 void ZoBatch::flush()
 {
-    submit();
-    if (!recording_)
-        return;
-    // Something besides the batch touches the GPU next: what was kept must come before it.
-    recording_ = false;
-    broken_ = true;
-    replay(recorded_);
-    recorded_ = Recording{};
-}
-
-void ZoBatch::submit()
-{
     if (quads_ == 0)
         return;
     const size_t quads = quads_;
     // Whatever happens below, these quads are not drawn twice.
     quads_ = 0;
-    const plat::TextureFilter filter = aligned_ ? plat::TextureFilter::Nearest : filter_;
-    if (recording_) {
-        recorded_.draws.push_back({texture_, filter, blend_.source, blend_.destination, quads});
-        recorded_.vertices.insert(recorded_.vertices.end(), vertices_.data(), vertices_.data() + quads * QUAD);
-        return;
-    }
-    drawRange(vertices_.data(), quads, texture_, filter, blend_.source, blend_.destination);
-}
-
-void ZoBatch::drawRange(const float* vertices, size_t quads, plat::GpuTexture texture, plat::TextureFilter filter,
-    plat::BlendFactor source, plat::BlendFactor destination)
-{
     plat::GpuContext* gpu = context_;
     if (!gpu || gpu != Zo::context() || gpu->generation() != generation_)
         return;
@@ -103,9 +78,9 @@ void ZoBatch::drawRange(const float* vertices, size_t quads, plat::GpuTexture te
         }
         indices_ = gpu->createIndexBuffer(indices);
     }
-    const std::span<const float> data(vertices, quads * QUAD);
+    const std::span<const float> data(vertices_.data(), quads * QUAD);
     if (!stream_) {
-        stream_ = gpu->createVertexBuffer(std::span<const float>(vertices, QUAD));
+        stream_ = gpu->createVertexBuffer(std::span<const float>(vertices_.data(), QUAD));
         streamed_ = MAX_QUADS;
     }
     const bool fresh = streamed_ + quads > MAX_QUADS;
@@ -121,41 +96,13 @@ void ZoBatch::drawRange(const float* vertices, size_t quads, plat::GpuTexture te
         gpu->setUniform1i(s.uTex, 0);
         Zo::shader = s.program;
     }
-    gpu->setBlend(source, destination);
-    gpu->bindTexture(0, texture, filter);
+    gpu->setBlend(blend_.source, blend_.destination);
+    gpu->bindTexture(0, texture_, aligned_ ? plat::TextureFilter::Nearest : filter_);
     // The range starts where the layout points, so the indices always count from 0.
     const int first = int(base);
     const plat::VertexAttribute layout[] = {{s.aPos, 2, first}, {s.aUv, 2, first + 2}, {s.aRgba, 4, first + 4}};
     gpu->setVertexLayout(stream_, int(ROW), layout);
     gpu->drawTriangles(indices_, 0, int(2 * quads), plat::IndexWidth::Bits16);
-}
-
-void ZoBatch::startRecording()
-{
-    submit();
-    recording_ = true;
-    broken_ = false;
-    recorded_ = Recording{};
-}
-
-std::optional<ZoBatch::Recording> ZoBatch::endRecording()
-{
-    submit();
-    const bool whole = recording_ && !broken_;
-    recording_ = false;
-    broken_ = false;
-    if (!whole)
-        return std::nullopt;
-    return std::exchange(recorded_, Recording{});
-}
-
-void ZoBatch::replay(const Recording& recording)
-{
-    const float* vertices = recording.vertices.data();
-    for (const Recording::Draw& draw : recording.draws) {
-        drawRange(vertices, draw.quads, draw.texture, draw.filter, draw.source, draw.destination);
-        vertices += draw.quads * QUAD;
-    }
 }
 
 void ZoBatch::dropGpuObjects()
@@ -176,9 +123,6 @@ void ZoBatch::dropGpuObjects()
 void ZoBatch::reset()
 {
     quads_ = 0;
-    recording_ = false;
-    broken_ = false;
-    recorded_ = Recording{};
     dropGpuObjects();
     context_ = Zo::context();
     generation_ = context_ ? context_->generation() : 0;

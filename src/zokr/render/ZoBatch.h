@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace zokr {
@@ -63,8 +62,7 @@ public:
     // centre, for about half the work on a software rasteriser.
     static float* reserve(plat::GpuContext& gpu, plat::GpuTexture texture, plat::TextureFilter filter,
         const ZoBlendMode& blend, size_t quads, bool texelAligned = false);
-    // Draws what is pending; nothing when nothing is. Whatever touches the GPU besides the batch
-    // calls it first, so while recording it ends the recording (see below).
+    // Draws what is pending; nothing when nothing is.
     static void flush();
     static size_t pendingQuads() { return quads_; }
     // The frame's first draw gives the streaming buffer a fresh store.
@@ -74,46 +72,8 @@ public:
     static void resetForTests();
     static inline const plat::ProcessReset processReset{&resetForTests};
 
-    // Uploads into any texture so far, which ZoTexture counts: while the count stands, every texture
-    // holds the texels it held.
-    static inline uint64_t textureUploads = 0;
-
-    // The draws of a stretch of the frame, kept instead of made: each draw's texture, its filter
-    // as sampled, its blend and its quads' vertices. Two are equal when they would put the same
-    // pixels on the same target from textures holding the same texels.
-    struct Recording {
-        struct Draw {
-            plat::GpuTexture texture;
-            plat::TextureFilter filter;
-            plat::BlendFactor source;
-            plat::BlendFactor destination;
-            size_t quads;
-            bool operator==(const Draw& o) const
-            {
-                return texture.id == o.texture.id && filter == o.filter && source == o.source
-                    && destination == o.destination && quads == o.quads;
-            }
-        };
-        std::vector<Draw> draws;
-        std::vector<float> vertices;
-        bool operator==(const Recording& o) const { return draws == o.draws && vertices == o.vertices; }
-    };
-    // From now on the batch's draws are kept in a recording instead of reaching the GPU, until
-    // endRecording. Anything else that would touch the GPU meanwhile (a model drawing by itself, a
-    // scissor, an upload, all of which flush first) makes what was kept be drawn at that moment
-    // and the rest go to the GPU as usual, so the frame is drawn the same either way.
-    static void startRecording();
-    // The recording, or none when it was broken off as above (its draws were made then).
-    static std::optional<Recording> endRecording();
-    // Makes the recorded draws, as the batch would have made them.
-    static void replay(const Recording& recording);
-
 private:
     static void dropGpuObjects();
-    // Draws the pending quads; while recording, keeps them instead.
-    static void submit();
-    static void drawRange(const float* vertices, size_t quads, plat::GpuTexture texture, plat::TextureFilter filter,
-        plat::BlendFactor source, plat::BlendFactor destination);
 
     static inline plat::GpuContext* context_ = nullptr;
     static inline uint32_t generation_ = 0;
@@ -132,11 +92,6 @@ private:
     // Every pending quad is texel-aligned.
     static inline bool aligned_ = false;
     static inline ZoBlendMode blend_ = ZoBlendMode::BLEND;
-
-    static inline bool recording_ = false;
-    static inline Recording recorded_;
-    // The recording was broken off by something beside the batch.
-    static inline bool broken_ = false;
 };
 
 } // namespace zokr

@@ -51,7 +51,6 @@ void ZoTexture::upload(const plat::Bitmap* bitmap, bool kept)
 {
     // Quads batched before the upload show the picture as it was when they were drawn.
     ZoBatch::flush();
-    ++ZoBatch::textureUploads;
     try {
         plat::GpuContext* gpu = Zo::context();
         if (!gpu)
