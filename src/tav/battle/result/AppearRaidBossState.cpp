@@ -17,6 +17,8 @@
 #include "zokr/ZoPath.h"
 #include "zokr/ZoSprite.h"
 
+#include <algorithm>
+
 namespace tav {
 
 using zokr::Zo;
@@ -152,6 +154,16 @@ void AppearRaidBossState::flash()
     }));
 }
 
+double AppearRaidBossState::encounterTop(double panelTop, double captionHeight, double nameHeight) const
+{
+    // The cut-in stands centred on the screen and reaches lower than the caption's own place in
+    // the panel: the caption goes down just far enough to stay clear of it, but never onto the
+    // boss's name.
+    const double cutinBottom = cutin_ ? cutin_->bottom() : 0;
+    const double clear = std::max(ENCOUNTER_TOP, cutinBottom - panelTop);
+    return std::max(ENCOUNTER_TOP, std::min(clear, PANEL_HEIGHT - nameHeight - captionHeight));
+}
+
 void AppearRaidBossState::showPanel()
 {
     auto caption = caption_;
@@ -169,8 +181,6 @@ void AppearRaidBossState::showPanel()
     if (arguments_.isGuildRaidBattle)
         if (const auto guild = loads_->get(GUILD))
             UiCanvas::stamp(canvas, *guild, LayoutManager::LEFT_TOP, -20, 0);
-    if (const auto encounter = loads_->get(ENCOUNTER))
-        UiCanvas::stamp(canvas, *encounter, LayoutManager::CENTER_TOP, 0, 110);
     UiTextStyle style;
     style.font = CommonUIDesc::gothicFontName;
     style.size = 33;
@@ -180,7 +190,13 @@ void AppearRaidBossState::showPanel()
     style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
     auto name = UiTextFields::make(style, panelText());
     UiCanvas::stamp(canvas, *name, LayoutManager::CENTER_BOTTOM);
-    panel_ = std::make_shared<zokr::ZoSprite>(Zo::width, Zo::height - PANEL_BOTTOM_GAP - PANEL_HEIGHT);
+    const double panelTop = Zo::height - PANEL_BOTTOM_GAP - PANEL_HEIGHT;
+    if (const auto encounter = loads_->get(ENCOUNTER)) {
+        const double top = encounterTop(panelTop, encounter->height(), name->height());
+        UiCanvas::stamp(canvas, *encounter, LayoutManager::CENTER_TOP, 0, top);
+        encounterY_ = panelTop + top;
+    }
+    panel_ = std::make_shared<zokr::ZoSprite>(Zo::width, panelTop);
     panel_->load(canvas);
     add(panel_);
     auto path = std::make_shared<zokr::ZoPath>();

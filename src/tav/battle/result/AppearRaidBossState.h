@@ -36,6 +36,7 @@ public:
     static constexpr int PANEL_WIDTH = 888;
     static constexpr int PANEL_HEIGHT = 298;
     static constexpr double PANEL_BOTTOM_GAP = 50;
+    static constexpr double ENCOUNTER_TOP = 110;
     static constexpr int32_t CALLBACK_MS = 2400;
 
     struct Arguments {
@@ -64,12 +65,16 @@ public:
     // The cut-in as shown, tinted; empty until it shows.
     const plat::Bitmap& cutinPicture() const { return cutinPicture_; }
     bool called() const { return called_; }
+    // The top of the encounter caption on the screen once the panel is in place; 0 before.
+    double encounterCaptionTop() const { return encounterY_; }
     const std::vector<std::string>& loaded() const { return requested_; }
 
 private:
     void slideIn();
     void flash();
     void showPanel();
+    // The encounter caption's top in the panel.
+    double encounterTop(double panelTop, double captionHeight, double nameHeight) const;
     std::shared_ptr<zokr::ZoSprite> centred(const plat::Bitmap& picture);
 
     Arguments arguments_;
@@ -84,6 +89,7 @@ private:
     std::shared_ptr<zokr::ZoSprite> red_;
     std::shared_ptr<zokr::ZoSprite> caption_;
     std::shared_ptr<zokr::ZoSprite> panel_;
+    double encounterY_ = 0;
     bool called_ = false;
 };
 

@@ -105,3 +105,28 @@ TEST_F(AppearRaidBossStateTest, TheBandsScrollApartAndWithoutACallbackItIdles)
     still.update();
     EXPECT_DOUBLE_EQ(still.mvx(), 0);
 }
+
+TEST_F(AppearRaidBossStateTest, TheEncounterCaptionStandsClearOfTheCutInAndAboveTheName)
+{
+    // The panel's top is 640 - 50 - 298 = 292; the caption's own place is 110 px down, at 402.
+    struct Case {
+        int cutinHeight;
+        double captionTop;
+    };
+    for (const Case& c : {Case{100, 402}, Case{164, 402}, Case{200, 420}}) {
+        SCOPED_TRACE(c.cutinHeight);
+        rig.assets->sizes["cutin/400"] = {480, c.cutinHeight};
+        rig.assets->sizes["locale/txt_raidbossencounter"] = {160, 48};
+        auto state = open(0, false);
+        ASSERT_GE(rig.until([&] { return state->panel() != nullptr; }), 0);
+        EXPECT_DOUBLE_EQ(state->encounterCaptionTop(), c.captionTop);
+        EXPECT_GE(state->encounterCaptionTop(), state->cutin()->bottom());
+        Zo::popState();
+        rig.frame();
+    }
+    // A cut-in as tall as the screen cannot be cleared: the caption stops above the boss's name.
+    rig.assets->sizes["cutin/400"] = {480, 640};
+    auto state = open(0, false);
+    ASSERT_GE(rig.until([&] { return state->panel() != nullptr; }), 0);
+    EXPECT_LE(state->encounterCaptionTop() + 48, 640 - 50 - 33);
+}
