@@ -257,6 +257,14 @@ void panel(plat::Bitmap&, Frame& f)
     const uint32_t base = namedColor(name, STEEL);
     const double r = std::clamp(std::min(f.w, f.h) * 0.18, 3.0, 14.0);
     const double border = std::clamp(std::min(f.w, f.h) * 0.06, 1.5, 4.0);
+    // A yellow material is the plate the screens write dark words on (a ticked rescue plate, a
+    // notice's description box): opaque and light, or those words vanish into whatever is behind.
+    if (contains(name, "yellow")) {
+        const uint32_t light = lighter(base, 0.4);
+        f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, lighter(light, 0.2), light);
+        f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, border, darker(base, 0.15));
+        return;
+    }
     // Dark and white materials are tints to lay under text; the rest are framed windows whose
     // centres show what lies behind them.
     const bool plainTint = contains(name, "black") || contains(name, "white") || contains(name, "gray") || contains(name, "blur");
@@ -270,6 +278,16 @@ void panel(plat::Bitmap&, Frame& f)
     }
     if (f.count > 1) // A pedestal's frames: lit and unlit.
         f.p.roundRect(f.w * 0.1, f.h * 0.7, f.w * 0.8, f.h * 0.2, 6, withAlpha(f.index == 0 ? lighter(base, 0.4) : darker(base, 0.4), 0.8));
+}
+
+// The plate of a list slot with nothing in it: flat and dim beside the slots that hold something,
+// with its words in grey, so that it reads as empty rather than as a row still to be filled.
+void emptySlot(plat::Bitmap& canvas, Frame& f)
+{
+    const double r = std::clamp(std::min(f.w, f.h) * 0.18, 3.0, 14.0);
+    f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, withAlpha(0xFF15171C, 0.75));
+    f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, 1.5, withAlpha(STEEL, 0.35));
+    caption(canvas, f, 12, f.h * 0.3, f.w - 24, f.h * 0.4, 0xFFA9B1BD, 24);
 }
 
 void balloon(plat::Bitmap&, Frame& f)
@@ -794,7 +812,7 @@ const std::map<std::string, Style>& styleTable()
 {
     static const std::map<std::string, Style> table{
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
-        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"balloon", balloon},     {"card", card},
+        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
         {"cell", cell},              {"caption", words},   {"label", label},         {"logo", logo},
         {"captionBalloon", captionBalloon},
@@ -876,7 +894,7 @@ plat::Bitmap PlaceholderArt::armatureBody(const Asset& asset)
 bool PlaceholderArt::drawsCaption(const std::string& style)
 {
     return style == "caption" || style == "captionButton" || style == "countdownButton" || style == "label"
-        || style == "logo" || style == "captionBalloon";
+        || style == "logo" || style == "captionBalloon" || style == "emptySlot";
 }
 
 const std::vector<std::string>& PlaceholderArt::styles()

@@ -24,8 +24,6 @@ using zokr::Zo;
 
 namespace {
 
-constexpr uint32_t EMPTY_FILL = 0xB0101820;
-
 std::string replaced(std::string text, const std::string& mark, const std::string& value)
 {
     if (const auto at = text.find(mark); at != std::string::npos)
@@ -144,17 +142,18 @@ void RaidListItem::refresh()
     if (!canvas_)
         return;
     shownTexts_.clear();
-    plat::Bitmap face(WIDTH, HEIGHT, info ? RAID_FILL : EMPTY_FILL);
     const auto frame = loads_->get("full");
     if (!info) {
+        // An empty slot is its own background alone: the frame of a held raid would make it look
+        // like a row still waiting for its raid.
+        plat::Bitmap face(WIDTH, HEIGHT);
         if (const auto empty = loads_->get("empty"); empty && !empty->empty())
-            gc::drawAt(face, *empty, (WIDTH - empty->width()) / 2.0, (HEIGHT - empty->height()) / 2.0);
-        if (frame && !frame->empty())
-            gc::drawAt(face, frame_.of(frame, WIDTH, HEIGHT), 0, 0, 0.5);
+            gc::drawAt(face, empty_.of(empty, WIDTH, HEIGHT), 0, 0);
         lastRestTime_ = -1;
         canvas_->overwrite(face);
         return;
     }
+    plat::Bitmap face(WIDTH, HEIGHT, RAID_FILL);
     if (const auto banner = bannerLoads_ ? bannerLoads_->get("banner") : nullptr; banner && !banner->empty())
         gc::drawAt(face, banner_.of(banner, BANNER_WIDTH, BANNER_HEIGHT), BANNER_X, (HEIGHT - BANNER_HEIGHT) / 2.0);
     if (frame && !frame->empty())

@@ -80,6 +80,7 @@ private:
     std::shared_ptr<zokr::ZoExtendedSprite> canvas_;
     std::vector<std::string> shownTexts_;
     ScaledPicture frame_;
+    ScaledPicture empty_;
     ScaledPicture banner_;
     ScaledPicture guild_;
     int32_t lastRestTime_ = -1;

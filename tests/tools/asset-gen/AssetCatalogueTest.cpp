@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -122,6 +123,10 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           // encounter's band spans the screen wherever its scroll stands.
                           Case{"rsrc/ui/locale/btn_raid.png", 138, 111}, Case{"rsrc/ui/warningslide.png", 1400, 130},
                           Case{"rsrc/embedded/image/mat_dailybonus1.png", 40, 80},
+                          // The raid list's empty slots are the slots' size; a guild raid's mark stays
+                          // legible at the quarter size the list draws it at.
+                          Case{"rsrc/ui/locale/mat_requestnotice2.png", 300, 95}, Case{"rsrc/ui/locale_en/mat_raidboss2.png", 300, 95},
+                          Case{"rsrc/ui/locale/txt_raidboss_type1.png", 240, 72},
                           // A planet's ground fills the talk's background canvas (32 px each side past the screen) and its scroll of 204 px.
                           Case{"rsrc/stage/stage1.png", 1200, plat::CanvasSize::height + 204},
                           // Marks that sit inside a cell or a prize box: the alert frame, the acquired mark, the leader badge.
@@ -233,6 +238,8 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           Case{"rsrc/ui/stageclear_star0.png", "icon", "starslot", 1, 1},
                           Case{"rsrc/embedded/image/mat_balloon3.png", "balloon", "", 1, 1},
                           Case{"rsrc/embedded/image/mat_yellow.png", "panel", "", 1, 1},
+                          // An empty slot says so, rather than looking like a frame waiting for its row.
+                          Case{"rsrc/ui/locale_en/mat_requestnotice2.png", "emptySlot", "", 1, 1},
                           Case{"rsrc/ui/frame_1.png", "cell", "", 4, 1},
                           Case{"rsrc/ui/finger.png", "icon", "finger", 4, 1},
                           // Each frame of a caption strip shows the whole caption, not its half.
@@ -321,6 +328,27 @@ TEST(AssetCatalogue, AWarningBandLooksTheSameAfterEachJumpBackOfItsScroll)
         }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(colours.size(), 3u) << "a striped band, not a plain one";
+}
+
+TEST(AssetCatalogue, TheYellowPlateHoldsDarkWordsReadably)
+{
+    // The ticked rescue plate and the reinforcement notice's description box write dark brown on
+    // it: its centre is opaque and light enough for them at the usual 4.5 : 1.
+    const auto luminance = [](uint32_t argb) {
+        const auto channel = [](uint32_t c) {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(argb >> 16 & 0xFF) + 0.7152 * channel(argb >> 8 & 0xFF) + 0.0722 * channel(argb & 0xFF);
+    };
+    const Asset* plate = catalogue().find("rsrc/embedded/image/mat_yellow.png");
+    ASSERT_TRUE(plate);
+    const plat::Bitmap drawn = PlaceholderArt::picture(*plate);
+    const uint32_t centre = drawn.getPixel32(drawn.width() / 2, drawn.height() / 2);
+    EXPECT_EQ(centre >> 24, 0xFFu);
+    EXPECT_GT((centre >> 16 & 0xFF), (centre & 0xFF) + 40) << "yellow, not white";
+    for (const uint32_t ink : {0xFF663300u, 0xFF4D3F14u})
+        EXPECT_GE((luminance(centre) + 0.05) / (luminance(ink) + 0.05), 4.5) << std::hex << ink;
 }
 
 TEST(AssetCatalogue, EveryPictureOfARoboShowsItsMachineWithTheArmaturesKeyOnItsChest)
