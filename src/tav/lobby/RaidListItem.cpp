@@ -158,8 +158,13 @@ void RaidListItem::refresh()
         gc::drawAt(face, banner_.of(banner, BANNER_WIDTH, BANNER_HEIGHT), BANNER_X, (HEIGHT - BANNER_HEIGHT) / 2.0);
     if (frame && !frame->empty())
         gc::drawAt(face, frame_.of(frame, WIDTH, HEIGHT), 0, 0);
-    if (const auto guild = bannerLoads_ ? bannerLoads_->get("guild") : nullptr; guild && !guild->empty())
-        gc::drawAt(face, guild_.of(guild, std::max(1, guild->width() / 4), std::max(1, guild->height() / 4)), 4, 4);
+    // The top line starts right of a guild raid's mark, which stands in the upper left corner.
+    double topLineX = 30;
+    if (const auto guild = bannerLoads_ ? bannerLoads_->get("guild") : nullptr; guild && !guild->empty()) {
+        const int markWidth = std::max(1, guild->width() / 4);
+        gc::drawAt(face, guild_.of(guild, markWidth, std::max(1, guild->height() / 4)), 4, 4);
+        topLineX = std::max(topLineX, 4.0 + markWidth + 4);
+    }
 
     const int32_t rest = shownRestTime();
     lastRestTime_ = int32_t(std::ceil(rest / 1000.0));
@@ -174,13 +179,13 @@ void RaidListItem::refresh()
     };
     if (type == TYPE_MASTER) {
         const std::string label = GameSetting::getUIText("raid.button.label.escape");
-        write(17, ESCAPE_COLOR, plat::TextAlign::LEFT, label, 30, 4, 120);
+        write(17, ESCAPE_COLOR, plat::TextAlign::LEFT, label, topLineX, 4, 150 - topLineX);
         write(17, 0xFFFFFFFF, plat::TextAlign::LEFT, countDownText(rest), 150, 4, 130);
         write(18, 0xFFFFFFFF, plat::TextAlign::LEFT, level, 30, 36, 250);
         write(23, 0xFFFFFFFF, plat::TextAlign::LEFT, def ? def->name : std::string(), 30, 60, 260);
     } else {
-        write(21, 0xFFFFFFFF, plat::TextAlign::LEFT, replaced(GameSetting::getUIText("raid.info.from"), "%1", info->masterName()), 30, 4,
-              260);
+        write(21, 0xFFFFFFFF, plat::TextAlign::LEFT, replaced(GameSetting::getUIText("raid.info.from"), "%1", info->masterName()),
+              topLineX, 4, 290 - topLineX);
         write(17, REST_COLOR, plat::TextAlign::LEFT, GameSetting::getUIText("raid.label.rest"), 30, 36, 200);
         write(21, 0xFFFFFFFF, plat::TextAlign::LEFT, countDownText(rest), 30, 60, 140);
         write(21, 0xFFFFFFFF, plat::TextAlign::RIGHT, level, 150, 60, 130);
