@@ -104,8 +104,13 @@ void RaidAppearanceItem::draw(int64_t seconds)
         gc::drawAt(face, banner->scaled(BANNER_WIDTH, BANNER_HEIGHT), 22, (height_ - BANNER_HEIGHT) / 2.0);
     if (const auto back = loads_->get("back"); back && !back->empty())
         gc::drawAt(face, back->scaled(width_, height_), 0, 0);
-    if (const auto guild = loads_->get("guild"); guild && !guild->empty())
-        gc::drawAt(face, guild->scaled(std::max(1, guild->width() / 4), std::max(1, guild->height() / 4)), 4, 4);
+    // The top line starts right of a guild raid's mark, which stands in the upper left corner.
+    double topLineX = 26;
+    if (const auto guild = loads_->get("guild"); guild && !guild->empty()) {
+        const int markWidth = std::max(1, guild->width() / 4);
+        gc::drawAt(face, guild->scaled(markWidth, std::max(1, guild->height() / 4)), 4, 4);
+        topLineX = std::max(topLineX, 4.0 + markWidth + 4);
+    }
     shownTexts_.clear();
     auto write = [&](double size, uint32_t color, const std::string& value, double x, double y, double w) {
         auto field = gc::text(size, w, color);
@@ -115,13 +120,13 @@ void RaidAppearanceItem::draw(int64_t seconds)
     const auto boss = group_ ? group_->getIndicateBossDef() : nullptr;
     const std::string title = group_ ? (boss ? boss->name : std::string()) : count_ ? count_->bannerName : std::string();
     if (group_) {
-        write(17, 0xFFFFD24C, GameSetting::getUIText("raid.dialog.label.appearance.rest"), 26, 4, 120);
+        write(17, 0xFFFFD24C, GameSetting::getUIText("raid.dialog.label.appearance.rest"), topLineX, 4, 140 - topLineX);
         const auto pieces = restPieces(double(seconds) * 1000);
         const double places[] = {140, 196, 222, 232, 258, 268};
         for (size_t i = 0; i < pieces.size(); ++i)
             write(18, 0xFFFFFFFF, pieces[i], places[i], 4, i == 0 ? 56 : 30);
     } else if (count_ && count_->restNum > 0) {
-        write(17, 0xFFFFD24C, GameSetting::getUIText("raid.dialog.label.appearance.rest.num.desc"), 26, 4, 150);
+        write(17, 0xFFFFD24C, GameSetting::getUIText("raid.dialog.label.appearance.rest.num.desc"), topLineX, 4, 180 - topLineX);
         write(18, 0xFFFFFFFF,
               GameSetting::replaceFirst(GameSetting::getUIText("raid.dialog.label.appearance.rest.num"), "%1", std::to_string(count_->restNum)),
               180, 4, 110);
@@ -132,7 +137,7 @@ void RaidAppearanceItem::draw(int64_t seconds)
         write(17, 0xFFFFFFFF,
               GameSetting::replaceFirst(GameSetting::getUIText("raid.dialog.label.appearance.rest.num.next"), "%1",
                                         std::to_string(updateOffset())),
-              26, 4, width_ - 40);
+              topLineX, 4, width_ - 14 - topLineX);
     }
     overwrite(face);
 }
