@@ -183,6 +183,29 @@ TEST(StandinServerNet, ANewPlayerStartsWithTheStarterRobosAndAReturningOneWithIt
     }
 }
 
+TEST(StandinServerNet, ANewPlayerPlaysInTheLanguageItsDeviceLogsInWithUnlessTheScenarioNamesOne)
+{
+    const struct {
+        const char* loginLocale;
+        nlohmann::json scenario;
+        const char* recordLocale;
+    } cases[] = {
+        {"en", nlohmann::json::object(), "en"},
+        {"ja", nlohmann::json::object(), "ja"},
+        {"en", {{"player", {{"locale", "ko"}}}}, "ko"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loginLocale);
+        strelltest::NetHarness net(c.scenario);
+        net.shell->locale = c.loginLocale;
+        const std::string uiid = issuedUiid(net);
+        ASSERT_FALSE(uiid.empty());
+        const auto player = loggedIn(net, uiid);
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->locale, c.recordLocale);
+    }
+}
+
 TEST(StandinServerNet, TheLoginNamesTheSettingsVersionTheStaticFilesServe)
 {
     strelltest::NetHarness net;

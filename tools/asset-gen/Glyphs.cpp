@@ -31,7 +31,7 @@ const std::map<std::string, Tone>& tones()
         {"prev", {0xFFF2C230, false}},    {"sound", {0xFF2F80ED, true}},    {"mute", {0xFF828282, true}},
         {"question", {0xFF2F80ED, true}}, {"plus", {0xFF35B24A, true}},     {"close", {0xFFE03A3A, true}},
         {"pause", {0xFF1F2A44, true}},    {"forward", {0xFF1F2A44, true}},  {"bulb", {0xFFF2C230, true}},
-        {"wing", {0xFF56CCF2, true}},     {"cards", {0xFF2D9CDB, true}},    {"missile", {0xFFEB5757, true}},
+        {"wing", {0xFF56CCF2, true}},     {"cards", {0xFF2D9CDB, true}},    {"plain", {0xFF2D9CDB, true}},    {"missile", {0xFFEB5757, true}},
         {"swap", {0xFF27AE60, true}},     {"talk", {0xFF2F80ED, true}},     {"cube", {0xFF9B51E0, true}},
         {"search", {0xFF2D9CDB, true}},   {"people", {0xFF27AE60, true}},   {"ship", {0xFF2F80ED, true}},     {"swords", {0xFFE0463A, true}},
     };

@@ -43,11 +43,12 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 // the kind's own.
 uint32_t namedColor(const std::string& name, uint32_t otherwise)
 {
-    static const std::array<std::pair<const char*, uint32_t>, 13> words{{
+    // "slv" is the silver gacha ticket's, which would otherwise look like the gold one beside it.
+    static const std::array<std::pair<const char*, uint32_t>, 14> words{{
         {"turquoise", 0xFF1ABC9C}, {"orange", 0xFFF2892B}, {"green", 0xFF3DAE55}, {"yellow", 0xFFF2C230},
         {"blue", 0xFF2F80ED},      {"pink", 0xFFE84D8A},   {"purple", 0xFF9B51E0}, {"red", 0xFFE03A3A},
         {"gray", 0xFF7D8796},      {"white", 0xFFF2F4F7},  {"black", 0xFF15171C},  {"gold", 0xFFE0A526},
-        {"enemy", 0xFFE03A3A},
+        {"enemy", 0xFFE03A3A},     {"slv", 0xFFB8C4D6},
     }};
     for (const auto& [word, color] : words)
         if (contains(name, word))
@@ -227,7 +228,8 @@ void button(plat::Bitmap& canvas, Frame& f)
     if (f.a.style == "button" && !f.a.glyph.empty() && f.w >= 1.6 * f.h) {
         // A wide button of glyph alone is a counter: its glyph at the left, the right kept clear
         // for the number the game writes on it (its caption, if the table has one, stays off).
-        Glyphs::draw(f.p, f.a.glyph, f.h * 0.45, (f.h - 4) / 2, f.h * 0.28, 0xFFFFFFFF);
+        // The premium counter writes its amount centred from 28 px in, so the glyph ends before.
+        Glyphs::draw(f.p, f.a.glyph, f.h * 0.3, (f.h - 4) / 2, f.h * 0.22, 0xFFFFFFFF);
     } else if (both && f.h >= 70) {
         // A square button of the map: the glyph above its word.
         Glyphs::draw(f.p, f.a.glyph, f.w / 2, f.h * 0.38, std::min(f.w, f.h) * 0.25, 0xFFFFFFFF);
@@ -373,14 +375,19 @@ void icon(plat::Bitmap& canvas, Frame& f)
         f.p.disc(cx, cy, r, INK);
         f.p.disc(cx, cy - r * 0.05, r - 1.5, lighter(tone, 0.2), darker(tone, 0.25));
         f.p.disc(cx, cy - r * 0.35, r * 0.55, withAlpha(0xFFFFFFFF, 0.18), withAlpha(0xFFFFFFFF, 0));
+        // A plain disc is the ground of a letter the game writes on it (the deck tabs' "A" to "D").
+        if (glyph == "plain")
+            return;
         Glyphs::draw(f.p, glyph, cx, cy, r * 0.62, 0xFFFFFFFF);
     } else {
         const uint32_t color = namedColor(name, tone);
         Glyphs::draw(f.p, glyph, cx, cy, r * 0.92, color);
     }
-    // Sets of the same glyph (boosts, cubes, guild marks) carry their number.
+    // Sets of the same glyph (boosts, cubes, guild marks) carry their number; an arrow's number
+    // only tells its variants apart and would read as a figure beside what it points at.
     const char last = name.empty() ? ' ' : name.back();
-    if (std::isdigit(static_cast<unsigned char>(last)) && f.w >= 40 && !contains(name, "rare") && !contains(name, "32x32")) {
+    const bool arrow = contains(name, "arrow");
+    if (std::isdigit(static_cast<unsigned char>(last)) && f.w >= 40 && !arrow && !contains(name, "rare") && !contains(name, "32x32")) {
         Words::Style s = wordsFor(f.h * 0.4, 0xFFFFFFFF);
         Words::draw(canvas, std::string(1, last), "en", int(f.w * 0.55), int(f.h * 0.55), int(f.w * 0.45), int(f.h * 0.45), s);
     }

@@ -349,9 +349,13 @@ Outgoing StandinServer::entrance(const Incoming& request, json& log)
         Session session;
         const StartingRobos newPlayerRobos =
             scenario_.value("newPlayerRobos", "") == "collection" ? StartingRobos::COLLECTION : StartingRobos::STARTER;
-        session.uid = game_.playerOfDevice(field(request, ServletConstants::REQUEST_PARAM_UIID),
-                                           scenario_.value("player", json::object()), newPlayerRobos)
-                          .uid;
+        // A new player plays in the language the device logs in with: a record in "ja" would turn a
+        // client that chose another language back to Japanese at its first login.
+        json player = scenario_.value("player", json::object());
+        if (const std::string locale = field(request, ServletConstants::REQUEST_PARAM_LOCALE);
+            !locale.empty() && player.is_object() && !player.contains("locale"))
+            player["locale"] = locale;
+        session.uid = game_.playerOfDevice(field(request, ServletConstants::REQUEST_PARAM_UIID), player, newPlayerRobos).uid;
         session.key = scenario_.contains("sessionKey") ? plat::Crypto::hexDecode(scenario_["sessionKey"].get<std::string>())
                                                        : plat::Crypto::randomBytes(16);
         const std::string id = "S" + std::to_string(++sessionCounter_) + "-" + plat::Crypto::hexEncode(plat::Crypto::randomBytes(8));

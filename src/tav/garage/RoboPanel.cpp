@@ -104,16 +104,7 @@ void RoboPanel::create()
     backdrop->load(plat::Bitmap(int(Zo::width), int(Zo::height), BACKDROP));
     add(backdrop);
 
-    plat::Bitmap cutin(CUTIN_SIZE, CUTIN_SIZE);
-    double pictureWidth = CUTIN_AREA;
-    if (cutinPicture_ && !cutinPicture_->empty()) {
-        const plat::Bitmap& p = *cutinPicture_;
-        pictureWidth = p.width();
-        // Mirrored, at the left middle of the square.
-        cutin.draw(p, plat::Matrix2D{-1, 0, 0, 1, double(p.width()), (CUTIN_SIZE - p.height()) / 2.0});
-    }
-    cutin_ = std::make_shared<FollowPictureSprite>(-CUTIN_SIZE, 0, cutin);
-    cutin_->setToPosition(pictureWidth - CUTIN_SIZE + (CUTIN_AREA - pictureWidth) / 2, 0);
+    cutin_ = FollowPictureSprite::mirroredCutin(cutinPicture_.get(), CUTIN_SIZE, CUTIN_AREA);
     add(cutin_);
     cutin_->follow(3000);
 

@@ -308,6 +308,33 @@ TEST(AssetCatalogue, ACountdownButtonsWordStaysAboveThePlateTheGameWritesItsTime
     }
 }
 
+TEST(AssetCatalogue, ArrowsAndTheDeckTabsGroundCarryNoNumberOfTheirName)
+{
+    // The white strokes of a number stand in the lower right quarter; a deck tab's ground has no white
+    // at all, as the game writes its letter there.
+    const struct {
+        const char* path;
+        bool wholePicture;
+    } cases[] = {
+        {"rsrc/embedded/image/ico_deck3.png", true},
+        {"rsrc/embedded/image/cg_arrow4.png", false},
+        {"rsrc/embedded/image/status_arrow2.png", false},
+        {"rsrc/embedded/image/status_arrow3.png", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Asset* asset = catalogue().find(c.path);
+        ASSERT_TRUE(asset);
+        const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
+        const int left = c.wholePicture ? 0 : drawn.width() / 2, top = c.wholePicture ? 0 : drawn.height() / 2;
+        int white = 0;
+        for (int y = top; y < drawn.height(); ++y)
+            for (int x = left; x < drawn.width(); ++x)
+                white += drawn.getPixel32(x, y) == 0xFFFFFFFF;
+        EXPECT_EQ(white, 0);
+    }
+}
+
 TEST(AssetCatalogue, AWarningBandLooksTheSameAfterEachJumpBackOfItsScroll)
 {
     const Asset* band = catalogue().find("rsrc/ui/warningslide.png");
