@@ -126,7 +126,10 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           Case{"rsrc/stage/stage1.png", 1200, plat::CanvasSize::height + 204},
                           // Marks that sit inside a cell or a prize box: the alert frame, the acquired mark, the leader badge.
                           Case{"rsrc/embedded/image/frame_3.png", 148, 128}, Case{"rsrc/ui/locale/txt_acquired.png", 84, 32},
-                          Case{"rsrc/ui/locale_en/unitleader.png", 100, 28}}) {
+                          Case{"rsrc/ui/locale_en/unitleader.png", 100, 28},
+                          // A mode's caption, 30 px into its row, ends before a time attack's time 174 px in.
+                          Case{"rsrc/ui/locale/txt_stagemode_timeattack_def.png", 140, 48},
+                          Case{"rsrc/ui/locale_en/txt_stagemode_timeattack_sel.png", 140, 48}}) {
         SCOPED_TRACE(c.path);
         const Asset* asset = catalogue().find(c.path);
         ASSERT_TRUE(asset);
