@@ -236,6 +236,8 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           Case{"rsrc/ui/stageclear_star0.png", "icon", "starslot", 1, 1},
                           Case{"rsrc/embedded/image/mat_balloon3.png", "balloon", "", 1, 1},
                           Case{"rsrc/embedded/image/mat_yellow.png", "panel", "", 1, 1},
+                          // The stage start's body hides the world map's zones and balloons below it.
+                          Case{"rsrc/ui/mat_stagestart.png", "window", "", 1, 1},
                           Case{"rsrc/ui/frame_1.png", "cell", "", 4, 1},
                           Case{"rsrc/ui/finger.png", "icon", "finger", 4, 1},
                           // Each frame of a caption strip shows the whole caption, not its half.
