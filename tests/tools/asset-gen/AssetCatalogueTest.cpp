@@ -127,6 +127,8 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           // Marks that sit inside a cell or a prize box: the alert frame, the acquired mark, the leader badge.
                           Case{"rsrc/embedded/image/frame_3.png", 148, 128}, Case{"rsrc/ui/locale/txt_acquired.png", 84, 32},
                           Case{"rsrc/ui/locale_en/unitleader.png", 100, 28},
+                          // A zone's symbol strips hold frames of the sizes the world map cuts them in.
+                          Case{"rsrc/ui/stagesymbol_battle.png", 6 * 130, 124}, Case{"rsrc/ui/stagesymbol_boss.png", 4 * 156, 122},
                           // A mode's caption, 30 px into its row, ends before a time attack's time 174 px in.
                           Case{"rsrc/ui/locale/txt_stagemode_timeattack_def.png", 140, 48},
                           Case{"rsrc/ui/locale_en/txt_stagemode_timeattack_sel.png", 140, 48}}) {
