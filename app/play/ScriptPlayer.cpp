@@ -1,6 +1,7 @@
 #include "play/ScriptPlayer.h"
 
 #include "play/HoldingsCheck.h"
+#include "play/PlayShot.h"
 #include "play/StandinLink.h"
 
 #include "tav/Main.h"
@@ -11,13 +12,11 @@
 #include "zokr/Zo.h"
 #include "zokr/ZoLogger.h"
 #include "zokr/ZoDrawSwitch.h"
-#include "zokr/util/ZoNumber.h"
 
 #include "platform/app/FramePacer.h"
 #include "platform/app/scripted/ScriptedAppRuntime.h"
 #include "platform/app/scripted/ScriptedTextInput.h"
 #include "platform/app/sdl/SdlAppRuntime.h"
-#include "platform/bitmap/PngCodec.h"
 #include "platform/bitmap/TextWatch.h"
 #include "platform/clock/manual/ManualClock.h"
 #include "platform/clock/system/SystemClock.h"
@@ -156,16 +155,32 @@ public:
 
     void shot(const std::string& name)
     {
-        plat::GpuContext* gpu = zokr::Zo::context();
-        if (!gpu)
+        PlayShot::Canvas canvas;
+        canvas.context = [] { return zokr::Zo::context(); };
+        canvas.frame = [this] { frame(); };
+        canvas.width = tav::Main::FIXED_WIDTH;
+        canvas.height = tav::Main::FIXED_HEIGHT;
+        const std::filesystem::path file = options_.shots / (name + ".png");
+        const std::string fault = PlayShot::take(canvas, file);
+        if (!fault.empty()) {
+            watch_.note("shot " + name + ": " + fault);
             return;
-        const int backWidth = zokr::ZoNumber::toInt32(tav::Main::FIXED_WIDTH * zokr::Zo::zoom());
-        const int backHeight = zokr::ZoNumber::toInt32(tav::Main::FIXED_HEIGHT * zokr::Zo::zoom());
-        plat::Bitmap picture(backWidth, backHeight);
-        picture.pixels() = gpu->readBackBuffer();
-        if (picture.width() != tav::Main::FIXED_WIDTH)
-            picture = picture.scaled(tav::Main::FIXED_WIDTH, tav::Main::FIXED_HEIGHT);
-        plat::PngCodec::writeFile((options_.shots / (name + ".png")).string(), picture);
+        }
+        shots_.push_back({line_, file});
+    }
+
+    // A shot written is the play's record of what it saw: one that is gone by the end of the part
+    // (another run of the same play clearing the folder) is lost, and says so.
+    void checkShotsKept()
+    {
+        for (const auto& [line, file] : shots_) {
+            std::error_code error;
+            if (std::filesystem::file_size(file, error) > 0 && !error)
+                continue;
+            watch_.setLine(line);
+            watch_.note("shot " + file.stem().string() + ": its file is gone from " + options_.shots.string());
+        }
+        watch_.setLine(line_);
     }
 
     std::string topName() const
@@ -521,6 +536,7 @@ private:
     uint64_t checkedReplies_ = 0;
     std::vector<std::string> unsettled_;
     int unsettledLine_ = 0;
+    std::vector<std::pair<int, std::filesystem::path>> shots_;
     int line_ = 0;
 };
 
@@ -590,6 +606,7 @@ int ScriptPlayer::run(const Options& options)
         for (int i = 0; i < 30; ++i)
             session.frame();
     session.settleHoldings();
+    session.checkShotsKept();
     plat::TextWatch::drawn = nullptr;
     zokr::ZoLogger::setDebugLogSink(nullptr);
 

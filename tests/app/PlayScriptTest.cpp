@@ -1,9 +1,13 @@
 // The play script's language and what the play's watch takes for a fault.
 #include "play/HoldingsCheck.h"
 #include "play/PlayScript.h"
+#include "play/PlayShot.h"
 #include "play/ScriptPlayer.h"
+#include "support/TempDir.h"
 
 #include "platform/app/AppEvent.h"
+#include "platform/bitmap/PngCodec.h"
+#include "platform/gpu/recording/RecordingGpuContext.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +19,7 @@
 using play::HoldingsCheck;
 using play::PlayScript;
 using play::PlayScriptError;
+using play::PlayShot;
 using play::PlayStep;
 using play::PlayWatch;
 
@@ -170,6 +175,51 @@ TEST(PlayWatch, TakesRawKeysAndErrorLinesForFaultsAndLeavesOrdinaryTextAlone)
     EXPECT_EQ(watch.problems()[0].what, "a text drawn as its key: ?hint.title.2");
     EXPECT_EQ(watch.problems()[0].line, 7);
     EXPECT_EQ(watch.problems()[2].line, 9);
+}
+
+TEST(PlayShot, WaitsForTheCanvasToComeBackAndSaysWhyAShotCannotBeTaken)
+{
+    // The canvas is away for `awayFrames` frames; each frame clears it to a grey of its own
+    // number, so the picture tells which frame it shows.
+    struct Case {
+        const char* name;
+        int awayFrames;
+        bool folderThere;
+        uint8_t grey; // of the picture written; 0 for none
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"there at once", 0, true, 0, ""},
+        {"back after a restore", 3, true, 4, ""},
+        {"never back", PlayShot::WAIT_FRAMES + 1, true, 0, "no canvas to take after 120 frames"},
+        {"no folder to write in", 0, false, 0, "cannot write "},
+    };
+    for (const Case& c : cases) {
+        strelltest::TempDir dir;
+        plat::RecordingGpuContext gpu;
+        gpu.configureBackBuffer(2 * 1136, 2 * 640);
+        int frames = 0;
+        PlayShot::Canvas canvas;
+        canvas.context = [&]() -> plat::GpuContext* { return frames < c.awayFrames ? nullptr : &gpu; };
+        canvas.frame = [&] {
+            ++frames;
+            gpu.clear(frames / 255.0f, frames / 255.0f, frames / 255.0f, 1);
+        };
+        canvas.width = 1136;
+        canvas.height = 640;
+        const auto file = (c.folderThere ? dir.path() : dir.path() / "gone") / "03-stage-start.png";
+
+        const std::string fault = PlayShot::take(canvas, file);
+
+        EXPECT_EQ(fault.substr(0, std::string(c.fault).size()), c.fault) << c.name << ": " << fault;
+        ASSERT_EQ(std::filesystem::exists(file), !*c.fault) << c.name;
+        if (*c.fault)
+            continue;
+        const plat::Bitmap picture = plat::PngCodec::readFile(file.string());
+        EXPECT_EQ(picture.width(), 1136) << c.name;
+        EXPECT_EQ(picture.height(), 640) << c.name;
+        EXPECT_EQ(picture.pixels()[0], c.grey) << c.name;
+    }
 }
 
 TEST(HoldingsCheck, ReportsWhatTheClientHoldsOtherwiseThanTheStandinsStateWithItsStaminaChargedToNow)

@@ -253,7 +253,9 @@ void countdownButton(plat::Bitmap& canvas, Frame& f)
     f.p.roundRect(5, plate, f.w - 10, PlaceholderArt::COUNTDOWN_PLATE_HEIGHT - 5, 9, darker(base, 0.6));
 }
 
-void panel(plat::Bitmap&, Frame& f)
+enum class Centre { SeeThrough, Opaque };
+
+void framedPanel(Frame& f, Centre through)
 {
     const std::string& name = f.a.label;
     const uint32_t base = namedColor(name, STEEL);
@@ -268,11 +270,12 @@ void panel(plat::Bitmap&, Frame& f)
         return;
     }
     // Dark and white materials are tints to lay under text; the rest are framed windows whose
-    // centres show what lies behind them.
+    // centres show what lies behind them, all but a dialog's body, which hides the screen below.
     const bool plainTint = contains(name, "black") || contains(name, "white") || contains(name, "gray") || contains(name, "blur");
-    const double centreAlpha = plainTint ? 0.72 : 0.55;
+    const double centreAlpha = through == Centre::Opaque ? 1.0 : plainTint ? 0.72 : 0.55;
     const uint32_t centre = plainTint ? base : mix(PANEL, base, 0.25);
-    f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, withAlpha(centre, centreAlpha), withAlpha(darker(centre, 0.3), centreAlpha + 0.1));
+    f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, withAlpha(centre, centreAlpha),
+                  withAlpha(darker(centre, 0.3), std::min(1.0, centreAlpha + 0.1)));
     if (!plainTint) {
         f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, border, lighter(base, 0.15));
         f.p.roundRectLine(border + 0.5, border + 0.5, f.w - 2 * border - 1, f.h - 2 * border - 1, std::max(1.0, r - border), 1,
@@ -291,6 +294,9 @@ void emptySlot(plat::Bitmap& canvas, Frame& f)
     f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, 1.5, withAlpha(STEEL, 0.35));
     caption(canvas, f, 12, f.h * 0.3, f.w - 24, f.h * 0.4, 0xFFA9B1BD, 24);
 }
+void panel(plat::Bitmap&, Frame& f) { framedPanel(f, Centre::SeeThrough); }
+
+void window(plat::Bitmap&, Frame& f) { framedPanel(f, Centre::Opaque); }
 
 void balloon(plat::Bitmap&, Frame& f)
 {
@@ -819,7 +825,7 @@ const std::map<std::string, Style>& styleTable()
 {
     static const std::map<std::string, Style> table{
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
-        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"balloon", balloon},     {"card", card},
+        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"window", window}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
         {"cell", cell},              {"caption", words},   {"label", label},         {"logo", logo},
         {"captionBalloon", captionBalloon},

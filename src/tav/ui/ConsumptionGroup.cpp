@@ -128,6 +128,7 @@ void ConsumptionGroup::setup(std::function<void()> callback)
         ticketPanel = ticket(MoneyPanel::TYPE_TICKET, ItemParam::GACHA_TICKET_ID_RARE);
     if (flags & FLAG_TICKET_FREE)
         freeTicketPanel = ticket(MoneyPanel::TYPE_TICKET_SILVER, ItemParam::GACHA_TICKET_ID_FREE);
+    left_ = CANVAS_WIDTH - (offset - MARGIN);
 }
 
 void ConsumptionGroup::refresh()

@@ -43,6 +43,8 @@ public:
     void setup(std::function<void()> callback = {});
     // Re-reads every shown value from the player model.
     void refresh();
+    // The canvas x at which the row's leftmost panel begins, once it is built.
+    double left() const { return left_; }
 
     const int flags;
     std::shared_ptr<MetalButton> metalPanel;
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<MetalButton> preloadMetal_;
     std::function<void()> callback_;
     bool built_ = false;
+    double left_ = 0;
 };
 
 } // namespace tav

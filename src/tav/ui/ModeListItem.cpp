@@ -144,12 +144,15 @@ void ModeListItem::reflesh(bool selected)
         rateField->drawOnto(picture);
     }
     if (prizeIcon_.width() > 0) {
-        picture.copyPixels(prizeIcon_, prizeIcon_.rect(), int(prizeX), 0, true);
+        // Within the face's height: the list clips its rows to its box, and the first row lies only
+        // 5 px below the box's top, so an icon standing out above the face lost its top.
+        const int prizeY = OVER_TOP + (FACE_HEIGHT - ItemIconSprite::HEIGHT) / 2;
+        picture.copyPixels(prizeIcon_, prizeIcon_.rect(), int(prizeX), prizeY, true);
         if (clearNum > 0) {
             plat::Bitmap mark(ItemIconSprite::WIDTH, ItemIconSprite::HEIGHT, selected ? ACQUIRED_SELECTED : ACQUIRED_PLAIN);
             if (const auto acquired = loads_->get("txt_acquired"))
                 UiCanvas::stamp(mark, *acquired, LayoutManager::CENTER_MIDDLE);
-            picture.copyPixels(mark, mark.rect(), int(prizeX), 0, true);
+            picture.copyPixels(mark, mark.rect(), int(prizeX), prizeY, true);
         }
     }
     if (eventTag_)

@@ -42,6 +42,7 @@
 #include "zokr/util/ZoNumber.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tav {
 
@@ -53,6 +54,11 @@ constexpr int PANEL_WIDTH = 620;
 constexpr int PANEL_HEIGHT = 422;
 constexpr double PANEL_X = (plat::CanvasSize::width - PANEL_WIDTH) / 2.0;
 constexpr double PANEL_Y = 100;
+// The stage label's start, after the stage symbol; what it keeps clear on either side.
+constexpr double LABEL_LEFT = 90;
+constexpr double LABEL_CLEARANCE = 12;
+constexpr double BACK_X = 8;
+constexpr int BACK_WIDTH = 160;
 constexpr int BOOST_WIDTH = 398;
 constexpr int BOOST_HEIGHT = 122;
 
@@ -168,18 +174,29 @@ void StartZoneDialog::create()
         label->setPosition(PANEL_X + 20, PANEL_Y + PANEL_HEIGHT - 104);
         label->drawOnto(still);
     }
-    if (const auto symbol = loads_->get("stagestart_simble"))
-        still.copyPixels(*symbol, symbol->rect(), int(PANEL_X), int(PANEL_Y - symbol->height() - 4), true);
+    // The stage label and its symbol move left, as far as the back button lets them, when a long
+    // label ("1-10", an extra planet's "1EX-2") would run into the resource row.
+    std::vector<std::shared_ptr<plat::TextField>> label;
+    double labelWidth = 0;
     if (zone_) {
         stagePrefix_ = PlanetDefWrapper::getPrefix(zone_->planetId());
-        double x = PANEL_X + 90;
         for (const std::string& part : {stagePrefix_, std::string("-"), stageNumberText(zone_->id())}) {
             auto text = field(CommonUIDesc::titleFontName, 60, 200);
             UiTextFields::setText(*text, part);
-            text->setPosition(x, PANEL_Y - 80);
-            text->drawOnto(still);
-            x += text->textWidth() + (part == "-" ? 7 : 11);
+            labelWidth += (label.empty() ? 0 : label.size() == 1 ? 11 : 7) + text->textWidth();
+            label.push_back(std::move(text));
         }
+    }
+    consumption_->setup(guard([this] { refresh(); }));
+    const double overrun = PANEL_X + LABEL_LEFT + labelWidth + LABEL_CLEARANCE - consumption_->left();
+    const double shift = std::clamp(overrun, 0.0, PANEL_X - BACK_X - BACK_WIDTH - LABEL_CLEARANCE);
+    if (const auto symbol = loads_->get("stagestart_simble"))
+        still.copyPixels(*symbol, symbol->rect(), int(PANEL_X - shift), int(PANEL_Y - symbol->height() - 4), true);
+    double x = PANEL_X + LABEL_LEFT - shift;
+    for (size_t i = 0; i < label.size(); ++i) {
+        label[i]->setPosition(x, PANEL_Y - 80);
+        label[i]->drawOnto(still);
+        x += label[i]->textWidth() + (i == 0 ? 11 : 7);
     }
     eventBalloon_ = zone_ && EventDataWrapper::hasEventEventRewardItem(*zone_->def);
     if (eventBalloon_) {
@@ -216,8 +233,8 @@ void StartZoneDialog::create()
     content_->add(startButton_);
     startButton_->setButtonCallback(guard([this] { start(); }));
 
-    backButton_ = std::make_shared<PictureButton>(ButtonPicture(loads_->get("btn_back")), 160, 50);
-    backButton_->x = 8;
+    backButton_ = std::make_shared<PictureButton>(ButtonPicture(loads_->get("btn_back")), BACK_WIDTH, 50);
+    backButton_->x = BACK_X;
     backButton_->y = 8;
     backButton_->setType(ButtonBase::TYPE_CANCEL);
     backButton_->setButtonCallback(guard([this] { back(); }));
@@ -230,7 +247,6 @@ void StartZoneDialog::create()
     deckButton_->setButtonCallback(guard([this] { openDeckChoice(); }));
     content_->add(deckButton_);
 
-    consumption_->setup(guard([this] { refresh(); }));
     content_->add(consumption_);
 
     itemPanel_->setup();

@@ -135,7 +135,7 @@ void WorldGameState::create()
 
     ForeDrawingLayer fore;
     warp_->setup(*this, false);
-    warp_->setBasePosition(Zo::width / 2 + 150, Zo::height / 2 - WarpButton::SIZE);
+    warp_->setBasePosition(Zo::width / 2 + 150, WARP_TOP);
     warp_->x = warp_->baseX;
     warp_->y = warp_->baseY + movingY_;
     armWarp(currentPlanet());

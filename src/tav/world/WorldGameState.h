@@ -54,6 +54,9 @@ public:
     static constexpr const char* CLASS_NAME = "WorldGameState";
     static constexpr unsigned FRAME_RATE = 45;
     static constexpr double UNIVERSE_HEIGHT = 1200;
+    // The warp gate's top, right of the centre: high enough to leave the zone symbols that stand
+    // about the centre's right (Terra Nova's 1-5 to 1-7) clear to see and tap.
+    static constexpr double WARP_TOP = 96;
     static constexpr int32_t GARAGE_ZONE = 3;
     static constexpr int32_t UNIVERSE_ZONE = 10;
     static constexpr int32_t UPGRADE_RANK = 2;

@@ -131,7 +131,12 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           Case{"rsrc/stage/stage1.png", 1200, plat::CanvasSize::height + 204},
                           // Marks that sit inside a cell or a prize box: the alert frame, the acquired mark, the leader badge.
                           Case{"rsrc/embedded/image/frame_3.png", 148, 128}, Case{"rsrc/ui/locale/txt_acquired.png", 84, 32},
-                          Case{"rsrc/ui/locale_en/unitleader.png", 100, 28}}) {
+                          Case{"rsrc/ui/locale_en/unitleader.png", 100, 28},
+                          // A zone's symbol strips hold frames of the sizes the world map cuts them in.
+                          Case{"rsrc/ui/stagesymbol_battle.png", 6 * 130, 124}, Case{"rsrc/ui/stagesymbol_boss.png", 4 * 156, 122},
+                          // A mode's caption, 30 px into its row, ends before a time attack's time 174 px in.
+                          Case{"rsrc/ui/locale/txt_stagemode_timeattack_def.png", 140, 48},
+                          Case{"rsrc/ui/locale_en/txt_stagemode_timeattack_sel.png", 140, 48}}) {
         SCOPED_TRACE(c.path);
         const Asset* asset = catalogue().find(c.path);
         ASSERT_TRUE(asset);
@@ -240,6 +245,8 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           Case{"rsrc/embedded/image/mat_yellow.png", "panel", "", 1, 1},
                           // An empty slot says so, rather than looking like a frame waiting for its row.
                           Case{"rsrc/ui/locale_en/mat_requestnotice2.png", "emptySlot", "", 1, 1},
+                          // The stage start's body hides the world map's zones and balloons below it.
+                          Case{"rsrc/ui/mat_stagestart.png", "window", "", 1, 1},
                           Case{"rsrc/ui/frame_1.png", "cell", "", 4, 1},
                           Case{"rsrc/ui/finger.png", "icon", "finger", 4, 1},
                           // Each frame of a caption strip shows the whole caption, not its half.

@@ -159,7 +159,7 @@ void RewardDialog::buildTitleBand()
         };
         if (const auto caption = loads_->get("txt_clearrankbonus"))
             // The heading of the bonus lines, over their left edge and clear of the rank letter.
-            clearRankBoxes_.heading = stampAt(*caption, LayoutManager::LEFT_TOP, PANEL_WIDTH - 230, 4);
+            clearRankBoxes_.heading = stampAt(*caption, LayoutManager::LEFT_TOP, PANEL_WIDTH - 230, 2);
         const char* letter = clearRank_->id == 0 ? "rank_a" : clearRank_->id == 1 ? "rank_b" : "rank_c";
         if (const auto rank = CommonUIDesc::builtIn(letter))
             clearRankBoxes_.letter = stampAt(rank->bitmap, LayoutManager::CENTER_MIDDLE, 0, 0);
@@ -168,7 +168,9 @@ void RewardDialog::buildTitleBand()
         band_->add(sprite);
         band_->add(label("clearTime", ResultFormats::clearTime(arguments_.clearTime), CommonUIDesc::titleFontName, 36,
             0xFFFFFFFF, &CommonUIDesc::GLOW_BLACK_THICK, PANEL_X + 10, PANEL_Y + 60, 230));
-        double y = PANEL_Y + 30;
+        // The heading and two lines of 23 px fill the 72 px of the upper right box: the lines start
+        // high enough for the second to end inside it rather than across its lower edge.
+        double y = PANEL_Y + 20;
         int n = 0;
         for (const auto& [text, color] : bonusLines(*clearRank_)) {
             band_->add(label("bonus" + std::to_string(n++), text, CommonUIDesc::gothicFontName, 21, color,

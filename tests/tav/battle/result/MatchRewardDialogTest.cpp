@@ -4,8 +4,10 @@
 #include "tav/battle/result/DeckExpStrip.h"
 #include "tav/battle/result/MatchRewardDialog.h"
 #include "tav/common/ZoUtil.h"
+#include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/LeagueDef.h"
 #include "tav/data/compati/LeagueWinsRewardDef.h"
+#include "tav/ui/DeckRoboSprite.h"
 #include "tav/ui/ZoTextLabel.h"
 
 #include "zokr/Zo.h"
@@ -104,7 +106,7 @@ TEST_F(MatchRewardDialogTest, ADefeatShowsTheLossInBlueUnderAGreyLeague)
     }
 }
 
-TEST_F(MatchRewardDialogTest, SixSlotsMakeARowOfFourFlushRightAndTwoFlushLeft)
+TEST_F(MatchRewardDialogTest, SixSlotsMakeARowOfFourFlushRightAndTwoFlushLeftAndTheSlotsAfterTheLastRoboStandNowhere)
 {
     const std::vector<std::pair<double, double>> places{
         {138, 271}, {390, 271}, {642, 271}, {894, 271}, {10, 441}, {262, 441}};
@@ -115,8 +117,16 @@ TEST_F(MatchRewardDialogTest, SixSlotsMakeARowOfFourFlushRightAndTwoFlushLeft)
     }
     EXPECT_DOUBLE_EQ(tav::DeckExpStrip::placeOf(0, 1).x, plat::CanvasSize::width - 10 - 232 - 3 * 252.0);
     EXPECT_DOUBLE_EQ(tav::DeckExpStrip::placeOf(0, 1).y, 252 + 170 - 66);
+    // The match fights with deck B, whose slots 0, 1 and 3 of six hold robos: the empty slot
+    // between them keeps its pedestal, the two after the last robo took no part and stand nowhere.
+    tav::UserDataWrapper::wrapper.setCurrentDeckIndex(1, 1);
+    rig.own(3, 100);
+    rig.putInDeck(1, 3, 3);
     auto dialog = open(win());
-    ASSERT_EQ(dialog->deck()->slots().size(), 6u);
+    const auto& slots = dialog->deck()->slots();
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_FALSE(slots[2]->robodata);
+    EXPECT_TRUE(slots[3]->robodata);
 }
 
 TEST_F(MatchRewardDialogTest, ALeagueTheSettingsLackLosesItsPictureAndNotesOnly)
