@@ -40,11 +40,7 @@ DeckExpStrip::DeckExpStrip(int deckType, int32_t addExp, std::function<void()> f
     , holder_(std::make_shared<zokr::ZoGroup>())
 {
     const auto deck = UserDataWrapper::wrapper.getDeckWrapper(deckType);
-    // Slots past the last robo took no part in the battle (the one a clear has just opened among
-    // them): an empty pedestal of their own would stand alone in a row under the deck that fought.
-    int n = deck ? deck->size() : 0;
-    while (n > 0 && !deck->getRoboWrapper(n - 1))
-        --n;
+    const int n = deck ? deck->size() : 0;
     const uint32_t exp = uint32_t(std::max(addExp, 0));
     bool finishGiven = false;
     for (int i = 0; i < n; ++i) {

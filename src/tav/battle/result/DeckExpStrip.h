@@ -1,8 +1,7 @@
-// The deck experience strip of the result screens: one slot per usable slot of a deck up to its
-// last robo, in rows of four (the first row flush with the right edge, the others with the left),
-// each robo's level and experience gauge previewing the player model plus the experience the
-// battle gave. It is built one screen width to the right, slides in, and its gauges run together
-// once released.
+// The deck experience strip of the result screens: one slot per usable slot of a deck, in rows of
+// four (the first row flush with the right edge, the others with the left), each robo's level and
+// experience gauge previewing the player model plus the experience the battle gave. It is built
+// one screen width to the right, slides in, and its gauges run together once released.
 #pragma once
 
 #include <cstdint>
