@@ -94,9 +94,9 @@ TEST(StandinGuildJoinersNet, JoinersComeOnTheGameClockByTheJoiningRules)
     // Kai brings the wrong keyword and never comes; each look is given only the lines not seen.
     const Look looks[] = {
         {10, {1001}, {}},
-        {31, {1001, 3005}, {"3005 1 Rin joined the guild.", "3005 0 Hi, leader!"}},
+        {31, {1001, 3005}, {"3005 1 Rinがギルドに加入しました。", "3005 0 Hi, leader!"}},
         {120, {1001, 3005}, {}},
-        {24 * 60, {1001, 3005, 3007}, {"3007 1 Mio joined the guild."}},
+        {24 * 60, {1001, 3005, 3007}, {"3007 1 Mioがギルドに加入しました。"}},
         {48 * 60, {1001, 3005, 3007}, {}},
     };
     for (const Look& l : looks) {
@@ -111,14 +111,17 @@ TEST(StandinGuildJoinersNet, JoinersComeOnTheGameClockByTheJoiningRules)
 TEST(StandinGuildJoinersNet, AGuildThatAsksNoKeywordTakesEveryJoiner)
 {
     Guild g(nlohmann::json{
-        {"player", {{"playerRank", 12}, {"guildID", -1}, {"encodedUid", 1001}}},
+        {"player", {{"playerRank", 12}, {"guildID", -1}, {"encodedUid", 1001}, {"locale", "en"}}},
         {"guilds", nlohmann::json::array()},
         {"guildTalkEveryMs", 30LL * 86400000},
-        {"guildJoiners", {{{"encodedUid", 3005}, {"keyword", "any"}, {"afterMs", MINUTE}}, {{"encodedUid", 3006}, {"afterMs", MINUTE}}}}});
+        {"guildJoiners",
+         {{{"encodedUid", 3005}, {"playerName", "Rin"}, {"keyword", "any"}, {"afterMs", MINUTE}}, {{"encodedUid", 3006}, {"afterMs", MINUTE}}}}});
     g.found("");
     std::vector<int32_t> members;
     std::vector<std::string> lines;
     g.look(2, members, lines);
     EXPECT_EQ(members, (std::vector<int32_t>{1001, 3005, 3006}));
     ASSERT_EQ(lines.size(), 2u);
+    // A player of another locale than Japanese reads the server's lines in English.
+    EXPECT_EQ(lines[0], "3005 1 Rin joined the guild.");
 }

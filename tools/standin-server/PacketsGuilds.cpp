@@ -106,6 +106,24 @@ void addLine(PacketCall& call, int32_t gid, int32_t type, int32_t uid, const std
     call.game.guildChats[gid].push_back(std::move(line));
 }
 
+enum class GuildEvent { JOINED, LEFT, REMOVED };
+
+// A system line is worded by the server, so it speaks the language of the player it serves: the home
+// edition's Japanese, every other locale English.
+std::string systemText(const PacketCall& call, GuildEvent event, const std::string& name)
+{
+    const bool japanese = call.player.data && call.player.data->locale.rfind("ja", 0) == 0;
+    switch (event) {
+    case GuildEvent::JOINED:
+        return name + (japanese ? "がギルドに加入しました。" : " joined the guild.");
+    case GuildEvent::LEFT:
+        return name + (japanese ? "がギルドを脱退しました。" : " left the guild.");
+    case GuildEvent::REMOVED:
+        break;
+    }
+    return name + (japanese ? "がギルドから除名されました。" : " was removed from the guild.");
+}
+
 bool within(size_t length, int min, int max) { return length >= size_t(min) && length <= size_t(max); }
 
 bool layerValid(int32_t id, int32_t scale, int32_t color, int32_t alignment)
@@ -305,7 +323,7 @@ void arrive(PacketCall& call, GuildData& guild)
         member->lastPlayTime = member->joinedTime = epochNow();
         guild.guildMember->push_back(member);
         addLine(call, guild.gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_JOIN, uid, member->playerName,
-                member->playerName + " joined the guild.");
+                systemText(call, GuildEvent::JOINED, member->playerName));
         if (const std::string says = joiner.value("says", ""); !says.empty())
             addLine(call, guild.gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_NORMAL, uid, member->playerName, says);
     }
@@ -365,7 +383,7 @@ void enter(PacketCall& call, GuildData& guild)
     guild.guildMember->push_back(profileOf(data));
     call.player.guildChatCursor = call.game.guildChats[guild.gid].size();
     addLine(call, guild.gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_JOIN, data.encodedUid, data.playerName,
-            data.playerName + " joined the guild.");
+            systemText(call, GuildEvent::JOINED, data.playerName));
 }
 
 void leave(PacketCall& call)
@@ -553,7 +571,7 @@ Value acceptGuild(PacketCall& call)
     if (const auto old = guildOf(call); old && old->gid != guild.gid) {
         removeMember(*old, call.player.data->encodedUid);
         addLine(call, old->gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_LEAVE, call.player.data->encodedUid,
-                call.player.data->playerName, call.player.data->playerName + " left the guild.");
+                call.player.data->playerName, systemText(call, GuildEvent::LEFT, call.player.data->playerName));
     }
     enter(call, guild);
     return Value::list({ints({JOIN_OK}), ints({double(guild.gid)})});
@@ -580,7 +598,7 @@ Value removeGuild(PacketCall& call)
         } else {
             removeMember(*guild, data.encodedUid);
             addLine(call, guild->gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_LEAVE, data.encodedUid,
-                    data.playerName, data.playerName + " left the guild.");
+                    data.playerName, systemText(call, GuildEvent::LEFT, data.playerName));
         }
     }
     leave(call);
@@ -606,7 +624,7 @@ Value kickGuild(PacketCall& call)
             kicked->data->guildPosition = GUILD_NONE;
         }
     addLine(call, guild->gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_KICK, member->encodedUid, member->playerName,
-            member->playerName + " was removed from the guild.");
+            systemText(call, GuildEvent::REMOVED, member->playerName));
     return ints({0});
 }
 

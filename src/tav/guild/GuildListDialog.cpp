@@ -10,7 +10,6 @@
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/ListMount.h"
 #include "tav/ui/MessageDialog.h"
-#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
@@ -23,7 +22,6 @@
 namespace tav {
 
 using zokr::Zo;
-namespace gc = panelcanvas;
 
 namespace {
 
@@ -101,13 +99,13 @@ void GuildListDialog::create()
     scrollBar_ = mounted.bar;
 
     const double arrowsY = listY + LIST_HEIGHT + 18;
-    back_ = std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(true, ARROW_SIZE)), ARROW_SIZE, ARROW_SIZE);
+    back_ = std::make_shared<PictureButton>(ButtonPicture(CommonUIDesc::builtIn("cg_arrow3_left")), ARROW_SIZE, ARROW_SIZE);
     back_->x = window.x + WINDOW_WIDTH / 2.0 - 150 - ARROW_SIZE / 2.0;
     back_->y = arrowsY;
     back_->setButtonCallback(guard([this] { backPage(); }));
     back_->disable();
     add(back_);
-    next_ = std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(false, ARROW_SIZE)), ARROW_SIZE, ARROW_SIZE);
+    next_ = std::make_shared<PictureButton>(ButtonPicture(CommonUIDesc::builtIn("cg_arrow3_right")), ARROW_SIZE, ARROW_SIZE);
     next_->x = window.x + WINDOW_WIDTH / 2.0 + 150 - ARROW_SIZE / 2.0;
     next_->y = arrowsY;
     next_->setButtonCallback(guard([this] { nextPage(); }));

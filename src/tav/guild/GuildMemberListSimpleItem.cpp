@@ -21,6 +21,8 @@ namespace {
 
 constexpr uint32_t OWN_NAME = 0xFF00FFFF;
 constexpr uint32_t ONLINE = 0xFF7CFC5A;
+// Light enough to read on the dark tile.
+constexpr uint32_t OFFLINE = 0xFFB0B0B0;
 constexpr int ROBO = 60;
 constexpr int STATE_ICON = 20;
 // Built-in pictures the tile draws over its frame.
@@ -90,9 +92,10 @@ void GuildMemberListSimpleItem::setup()
         const bool online = profile_->online;
         shownState_ = GameSetting::getUIText(online ? "guild.member.online" : "guild.member.offline");
         if (const auto icon = CommonUIDesc::builtIn(online ? ONLINE_ICON : OFFLINE_ICON); icon && !icon->bitmap.empty())
-            gc::drawAt(face, icon->bitmap.scaled(STATE_ICON, STATE_ICON), width - 118, 8);
-        auto state = gc::text(18, 90, online ? ONLINE : 0xFF555555, plat::TextAlign::LEFT);
-        gc::place(face, *state, shownState_, width - 96, 6);
+            gc::drawAt(face, icon->bitmap.scaled(STATE_ICON, STATE_ICON), width - 124, 8);
+        auto state = gc::text(18, 90, online ? ONLINE : OFFLINE, plat::TextAlign::LEFT);
+        // Clear of the tile's frame: a five-letter state in Japanese fills the whole field.
+        gc::place(face, *state, shownState_, width - 102, 6);
     }
     if (leader())
         if (const auto crown = loads_->get("ico_crown"); crown && !crown->empty())

@@ -26,8 +26,6 @@ constexpr uint32_t TOP_FILL = 0xC0182028;
 constexpr uint32_t HEADER_FILL = 0xFF6A3C8C;
 constexpr uint32_t BAR_FILL = 0xC0101418;
 constexpr uint32_t NAME_PLATE = 0xFF202830;
-// The rows write their places, ranks and points in dark grey: they stand on a light ground.
-constexpr uint32_t LIST_FILL = 0xFFD8DEE6;
 constexpr int NAME_PLATE_WIDTH = 180;
 constexpr int LINES_WIDTH = 200;
 constexpr int COLUMN_WIDTH = 124;
@@ -182,7 +180,6 @@ plat::Bitmap RaidRankingPanel::drawTop(const std::shared_ptr<RaidRankingData>& r
     if (const auto line = loads_->get("dotline"); line && !line->empty())
         gc::drawAt(top, line->scaled(w - 8, std::max(2, line->height())), 4, TABS_HEIGHT - 2);
     gc::drawAt(top, gc::box(w, HEADER_HEIGHT, HEADER_FILL), 0, TABS_HEIGHT + 1);
-    gc::drawAt(top, gc::box(LIST_WIDTH, LIST_HEIGHT, LIST_FILL), (w - LIST_WIDTH) / 2.0, LIST_TOP);
     auto rank = gc::text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::CENTER);
     gc::place(top, *rank, GameSetting::getUIText("match.label.rank"), 3, TABS_HEIGHT);
     const std::string pointLabel = rankingData ? rankingText(rankingData->rankingId) : GameSetting::getUIText("match.label.point");

@@ -18,7 +18,9 @@ namespace tav {
 
 class RankingListItem : public zokr::ZoSprite {
 public:
-    static constexpr uint32_t TEXT_COLOR = 0xFF595954;
+    // A light grey: the rows stand on the darkened bars of the match lobby and the raid ranking,
+    // where a dark grey all but vanished.
+    static constexpr uint32_t TEXT_COLOR = 0xFFC8C8C0;
     static constexpr uint32_t NAME_COLOR = 0xFFFFFFFF;
     static constexpr uint32_t OWN_NAME_COLOR = 0xFF4CFFFF;
     static constexpr uint32_t ICON_PLATE_COLOR = 0x80FFFFFF;
