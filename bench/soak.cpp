@@ -1,9 +1,10 @@
-// The soak: 200 screen switches (the world map to the garage and back) and 50 battles of the first
-// stage in one run of the client, with its resident memory and the textures alive on the GPU
-// measured after a first round (every cache warm) and at the end. What grows may grow only within
-// bounded caches: the engine keeps one texture per picture shown, and the same screens show the
-// same pictures, so the textures stay where the first round left them and the memory within the
-// bound printed.
+// The soak: 200 screen switches (the world map to the garage and to the raid lobby, and back) and 50
+// battles of the first stage in one run of the client, with the store's shop opened between them,
+// and its resident memory and the textures alive on the GPU measured after a first round (every
+// cache warm: that round also meets the raid boss appearing, fights its raid and asks friends for
+// help) and at the end. What grows may grow only within bounded caches: the engine keeps one
+// texture per picture shown, and the same screens show the same pictures, so the textures stay
+// where the first round left them and the memory within the bound printed.
 #include "PlayMeasures.h"
 
 #include <cstdio>

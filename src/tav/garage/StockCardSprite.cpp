@@ -18,7 +18,6 @@
 #include "zokr/ex/ZoMouseControl.h"
 #include "zokr/render/ZoBlendMode.h"
 
-#include "platform/bitmap/Matrix2D.h"
 #include "platform/bitmap/TextWatch.h"
 
 #include <algorithm>
@@ -73,14 +72,7 @@ struct Stamps {
     std::optional<Base> bases[2];
     CommonUIDesc::Picture coverPicture;
     plat::Bitmap cover;
-    // A text box rendered, with where it lies from the point it is placed at, and its height.
-    struct Text {
-        plat::Bitmap box;
-        double dx = 0;
-        double dy = 0;
-        double height = 0;
-    };
-    std::map<std::string, Text> texts;
+    std::map<std::string, gc::KeptText> texts;
 };
 
 // Enough for every caption, number and robo name of a large collection; past it they start over.
@@ -92,11 +84,18 @@ Stamps& stamps()
     return kept;
 }
 
-bool samePicture(const UiLoads::Picture& a, const UiLoads::Picture& b)
+// The separators' picture as the base was made with. A screen's cards share one loaded picture, but
+// the next screen's load may bring the same pixels anew: those are compared once, and the base
+// then keeps the new picture, so that the cards after it meet the very same one.
+bool sameDotline(UiLoads::Picture& kept, const UiLoads::Picture& line)
 {
-    if (a == b)
+    if (kept == line)
         return true;
-    return a && b && a->width() == b->width() && a->height() == b->height() && a->pixels() == b->pixels();
+    if (!kept || !line || kept->width() != line->width() || kept->height() != line->height()
+        || kept->pixels() != line->pixels())
+        return false;
+    kept = line;
+    return true;
 }
 
 // The frame (the material robos' own or the others'), the three dotted separators and the band.
@@ -106,7 +105,7 @@ const plat::Bitmap& base(bool material, const UiLoads::Picture& dotline)
     const auto band = CommonUIDesc::builtIn("mat_unit_black2");
     auto& kept = stamps().bases[material ? 1 : 0];
     const UiLoads::Picture line = dotline && !dotline->empty() ? dotline : nullptr;
-    if (kept && kept->frame == frame && kept->band == band && samePicture(kept->dotline, line))
+    if (kept && kept->frame == frame && kept->band == band && sameDotline(kept->dotline, line))
         return kept->canvas;
     plat::Bitmap canvas
         = gc::frame(material ? "mat_unit_exp" : "mat_unit", 16, StockCardSprite::WIDTH, StockCardSprite::HEIGHT);
@@ -138,7 +137,7 @@ const plat::Bitmap& cover()
 }
 
 // The text as a field of the kit's (gc::text) renders it.
-const Stamps::Text& text(
+const gc::KeptText& text(
     double size, double width, uint32_t color, plat::TextAlign align, bool glow, const std::string& value)
 {
     std::string key = CommonUIDesc::gothicFontName;
@@ -155,23 +154,12 @@ const Stamps::Text& text(
     if (texts.size() >= TEXTS_KEPT)
         texts.clear();
     const auto field = gc::text(size, width, color, align, glow);
-    UiTextFields::setText(*field, value);
-    field->setPosition(0, 0);
-    Stamps::Text made{field->render(), field->x(), field->y(), field->height()};
-    return texts.emplace(std::move(key), std::move(made)).first->second;
-}
-
-// As gc::place puts the field's text with its top left at (x, y).
-void place(plat::Bitmap& canvas, const Stamps::Text& text, double x, double y)
-{
-    if (text.box.empty())
-        return;
-    canvas.draw(text.box, plat::Matrix2D::translation(std::round(x) + text.dx, std::round(y) + text.dy));
+    return texts.emplace(std::move(key), gc::keep(*field, value)).first->second;
 }
 
 } // namespace
 
-void StockCardSprite::resetStampsForTests()
+void StockCardSprite::resetForTests()
 {
     stamps() = Stamps{};
 }
@@ -287,27 +275,27 @@ void StockCardSprite::compose()
 
     shownLevel_ = material ? "" : std::to_string(robo.getLevel()) + "/" + std::to_string(robo.getMaxLevel());
     if (!material) {
-        place(canvas, text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT, true, robo.getParamLabel()), COLUMN_X,
+        gc::place(canvas, text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT, true, robo.getParamLabel()), COLUMN_X,
             36);
         // A robo ready for its grade evolution shows its level row in the alternation instead.
         if (!alternates())
             gc::drawAt(canvas, levelRow(int(COLUMN_WIDTH), 40, 0, 0), COLUMN_X, LEVEL_CAPTION_Y);
-        place(canvas,
+        gc::place(canvas,
             text(16, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT, true,
                 GameSetting::getUIText("garage.robo.label.draw")),
             COLUMN_X, 100);
-        place(canvas,
+        gc::place(canvas,
             text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, std::to_string(robo.getAppearNum())),
             COLUMN_X, 100);
     } else {
-        place(canvas,
+        gc::place(canvas,
             text(16, COLUMN_WIDTH, MATERIAL_TEXT_COLOR, plat::TextAlign::LEFT, false,
                 GameSetting::getUIText("garage.robo.sally.disable")),
             COLUMN_X, 62);
     }
 
     const auto& name = text(18, WIDTH - 8, 0xFFFFFFFF, plat::TextAlign::CENTER, true, robo.name());
-    place(canvas, name, 4, HEIGHT - BAND_HEIGHT + (BAND_HEIGHT - name.height) / 2);
+    gc::place(canvas, name, 4, HEIGHT - BAND_HEIGHT + (BAND_HEIGHT - name.height) / 2);
 
     if (const auto range = loads_->get("range"); range && !range->empty())
         gc::drawAt(canvas, *range, WIDTH - (material ? 13 : 20) - range->width(), 5);
@@ -322,11 +310,11 @@ void StockCardSprite::compose()
 plat::Bitmap StockCardSprite::levelRow(int width, int height, double x, double y) const
 {
     plat::Bitmap row(width, height);
-    place(row,
+    gc::place(row,
         text(16, COLUMN_WIDTH, LEVEL_COLOR, plat::TextAlign::LEFT, true,
             GameSetting::getUIText("garage.robo.label.level")),
         x, y);
-    place(row, text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, shownLevel_), x,
+    gc::place(row, text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, shownLevel_), x,
         y + LEVEL_VALUE_Y - LEVEL_CAPTION_Y);
     return row;
 }

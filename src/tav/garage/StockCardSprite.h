@@ -67,8 +67,8 @@ public:
     // The card's picture with the cost and the grade stamped on it, as the sell dialog shows it too.
     static plat::Bitmap stampedPicture(const plat::Bitmap& picture, const RoboDataWrapper& robo);
     // The frames and texts the cards share are made afresh, with the fonts and pictures of now.
-    static void resetStampsForTests();
-    static inline const plat::ProcessReset processReset{&resetStampsForTests};
+    static void resetForTests();
+    static inline const plat::ProcessReset processReset{&resetForTests};
 
     std::shared_ptr<RoboDataWrapper> robodata;
     ClickCallback cardClickedCallback;

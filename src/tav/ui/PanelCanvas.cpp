@@ -34,9 +34,22 @@ void drawAt(plat::Bitmap& canvas, const plat::Bitmap& picture, double x, double 
 
 void place(plat::Bitmap& canvas, plat::TextField& field, const std::string& value, double x, double y)
 {
-    UiTextFields::setText(field, value);
+    place(canvas, keep(field, value), x, y);
     field.setPosition(std::round(x), std::round(y));
-    field.drawOnto(canvas);
+}
+
+KeptText keep(plat::TextField& field, const std::string& value)
+{
+    UiTextFields::setText(field, value);
+    field.setPosition(0, 0);
+    return KeptText{field.render(), field.x(), field.y(), field.height()};
+}
+
+void place(plat::Bitmap& canvas, const KeptText& text, double x, double y)
+{
+    if (text.box.empty())
+        return;
+    canvas.draw(text.box, plat::Matrix2D::translation(std::round(x) + text.dx, std::round(y) + text.dy));
 }
 
 std::shared_ptr<plat::TextField> text(double size, double width, uint32_t color, plat::TextAlign align, bool glow,

@@ -18,6 +18,17 @@ plat::Bitmap frame(const std::string& builtIn, int corner, int w, int h);
 void drawAt(plat::Bitmap& canvas, const plat::Bitmap& picture, double x, double y, double alpha = 1);
 // The field's text set and drawn with its top left at (x, y).
 void place(plat::Bitmap& canvas, plat::TextField& field, const std::string& text, double x, double y);
+// A field's text rendered once, to be placed again and again as the field itself would be.
+struct KeptText {
+    plat::Bitmap box;
+    // Where the box lies from the point the field is placed at (an auto-sized field grows from
+    // its alignment), and its height.
+    double dx = 0;
+    double dy = 0;
+    double height = 0;
+};
+KeptText keep(plat::TextField& field, const std::string& text);
+void place(plat::Bitmap& canvas, const KeptText& text, double x, double y);
 // A gothic text field, with the kit's black glow unless asked otherwise.
 std::shared_ptr<plat::TextField> text(double size, double width, uint32_t color,
                                       plat::TextAlign align = plat::TextAlign::LEFT, bool glow = true,

@@ -160,7 +160,7 @@ TEST(StockCardSprite, ACardComposedAfterOthersLooksAsOneComposedFirst)
     const plat::Bitmap warm = *card->getKeptBitmapData();
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Kestrel"), drawn.end()) << "the name drawn again is not seen";
 
-    StockCardSprite::resetStampsForTests();
+    StockCardSprite::resetForTests();
     const auto fresh = compose(record);
     ASSERT_NE(fresh->getKeptBitmapData(), nullptr);
     EXPECT_EQ(warm.pixels(), fresh->getKeptBitmapData()->pixels());
