@@ -568,6 +568,7 @@ int ScriptPlayer::run(const Options& options)
     // The canvas is drawn on a hidden window's context; its clock and events are the script's.
     plat::SdlAppRuntime::Options window;
     window.headless = true;
+    window.signalsQuit = false;
     plat::SdlAppRuntime offscreen(window);
     const plat::SystemClock wall;
     // Against a stand-in the program's clock goes on from where the stand-in's stands, which an

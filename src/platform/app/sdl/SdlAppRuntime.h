@@ -26,6 +26,10 @@ public:
         int height = CanvasSize::height;
         bool headless = false;
         unsigned frameRate = 60;
+        // SDL turns SIGINT and SIGTERM into a quit event for the event loop to read; a runtime
+        // whose events come from elsewhere never reads it, so it leaves the signals alone and
+        // they end the process.
+        bool signalsQuit = true;
     };
 
     // Fails with a runtime_error naming what SDL could not do.
