@@ -5,9 +5,19 @@
 
 namespace strelltest {
 
+namespace {
+bool opened = false;
+}
+
+bool offscreenRuntimeOpened()
+{
+    return opened;
+}
+
 plat::SdlAppRuntime& offscreenRuntime()
 {
     static std::unique_ptr<plat::SdlAppRuntime> runtime = [] {
+        opened = true;
         plat::SdlAppRuntime::Options options;
         options.headless = true;
         options.width = 256;

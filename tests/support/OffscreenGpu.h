@@ -11,6 +11,9 @@ namespace strelltest {
 
 // The shared offscreen runtime, opened on first use.
 plat::SdlAppRuntime& offscreenRuntime();
+// Whether this process has opened it: the GL driver's threads and allocations outlive the tests,
+// so such a process skips the leak check at its end.
+bool offscreenRuntimeOpened();
 // Its GPU context with a back buffer of the given size.
 plat::GpuContext& offscreenGpu(int backWidth = 64, int backHeight = 64);
 

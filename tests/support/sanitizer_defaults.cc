@@ -1,11 +1,18 @@
 // Compiled into each test program (not into the support library): the sanitizer settings and the
 // environment every test runs under, so a test behaves the same from ctest, a shell or a debugger.
+#include "support/OffscreenGpu.h"
+
 #include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 extern "C" const char* __asan_default_options()
 {
 #if STRELL_LEAK_CHECK
-    return "detect_leaks=1";
+    // The check runs from our own exit handler, which knows whether the process opened GL.
+    return "detect_leaks=1:leak_check_at_exit=0";
 #else
     // The GL driver is unloaded before the leak check runs, so its allocations can be neither
     // symbolised nor suppressed; programs that open a GL context skip the leak check.
@@ -25,6 +32,16 @@ extern "C" const char* __ubsan_default_options()
 
 namespace {
 
+#if STRELL_LEAK_CHECK && defined(__SANITIZE_ADDRESS__)
+// A process that drew on the offscreen GL context skips the check: the driver's worker threads
+// are still being torn down when it would run, and stopping them crashed the checker's tracer.
+void leakCheckUnlessGlWasOpened()
+{
+    if (!strelltest::offscreenRuntimeOpened())
+        __lsan_do_leak_check();
+}
+#endif
+
 struct TestEnvironment {
     TestEnvironment()
     {
@@ -33,6 +50,11 @@ struct TestEnvironment {
 #if !STRELL_LEAK_CHECK
         // Programs the tests start (the client, the stand-in server) open GL contexts too.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
+#endif
+#if STRELL_LEAK_CHECK && defined(__SANITIZE_ADDRESS__)
+        // Runs after the destructors of statics made later; those made earlier are still alive, and so
+        // reachable, when it runs.
+        std::atexit(leakCheckUnlessGlWasOpened);
 #endif
     }
 } environment;

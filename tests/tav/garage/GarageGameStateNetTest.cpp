@@ -55,9 +55,6 @@
 #include "zokr/Zo.h"
 
 #include <gtest/gtest.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <algorithm>
 #include <functional>
@@ -994,11 +991,6 @@ TEST(GarageGameStateNet, TheDetailScreenWeighsSellingForEachRoboItStepsToButKeep
 // The garage as it is drawn with every slot of the deck filled, and a robo's detail screen over it.
 TEST(GarageGameStateNet, TheGarageWithAFullDeckAndARobosDetailScreenDrawAsKept)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The offscreen GL driver keeps allocations past the program's end that the leak check of this
-    // program cannot tell from ours; the programs of the other drawn tests skip the check for it.
-    __lsan::ScopedDisabler driverAllocations;
-#endif
     strelltest::OffscreenFrames drawn;
     Garage g(returningPlayer(), Garage::PROGRAM_ART);
     const auto slots = g.screen->getDeckListContainer();
@@ -1025,9 +1017,6 @@ TEST(GarageGameStateNet, TheGarageWithAFullDeckAndARobosDetailScreenDrawAsKept)
 // The combine screen as drawn with all six material slots filled, and the combine result over it.
 TEST(GarageGameStateNet, TheCombineScreenWithSixMaterialsAndItsResultDrawAsKept)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler driverAllocations;
-#endif
     strelltest::OffscreenFrames drawn;
     json scenario = returningPlayer();
     scenario["player"]["money"] = 50000;
@@ -1068,9 +1057,6 @@ TEST(GarageGameStateNet, TheCombineScreenWithSixMaterialsAndItsResultDrawAsKept)
 // The evolution result of a chip that succeeded, as drawn.
 TEST(GarageGameStateNet, TheEvolutionResultDrawsAsKept)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler driverAllocations;
-#endif
     strelltest::OffscreenFrames drawn;
     Garage g(chipSucceeds(), Garage::PROGRAM_ART);
     const auto combine = medicWithChip(g);
