@@ -9,16 +9,8 @@ namespace play {
 std::string PlayShot::take(const Canvas& canvas, const std::filesystem::path& file)
 {
     plat::GpuContext* gpu = canvas.context();
-    int waited = 0;
-    for (; !gpu && waited < WAIT_FRAMES; ++waited) {
-        canvas.frame();
-        gpu = canvas.context();
-    }
     if (!gpu)
-        return "no canvas to take after " + std::to_string(WAIT_FRAMES) + " frames";
-    // A context that has just come back holds nothing until a frame has drawn on it.
-    if (waited > 0)
-        canvas.frame();
+        return "no canvas to take: the program has no GPU context";
     const int width = gpu->backBufferWidth();
     const int height = gpu->backBufferHeight();
     plat::Bitmap picture(width, height);

@@ -13,15 +13,9 @@ namespace play {
 
 class PlayShot {
 public:
-    // How many frames a shot lets run while no canvas is there (a context being replaced comes
-    // back within a frame or two) before it gives the shot up.
-    static constexpr int WAIT_FRAMES = 120;
-
     struct Canvas {
         // The context the frames draw on; null while there is none.
         std::function<plat::GpuContext*()> context;
-        // Runs one frame of the program.
-        std::function<void()> frame;
         int width = 0;
         int height = 0;
     };

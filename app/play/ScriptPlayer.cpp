@@ -157,7 +157,6 @@ public:
     {
         PlayShot::Canvas canvas;
         canvas.context = [] { return zokr::Zo::context(); };
-        canvas.frame = [this] { frame(); };
         canvas.width = tav::Main::FIXED_WIDTH;
         canvas.height = tav::Main::FIXED_HEIGHT;
         const std::filesystem::path file = options_.shots / (name + ".png");

@@ -177,34 +177,27 @@ TEST(PlayWatch, TakesRawKeysAndErrorLinesForFaultsAndLeavesOrdinaryTextAlone)
     EXPECT_EQ(watch.problems()[2].line, 9);
 }
 
-TEST(PlayShot, WaitsForTheCanvasToComeBackAndSaysWhyAShotCannotBeTaken)
+TEST(PlayShot, WritesTheCanvasAsTheLastFrameLeftItAndSaysWhyAShotCannotBeTaken)
 {
-    // The canvas is away for `awayFrames` frames; each frame clears it to a grey of its own
-    // number, so the picture tells which frame it shows.
     struct Case {
         const char* name;
-        int awayFrames;
+        bool canvasThere;
         bool folderThere;
-        uint8_t grey; // of the picture written; 0 for none
         const char* fault;
     };
     const Case cases[] = {
-        {"there at once", 0, true, 0, ""},
-        {"back after a restore", 3, true, 4, ""},
-        {"never back", PlayShot::WAIT_FRAMES + 1, true, 0, "no canvas to take after 120 frames"},
-        {"no folder to write in", 0, false, 0, "cannot write "},
+        {"a canvas and a folder", true, true, ""},
+        {"no canvas", false, true, "no canvas to take"},
+        {"no folder to write in", true, false, "cannot write "},
     };
+    constexpr uint8_t GREY = 77;
     for (const Case& c : cases) {
         strelltest::TempDir dir;
         plat::RecordingGpuContext gpu;
         gpu.configureBackBuffer(2 * 1136, 2 * 640);
-        int frames = 0;
+        gpu.clear(GREY / 255.0f, GREY / 255.0f, GREY / 255.0f, 1);
         PlayShot::Canvas canvas;
-        canvas.context = [&]() -> plat::GpuContext* { return frames < c.awayFrames ? nullptr : &gpu; };
-        canvas.frame = [&] {
-            ++frames;
-            gpu.clear(frames / 255.0f, frames / 255.0f, frames / 255.0f, 1);
-        };
+        canvas.context = [&]() -> plat::GpuContext* { return c.canvasThere ? &gpu : nullptr; };
         canvas.width = 1136;
         canvas.height = 640;
         const auto file = (c.folderThere ? dir.path() : dir.path() / "gone") / "03-stage-start.png";
@@ -218,7 +211,7 @@ TEST(PlayShot, WaitsForTheCanvasToComeBackAndSaysWhyAShotCannotBeTaken)
         const plat::Bitmap picture = plat::PngCodec::readFile(file.string());
         EXPECT_EQ(picture.width(), 1136) << c.name;
         EXPECT_EQ(picture.height(), 640) << c.name;
-        EXPECT_EQ(picture.pixels()[0], c.grey) << c.name;
+        EXPECT_EQ(picture.pixels()[0], GREY) << c.name;
     }
 }
 

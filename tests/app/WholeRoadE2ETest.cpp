@@ -15,8 +15,8 @@
 #include "tav/battle/result/RewardDialog.h"
 #include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
-#include "tav/data/LocalData.h"
 #include "tav/data/UserDataWrapper.h"
+#include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/ServletConstants.h"
@@ -88,6 +88,12 @@ TEST(WholeRoadE2E, ANewPlayerStartsNamesListensWinsTheFirstStageAndComesBackToTh
     auto battle = rig.startStage(1, 0);
     ASSERT_TRUE(battle) << rig.topName();
     EXPECT_EQ(rig.packets(ServletConstants::PACKET_ENTER_ZONE).at(0)["ints"], (std::vector<int32_t>{1, 0, 0, 0}));
+    std::vector<int32_t> dealt;
+    ASSERT_TRUE(rig.entered.deckData && rig.entered.deckData->robos);
+    for (const auto& robo : *rig.entered.deckData->robos)
+        dealt.push_back(robo->roboId);
+    // The starter robos a new player is given; no main zone cleared yet, so the first three fight.
+    EXPECT_EQ(dealt, (std::vector<int32_t>{10, 40, 140}));
     const int32_t moneyBefore = tav::UserDataWrapper::wrapper.getMoney();
 
     // The player's side holds (the tutorial's switch), so that the seeded battle ends in a win.
@@ -174,10 +180,11 @@ TEST(WholeRoadE2E, TheRecordedBattlePlaysAgainToTheSameChecksumsAndPacketsAndACh
 {
     const BattleRecording kept = BattleRecording::load(BattleRecording::fixture(RECORDING));
     ASSERT_FALSE(kept.inputs.empty());
-    // The player of the recording: named, past the opening, in the tutorial's mode of a new player.
-    auto stage = [&](RoadRig& rig) {
-        rig.loginPlayer();
-        tav::DataStorage::getLocalData()->tutorialMode = true;
+    // The player of the recording: a new player, through the first run, holding the starter robos.
+    auto stage = [&](RoadRig& rig) -> std::shared_ptr<tav::BattleGameState> {
+        rig.freshInstall();
+        if (!rig.newPlayerToWorld("Nova"))
+            return nullptr;
         return rig.enterStage(kept.zoneId, kept.campaign);
     };
     {

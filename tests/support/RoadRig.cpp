@@ -68,10 +68,6 @@ nlohmann::json announcingNewSettings(nlohmann::json scenario)
 {
     if (!scenario.contains("version"))
         scenario["version"] = RoadRig::SERVER_VERSION;
-    // The road's battles were recorded, and its screens laid out, with the returning player's
-    // deck A: its new player holds that collection unless a scenario asks for the starter robos.
-    if (!scenario.contains("newPlayerRobos"))
-        scenario["newPlayerRobos"] = "collection";
     return scenario;
 }
 

@@ -1,6 +1,7 @@
 // The other pilots a scenario sends to the first guild the player founds: each comes once its
 // time since the founding has passed on the game's clock, by the rules a player joins by (the
 // keyword the guild asks for, its member limit), with a join line and its own line in the chat.
+// The server's join and leave lines read in the language of each member who reads them.
 #include "support/NetHarness.h"
 
 #include "tav/data/DataStorage.h"
@@ -53,7 +54,15 @@ struct Guild {
         guild->guildFlagData = tav::GuildDataWrapper::createGuildFlagData();
         const Value made = ask(StrellPacketUtil::createWithObject(ServletConstants::PACKET_CREATE_GUILD, Value::record(guild)));
         ASSERT_TRUE(made.isList());
-        ASSERT_GT(made.asList().at(0).asNumber(), 0);
+        gid = int32_t(made.asList().at(0).asNumber());
+        ASSERT_GT(gid, 0);
+    }
+    // Goes on as the player of another device, a new one playing in the device's language.
+    void as(char device, const std::string& locale)
+    {
+        net.shell->locale = locale;
+        tav::DataStorage::setUiid(std::string(36, device));
+        net.login();
     }
     // The members' uids and the chat's lines ("uid type message") as the own guild now shows them.
     void look(int64_t minutesAfterFounding, std::vector<int32_t>& members, std::vector<std::string>& lines)
@@ -71,6 +80,7 @@ struct Guild {
     }
     strelltest::NetHarness net;
     int64_t start = 0;
+    int32_t gid = 0;
 };
 
 } // namespace
@@ -124,4 +134,30 @@ TEST(StandinGuildJoinersNet, AGuildThatAsksNoKeywordTakesEveryJoiner)
     ASSERT_EQ(lines.size(), 2u);
     // A player of another locale than Japanese reads the server's lines in English.
     EXPECT_EQ(lines[0], "3005 1 Rin joined the guild.");
+}
+
+TEST(StandinGuildJoinersNet, EachMemberReadsTheServersLinesInItsOwnLanguage)
+{
+    // The founder plays in Japanese on device "g"; a second player, in English on device "h", joins
+    // and later leaves. Both are given the same join line, each in its own words.
+    Guild g(nlohmann::json{{"player", {{"playerRank", 12}, {"guildID", -1}}},
+                           {"guilds", nlohmann::json::array()},
+                           {"guildTalkEveryMs", 30LL * 86400000}});
+    g.found("");
+    g.as('h', "en");
+    const Value joined = g.ask(StrellPacketUtil::createWithInt(ServletConstants::PACKET_JOIN_GUILD, std::vector<int32_t>{g.gid}));
+    ASSERT_TRUE(joined.isList());
+    ASSERT_EQ(joined.asList().at(0).asNumber(), 0);
+    std::vector<int32_t> members;
+    std::vector<std::string> lines;
+    g.look(0, members, lines);
+    EXPECT_EQ(members, (std::vector<int32_t>{1001, 1002}));
+    EXPECT_EQ(lines, std::vector<std::string>{"1002 1 Pilot joined the guild."});
+    g.ask(StrellPacketUtil::create(ServletConstants::PACKET_REMOVE_GUILD));
+
+    g.as('g', "ja");
+    lines.clear();
+    g.look(0, members, lines);
+    EXPECT_EQ(members, std::vector<int32_t>{1001});
+    EXPECT_EQ(lines, (std::vector<std::string>{"1002 1 Pilotがギルドに加入しました。", "1002 2 Pilotがギルドを脱退しました。"}));
 }

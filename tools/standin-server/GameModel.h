@@ -252,8 +252,9 @@ public:
     std::map<int32_t, std::shared_ptr<tav::GuildData>> guilds;
     int32_t nextGuildId = 1;
     bool guildsSeeded = false;
-    // Each guild's chat, oldest first, and since when its talking member has been writing (one
-    // line each "guildTalkEveryMs") with the lines it has written so far.
+    // Each guild's chat, oldest first (its join, leave and removal lines without a text, worded for
+    // each reader), and since when its talking member has been writing (one line each
+    // "guildTalkEveryMs") with the lines it has written so far.
     std::map<int32_t, std::vector<std::shared_ptr<tav::GuildChatLogData>>> guildChats;
     std::map<int32_t, std::chrono::steady_clock::time_point> guildTalkSince;
     std::map<int32_t, int64_t> guildTalkWritten;

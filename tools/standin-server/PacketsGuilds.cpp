@@ -95,7 +95,10 @@ size_t memberCount(const GuildData& guild) { return guild.guildMember ? guild.gu
 
 bool standing(const std::shared_ptr<GuildData>& guild) { return guild && guild->activate && memberCount(*guild) > 0; }
 
-void addLine(PacketCall& call, int32_t gid, int32_t type, int32_t uid, const std::string& name, const std::string& message)
+// A join, leave or removal line is kept without a text and worded for each reader (wordedFor): the
+// members of a guild need not play in one language.
+void addLine(PacketCall& call, int32_t gid, int32_t type, int32_t uid, const std::string& name,
+             const std::string& message = {})
 {
     auto line = std::make_shared<tav::GuildChatLogData>();
     line->encodingUid = uid;
@@ -106,22 +109,27 @@ void addLine(PacketCall& call, int32_t gid, int32_t type, int32_t uid, const std
     call.game.guildChats[gid].push_back(std::move(line));
 }
 
-enum class GuildEvent { JOINED, LEFT, REMOVED };
-
-// A system line is worded by the server, so it speaks the language of the player it serves: the home
-// edition's Japanese, every other locale English.
-std::string systemText(const PacketCall& call, GuildEvent event, const std::string& name)
+// The line as the reader of the call is given it. The server words its system lines in the home
+// edition's Japanese for a reader playing in "ja", in English for every other locale.
+std::shared_ptr<tav::GuildChatLogData> wordedFor(const PacketCall& reader, const tav::GuildChatLogData& kept)
 {
-    const bool japanese = call.player.data && call.player.data->locale.rfind("ja", 0) == 0;
-    switch (event) {
-    case GuildEvent::JOINED:
-        return name + (japanese ? "がギルドに加入しました。" : " joined the guild.");
-    case GuildEvent::LEFT:
-        return name + (japanese ? "がギルドを脱退しました。" : " left the guild.");
-    case GuildEvent::REMOVED:
+    auto line = std::make_shared<tav::GuildChatLogData>(kept);
+    const bool japanese = reader.player.data && reader.player.data->locale.rfind("ja", 0) == 0;
+    const std::string& name = kept.playerName;
+    switch (kept.type) {
+    case tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_JOIN:
+        line->message = name + (japanese ? "がギルドに加入しました。" : " joined the guild.");
+        break;
+    case tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_LEAVE:
+        line->message = name + (japanese ? "がギルドを脱退しました。" : " left the guild.");
+        break;
+    case tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_KICK:
+        line->message = name + (japanese ? "がギルドから除名されました。" : " was removed from the guild.");
+        break;
+    default:
         break;
     }
-    return name + (japanese ? "がギルドから除名されました。" : " was removed from the guild.");
+    return line;
 }
 
 bool within(size_t length, int min, int max) { return length >= size_t(min) && length <= size_t(max); }
@@ -322,8 +330,7 @@ void arrive(PacketCall& call, GuildData& guild)
         member->online = joiner.value("online", true);
         member->lastPlayTime = member->joinedTime = epochNow();
         guild.guildMember->push_back(member);
-        addLine(call, guild.gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_JOIN, uid, member->playerName,
-                systemText(call, GuildEvent::JOINED, member->playerName));
+        addLine(call, guild.gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_JOIN, uid, member->playerName);
         if (const std::string says = joiner.value("says", ""); !says.empty())
             addLine(call, guild.gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_NORMAL, uid, member->playerName, says);
     }
@@ -369,7 +376,7 @@ Value unreadLines(PacketCall& call, GuildData& guild)
     auto& cursor = call.player.guildChatCursor;
     Value::List lines;
     for (cursor = std::min(cursor, chat.size()); cursor < chat.size(); ++cursor)
-        lines.push_back(Value::record(std::make_shared<tav::GuildChatLogData>(*chat[cursor])));
+        lines.push_back(Value::record(wordedFor(call, *chat[cursor])));
     return Value::list(std::move(lines));
 }
 
@@ -382,8 +389,7 @@ void enter(PacketCall& call, GuildData& guild)
     removeMember(guild, data.encodedUid);
     guild.guildMember->push_back(profileOf(data));
     call.player.guildChatCursor = call.game.guildChats[guild.gid].size();
-    addLine(call, guild.gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_JOIN, data.encodedUid, data.playerName,
-            systemText(call, GuildEvent::JOINED, data.playerName));
+    addLine(call, guild.gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_JOIN, data.encodedUid, data.playerName);
 }
 
 void leave(PacketCall& call)
@@ -571,7 +577,7 @@ Value acceptGuild(PacketCall& call)
     if (const auto old = guildOf(call); old && old->gid != guild.gid) {
         removeMember(*old, call.player.data->encodedUid);
         addLine(call, old->gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_LEAVE, call.player.data->encodedUid,
-                call.player.data->playerName, systemText(call, GuildEvent::LEFT, call.player.data->playerName));
+                call.player.data->playerName);
     }
     enter(call, guild);
     return Value::list({ints({JOIN_OK}), ints({double(guild.gid)})});
@@ -598,7 +604,7 @@ Value removeGuild(PacketCall& call)
         } else {
             removeMember(*guild, data.encodedUid);
             addLine(call, guild->gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_LEAVE, data.encodedUid,
-                    data.playerName, systemText(call, GuildEvent::LEFT, data.playerName));
+                    data.playerName);
         }
     }
     leave(call);
@@ -623,8 +629,7 @@ Value kickGuild(PacketCall& call)
             kicked->data->guildID = GUILD_NONE;
             kicked->data->guildPosition = GUILD_NONE;
         }
-    addLine(call, guild->gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_KICK, member->encodedUid, member->playerName,
-            systemText(call, GuildEvent::REMOVED, member->playerName));
+    addLine(call, guild->gid, tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_KICK, member->encodedUid, member->playerName);
     return ints({0});
 }
 

@@ -104,13 +104,7 @@ void RaidAppearanceItem::draw(int64_t seconds)
         gc::drawAt(face, banner->scaled(BANNER_WIDTH, BANNER_HEIGHT), 22, (height_ - BANNER_HEIGHT) / 2.0);
     if (const auto back = loads_->get("back"); back && !back->empty())
         gc::drawAt(face, back->scaled(width_, height_), 0, 0);
-    // The top line starts right of a guild raid's mark, which stands in the upper left corner.
-    double topLineX = 26;
-    if (const auto guild = loads_->get("guild"); guild && !guild->empty()) {
-        const int markWidth = std::max(1, guild->width() / 4);
-        gc::drawAt(face, guild->scaled(markWidth, std::max(1, guild->height() / 4)), 4, 4);
-        topLineX = std::max(topLineX, 4.0 + markWidth + 4);
-    }
+    const double topLineX = guildMark_.drawOn(face, loads_->get("guild"), 26);
     shownTexts_.clear();
     auto write = [&](double size, uint32_t color, const std::string& value, double x, double y, double w) {
         auto field = gc::text(size, w, color);

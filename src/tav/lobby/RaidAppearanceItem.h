@@ -3,6 +3,8 @@
 // renewal notice once none are.
 #pragma once
 
+#include "tav/lobby/GuildRaidMark.h"
+
 #include "zokr/ZoSprite.h"
 
 #include <cstdint>
@@ -46,6 +48,7 @@ private:
     std::shared_ptr<RaidGroupDefWrapper> group_;
     std::shared_ptr<RaidAppearNumData> count_;
     std::shared_ptr<UiLoads> loads_;
+    GuildRaidMark guildMark_;
     std::vector<std::string> shownTexts_;
     int64_t lastSeconds_ = 0;
     bool built_ = false;

@@ -158,13 +158,7 @@ void RaidListItem::refresh()
         gc::drawAt(face, banner_.of(banner, BANNER_WIDTH, BANNER_HEIGHT), BANNER_X, (HEIGHT - BANNER_HEIGHT) / 2.0);
     if (frame && !frame->empty())
         gc::drawAt(face, frame_.of(frame, WIDTH, HEIGHT), 0, 0);
-    // The top line starts right of a guild raid's mark, which stands in the upper left corner.
-    double topLineX = 30;
-    if (const auto guild = bannerLoads_ ? bannerLoads_->get("guild") : nullptr; guild && !guild->empty()) {
-        const int markWidth = std::max(1, guild->width() / 4);
-        gc::drawAt(face, guild_.of(guild, markWidth, std::max(1, guild->height() / 4)), 4, 4);
-        topLineX = std::max(topLineX, 4.0 + markWidth + 4);
-    }
+    const double topLineX = guildMark_.drawOn(face, bannerLoads_ ? bannerLoads_->get("guild") : nullptr, 30);
 
     const int32_t rest = shownRestTime();
     lastRestTime_ = int32_t(std::ceil(rest / 1000.0));

@@ -3,6 +3,8 @@
 // to the right; a press on an entry holding a raid tells the list.
 #pragma once
 
+#include "tav/lobby/GuildRaidMark.h"
+
 #include "zokr/ZoGroup.h"
 
 #include "platform/bitmap/Bitmap.h"
@@ -82,7 +84,7 @@ private:
     ScaledPicture frame_;
     ScaledPicture empty_;
     ScaledPicture banner_;
-    ScaledPicture guild_;
+    GuildRaidMark guildMark_;
     int32_t lastRestTime_ = -1;
     double slide_ = 0;
     bool built_ = false;

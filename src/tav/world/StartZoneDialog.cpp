@@ -57,6 +57,9 @@ constexpr double PANEL_Y = 100;
 // The stage label's start, after the stage symbol; what it keeps clear on either side.
 constexpr double LABEL_LEFT = 90;
 constexpr double LABEL_CLEARANCE = 12;
+// The gaps before the stage label's dash and before its number.
+constexpr double LABEL_DASH_GAP = 11;
+constexpr double LABEL_NUMBER_GAP = 7;
 constexpr double BACK_X = 8;
 constexpr int BACK_WIDTH = 160;
 constexpr int BOOST_WIDTH = 398;
@@ -177,13 +180,15 @@ void StartZoneDialog::create()
     // The stage label and its symbol move left, as far as the back button lets them, when a long
     // label ("1-10", an extra planet's "1EX-2") would run into the resource row.
     std::vector<std::shared_ptr<plat::TextField>> label;
+    std::vector<double> labelLefts;
     double labelWidth = 0;
     if (zone_) {
         stagePrefix_ = PlanetDefWrapper::getPrefix(zone_->planetId());
         for (const std::string& part : {stagePrefix_, std::string("-"), stageNumberText(zone_->id())}) {
             auto text = field(CommonUIDesc::titleFontName, 60, 200);
             UiTextFields::setText(*text, part);
-            labelWidth += (label.empty() ? 0 : label.size() == 1 ? 11 : 7) + text->textWidth();
+            labelLefts.push_back(label.empty() ? 0 : labelWidth + (label.size() == 1 ? LABEL_DASH_GAP : LABEL_NUMBER_GAP));
+            labelWidth = labelLefts.back() + text->textWidth();
             label.push_back(std::move(text));
         }
     }
@@ -192,11 +197,9 @@ void StartZoneDialog::create()
     const double shift = std::clamp(overrun, 0.0, PANEL_X - BACK_X - BACK_WIDTH - LABEL_CLEARANCE);
     if (const auto symbol = loads_->get("stagestart_simble"))
         still.copyPixels(*symbol, symbol->rect(), int(PANEL_X - shift), int(PANEL_Y - symbol->height() - 4), true);
-    double x = PANEL_X + LABEL_LEFT - shift;
     for (size_t i = 0; i < label.size(); ++i) {
-        label[i]->setPosition(x, PANEL_Y - 80);
+        label[i]->setPosition(PANEL_X + LABEL_LEFT - shift + labelLefts[i], PANEL_Y - 80);
         label[i]->drawOnto(still);
-        x += label[i]->textWidth() + (i == 0 ? 11 : 7);
     }
     eventBalloon_ = zone_ && EventDataWrapper::hasEventEventRewardItem(*zone_->def);
     if (eventBalloon_) {

@@ -1,0 +1,21 @@
+#include "tav/lobby/GuildRaidMark.h"
+
+#include "tav/ui/PanelCanvas.h"
+
+#include <algorithm>
+
+namespace tav {
+
+double GuildRaidMark::drawOn(plat::Bitmap& face, const std::shared_ptr<const plat::Bitmap>& mark, double lineX)
+{
+    if (!mark || mark->empty())
+        return lineX;
+    if (mark != from_) {
+        from_ = mark;
+        scaled_ = mark->scaled(std::max(1, mark->width() / 4), std::max(1, mark->height() / 4));
+    }
+    panelcanvas::drawAt(face, scaled_, MARGIN, MARGIN);
+    return std::max(lineX, double(MARGIN + scaled_.width() + MARGIN));
+}
+
+} // namespace tav
