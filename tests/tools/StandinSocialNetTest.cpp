@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 using tav::ServletConstants;
@@ -135,4 +136,23 @@ TEST(StandinSocialNet, EachPresentIsGrantedOnce)
     EXPECT_TRUE(all.asList().at(0).asList().empty());
     EXPECT_EQ(all.asList().at(1).asList().size(), 2u);
     EXPECT_EQ(all.asList().at(2).asList().size(), 2u) << "a value for each, the message's none";
+}
+
+TEST(StandinSocialNet, AnAnsweredMailIsDatedJustAfterItSoTheMailBoxNeverListsItAsComing)
+{
+    World w(nlohmann::json{{"friends", {{{"encodedUid", 2001}, {"followState", 3}}}}});
+    const auto now = [] {
+        using namespace std::chrono;
+        return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    };
+    const double sent = now();
+    w.ask(StrellPacketUtil::createWithIntAndObject(ServletConstants::PACKET_SEND_MSG, Value::list({Value::number(2001), Value::number(0)}),
+                                                   Value::text("hello")));
+    const Value list = w.ask(StrellPacketUtil::createWithInt(ServletConstants::PACKET_GET_MESSAGELIST, 0));
+    ASSERT_TRUE(list.isList());
+    ASSERT_EQ(list.asList().size(), 1u);
+    const auto answer = list.asList()[0].recordAs<tav::ReceivedPrivateMailData>();
+    EXPECT_EQ(answer->sender, 2001);
+    EXPECT_GT(answer->receivedTime, sent) << "after the mail it answers";
+    EXPECT_LE(answer->receivedTime, now() + 2000) << "not so far ahead that the mail box shows it as received in the future";
 }
