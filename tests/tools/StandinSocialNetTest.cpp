@@ -1,6 +1,6 @@
 // The stand-in's world of other players as an independent server would keep it: follow batches
 // with both limits, search and paging, mail only between mutual followers and taken only by key,
-// and presents granted once each.
+// and presents granted once each, worded in their reader's language.
 #include "support/NetHarness.h"
 
 #include "tav/data/DataStorage.h"
@@ -155,4 +155,22 @@ TEST(StandinSocialNet, AnAnsweredMailIsDatedJustAfterItSoTheMailBoxNeverListsItA
     EXPECT_EQ(answer->sender, 2001);
     EXPECT_GT(answer->receivedTime, sent) << "after the mail it answers";
     EXPECT_LE(answer->receivedTime, now() + 2000) << "not so far ahead that the mail box shows it as received in the future";
+}
+
+TEST(StandinSocialNet, APresentsWordsAreInItsReadersLanguage)
+{
+    const nlohmann::json both = {{"ja", "お礼です。"}, {"en", "A thank-you."}};
+    struct Case {
+        const char* locale;
+        nlohmann::json message;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"ja", both, "お礼です。"}, Case{"en", both, "A thank-you."}, Case{"ko", both, "A thank-you."},
+                          Case{"ja", {{"en", "Only English."}}, "Only English."}, Case{"en", "As written.", "As written."}}) {
+        World w(nlohmann::json{{"player", {{"locale", c.locale}}},
+                               {"presents", nlohmann::json::array({{{"item", {{"kind", 1}, {"id", 300}, {"num", 1}}}, {"message", c.message}}})}});
+        const Value box = w.ask(StrellPacketUtil::create(ServletConstants::PACKET_PRESENT_LIST));
+        ASSERT_EQ(box.asList().size(), 1u) << c.locale;
+        EXPECT_EQ(box.asList()[0].recordAs<tav::ReceivedSystemMailData>()->message, c.shown) << c.locale << " " << c.message.dump();
+    }
 }
