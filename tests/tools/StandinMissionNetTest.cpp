@@ -1,6 +1,6 @@
 // The stand-in's missions across restarts: the counts, claimed steps and missions already listed
 // stay with the player's stored state, and a new day of the player's renews the daily missions and
-// tells the client their renewed progress.
+// tells the client their renewed progress; the login names the server's time zone.
 #include "support/NetHarness.h"
 #include "support/TempDir.h"
 
@@ -75,6 +75,15 @@ struct Session {
         return std::nullopt;
     }
 
+    std::optional<std::string> timeZone() const
+    {
+        const std::string prefix = ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE;
+        for (const Value& extra : extras)
+            if (extra.isText() && extra.asText().rfind(prefix, 0) == 0)
+                return extra.asText().substr(prefix.size());
+        return std::nullopt;
+    }
+
     strelltest::NetHarness net;
     std::vector<Value> extras;
 };
@@ -102,6 +111,7 @@ TEST(StandinMissionNet, ClaimsAndListingsOutliveARestartAndANewDayRenewsTheDaily
     {
         Session first(state);
         EXPECT_FALSE(first.announced()) << "the first day the server sees the player renews nothing";
+        EXPECT_EQ(first.timeZone(), "JST") << "the login names the zone the deadlines' hours are in";
         const Daily fresh = loginMission(first.daily());
         EXPECT_EQ(fresh.step, 0);
         EXPECT_EQ(fresh.value, 1) << "the login counted";

@@ -1,6 +1,6 @@
 // The stand-in's world of other players as an independent server would keep it: follow batches
 // with both limits, search and paging, mail only between mutual followers and taken only by key,
-// and presents granted once each.
+// and presents granted once each, worded in their reader's language.
 #include "support/NetHarness.h"
 
 #include "tav/data/DataStorage.h"
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 using tav::ServletConstants;
@@ -135,4 +136,41 @@ TEST(StandinSocialNet, EachPresentIsGrantedOnce)
     EXPECT_TRUE(all.asList().at(0).asList().empty());
     EXPECT_EQ(all.asList().at(1).asList().size(), 2u);
     EXPECT_EQ(all.asList().at(2).asList().size(), 2u) << "a value for each, the message's none";
+}
+
+TEST(StandinSocialNet, AnAnsweredMailIsDatedJustAfterItSoTheMailBoxNeverListsItAsComing)
+{
+    World w(nlohmann::json{{"friends", {{{"encodedUid", 2001}, {"followState", 3}}}}});
+    const auto now = [] {
+        using namespace std::chrono;
+        return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    };
+    const double sent = now();
+    w.ask(StrellPacketUtil::createWithIntAndObject(ServletConstants::PACKET_SEND_MSG, Value::list({Value::number(2001), Value::number(0)}),
+                                                   Value::text("hello")));
+    const Value list = w.ask(StrellPacketUtil::createWithInt(ServletConstants::PACKET_GET_MESSAGELIST, 0));
+    ASSERT_TRUE(list.isList());
+    ASSERT_EQ(list.asList().size(), 1u);
+    const auto answer = list.asList()[0].recordAs<tav::ReceivedPrivateMailData>();
+    EXPECT_EQ(answer->sender, 2001);
+    EXPECT_GT(answer->receivedTime, sent) << "after the mail it answers";
+    EXPECT_LE(answer->receivedTime, now() + 2000) << "not so far ahead that the mail box shows it as received in the future";
+}
+
+TEST(StandinSocialNet, APresentsWordsAreInItsReadersLanguage)
+{
+    const nlohmann::json both = {{"ja", "お礼です。"}, {"en", "A thank-you."}};
+    struct Case {
+        const char* locale;
+        nlohmann::json message;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"ja", both, "お礼です。"}, Case{"en", both, "A thank-you."}, Case{"ko", both, "A thank-you."},
+                          Case{"ja", {{"en", "Only English."}}, "Only English."}, Case{"en", "As written.", "As written."}}) {
+        World w(nlohmann::json{{"player", {{"locale", c.locale}}},
+                               {"presents", nlohmann::json::array({{{"item", {{"kind", 1}, {"id", 300}, {"num", 1}}}, {"message", c.message}}})}});
+        const Value box = w.ask(StrellPacketUtil::create(ServletConstants::PACKET_PRESENT_LIST));
+        ASSERT_EQ(box.asList().size(), 1u) << c.locale;
+        EXPECT_EQ(box.asList()[0].recordAs<tav::ReceivedSystemMailData>()->message, c.shown) << c.locale << " " << c.message.dump();
+    }
 }

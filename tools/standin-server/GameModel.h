@@ -315,8 +315,13 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 // the value form the client applies it with.
 tav::Value grantItem(PacketCall& call, const tav::ItemParam& item);
 
+// A text the server words itself, given as a text or in both languages ({"ja": …, "en": …}), in
+// the player's: the home edition's Japanese, every other locale English (the other one when the
+// text lacks it).
+std::string inPlayersLanguage(const PacketCall& call, const nlohmann::json& text);
 // A present put into the player's box: the members of a ReceivedSystemMailData (its "item", a
-// "message"), received "hoursAgo" hours ago (default 1).
+// "message" and "title" either as a text or in both languages), received "hoursAgo" hours ago
+// (default 1).
 void addPresent(PacketCall& call, const nlohmann::json& entry);
 // Counts an event for the player's missions ("battlesWon", "robosCombined", "gachasPlayed",
 // "matchesWon", "logins"); when more missions become claimable and `announce` is set the answer

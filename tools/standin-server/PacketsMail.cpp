@@ -25,7 +25,7 @@ using tav::UserProfileData;
 using tav::Value;
 
 constexpr double HOUR_MS = 3600000.0;
-constexpr double ANSWER_AFTER_MS = 60000.0;
+constexpr double ANSWER_AFTER_MS = 1000.0;
 constexpr size_t MAIL_MIN = 2;
 constexpr size_t MAIL_MAX = 120;
 constexpr int32_t GUILD_LEADER = 0;
@@ -101,8 +101,9 @@ Value sendMail(PacketCall& call)
                 answer->isBidGuildID = -1;
                 answer->uniqueKey = call.player.nextMailKey++;
                 answer->message = "Thanks for your mail!";
-                // Written a minute after the mail it answers: the client dates its own mail when
-                // the reply comes, so an answer dated now could sort before it in the conversation.
+                // Written a second after the mail it answers: the client dates its own mail when
+                // the reply comes, so an answer dated now could sort before it in the conversation;
+                // a minute ahead, the mail box listed it as received in the future ("Received -").
                 answer->receivedTime = zoneNow(call) + ANSWER_AFTER_MS;
                 call.player.mailbox.push_back(std::move(answer));
             }

@@ -34,8 +34,8 @@ const json DEFAULT_COUNTERS = {
 };
 
 const json DEFAULT_CODES = {
-    {"WELCOME", json::array({{{"item", {{"kind", 5}, {"id", 20}, {"num", 1}}}, {"message", "Welcome aboard!"}}})},
-    {"STRELLVANE", json::array({{{"item", {{"kind", 1}, {"id", 3000}, {"num", 1}}}, {"message", "A present code gift."}}})},
+    {"WELCOME", json::array({{{"item", {{"kind", 5}, {"id", 20}, {"num", 1}}}, {"message", {{"ja", "ようこそ！"}, {"en", "Welcome aboard!"}}}}})},
+    {"STRELLVANE", json::array({{{"item", {{"kind", 1}, {"id", 3000}, {"num", 1}}}, {"message", {{"ja", "プレゼントコードの贈り物です。"}, {"en", "A present code gift."}}}}})},
 };
 
 std::vector<int32_t> intsOf(const PacketCall& call)

@@ -28,9 +28,9 @@ double zoneNow(const PacketCall& call)
 }
 
 const json DEFAULT_PRESENTS = json::array({
-    {{"type", 0}, {"item", {{"kind", 1}, {"id", 500}, {"num", 1}}}, {"message", "A gift for your first week."}, {"hoursAgo", 30}},
-    {{"type", 0}, {"item", {{"kind", 3}, {"id", 10}, {"num", 1}}}, {"message", "Stamina for the road ahead."}, {"hoursAgo", 5}},
-    {{"type", 1}, {"message", "Thank you for playing!"}, {"hoursAgo", 2}},
+    {{"type", 0}, {"item", {{"kind", 1}, {"id", 500}, {"num", 1}}}, {"message", {{"ja", "はじめの一週間の贈り物です。"}, {"en", "A gift for your first week."}}}, {"hoursAgo", 30}},
+    {{"type", 0}, {"item", {{"kind", 3}, {"id", 10}, {"num", 1}}}, {"message", {{"ja", "これからの旅にスタミナを。"}, {"en", "Stamina for the road ahead."}}}, {"hoursAgo", 5}},
+    {{"type", 1}, {"message", {{"ja", "遊んでくれてありがとう！"}, {"en", "Thank you for playing!"}}}, {"hoursAgo", 2}},
 });
 
 void seedPresents(PacketCall& call)
@@ -95,6 +95,19 @@ Value takePresents(PacketCall& call)
 
 } // namespace
 
+std::string inPlayersLanguage(const PacketCall& call, const json& text)
+{
+    if (text.is_string())
+        return text.get<std::string>();
+    if (!text.is_object())
+        return "";
+    const bool japanese = call.player.data && call.player.data->locale.rfind("ja", 0) == 0;
+    for (const char* language : {japanese ? "ja" : "en", japanese ? "en" : "ja"})
+        if (const auto it = text.find(language); it != text.end() && it->is_string())
+            return it->get<std::string>();
+    return "";
+}
+
 void addPresent(PacketCall& call, const json& entry)
 {
     if (!entry.is_object())
@@ -102,6 +115,8 @@ void addPresent(PacketCall& call, const json& entry)
     seedPresents(call);
     json members = {{"type", ReceivedSystemMailData::TYPE_PRESENT}, {"title", ""}, {"url", ""}, {"message", ""}};
     members.update(entry);
+    for (const char* key : {"message", "title"})
+        members[key] = inPlayersLanguage(call, members[key]);
     const double hoursAgo = members.value("hoursAgo", 1.0);
     members.erase("hoursAgo");
     members["uniqueKey"] = call.player.nextUniqueKey++;

@@ -99,8 +99,9 @@ std::string MissionListItem::deadlineText(const MissionDef& def, bool publisher)
     std::string text = GameSetting::getUIText("date.yyyymmddhh.until");
     for (size_t i = 0; i < parts->size(); ++i)
         text = GameSetting::replaceFirst(text, "%" + std::to_string(i + 1), (*parts)[i]);
-    if (publisher)
-        text = "(" + UserDataWrapper::wrapper.getServerTimeZoneId().value_or("") + ")" + text;
+    // Before the server has named its zone there is none to show, rather than an empty "()".
+    if (const auto& zone = UserDataWrapper::wrapper.getServerTimeZoneId(); publisher && zone && !zone->empty())
+        text = "(" + *zone + ") " + text;
     return text;
 }
 

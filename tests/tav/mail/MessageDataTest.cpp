@@ -7,9 +7,11 @@
 #include "tav/data/compati/DictDef.h"
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/UserData.h"
+#include "tav/friends/map/HistoryDaysItem.h"
 #include "tav/mail/MessageHistoryDialog.h"
 #include "tav/mail/MessageHistoryListItem.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/PanelCanvas.h"
 
 #include "platform/clock/Clock.h"
 
@@ -135,4 +137,25 @@ TEST_F(MessageDataTest, OnlyTheNewestTwentyEightPagesAreDrawn)
     ASSERT_GT(list.allPages().size(), 28u);
     EXPECT_EQ(list.shownPages().size(), 28u);
     EXPECT_EQ(list.shownPages().back(), list.allPages().back());
+}
+
+TEST_F(MessageDataTest, TheDayPlateHoldsItsWholeLabelAndStaysCentredOnItsPlace)
+{
+    struct Case {
+        std::string label;
+        bool widens;
+    };
+    for (const Case& c : {Case{"3/2(月)", false}, Case{"12/30(Wed)", true}}) {
+        const auto shared = std::make_shared<tav::HistoryDaysItem>(tav::HistoryDaysItem::WIDTH, tav::HistoryDaysItem::HEIGHT, c.label);
+        tav::HistoryDaysItem& item = *shared;
+        item.setup();
+        ASSERT_EQ(item.length(), 1u) << c.label;
+        const auto& plate = *item.members().front();
+        const auto measure = tav::panelcanvas::text(18, 1000, 0xFFFFFFFF);
+        measure->setText(c.label);
+        EXPECT_GE(plate.width, measure->textWidth()) << c.label << ": the label is cut by its plate";
+        EXPECT_NEAR(plate.x + plate.width / 2, tav::HistoryDaysItem::WIDTH / 2.0, 1) << c.label;
+        EXPECT_EQ(plate.width > tav::HistoryDaysItem::WIDTH, c.widens) << c.label;
+        EXPECT_EQ(item.width, tav::HistoryDaysItem::WIDTH) << "callers place the item by its own width";
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/MissionDef.h"
+#include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/Value.h"
 #include "tav/menu/MissionListGroup.h"
 #include "tav/menu/MissionListItem.h"
@@ -135,7 +136,11 @@ TEST(MissionRules, DeadlineAndRewardAmount)
     MissionDef& def = rig.add(MissionDef::TYPE_EVENT, 1, {1});
     def.finishDateHour = 2030063023;
     EXPECT_EQ(MissionListItem::deadlineText(def, false), "until 06/30/2030 23:00");
-    EXPECT_EQ(MissionListItem::deadlineText(def, true).rfind("(", 0), 0u) << "the server's zone comes first";
+    EXPECT_EQ(MissionListItem::deadlineText(def, true), "until 06/30/2030 23:00") << "no zone named yet, no empty brackets";
+    tav::UserDataWrapper::wrapper.setServerTimeZoneId("JST");
+    EXPECT_EQ(MissionListItem::deadlineText(def, true), "(JST) until 06/30/2030 23:00") << "the server's zone comes first";
+    EXPECT_EQ(MissionListItem::deadlineText(def, false), "until 06/30/2030 23:00");
+    tav::UserDataWrapper::wrapper.setServerTimeZoneId("");
     def.finishDateHour = 0;
     EXPECT_EQ(MissionListItem::deadlineText(def, false), "");
 

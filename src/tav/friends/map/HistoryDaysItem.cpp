@@ -4,12 +4,20 @@
 
 #include "zokr/ZoSprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
 namespace tav {
 
 namespace gc = panelcanvas;
+
+namespace {
+
+constexpr int LABEL_MARGIN = 8;
+
+} // namespace
 
 HistoryDaysItem::HistoryDaysItem(int w, int h, std::string label)
     : itemWidth_(w)
@@ -32,11 +40,16 @@ std::string HistoryDaysItem::dayLabel(int month, int date, int weekday, const st
 
 void HistoryDaysItem::setup()
 {
-    plat::Bitmap face(itemWidth_, itemHeight_);
-    gc::drawAt(face, gc::box(itemWidth_, itemHeight_ - 8, 0x99000000), 0, 4);
+    // Three-letter weekday names do not fit the plate of one-character ones: the plate grows about
+    // its centre to its label, so callers keep placing it by the item's own width.
     auto text = gc::text(18, itemWidth_, 0xFFFFFFFF, plat::TextAlign::CENTER);
+    text->setText(label_);
+    const int faceWidth = std::max(itemWidth_, int(std::ceil(text->textWidth())) + 2 * LABEL_MARGIN);
+    text->setWidth(faceWidth);
+    plat::Bitmap face(faceWidth, itemHeight_);
+    gc::drawAt(face, gc::box(faceWidth, itemHeight_ - 8, 0x99000000), 0, 4);
     gc::place(face, *text, label_, 0, (itemHeight_ - text->height()) / 2);
-    auto sprite = std::make_shared<zokr::ZoSprite>(0, 0);
+    auto sprite = std::make_shared<zokr::ZoSprite>(-std::floor((faceWidth - itemWidth_) / 2.0), 0);
     sprite->load(face);
     add(sprite);
     setUp_ = true;
