@@ -27,11 +27,19 @@ double zoneNow(const PacketCall& call)
     return epoch + (call.player.data ? call.player.data->timeZoneOffset : 0);
 }
 
-const json DEFAULT_PRESENTS = json::array({
-    {{"type", 0}, {"item", {{"kind", 1}, {"id", 500}, {"num", 1}}}, {"message", "A gift for your first week."}, {"hoursAgo", 30}},
-    {{"type", 0}, {"item", {{"kind", 3}, {"id", 10}, {"num", 1}}}, {"message", "Stamina for the road ahead."}, {"hoursAgo", 5}},
-    {{"type", 1}, {"message", "Thank you for playing!"}, {"hoursAgo", 2}},
-});
+// The server words its own presents in the player's language: the home edition's Japanese, every
+// other locale English.
+json defaultPresents(const PacketCall& call)
+{
+    const bool japanese = call.player.data && call.player.data->locale.rfind("ja", 0) == 0;
+    return json::array({
+        {{"type", 0}, {"item", {{"kind", 1}, {"id", 500}, {"num", 1}}},
+         {"message", japanese ? "はじめの一週間のプレゼントです。" : "A gift for your first week."}, {"hoursAgo", 30}},
+        {{"type", 0}, {"item", {{"kind", 3}, {"id", 10}, {"num", 1}}},
+         {"message", japanese ? "この先の冒険に役立つスタミナです。" : "Stamina for the road ahead."}, {"hoursAgo", 5}},
+        {{"type", 1}, {"message", japanese ? "いつも遊んでくれてありがとう！" : "Thank you for playing!"}, {"hoursAgo", 2}},
+    });
+}
 
 void seedPresents(PacketCall& call)
 {
@@ -39,7 +47,7 @@ void seedPresents(PacketCall& call)
     if (player.presentsSeeded)
         return;
     player.presentsSeeded = true;
-    const json& entries = call.scenario.is_object() && call.scenario.contains("presents") ? call.scenario["presents"] : DEFAULT_PRESENTS;
+    const json entries = call.scenario.is_object() && call.scenario.contains("presents") ? call.scenario["presents"] : defaultPresents(call);
     if (!entries.is_array())
         return;
     for (const auto& entry : entries)
