@@ -30,7 +30,7 @@ const std::map<std::string, Tone>& tones()
         {"back", {0xFF5B6B82, true}},     {"next", {0xFFF2C230, false}},
         {"prev", {0xFFF2C230, false}},    {"sound", {0xFF2F80ED, true}},    {"mute", {0xFF828282, true}},
         {"question", {0xFF2F80ED, true}}, {"plus", {0xFF35B24A, true}},     {"close", {0xFFE03A3A, true}},
-        {"pause", {0xFF1F2A44, true}},    {"forward", {0xFF1F2A44, true}},  {"bulb", {0xFFF2C230, true}},
+        {"pause", {0xFF1F2A44, true}},    {"forward", {0xFF1F2A44, true}},  {"play", {0xFF1F2A44, true}},  {"bulb", {0xFFF2C230, true}},
         {"wing", {0xFF56CCF2, true}},     {"cards", {0xFF2D9CDB, true}},    {"plain", {0xFF2D9CDB, true}},    {"missile", {0xFFEB5757, true}},
         {"swap", {0xFF27AE60, true}},     {"talk", {0xFF2F80ED, true}},     {"cube", {0xFF9B51E0, true}},
         {"search", {0xFF2D9CDB, true}},   {"people", {0xFF27AE60, true}},   {"ship", {0xFF2F80ED, true}},     {"swords", {0xFFE0463A, true}},
@@ -216,6 +216,8 @@ bool Glyphs::draw(Paint& p, const std::string& g, double cx, double cy, double r
     } else if (g == "pause") {
         p.roundRect(cx - r * 0.45, cy - r * 0.55, r * 0.3, r * 1.1, r * 0.06, c);
         p.roundRect(cx + r * 0.15, cy - r * 0.55, r * 0.3, r * 1.1, r * 0.06, c);
+    } else if (g == "play") {
+        p.polygon({{cx - r * 0.4, cy - r * 0.6}, {cx + r * 0.55, cy}, {cx - r * 0.4, cy + r * 0.6}}, c);
     } else if (g == "forward") {
         p.polygon({{cx - r * 0.7, cy - r * 0.55}, {cx, cy}, {cx - r * 0.7, cy + r * 0.55}}, c);
         p.polygon({{cx, cy - r * 0.55}, {cx + r * 0.7, cy}, {cx, cy + r * 0.55}}, c);

@@ -317,7 +317,9 @@ void card(plat::Bitmap&, Frame& f)
     f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, border + 1, INK);
     f.p.roundRectLine(1, 1, f.w - 2, f.h - 2, r, border, lighter(c, 0.15));
     f.p.roundRectLine(2, 2, f.w - 4, f.h - 4, r, 1, withAlpha(0xFFFFFFFF, 0.6));
-    f.p.star(f.w - border - 6, border + 6, 5, 2.2, 5, 0xFFFFFFFF);
+    // The hand's tray is no card: a card's corner star there would stand over nothing.
+    if (name != "cardframe")
+        f.p.star(f.w - border - 6, border + 6, 5, 2.2, 5, 0xFFFFFFFF);
 }
 
 void gauge(plat::Bitmap&, Frame& f)
@@ -367,6 +369,8 @@ void icon(plat::Bitmap& canvas, Frame& f)
         Glyphs::draw(f.p, "finger", cx, cy + dy, r * 0.8, 0xFFF7F2E8);
         return;
     }
+    if (glyph == "forward" && f.count > 1 && f.index == 0)
+        glyph = "play"; // the speed switch shows one arrow at normal speed and two when fast
     const char digit = name.empty() ? ' ' : name.back();
     if (glyph == "star" && f.w > 2 * f.h && std::isdigit(static_cast<unsigned char>(digit))) {
         // A rarity strip under a card: as many stars as its number, side by side.

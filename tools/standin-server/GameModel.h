@@ -315,6 +315,9 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 // the value form the client applies it with.
 tav::Value grantItem(PacketCall& call, const tav::ItemParam& item);
 
+// Whether the server words its own texts for this call's player in the home edition's Japanese
+// (a player of "ja"); every other locale reads English.
+bool readsJapanese(const PacketCall& call);
 // A text the server words itself, given as a text or in both languages ({"ja": …, "en": …}), in
 // the player's: the home edition's Japanese, every other locale English (the other one when the
 // text lacks it).

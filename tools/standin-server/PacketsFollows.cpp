@@ -33,8 +33,8 @@ const char* const NAMES[] = {"Aoi",   "Brakk",  "Cielo", "Dara",   "Eiko",    "F
                              "Yuki",  "Zoë",    "ミナ",  "Łukasz", "Renée",   "小林",   "Olwyn",  "Tamsin"};
 const char* const COMMENTS[] = {"Raid buddies wanted!", "Collecting every robo.", "", "Daily login, daily fights.",
                                 "Follow back, thanks!", "Planet 2 is tough.", "Happy to help in raids."};
-// Leaders whose placeholder art the sample game ships.
-const int32_t LEADERS[] = {100, 200};
+// A player leads with a robo of the collection a player can own, never an enemy of the zones.
+const int32_t LEADERS[] = {20, 50, 30, 60, 40};
 
 double nowMs()
 {

@@ -114,7 +114,7 @@ void addLine(PacketCall& call, int32_t gid, int32_t type, int32_t uid, const std
 std::shared_ptr<tav::GuildChatLogData> wordedFor(const PacketCall& reader, const tav::GuildChatLogData& kept)
 {
     auto line = std::make_shared<tav::GuildChatLogData>(kept);
-    const bool japanese = reader.player.data && reader.player.data->locale.rfind("ja", 0) == 0;
+    const bool japanese = readsJapanese(reader);
     const std::string& name = kept.playerName;
     switch (kept.type) {
     case tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_JOIN:

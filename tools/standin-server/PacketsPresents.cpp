@@ -39,7 +39,7 @@ void seedPresents(PacketCall& call)
     if (player.presentsSeeded)
         return;
     player.presentsSeeded = true;
-    const json& entries = call.scenario.is_object() && call.scenario.contains("presents") ? call.scenario["presents"] : DEFAULT_PRESENTS;
+    const json entries = call.scenario.is_object() && call.scenario.contains("presents") ? call.scenario["presents"] : DEFAULT_PRESENTS;
     if (!entries.is_array())
         return;
     for (const auto& entry : entries)
@@ -95,13 +95,18 @@ Value takePresents(PacketCall& call)
 
 } // namespace
 
+bool readsJapanese(const PacketCall& call)
+{
+    return call.player.data && call.player.data->locale.rfind("ja", 0) == 0;
+}
+
 std::string inPlayersLanguage(const PacketCall& call, const json& text)
 {
     if (text.is_string())
         return text.get<std::string>();
     if (!text.is_object())
         return "";
-    const bool japanese = call.player.data && call.player.data->locale.rfind("ja", 0) == 0;
+    const bool japanese = readsJapanese(call);
     for (const char* language : {japanese ? "ja" : "en", japanese ? "en" : "ja"})
         if (const auto it = text.find(language); it != text.end() && it->is_string())
             return it->get<std::string>();

@@ -26,12 +26,29 @@ using tav::Value;
 constexpr int32_t RANKED_PILOTS = 130;
 constexpr int32_t FIRST_PILOT_UID = 8001;
 
+// An event's name is worded by the server in the player's language ("raid-event-names.json": the
+// home edition's Japanese, every other locale English); an event without one keeps its own.
+std::string eventName(PacketCall& call, const tav::RaidBattleData& event)
+{
+    const bool japanese = readsJapanese(call);
+    for (const Value& names : call.game.serverRecords("raid-event-names.json"))
+        if (names.isIntMap())
+            if (const Value* words = names.asIntMap().find(event.id); words && words->isTextMap())
+                if (const Value* name = words->asTextMap().find(japanese ? "ja" : "en"); name && name->isText())
+                    return name->asText();
+    return event.name;
+}
+
 std::vector<std::shared_ptr<tav::RaidBattleData>> raidEvents(PacketCall& call)
 {
     std::vector<std::shared_ptr<tav::RaidBattleData>> events;
     for (const Value& event : call.game.serverRecords("raid-events.json"))
-        if (auto record = event.recordAs<tav::RaidBattleData>())
-            events.push_back(std::move(record));
+        if (auto record = event.recordAs<tav::RaidBattleData>()) {
+            // The shared record stays as read; the player gets a copy in its own language.
+            auto named = std::make_shared<tav::RaidBattleData>(*record);
+            named->name = eventName(call, *named);
+            events.push_back(std::move(named));
+        }
     return events;
 }
 

@@ -206,9 +206,12 @@ Value raidList(PacketCall& call)
         }
     tav::Value::IntMap counts;
     int32_t key = 0;
+    // The bosses' names in the counts are the server's words, in the player's language.
+    const bool japanese = readsJapanese(call);
     const nlohmann::json texts = call.scenario.is_object() && call.scenario.contains("raidAppearCounts")
                                      ? call.scenario["raidAppearCounts"]
-                                     : nlohmann::json::array({"220:Colossus:3:false", "210:Warden:0:true"});
+                                 : japanese ? nlohmann::json::array({"220:コロッサス:3:false", "210:ウォーデン:0:true"})
+                                            : nlohmann::json::array({"220:Colossus:3:false", "210:Warden:0:true"});
     for (const auto& text : texts)
         counts.set(key++, Value::text(text.get<std::string>()));
     return Value::list({Value::list(std::move(raids)), Value::list(std::move(groups)), Value::list(std::move(rests)),

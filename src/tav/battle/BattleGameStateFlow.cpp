@@ -64,6 +64,8 @@ constexpr int32_t NOTICE_OPEN_MS = 600;
 constexpr int32_t GUIDE_DELAY_MS = 1500;
 constexpr int32_t COUNT_START_DELAY_MS = 2500;
 constexpr uint32_t WAVE_COLOR = 0xFFFFDD00;
+// The wave read-out's line: 30 px title-font text with its glow.
+constexpr double WAVE_LABEL_HEIGHT = 38;
 constexpr uint32_t HURRY_COLOR = 0xFFFF4444;
 constexpr uint32_t HURRY_WAVE_LABEL_COLOR = 0xFFFF2222;
 constexpr uint32_t HURRY_FLASH_COLOR = 0xAAFF3333;
@@ -430,13 +432,24 @@ void BattleGameState::updateWave(int32_t count, int32_t total, bool showLabel)
         waveLabel_->setText(GameSetting::getTextPlain("WAVE") + "   " + std::to_string(count) + " / "
                             + std::to_string(total));
         if (count == 1 && !waveTimeRestLabel_) {
-            const double wx = waveLabel_->x + waveLabel_->getTextWidth() + 26;
-            const double wy = waveLabel_->y - 2;
+            double wx = waveLabel_->x + waveLabel_->getTextWidth() + 26;
+            double wy = waveLabel_->y - 2;
+            double ly = waveLabel_->y + 5;
             waveTimeRestIndicator_ = std::make_shared<zokr::ZoSprite>(wx, wy, CommonUIDesc::builtIn("mat_wavecount"));
+            // A wave word wider than the read-out was laid out for ("ウェーブ") would run the count-down
+            // into the missile button; it then stands under the read-out's end.
+            const auto& missile = itemButtons_[0];
+            if (missile && indicatorGroup && wx + waveTimeRestIndicator_->width + 4 > indicatorGroup->x + missile->x) {
+                wx = waveLabel_->x + waveLabel_->getTextWidth() - waveTimeRestIndicator_->width;
+                wy = waveLabel_->y + WAVE_LABEL_HEIGHT;
+                ly = wy + 7;
+                waveTimeRestIndicator_->x = wx;
+                waveTimeRestIndicator_->y = wy;
+            }
             waveTimeRestIndicator_->color(WAVE_COLOR);
             waveTimeRestIndicator_->setVisible(false);
             add(waveTimeRestIndicator_);
-            waveTimeRestLabel_ = std::make_shared<zokr::ZoText>(wx + 5, waveLabel_->y + 5,
+            waveTimeRestLabel_ = std::make_shared<zokr::ZoText>(wx + 5, ly,
                                                                 CommonUIDesc::secondFontMiddleZo, "",
                                                                 unsigned(std::max(1.0, waveTimeRestIndicator_->width)),
                                                                 "center");

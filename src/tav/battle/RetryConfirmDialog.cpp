@@ -6,9 +6,9 @@
 #include "tav/data/compati/GameDef.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
-#include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/ZoTextLabel.h"
 
 #include "zokr/Zo.h"
@@ -25,6 +25,11 @@ namespace {
 constexpr int WINDOW_WIDTH = 510;
 constexpr int BUTTON_WIDTH = 210;
 constexpr int BUTTON_HEIGHT = 81;
+constexpr int COST_BOX_WIDTH = 174;
+constexpr int COST_BOX_HEIGHT = 54;
+// The line of the 24 px number font the cost is written in.
+constexpr double COST_HEIGHT = 28;
+constexpr uint32_t WINDOW_GROUND = 0xF0283440;
 
 std::string replacedFirst(std::string text, const std::string& mark, const std::string& by)
 {
@@ -103,11 +108,27 @@ void RetryConfirmDialog::create()
     const double windowH = 334 + h;
     const double wx = (Zo::width - WINDOW_WIDTH) / 2;
     const double wy = (Zo::height - windowH) / 2;
-    if (const auto mat = CommonUIDesc::builtIn("mat_unit")) {
-        auto window = std::make_shared<zokr::ZoSprite>(wx, wy);
-        window->load(ScaledBitmap::createScale9GridBitmapData(mat->bitmap, 15, 15, 2, 2, WINDOW_WIDTH, windowH));
-        add(window);
+    const int height = int(windowH);
+    const double costTop = windowH - 160;
+    const double costMiddle = costTop + COST_HEIGHT / 2;
+    plat::Bitmap canvas(WINDOW_WIDTH, height);
+    // The frame's centre is see-through: without a ground the battle would show through the texts.
+    panelcanvas::drawAt(canvas, panelcanvas::box(WINDOW_WIDTH - 8, height - 8, WINDOW_GROUND), 4, 4);
+    panelcanvas::drawAt(canvas, panelcanvas::frame("mat_unit", 15, WINDOW_WIDTH, height), 0, 0);
+    panelcanvas::drawAt(canvas, panelcanvas::box(WINDOW_WIDTH - 4, int(40 + h), 0x26000000), 2, 48);
+    if (dotline_ && !dotline_->empty()) {
+        const plat::Bitmap dots = dotline_->scaled(WINDOW_WIDTH - 6, 2);
+        for (const double y : {48.0, 86 + h, windowH - 104})
+            panelcanvas::drawAt(canvas, dots, 3, y);
     }
+    panelcanvas::drawAt(canvas, panelcanvas::frame("mat_unit_black2", 15, WINDOW_WIDTH, 109), 0, height - 109, 0.15);
+    // The cost box stands around the cost and its stone, whose row it would otherwise cut through.
+    panelcanvas::drawAt(canvas, panelcanvas::frame("mat_black", 7, COST_BOX_WIDTH, COST_BOX_HEIGHT),
+                        (WINDOW_WIDTH - COST_BOX_WIDTH) / 2.0, costMiddle - COST_BOX_HEIGHT / 2.0, 0.15);
+    window_ = std::make_shared<zokr::ZoSprite>(wx, wy);
+    window_->keepBitmapData(true);
+    window_->load(canvas);
+    add(window_);
     add(line(wx, wy + 6, WINDOW_WIDTH, 29, GameSetting::getUIText("battle.confirm.retry.title")));
     description->make(wx + 48, wy + 68);
     add(description);
@@ -118,20 +139,24 @@ void RetryConfirmDialog::create()
                    : GameSetting::getUIText("confirm.use.metal");
     add(line(wx, wy + windowH - 204, WINDOW_WIDTH, 23, retryLine_));
     // The cost stands right of the stone, both inside the dark cost box, so the stone never covers it.
-    cost_ = std::make_shared<ZoTextLabel>(wx + 218, wy + windowH - 160, 110, "number", 24, std::nullopt,
+    cost_ = std::make_shared<ZoTextLabel>(wx + 218, wy + costTop, 110, "number", 24, std::nullopt,
                                           0xFFFFFFFF, "right");
     cost_->setText(CommonUIDesc::getNumStringCommas(arguments_.retryUseMetal));
     add(cost_);
-    if (const auto stone = CommonUIDesc::builtIn("magicstone")) {
-        stone_ = std::make_shared<zokr::ZoSprite>(wx + 174, wy + windowH - 154, stone);
-        add(stone_);
-    }
     holdings_ = line(wx + (WINDOW_WIDTH - 300) / 2, wy + windowH - 110, 300, 23, "");
     refreshHoldings();
     // 110 px above the bottom, unless the line's height would take it under the buttons' tops.
     const double buttonsTop = wy + windowH - 13 - BUTTON_HEIGHT;
     holdings_->y = std::min(holdings_->y, buttonsTop - holdings_->height - 2);
     add(holdings_);
+    if (const auto stone = CommonUIDesc::builtIn("magicstone")) {
+        // Centred on the cost's line and clear of the holdings line: a taller stone than the row was
+        // laid out for would reach into the holdings under it.
+        const double stoneH = stone->bitmap.height();
+        const double top = std::min({wy + windowH - 154, wy + costMiddle - stoneH / 2, holdings_->y - 2 - stoneH});
+        stone_ = std::make_shared<zokr::ZoSprite>(wx + 174, top, stone);
+        add(stone_);
+    }
     if (picture_) {
         auto corner = std::make_shared<zokr::ZoSprite>(wx - 120, wy - 86);
         corner->load(*picture_);

@@ -55,6 +55,7 @@ public:
     const std::shared_ptr<ZoTextLabel>& holdingsLabel() const { return holdings_; }
     const std::shared_ptr<ZoTextLabel>& costLabel() const { return cost_; }
     const std::shared_ptr<zokr::ZoSprite>& stoneSprite() const { return stone_; }
+    const std::shared_ptr<zokr::ZoSprite>& windowSprite() const { return window_; }
 
 private:
     void refreshHoldings();
@@ -71,6 +72,7 @@ private:
     std::shared_ptr<ZoTextLabel> holdings_;
     std::shared_ptr<ZoTextLabel> cost_;
     std::shared_ptr<zokr::ZoSprite> stone_;
+    std::shared_ptr<zokr::ZoSprite> window_;
     std::shared_ptr<ButtonBase> ok_;
     std::shared_ptr<ButtonBase> cancel_;
 };

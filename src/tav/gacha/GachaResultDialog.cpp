@@ -1,5 +1,6 @@
 #include "tav/gacha/GachaResultDialog.h"
 
+#include "tav/common/RoboArtComposer.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/ItemParam.h"
@@ -167,11 +168,15 @@ void GachaResultDialog::drawCard(size_t i, const std::shared_ptr<plat::Bitmap>& 
         return;
     plat::Bitmap canvas(CELL_WIDTH, CELL_HEIGHT);
     if (picture && !picture->empty())
-        gc::drawAt(canvas, *picture, 2, 2);
+        gc::drawAt(canvas, *picture, CARD_X, CARD_Y);
     gc::drawCost(canvas, newRobo_[i]->roboId, 11, 8);
-    if (marks_[i])
-        if (const auto mark = loads_->get(marks_[i]))
-            gc::drawAt(canvas, *mark, CELL_WIDTH - mark->width(), CELL_HEIGHT - mark->height());
+    if (const auto mark = marks_[i] ? loads_->get(marks_[i]) : nullptr) {
+        // Right-aligned at the foot of the card's picture, above the card's rarity stars, which a
+        // mark at the card's bottom covered.
+        const double top = std::min(double(CELL_HEIGHT - mark->height()),
+                                    double(CARD_Y + RoboArtComposer::RARITY_Y - mark->height()));
+        gc::drawAt(canvas, *mark, CELL_WIDTH - mark->width(), top);
+    }
     cards_[i]->overwrite(canvas);
 }
 

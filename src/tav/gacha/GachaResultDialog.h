@@ -30,6 +30,8 @@ public:
 
     static constexpr int CELL_WIDTH = 104;
     static constexpr int CELL_HEIGHT = 120;
+    // Where the robo's card picture stands in its cell.
+    static constexpr int CARD_X = 2, CARD_Y = 2;
     static constexpr uint32_t VEIL_COLOR = 0x77000000;
     static constexpr int CLOSE_WIDTH = 210;
     static constexpr int CLOSE_HEIGHT = 82;

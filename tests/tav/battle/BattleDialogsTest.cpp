@@ -152,6 +152,12 @@ TEST(BattleDialogs, TheRetryOfferNamesFreeRetriesOrTheMetalAndWarnsOfCollectedRe
         ASSERT_TRUE(dialog->stoneSprite());
         const auto& stone = *dialog->stoneSprite();
         EXPECT_GE(cost.x + cost.width - cost.labelText()->textWidth(), stone.x + stone.width) << c.descKey;
+        // ... and above the holdings line; the window is opaque, so the battle does not show through.
+        EXPECT_LE(stone.y + stone.height, holdings.y) << c.descKey;
+        ASSERT_TRUE(dialog->windowSprite() && dialog->windowSprite()->getKeptBitmapData());
+        const auto& window = *dialog->windowSprite();
+        const uint32_t ground = window.getKeptBitmapData()->getPixel32(int(window.width / 2), int(window.height / 2));
+        EXPECT_GE(ground >> 24, 0xF0u) << std::hex << ground;
         // OK leaves the dialog to the screen; cancel closes it first.
         press(rig, *dialog->okButton());
         rig.runFor(200);

@@ -86,7 +86,7 @@ TEST(RaidRankingE2E, TheRankingsTheirPrizesTheAppearanceListAndThePrizeTablesOne
     ASSERT_EQ(rig.packets(ServletConstants::PACKET_RAIDBATTLE_RANKING_GET).size(), 1u);
     const auto& events = ranking->listGroup()->rows();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0]->raidRankingDataWrapper->name(), "Colossus Onslaught");
+    EXPECT_EQ(events[0]->raidRankingDataWrapper->name(), "コロッサス襲来") << "the server words the event in the player's language";
     const auto& panel = ranking->rankingPanel();
     const auto& tabs = panel->rankingKindGroup()->buttonList();
     ASSERT_EQ(panel->rankingKindGroup()->shownCount(), 2u);

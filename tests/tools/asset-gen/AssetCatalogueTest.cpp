@@ -342,6 +342,27 @@ TEST(AssetCatalogue, ArrowsAndTheDeckTabsGroundCarryNoNumberOfTheirName)
     }
 }
 
+TEST(AssetCatalogue, TheBattleSpeedSwitchIsTwoWholeButtonsOneAShownFrameEach)
+{
+    // The battle shows one 64 px frame of the strip at a time: each frame holds a whole disc (its
+    // left and right rims opaque), and the fast frame looks other than the normal one.
+    const Asset* asset = catalogue().find("rsrc/embedded/image/ico_forward.png");
+    ASSERT_TRUE(asset);
+    const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
+    ASSERT_EQ(drawn.width(), 2 * drawn.height());
+    const int side = drawn.height();
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(drawn.getPixel32(frame * side + 4, side / 2) >> 24, 0xFFu);
+        EXPECT_EQ(drawn.getPixel32(frame * side + side - 4, side / 2) >> 24, 0xFFu);
+    }
+    int differing = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            differing += drawn.getPixel32(x, y) != drawn.getPixel32(side + x, y);
+    EXPECT_GT(differing, side);
+}
+
 TEST(AssetCatalogue, AWarningBandLooksTheSameAfterEachJumpBackOfItsScroll)
 {
     const Asset* band = catalogue().find("rsrc/ui/warningslide.png");
