@@ -165,9 +165,10 @@ void shutter(plat::Bitmap&, Frame& f)
     if (plate)
         for (double y = 48; y < f.h - 24; y += 64)
             f.p.line(0, y, f.w, y, 2, withAlpha(INK, 0.12));
-    // Hazard stripes along the long edge that meets the other half.
+    // Hazard stripes along the long edge that meets the other half; on a shutter they stay within
+    // the 11 px above the speaker's name plate, which the talk layout puts just under that edge.
     const bool bottomEdge = !contains(f.a.label, "down");
-    const double band = std::min(24.0, f.h * 0.2);
+    const double band = plate ? std::min(10.0, f.h * 0.2) : std::min(24.0, f.h * 0.2);
     const double y0 = bottomEdge ? f.h - band : 0;
     f.p.shape(0, y0, f.w, y0 + band,
               [=](double x, double y) {

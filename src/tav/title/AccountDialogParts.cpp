@@ -84,9 +84,16 @@ std::shared_ptr<const plat::Bitmap> AccountDialogParts::builtIn(const std::strin
 }
 
 std::shared_ptr<PictureButton> AccountDialogParts::button(const std::shared_ptr<const plat::Bitmap>& caption, int width,
-                                                          int height, const char* plate)
+                                                          int height, const char* plate, double captionScale)
 {
-    return PlateButton::make(caption, width, height, plate);
+    if (!caption || captionScale == 1)
+        return PlateButton::make(caption, width, height, plate);
+    return PlateButton::make(std::make_shared<const plat::Bitmap>(scaled(*caption, captionScale)), width, height, plate);
+}
+
+plat::Bitmap AccountDialogParts::scaled(const plat::Bitmap& picture, double scale)
+{
+    return picture.scaled(std::max(1, int(picture.width() * scale)), std::max(1, int(picture.height() * scale)));
 }
 
 void AccountDialogParts::placePair(PictureButton& ok, PictureButton& other, double left, double right, double y)

@@ -45,8 +45,10 @@ void ChooseCountryListItem::setup()
         if (checked && callback_)
             callback_(localeID_);
     }, true);
+    // The box and the label stand in the middle of the row: the box by its touch area, which is
+    // the box picture's, not by the taller canvas the picture is stamped into.
     checkButton_->x = 10;
-    checkButton_->y = (height - 80) / 2;
+    checkButton_->y = (height - checkButton_->height) / 2;
     add(checkButton_);
 
     labelFont_ = fontOf(localeID_);
@@ -54,6 +56,7 @@ void ChooseCountryListItem::setup()
     label_ = std::make_shared<ZoTextLabel>(100, (height - 30) / 2, uint32_t(width - 110), labelFont_, 26, std::nullopt,
                                            0xFFFFFFFF, "left");
     label_->setText(GameSetting::getUIText("word.locale." + localeID_));
+    label_->y = (height - label_->height) / 2;
     add(label_);
 }
 

@@ -40,6 +40,10 @@ namespace {
 constexpr double WIDTH = 660;
 constexpr double HEIGHT = 408;
 constexpr double PUBLISHER_LIFT = 50;
+constexpr int FRAME_WIDTH = 416;
+constexpr int FRAME_HEIGHT = 46;
+constexpr double FIELD_WIDTH = 400;
+constexpr double FIELD_HEIGHT = 50;
 
 // Element i of the reply: a number, a one-element int list or a decimal text.
 int32_t numberAt(const Value& reply, size_t i)
@@ -99,16 +103,21 @@ void FirstLoginDialog::create()
     FirstRunLook::band(window, 654, 63, 242, FirstRunLook::picture(*loads_, "dotline"));
     FirstRunLook::text(window, GameSetting::getUIText("login.first.title"), 33, plat::TextAlign::CENTER, 0, 10, WIDTH);
     FirstRunLook::text(window, GameSetting::getUIText("login.first.desc"), 25, plat::TextAlign::CENTER, 0, 166, WIDTH);
-    const plat::Bitmap frame = ScaledBitmap::createScale9GridBitmapData("mat_form", 9, 9, 2, 2, 416, 46);
-    const double frameX = window.x + (WIDTH - 416) / 2 - (publisher_ ? 20 : 0);
-    window.canvas.draw(frame, plat::Matrix2D::translation(frameX, window.y + FirstRunLook::VEIL_OVERHANG + 98));
+    const plat::Bitmap frame = ScaledBitmap::createScale9GridBitmapData("mat_form", 9, 9, 2, 2, FRAME_WIDTH, FRAME_HEIGHT);
+    const double frameX = window.x + (WIDTH - FRAME_WIDTH) / 2 - (publisher_ ? 20 : 0);
+    const double frameY = window.y + 98;
+    window.canvas.draw(frame, plat::Matrix2D::translation(frameX, frameY + FirstRunLook::VEIL_OVERHANG));
     auto veil = std::make_shared<zokr::ZoSprite>(0, -FirstRunLook::VEIL_OVERHANG);
     veil->load(window.canvas);
     add(veil);
 
     auto options
         = NativeInputField::formOptions(FIELD_FONT_SIZE, plat::TextInputOptions::Align::Center, NAME_MAX_LENGTH, "contact");
-    input_ = std::make_shared<NativeInputField>(publisher_ ? 348 : 368, publisher_ ? 170 : 220, 400, 50, options);
+    // The field's box is centred on the frame, so that the typed name, which the field centres in
+    // its box, stands in the middle of the frame it is drawn in.
+    input_ = std::make_shared<NativeInputField>(frameX + (FRAME_WIDTH - FIELD_WIDTH) / 2,
+                                                frameY + (FRAME_HEIGHT - FIELD_HEIGHT) / 2, FIELD_WIDTH, FIELD_HEIGHT,
+                                                options);
     const bool checkWhileTyping = !(publisher_ && Zo::getLocale() == "ko");
     input_->setOnChange(guard([this, checkWhileTyping] {
         if (checkWhileTyping)

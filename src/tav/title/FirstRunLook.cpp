@@ -1,6 +1,7 @@
 #include "tav/title/FirstRunLook.h"
 
 #include "platform/app/CanvasSize.h"
+#include "tav/title/AccountDialogParts.h"
 #include "tav/common/RsrcManager.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
@@ -70,9 +71,7 @@ std::shared_ptr<PictureButton> FirstRunLook::button(const plat::Bitmap& caption,
 {
     auto frame = std::make_shared<ScaledBitmap>(CommonUIDesc::builtIn(background)->bitmap);
     frame->setScale9Grid(plat::PixelRect{15, 14, 2, 2});
-    const plat::Bitmap face = captionScale == 1
-        ? caption
-        : caption.scaled(std::max(1, int(caption.width() * captionScale)), std::max(1, int(caption.height() * captionScale)));
+    const plat::Bitmap face = captionScale == 1 ? caption : AccountDialogParts::scaled(caption, captionScale);
     return std::make_shared<PictureButton>(face, width, height, frame);
 }
 

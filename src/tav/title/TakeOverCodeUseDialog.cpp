@@ -101,8 +101,10 @@ void TakeOverCodeUseDialog::create()
 
     const int buttonWidth = publisher ? 120 : 210;
     const int buttonHeight = publisher ? 50 : 81;
-    okButton_ = Parts::button(picture("txt_ok2"), buttonWidth, buttonHeight, PlateButton::ORANGE);
-    cancelButton_ = Parts::button(picture("txt_cancel"), buttonWidth, buttonHeight, PlateButton::GREEN);
+    // The publisher edition's small buttons take their captions at 70 %, or they run out of them.
+    const double captionScale = publisher ? 0.7 : 1;
+    okButton_ = Parts::button(picture("txt_ok2"), buttonWidth, buttonHeight, PlateButton::ORANGE, captionScale);
+    cancelButton_ = Parts::button(picture("txt_cancel"), buttonWidth, buttonHeight, PlateButton::GREEN, captionScale);
     if (publisher) {
         const double x = left_ + frameX + FRAME_WIDTH + 20;
         okButton_->x = x;

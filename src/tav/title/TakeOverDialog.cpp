@@ -66,8 +66,9 @@ void TakeOverDialog::create()
     label.size = 24;
     label.width = CHOICE_BUTTON_WIDTH;
     const double buttonX = (WIDTH - CHOICE_BUTTON_WIDTH) / 2;
-    Parts::drawText(window, GameSetting::getUIText("takeover.pass.desc.code.issue"), label, buttonX, 250);
-    Parts::drawText(window, GameSetting::getUIText("takeover.pass.desc.code.use"), label, buttonX, 400);
+    // Each label ends a few pixels above its button, so that its words do not sit on the plate.
+    Parts::drawText(window, GameSetting::getUIText("takeover.pass.desc.code.issue"), label, buttonX, 245);
+    Parts::drawText(window, GameSetting::getUIText("takeover.pass.desc.code.use"), label, buttonX, 395);
     add(Parts::veil(window, left, top));
 
     auto answer = [this](int choice) {

@@ -17,6 +17,8 @@
 #include "zokr/ZoSprite.h"
 #include "zokr/ZoState.h"
 
+#include <algorithm>
+
 namespace tav {
 
 using zokr::Zo;
@@ -28,6 +30,10 @@ constexpr double NEW_VALUE_X = 325;
 constexpr double OLD_VALUE_END = 294;
 constexpr double ARROW_X = 298;
 constexpr double VALUE_SIZE = 30;
+constexpr double BONUS_X = 422;
+constexpr double BONUS_BOX = 100;
+// How far the words stay in from the window's side, clear of its frame.
+constexpr double EDGE_MARGIN = 10;
 
 struct Text {
     std::string font;
@@ -36,9 +42,7 @@ struct Text {
     std::optional<plat::GlowFilter> glow;
 };
 
-// A text field of the given box at (x, y) of the canvas; its rendered width is handed back.
-double put(plat::Bitmap& canvas, const std::string& text, const Text& look, double box, double x, double y,
-           plat::TextAlign align = plat::TextAlign::LEFT)
+std::shared_ptr<plat::TextField> field(const std::string& text, const Text& look, double box, plat::TextAlign align)
 {
     UiTextStyle style;
     style.font = look.font;
@@ -48,9 +52,21 @@ double put(plat::Bitmap& canvas, const std::string& text, const Text& look, doub
     style.align = align;
     if (look.glow)
         style.filter = plat::BitmapFilter(*look.glow);
-    auto field = UiTextFields::make(style, text);
-    UiCanvas::stamp(canvas, *field, LayoutManager::LEFT_TOP, x, y);
-    return field->textWidth();
+    return UiTextFields::make(style, text);
+}
+
+double textWidthOf(const std::string& text, const Text& look, double box)
+{
+    return field(text, look, box, plat::TextAlign::LEFT)->textWidth();
+}
+
+// A text field of the given box at (x, y) of the canvas; its rendered width is handed back.
+double put(plat::Bitmap& canvas, const std::string& text, const Text& look, double box, double x, double y,
+           plat::TextAlign align = plat::TextAlign::LEFT)
+{
+    auto made = field(text, look, box, align);
+    UiCanvas::stamp(canvas, *made, LayoutManager::LEFT_TOP, x, y);
+    return made->textWidth();
 }
 
 void faint(plat::Bitmap& canvas, const plat::Bitmap& picture, double x, double y)
@@ -162,9 +178,12 @@ plat::Bitmap EvolutionInfo::drawPanel()
         put(canvas, texts.getUIText("evolution.skillbonus"), Text{body, pt ? 22.0 : 24.0, YELLOW, black}, 360,
             pt ? 104 : 162, 274);
 
+    // The bonus starts at 422 but keeps clear of the window's edge: a wider word moves left.
     const int32_t bonus = (newRobo_->getEvolution() - oldRobo_->getEvolution()) * 10;
-    put(canvas, std::to_string(bonus) + texts.getUIText("evolution.bonus"), Text{title, pt ? 16.0 : 23.0, YELLOW, black},
-        100, 422, 234);
+    const std::string bonusText = std::to_string(bonus) + texts.getUIText("evolution.bonus");
+    const Text bonusLook{title, pt ? 16.0 : 23.0, YELLOW, black};
+    const double bonusX = std::min(BONUS_X, WIDTH - EDGE_MARGIN - textWidthOf(bonusText, bonusLook, BONUS_BOX));
+    put(canvas, bonusText, bonusLook, BONUS_BOX, bonusX, 234);
     return canvas;
 }
 

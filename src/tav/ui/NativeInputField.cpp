@@ -58,7 +58,10 @@ NativeInputField::NativeInputField(double x, double y, double width, double heig
     options.fontSize = canvasFont * zoom;
     field_ = plat::TextInput::current().createField(options);
 
-    label_ = std::make_shared<ZoTextLabel>(0, 0, uint32_t(width), CommonUIDesc::gothicFontName, canvasFont, std::nullopt,
+    // A platform's field keeps a text that starts or ends at a side clear of its border.
+    const double inset = options.align == plat::TextInputOptions::Align::Center ? 0 : TEXT_INSET;
+    label_ = std::make_shared<ZoTextLabel>(inset, 0, uint32_t(width - 2 * inset), CommonUIDesc::gothicFontName, canvasFont,
+                                           std::nullopt,
                                            options.color, alignmentOf(options.align), 0, options.bold,
                                            options.multiline);
     box_ = std::make_shared<zokr::ZoExtendedSprite>(0, 0);

@@ -24,6 +24,9 @@ class ZoTextLabel;
 
 class NativeInputField : public zokr::ZoGroup {
 public:
+    // How far a left- or right-aligned text stands in from the box's side.
+    static constexpr double TEXT_INSET = 8;
+
     // The options' box and font size are on the canvas. The field takes the keyboard at once unless
     // told not to.
     NativeInputField(double x, double y, double width, double height, plat::TextInputOptions options,

@@ -124,6 +124,30 @@ TEST(FirstLoginDialog, TheLengthCheckFollowsTheEditionAsTheNameIsTyped)
     }
 }
 
+TEST(FirstLoginDialog, TheNameFieldIsCentredOnItsFrame)
+{
+    // The frame, 416 x 46, stands centred 98 px below the top of the 660 x 408 window in the
+    // middle of the canvas; the publisher edition's window stands 50 px higher and its frame 20 px
+    // left of the middle.
+    struct Case {
+        const char* locale;
+        double frameMiddleX;
+        double frameMiddleY;
+    };
+    for (const Case& c : {Case{"ja", 568, 116 + 98 + 23}, Case{"en", 548, 66 + 98 + 23}}) {
+        DialogRig rig;
+        UiRig::setLocale(c.locale);
+        FirstLoginDialog::show({});
+        auto dialog = rig.waitFor<FirstLoginDialog>();
+        ASSERT_TRUE(dialog) << c.locale;
+        const auto& field = *dialog->nativeInput();
+        EXPECT_EQ(field.x + field.width / 2, c.frameMiddleX) << c.locale;
+        EXPECT_EQ(field.y + field.height / 2, c.frameMiddleY) << c.locale;
+        EXPECT_EQ(field.width, 400) << c.locale;
+        EXPECT_EQ(field.height, 50) << c.locale;
+    }
+}
+
 TEST(FirstLoginDialog, InKoreanTheCheckRunsAtOkAndAShortNameOpensNoConfirmation)
 {
     DialogRig rig;

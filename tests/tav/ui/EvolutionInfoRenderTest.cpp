@@ -48,3 +48,33 @@ TEST(EvolutionInfoRender, PanelBandsMarksArrowsAndButtonInPlace)
     EXPECT_TRUE(ShowRenderRig::shows(shot, px + 254, py + 429 - 13 - 10, Rgba{255, 128, 0, 255})) << "the button";
     EXPECT_TRUE(ShowRenderRig::shows(shot, px + 600, py + 200, Rgba{255, 255, 255, 255})) << "beside the panel";
 }
+
+TEST(EvolutionInfoRender, AWideBonusStaysClearOfTheWindowsEdge)
+{
+    ShowRenderRig rig;
+    rig.show.addRobo(100, 2);
+    rig.show.text("evolution.bonus", "%UP MORE");
+    rig.show.assets->colors = {{"builtin/mat_unit", 0xFF0000FF}, {"builtin/mat_black", 0x00000000},
+                               {"builtin/mat_unit_black2", 0x00000000}, {"builtin/btn_matorange", 0xFFFF8000},
+                               {"locale/txt_close", 0x00000000}};
+    rig.show.assets->sizes = {{"builtin/mat_unit", {64, 64}}, {"builtin/btn_matorange", {64, 64}}};
+    rig.start();
+    auto before = rig.show.wrap(rig.show.own(1, 100, 10, 0));
+    auto after = rig.show.wrap(rig.show.own(2, 100, 10, 1));
+    auto panel = std::make_shared<EvolutionInfo>(EvolutionInfo::TYPE_CLOSE, after, before, nullptr);
+    ASSERT_TRUE(panel->isLoaded());
+    rig.screen->add(panel);
+    panel->setup();
+    rig.runFor(64);
+    const auto shot = rig.shot();
+    // The bonus row's words end before the last 6 px of the window, which show the window alone.
+    int touched = 0;
+    for (double x = EvolutionInfo::WIDTH - 6; x < EvolutionInfo::WIDTH; ++x)
+        for (double y = 234; y < 262; y += 2)
+            touched += ShowRenderRig::shows(shot, x + 0.5, y + 0.5, Rgba{0, 0, 255, 255}) ? 0 : 1;
+    EXPECT_EQ(touched, 0);
+    bool wordsInRow = false;
+    for (double x = 400; x < EvolutionInfo::WIDTH - 6 && !wordsInRow; x += 1)
+        wordsInRow = !ShowRenderRig::shows(shot, x + 0.5, 247.5, Rgba{0, 0, 255, 255});
+    EXPECT_TRUE(wordsInRow) << "the bonus is drawn";
+}
