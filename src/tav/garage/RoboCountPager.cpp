@@ -18,7 +18,8 @@ namespace {
 std::shared_ptr<PictureButton> pageButton(bool previous)
 {
     const int size = RoboCountPager::PAGE_BUTTON_SIZE;
-    return std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(previous, size)), size, size);
+    // The button is the arrow at half its size.
+    return std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(previous, size, 0.5)), size, size);
 }
 
 } // namespace
