@@ -81,10 +81,12 @@ Words::Style wordsFor(double h, uint32_t color = 0xFFFFFFFF)
 }
 
 void caption(plat::Bitmap& canvas, Frame& f, double x, double y, double w, double h, uint32_t color = 0xFFFFFFFF,
-             double maxSize = 40)
+             double maxSize = 40, int outlineWidth = -1)
 {
     Words::Style style = wordsFor(h, color);
     style.maxSize = std::min(style.maxSize, maxSize);
+    if (outlineWidth >= 0)
+        style.outlineWidth = outlineWidth;
     Words::draw(canvas, f.a.caption, f.a.locale, int(x), int(y), int(w), int(h), style);
 }
 
@@ -234,6 +236,10 @@ void button(plat::Bitmap& canvas, Frame& f)
         // A square button of the map: the glyph above its word.
         Glyphs::draw(f.p, f.a.glyph, f.w / 2, f.h * 0.38, std::min(f.w, f.h) * 0.25, 0xFFFFFFFF);
         caption(canvas, f, 4, f.h * 0.62, f.w - 8, f.h * 0.3, 0xFFFFFFFF, 22);
+    } else if (!f.a.caption.empty() && f.w < 90) {
+        // A button as narrow as the menu's has no room to spare: its word takes the whole face
+        // with a thin outline, or a word of four letters comes out too small to read.
+        caption(canvas, f, 2, 2, f.w - 4, f.h - 8, 0xFFFFFFFF, 40, 1);
     } else if (!f.a.caption.empty()) {
         caption(canvas, f, 6, 2, f.w - 12, f.h - 8);
     } else if (!f.a.glyph.empty()) {
@@ -532,19 +538,24 @@ void captionBalloon(plat::Bitmap& canvas, Frame& f)
 
 void logo(plat::Bitmap& canvas, Frame& f)
 {
+    // A logo as large as the canvas is a splash: the logo stands in its middle.
+    const bool splash = f.w >= 1000;
+    const double x0 = splash ? f.w * 0.2 : 0, y0 = splash ? f.h * 0.3 : 0;
+    const double w = splash ? f.w * 0.6 : f.w, h = splash ? f.h * 0.4 : f.h;
     // A swoosh under the title in gold letters.
-    f.p.shape(0, f.h * 0.55, f.w, f.h,
+    f.p.shape(x0, y0 + h * 0.55, x0 + w, y0 + h,
               [&](double x, double y) {
-                  const double mid = f.h * 0.78 - std::sin(x / f.w * std::numbers::pi) * f.h * 0.12;
-                  return std::fabs(y - mid) - f.h * 0.05 * std::sin(x / f.w * std::numbers::pi);
+                  const double u = (x - x0) / w;
+                  const double mid = y0 + h * 0.78 - std::sin(u * std::numbers::pi) * h * 0.12;
+                  return std::fabs(y - mid) - h * 0.05 * std::sin(u * std::numbers::pi);
               },
               withAlpha(0xFF5CE1FF, 0.85));
     Words::Style s;
     s.color = 0xFFFFD65C;
     s.outline = 0xFF3A1F00;
-    s.outlineWidth = std::max(2, int(f.h / 40));
-    s.maxSize = f.h * 0.5;
-    Words::draw(canvas, f.a.caption, f.a.locale, 0, 0, int(f.w), int(f.h * 0.75), s);
+    s.outlineWidth = std::max(2, int(h / 40));
+    s.maxSize = h * 0.5;
+    Words::draw(canvas, f.a.caption, f.a.locale, int(x0), int(y0), int(w), int(h * 0.75), s);
 }
 
 // --- robos and characters ---------------------------------------------------------------------
