@@ -81,10 +81,11 @@ Words::Style wordsFor(double h, uint32_t color = 0xFFFFFFFF)
 }
 
 void caption(plat::Bitmap& canvas, Frame& f, double x, double y, double w, double h, uint32_t color = 0xFFFFFFFF,
-             double maxSize = 40, int outlineWidth = -1)
+             double maxSize = 40, int outlineWidth = -1, double condense = 1)
 {
     Words::Style style = wordsFor(h, color);
     style.maxSize = std::min(style.maxSize, maxSize);
+    style.condense = condense;
     if (outlineWidth >= 0)
         style.outlineWidth = outlineWidth;
     Words::draw(canvas, f.a.caption, f.a.locale, int(x), int(y), int(w), int(h), style);
@@ -237,9 +238,10 @@ void button(plat::Bitmap& canvas, Frame& f)
         Glyphs::draw(f.p, f.a.glyph, f.w / 2, f.h * 0.38, std::min(f.w, f.h) * 0.25, 0xFFFFFFFF);
         caption(canvas, f, 4, f.h * 0.62, f.w - 8, f.h * 0.3, 0xFFFFFFFF, 22);
     } else if (!f.a.caption.empty() && f.w < 90) {
-        // A button as narrow as the menu's has no room to spare: its word takes the whole face
-        // with a thin outline, or a word of four letters comes out too small to read.
-        caption(canvas, f, 2, 2, f.w - 4, f.h - 8, 0xFFFFFFFF, 40, 1);
+        // A button as narrow as the menu's has no room to spare: its word takes the whole face,
+        // with a thin outline and its letters a little narrower, or a word of four letters comes
+        // out too small to read.
+        caption(canvas, f, 2, 2, f.w - 4, f.h - 8, 0xFFFFFFFF, 40, 1, 0.72);
     } else if (!f.a.caption.empty()) {
         caption(canvas, f, 6, 2, f.w - 12, f.h - 8);
     } else if (!f.a.glyph.empty()) {
