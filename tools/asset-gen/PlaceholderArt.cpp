@@ -544,6 +544,10 @@ void cell(plat::Bitmap&, Frame& f)
 
 void words(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 0xFFFFFFFF); }
 
+// A title that must keep to the narrow place its dialog gives it: its letters a little narrower
+// rather than small.
+void narrowWords(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 0xFFFFFFFF, 40, -1, 0.75); }
+
 void label(plat::Bitmap& canvas, Frame& f)
 {
     const std::string& name = f.a.label;
@@ -868,7 +872,7 @@ const std::map<std::string, Style>& styleTable()
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
         {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"window", window}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
-        {"cell", cell},              {"caption", words},   {"label", label},         {"logo", logo},
+        {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"logo", logo},
         {"captionBalloon", captionBalloon},
         {"robo", robo},              {"face", face},       {"cutin", cutin},         {"character", character},
         {"guide", guide},            {"planet", planet},   {"marker", marker},       {"banner", banner},
@@ -947,7 +951,7 @@ plat::Bitmap PlaceholderArt::armatureBody(const Asset& asset)
 
 bool PlaceholderArt::drawsCaption(const std::string& style)
 {
-    return style == "caption" || style == "captionButton" || style == "countdownButton" || style == "label"
+    return style == "caption" || style == "narrowCaption" || style == "captionButton" || style == "countdownButton" || style == "label"
         || style == "logo" || style == "captionBalloon" || style == "emptySlot";
 }
 
