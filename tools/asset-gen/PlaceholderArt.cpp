@@ -81,10 +81,13 @@ Words::Style wordsFor(double h, uint32_t color = 0xFFFFFFFF)
 }
 
 void caption(plat::Bitmap& canvas, Frame& f, double x, double y, double w, double h, uint32_t color = 0xFFFFFFFF,
-             double maxSize = 40)
+             double maxSize = 40, int outlineWidth = -1, double condense = 1)
 {
     Words::Style style = wordsFor(h, color);
     style.maxSize = std::min(style.maxSize, maxSize);
+    style.condense = condense;
+    if (outlineWidth >= 0)
+        style.outlineWidth = outlineWidth;
     Words::draw(canvas, f.a.caption, f.a.locale, int(x), int(y), int(w), int(h), style);
 }
 
@@ -235,6 +238,11 @@ void button(plat::Bitmap& canvas, Frame& f)
         // A square button of the map: the glyph above its word.
         Glyphs::draw(f.p, f.a.glyph, f.w / 2, f.h * 0.38, std::min(f.w, f.h) * 0.25, 0xFFFFFFFF);
         caption(canvas, f, 4, f.h * 0.62, f.w - 8, f.h * 0.3, 0xFFFFFFFF, 22);
+    } else if (!f.a.caption.empty() && f.w < 90) {
+        // A button as narrow as the menu's has no room to spare: its word takes the whole face,
+        // with a thin outline and its letters a little narrower, or a word of four letters comes
+        // out too small to read.
+        caption(canvas, f, 2, 2, f.w - 4, f.h - 8, 0xFFFFFFFF, 40, 1, 0.72);
     } else if (!f.a.caption.empty()) {
         caption(canvas, f, 6, 2, f.w - 12, f.h - 8);
     } else if (!f.a.glyph.empty()) {
@@ -299,10 +307,38 @@ void panel(plat::Bitmap&, Frame& f) { framedPanel(f, Centre::SeeThrough); }
 
 void window(plat::Bitmap&, Frame& f) { framedPanel(f, Centre::Opaque); }
 
+// Where the speech balloons that point at something have their tail: above or below the body, its
+// tip this far from the left (or, negative, from the right) edge, inside the corner the game's
+// 9-slice keeps whole.
+struct Tail {
+    const char* name;
+    bool below;
+    double tipX;
+};
+constexpr Tail TAILS[] = {
+    {"mat_balloon5", true, 26}, {"mat_balloon6", false, 26}, {"mat_balloon7", true, -18}, {"mat_balloon8", false, -22}};
+constexpr double TAIL_HEIGHT = 26;
+constexpr double TAIL_HALF_BASE = 11;
+
 void balloon(plat::Bitmap&, Frame& f)
 {
-    const double r = std::clamp(std::min(f.w, f.h) * 0.3, 3.0, 12.0);
-    f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, 0xFF2B3140);
+    const auto tail = std::find_if(std::begin(TAILS), std::end(TAILS), [&](const Tail& t) { return f.a.label == t.name; });
+    const bool tailed = tail != std::end(TAILS) && f.h > TAIL_HEIGHT + 16;
+    const double bodyY = tailed && !tail->below ? TAIL_HEIGHT : 0;
+    const double bodyH = tailed ? f.h - TAIL_HEIGHT : f.h;
+    const double r = std::clamp(std::min(f.w, bodyH) * 0.3, 3.0, 12.0);
+    f.p.roundRect(0.5, bodyY + 0.5, f.w - 1, bodyH - 1, r, 0xFF2B3140);
+    if (tailed) {
+        const double tip = tail->tipX >= 0 ? tail->tipX : f.w + tail->tipX;
+        const double tipY = tail->below ? f.h - 0.5 : 0.5;
+        const double baseY = tail->below ? bodyH - 1 : TAIL_HEIGHT + 1;
+        const double inward = tail->below ? -2 : 2;
+        f.p.polygon({{tip, tipY}, {tip - TAIL_HALF_BASE, baseY}, {tip + TAIL_HALF_BASE, baseY}}, 0xFF2B3140);
+        f.p.roundRect(2, bodyY + 2, f.w - 4, bodyH - 4, r - 1.5, 0xFFFFFFFF, 0xFFE8EDF5);
+        f.p.polygon({{tip, tipY + inward * 1.5}, {tip - TAIL_HALF_BASE + 2.5, baseY + inward}, {tip + TAIL_HALF_BASE - 2.5, baseY + inward}},
+                    tail->below ? 0xFFE8EDF5 : 0xFFFFFFFF);
+        return;
+    }
     f.p.roundRect(2, 2, f.w - 4, f.h - 4, r - 1.5, 0xFFFFFFFF, 0xFFE8EDF5);
 }
 
@@ -513,6 +549,10 @@ void cell(plat::Bitmap&, Frame& f)
 
 void words(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 0xFFFFFFFF); }
 
+// A title that must keep to the narrow place its dialog gives it: its letters a little narrower
+// rather than small.
+void narrowWords(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 0xFFFFFFFF, 40, -1, 0.75); }
+
 void label(plat::Bitmap& canvas, Frame& f)
 {
     const std::string& name = f.a.label;
@@ -537,19 +577,24 @@ void captionBalloon(plat::Bitmap& canvas, Frame& f)
 
 void logo(plat::Bitmap& canvas, Frame& f)
 {
+    // A logo as large as the canvas is a splash: the logo stands in its middle.
+    const bool splash = f.w >= 1000;
+    const double x0 = splash ? f.w * 0.2 : 0, y0 = splash ? f.h * 0.3 : 0;
+    const double w = splash ? f.w * 0.6 : f.w, h = splash ? f.h * 0.4 : f.h;
     // A swoosh under the title in gold letters.
-    f.p.shape(0, f.h * 0.55, f.w, f.h,
+    f.p.shape(x0, y0 + h * 0.55, x0 + w, y0 + h,
               [&](double x, double y) {
-                  const double mid = f.h * 0.78 - std::sin(x / f.w * std::numbers::pi) * f.h * 0.12;
-                  return std::fabs(y - mid) - f.h * 0.05 * std::sin(x / f.w * std::numbers::pi);
+                  const double u = (x - x0) / w;
+                  const double mid = y0 + h * 0.78 - std::sin(u * std::numbers::pi) * h * 0.12;
+                  return std::fabs(y - mid) - h * 0.05 * std::sin(u * std::numbers::pi);
               },
               withAlpha(0xFF5CE1FF, 0.85));
     Words::Style s;
     s.color = 0xFFFFD65C;
     s.outline = 0xFF3A1F00;
-    s.outlineWidth = std::max(2, int(f.h / 40));
-    s.maxSize = f.h * 0.5;
-    Words::draw(canvas, f.a.caption, f.a.locale, 0, 0, int(f.w), int(f.h * 0.75), s);
+    s.outlineWidth = std::max(2, int(h / 40));
+    s.maxSize = h * 0.5;
+    Words::draw(canvas, f.a.caption, f.a.locale, int(x0), int(y0), int(w), int(h * 0.75), s);
 }
 
 // --- robos and characters ---------------------------------------------------------------------
@@ -832,7 +877,7 @@ const std::map<std::string, Style>& styleTable()
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
         {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"window", window}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
-        {"cell", cell},              {"caption", words},   {"label", label},         {"logo", logo},
+        {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"logo", logo},
         {"captionBalloon", captionBalloon},
         {"robo", robo},              {"face", face},       {"cutin", cutin},         {"character", character},
         {"guide", guide},            {"planet", planet},   {"marker", marker},       {"banner", banner},
@@ -911,7 +956,7 @@ plat::Bitmap PlaceholderArt::armatureBody(const Asset& asset)
 
 bool PlaceholderArt::drawsCaption(const std::string& style)
 {
-    return style == "caption" || style == "captionButton" || style == "countdownButton" || style == "label"
+    return style == "caption" || style == "narrowCaption" || style == "captionButton" || style == "countdownButton" || style == "label"
         || style == "logo" || style == "captionBalloon" || style == "emptySlot";
 }
 

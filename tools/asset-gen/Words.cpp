@@ -39,13 +39,13 @@ void Words::draw(plat::Bitmap& canvas, const std::string& text, const std::strin
     auto fits = [&](double size) {
         format.size = size;
         field.setFormat(format);
-        return field.textWidth() <= w - room && field.textHeight() <= h - room + 2;
+        return field.textWidth() * style.condense <= w - room && field.textHeight() <= h - room + 2;
     };
     // The largest size whose words fit, from the box's height down: measured once, scaled, then
     // stepped down the last pixels.
     double size = std::max(6.0, std::min(style.maxSize, std::floor(double(h) - room)));
     if (!fits(size) && field.textWidth() > 0)
-        size = std::max(6.0, std::floor(size * (w - room) / field.textWidth()));
+        size = std::max(6.0, std::floor(size * (w - room) / (field.textWidth() * style.condense)));
     while (size > 6 && !fits(size))
         size -= 1;
     fits(size);
@@ -84,6 +84,12 @@ void Words::draw(plat::Bitmap& canvas, const std::string& text, const std::strin
             words.setPixel32(px, py, uint32_t(std::lround(out * 255)) << 24 | ch(16) << 16 | ch(8) << 8 | ch(0));
         }
     plat::Matrix2D at;
+    if (style.condense < 1 && W > w) {
+        // Condensed: drawn narrower across the whole box.
+        at.translate(x, y + (h - boxH) / 2 - o);
+        canvas.draw(words.scaled(w, H), at);
+        return;
+    }
     at.translate(x + (w - boxW) / 2 - o, y + (h - boxH) / 2 - o);
     canvas.draw(words, at);
 }

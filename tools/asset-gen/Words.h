@@ -19,6 +19,8 @@ public:
         bool bold = true;
         // The largest size tried, in pixels; the words shrink until they fit.
         double maxSize = 40;
+        // How narrow the words may be drawn to fit a box too narrow for them (1: never narrower).
+        double condense = 1;
     };
 
     // The words centred in the box (x, y, w, h) of the canvas.

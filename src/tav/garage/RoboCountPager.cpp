@@ -18,7 +18,8 @@ namespace {
 std::shared_ptr<PictureButton> pageButton(bool previous)
 {
     const int size = RoboCountPager::PAGE_BUTTON_SIZE;
-    return std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(previous, size)), size, size);
+    // The button is the arrow at half its size.
+    return std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(previous, size, 0.5)), size, size);
 }
 
 } // namespace
@@ -84,9 +85,12 @@ void RoboCountPager::drawPages()
     const plat::Bitmap label = gc::textBitmap(std::to_string(current_) + " / " + std::to_string(pages_),
                                               CommonUIDesc::titleFontName, 18, 0xFFFFFFFF);
     pageLabel_->load(label);
-    pageLabel_->x = pageControlsX_ + 28 + 8;
+    // The label's words start just past the back button and the next button follows them at
+    // once (the picture pads them 2 px before and 6 px after), so that with a garage of three
+    // figures the next button still ends before the sort tabs.
+    pageLabel_->x = pageControlsX_ + 2 + PAGE_BUTTON_SIZE;
     pageLabel_->y = y + (PAGE_BUTTON_SIZE - label.height()) / 2.0;
-    nextPage_->x = pageLabel_->x + label.width();
+    nextPage_->x = pageLabel_->x + label.width() - 4;
     nextPage_->y = y;
     const bool shown = pages_ > 1;
     for (const auto& part : {std::static_pointer_cast<zokr::ZoEntity>(previousPage_),

@@ -38,8 +38,11 @@ constexpr int DOTLINE_WIDTH = 209;
 constexpr int BAND_HEIGHT = 43;
 constexpr double COLUMN_X = 116;
 constexpr double COLUMN_WIDTH = 94;
-constexpr double LEVEL_CAPTION_Y = 62;
-constexpr double LEVEL_VALUE_Y = 74;
+constexpr double LEVEL_CAPTION_Y = 64;
+constexpr double LEVEL_VALUE_Y = 62;
+// Where the level's digits end and its "/" maximum begins, from the row's left: room for the
+// caption and three digits.
+constexpr double LEVEL_SLASH_X = 52;
 constexpr int LEVEL_STRIP_WIDTH = 170;
 constexpr int LEVEL_STRIP_HEIGHT = 35;
 constexpr double LEVEL_STRIP_FROM_RIGHT = 110;
@@ -279,7 +282,7 @@ void StockCardSprite::compose()
             36);
         // A robo ready for its grade evolution shows its level row in the alternation instead.
         if (!alternates())
-            gc::drawAt(canvas, levelRow(int(COLUMN_WIDTH), 40, 0, 0), COLUMN_X, LEVEL_CAPTION_Y);
+            gc::drawAt(canvas, levelRow(int(COLUMN_WIDTH), 40, 0, 0), COLUMN_X, LEVEL_VALUE_Y);
         gc::place(canvas,
             text(16, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::LEFT, true,
                 GameSetting::getUIText("garage.robo.label.draw")),
@@ -313,9 +316,16 @@ plat::Bitmap StockCardSprite::levelRow(int width, int height, double x, double y
     gc::place(row,
         text(16, COLUMN_WIDTH, LEVEL_COLOR, plat::TextAlign::LEFT, true,
             GameSetting::getUIText("garage.robo.label.level")),
-        x, y);
-    gc::place(row, text(18, COLUMN_WIDTH, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, shownLevel_), x,
-        y + LEVEL_VALUE_Y - LEVEL_CAPTION_Y);
+        x, y + LEVEL_CAPTION_Y - LEVEL_VALUE_Y);
+    // One row, as a player reads it: the caption, the level right-aligned against its maximum.
+    const RoboDataWrapper& robo = *robodata;
+    const double valueY = y;
+    gc::place(row, text(18, LEVEL_SLASH_X, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, std::to_string(robo.getLevel())), x,
+        valueY);
+    gc::place(row,
+        text(18, COLUMN_WIDTH - LEVEL_SLASH_X + 2 * plat::TextField::GUTTER, 0xFFFFFFFF, plat::TextAlign::LEFT, true,
+            "/" + std::to_string(robo.getMaxLevel())),
+        x + LEVEL_SLASH_X - 2 * plat::TextField::GUTTER, valueY);
     return row;
 }
 
@@ -337,7 +347,7 @@ void StockCardSprite::refreshAlternation()
         // The row stands where the canvas would draw it, on a strip reaching left of the column.
         const double inset = COLUMN_X - (WIDTH - LEVEL_STRIP_FROM_RIGHT);
         levelSprite_ = std::make_shared<zokr::ZoSprite>(0, 0);
-        levelSprite_->load(levelRow(LEVEL_STRIP_WIDTH, LEVEL_STRIP_HEIGHT, inset, LEVEL_CAPTION_Y - LEVEL_STRIP_DOWN));
+        levelSprite_->load(levelRow(LEVEL_STRIP_WIDTH, LEVEL_STRIP_HEIGHT, inset, LEVEL_VALUE_Y - LEVEL_STRIP_DOWN));
         readySprite_ = std::make_shared<zokr::ZoSprite>(0, 0);
         const auto ready = loads_->get("txt_evook");
         readySprite_->load(ready && !ready->empty() ? *ready : plat::Bitmap(90, 30, 0xCCF0C040));
@@ -345,7 +355,7 @@ void StockCardSprite::refreshAlternation()
         evoInfoGroup_->add(readySprite_);
     } else {
         levelSprite_->load(levelRow(LEVEL_STRIP_WIDTH, LEVEL_STRIP_HEIGHT, COLUMN_X - (WIDTH - LEVEL_STRIP_FROM_RIGHT),
-                                    LEVEL_CAPTION_Y - LEVEL_STRIP_DOWN));
+                                    LEVEL_VALUE_Y - LEVEL_STRIP_DOWN));
     }
     for (const auto& sprite : {levelSprite_, readySprite_}) {
         sprite->revive();

@@ -32,8 +32,8 @@ RaidList::RaidList(std::shared_ptr<Raids> list, Callback callback)
     auto& assets = UiPorts::assetSource();
     assets.loadLocaleUI("txt_raidboss", loads_->into("txt_raidboss"));
     assets.loadLocaleUI("txt_requestnotice2", loads_->into("txt_requestnotice2"));
-    back_ = std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(true, ARROW_SIZE)), ARROW_SIZE, ARROW_SIZE);
-    next_ = std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(false, ARROW_SIZE)), ARROW_SIZE, ARROW_SIZE);
+    back_ = std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(true, ARROW_SIZE, 1)), ARROW_SIZE, ARROW_SIZE);
+    next_ = std::make_shared<PictureButton>(ButtonPicture(gc::pageArrow(false, ARROW_SIZE, 1)), ARROW_SIZE, ARROW_SIZE);
     setupPageList();
     auto press = guard([this](RaidListItem& item) { pressItemCallback(item); });
     masterItem_ = std::make_shared<RaidListItem>(RaidListItem::TYPE_MASTER, masterInfo_, press);

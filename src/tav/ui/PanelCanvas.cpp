@@ -78,20 +78,22 @@ plat::Bitmap textBitmap(const std::string& value, const std::string& font, doubl
     return canvas;
 }
 
-plat::Bitmap pageArrow(bool previous, int size)
+plat::Bitmap pageArrow(bool previous, int size, double scale)
 {
     const auto arrow = CommonUIDesc::builtIn("cg_arrow4");
     plat::Bitmap face(size, size);
     if (!arrow || arrow->bitmap.empty())
         return face;
-    const plat::Bitmap half
-        = arrow->bitmap.scaled(std::max(1, arrow->bitmap.width() / 2), std::max(1, arrow->bitmap.height() / 2));
-    const double x = (size - half.width()) / 2.0;
-    const double y = (size - half.height()) / 2.0;
+    const plat::Bitmap& source = arrow->bitmap;
+    const double fit = std::min({scale, double(size) / source.width(), double(size) / source.height()});
+    const plat::Bitmap shown
+        = source.scaled(std::max(1, int(std::lround(source.width() * fit))), std::max(1, int(std::lround(source.height() * fit))));
+    const double x = (size - shown.width()) / 2.0;
+    const double y = (size - shown.height()) / 2.0;
     if (previous)
-        face.draw(half, plat::Matrix2D{-1, 0, 0, 1, x + half.width(), y});
+        face.draw(shown, plat::Matrix2D{-1, 0, 0, 1, std::round(x) + shown.width(), std::round(y)});
     else
-        drawAt(face, half, x, y);
+        drawAt(face, shown, x, y);
     return face;
 }
 

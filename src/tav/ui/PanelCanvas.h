@@ -35,8 +35,9 @@ std::shared_ptr<plat::TextField> text(double size, double width, uint32_t color,
                                       const std::string& font = "");
 // One line of text on a canvas of its own size, glowing.
 plat::Bitmap textBitmap(const std::string& value, const std::string& font, double size, uint32_t color);
-// The face of a small page button: the page arrow at half size, mirrored for the previous page.
-plat::Bitmap pageArrow(bool previous, int size);
+// The face of a square page button: the page arrow at that share of its size, no larger than the
+// button, mirrored for the previous page.
+plat::Bitmap pageArrow(bool previous, int size, double scale);
 // A box of w x h in that ARGB colour.
 plat::Bitmap box(int w, int h, uint32_t argb);
 

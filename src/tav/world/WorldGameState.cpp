@@ -377,11 +377,39 @@ void WorldGameState::placeTutorialBalloon(int32_t clearedZones)
         py = target->baseY + target->height;
     }
     tutorialBalloon_ = std::make_shared<MessageBalloon>(int(px), int(py - lift), shape, 0x3F3F3F, tutorialText_, 0);
+    // Where the zones lie close together the balloon under (or over) its zone would hide the
+    // number of the next one; it keeps pointing at its zone from a little further away instead.
+    std::vector<zokr::ZoRect> labels;
+    for (const auto& zone : zones_) {
+        zokr::ZoRect label = zone->labelBounds();
+        label.y -= movingY_;
+        labels.push_back(label);
+    }
+    const zokr::ZoRect box(tutorialBalloon_->x - tutorialBalloon_->offset.x, tutorialBalloon_->y - tutorialBalloon_->offset.y,
+                           tutorialBalloon_->width, tutorialBalloon_->height);
+    tutorialBalloon_->y += clearOfLabels(box, tutorialBalloon_->offset.y <= 0, labels, Zo::height);
     tutorialBaseX_ = tutorialBalloon_->x;
     tutorialBaseY_ = tutorialBalloon_->y;
     tutorialBalloon_->y += movingY_;
     tutorialBalloon_->affect(zokr::ZoModel::AFFECTION_SWING);
     add(tutorialBalloon_);
+}
+
+double WorldGameState::clearOfLabels(const zokr::ZoRect& box, bool hangsBelow, const std::vector<zokr::ZoRect>& labels,
+                                     double canvasHeight)
+{
+    // The swing bobs a balloon 3 px either way.
+    constexpr double SWING = 4;
+    double dy = 0;
+    for (size_t moves = 0; moves <= labels.size(); ++moves) {
+        const zokr::ZoRect swept(box.x, box.y + dy - SWING, box.width, box.height + 2 * SWING);
+        const auto covered = std::find_if(labels.begin(), labels.end(),
+                                          [&](const zokr::ZoRect& label) { return label.overlaps(swept); });
+        if (covered == labels.end())
+            return box.y + dy >= 0 && box.y + dy + box.height <= canvasHeight ? dy : 0;
+        dy = hangsBelow ? covered->bottom() + SWING - box.y : covered->top() - SWING - box.bottom();
+    }
+    return 0;
 }
 
 void WorldGameState::placeNoticeBalloons()

@@ -183,6 +183,12 @@ public:
     const std::vector<std::shared_ptr<ZoneSprite>>& zones() const { return zones_; }
     std::shared_ptr<ZoneSprite> zoneSprite(int32_t zoneId) const;
     const std::shared_ptr<MessageBalloon>& tutorialBalloon() const { return tutorialBalloon_; }
+    // How far a balloon standing at `box` moves away from the zone it points at (down when it
+    // hangs below its point, up when it stands above) so that neither it nor its swing covers any
+    // of the labels: the least such move, or 0 when none is needed or none keeps it on a canvas
+    // of that height.
+    static double clearOfLabels(const zokr::ZoRect& box, bool hangsBelow, const std::vector<zokr::ZoRect>& labels,
+                                double canvasHeight);
     const std::string& tutorialText() const { return tutorialText_; }
     // The texts of the notice balloons shown, in order.
     std::vector<std::string> noticeBalloons() const;

@@ -13,9 +13,14 @@
 #include "zokr/ZoPath.h"
 #include "zokr/ZoSprite.h"
 
+#include <algorithm>
+
 namespace tav {
 
 namespace {
+
+constexpr int STAR_WIDTH = 35;
+constexpr int STAR_HEIGHT = 33;
 
 // A failed picture leaves a blank of the frame size, so that the layout stays.
 void loadPicture(zokr::ZoSprite& sprite, const UiLoads& loads, const std::string& name, double frameW = 0,
@@ -32,6 +37,25 @@ size_t frameCount(const UiLoads& loads, const std::string& name, int frameW, int
 {
     const auto picture = loads.get(name);
     return picture ? size_t(picture->width() / frameW) * size_t(picture->height() / frameH) : 0;
+}
+
+// The number's box and the row of stars under it on a label canvas of that size: the empty stars
+// are drawn at its bottom, the cleared ones (sprites of their own) as much higher as the label
+// stands lifted above the symbol.
+zokr::ZoRect inkOf(const plat::TextField& number, int labelWidth, int labelHeight, double starLift,
+                   const std::vector<std::pair<double, double>>& stars)
+{
+    double left = (labelWidth - number.textWidth()) / 2;
+    double right = left + number.textWidth();
+    double top = number.y();
+    double bottom = top + number.height();
+    for (const auto& [dx, dy] : stars) {
+        left = std::min(left, labelWidth / 2.0 - STAR_WIDTH / 2.0 + dx);
+        right = std::max(right, labelWidth / 2.0 + STAR_WIDTH / 2.0 + dx);
+        top = std::min(top, labelHeight + std::min(0.0, starLift) - STAR_HEIGHT + dy);
+        bottom = std::max(bottom, labelHeight + dy);
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 } // namespace
@@ -153,8 +177,8 @@ void ZoneSprite::build()
         const auto [dx, dy] = offsets[c];
         if (UserDataWrapper::wrapper.getZoneClearedNum(zonedef->id, int32_t(c)) > 0) {
             auto star = std::make_shared<zokr::ZoSprite>();
-            loadPicture(*star, *loads_, "stageclear_star1", 35, 33);
-            if (frameCount(*loads_, "stageclear_star1", 35, 33) >= 6) {
+            loadPicture(*star, *loads_, "stageclear_star1", STAR_WIDTH, STAR_HEIGHT);
+            if (frameCount(*loads_, "stageclear_star1", STAR_WIDTH, STAR_HEIGHT) >= 6) {
                 star->addAnimation("start", {0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 20,
                                    true);
                 star->animate("start");
@@ -171,6 +195,7 @@ void ZoneSprite::build()
             canvas.copyPixels(*emptyStar, emptyStar->rect(), int(labelWidth / 2.0 - emptyStar->width() / 2.0 + dx),
                               int(labelHeight - emptyStar->height() + dy), true);
     }
+    labelInk_ = inkOf(*text, labelWidth, labelHeight, starLift, offsets);
     labelSprite_ = std::make_shared<zokr::ZoSprite>(x - 10, y + starLift);
     labelSprite_->overwrite(canvas);
     if (indicators)
@@ -182,6 +207,13 @@ void ZoneSprite::build()
         pendingDx_ = pendingDy_ = 0;
         addPosition(dx, dy);
     }
+}
+
+zokr::ZoRect ZoneSprite::labelBounds() const
+{
+    if (!labelSprite_)
+        return {};
+    return {labelSprite_->x + labelInk_.x, labelSprite_->y + labelInk_.y, labelInk_.width, labelInk_.height};
 }
 
 void ZoneSprite::addPosition(double dx, double dy)

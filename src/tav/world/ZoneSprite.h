@@ -4,6 +4,8 @@
 
 #include "tav/ui/ButtonBase.h"
 
+#include "zokr/ZoRect.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -52,6 +54,8 @@ public:
     const std::string& label() const { return label_; }
     bool built() const { return built_; }
     const std::shared_ptr<zokr::ZoSprite>& labelSprite() const { return labelSprite_; }
+    // Where the number and the stars under it are drawn now; empty before the zone is built.
+    zokr::ZoRect labelBounds() const;
     // The animated stars of cleared campaigns, by campaign; null where not cleared.
     const std::vector<std::shared_ptr<zokr::ZoSprite>>& stars() const { return stars_; }
     int emptyStars() const { return emptyStars_; }
@@ -71,6 +75,8 @@ private:
     std::string symbol_;
     std::string label_;
     std::shared_ptr<zokr::ZoSprite> labelSprite_;
+    // The label's drawn part, from the label sprite's corner.
+    zokr::ZoRect labelInk_;
     std::vector<std::shared_ptr<zokr::ZoSprite>> stars_;
     int emptyStars_ = 0;
     double pendingDx_ = 0;

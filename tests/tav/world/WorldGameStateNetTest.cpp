@@ -156,6 +156,67 @@ TEST(WorldGameStateNet, ProgressOpensTheFeaturesAndTheZonesShowTheirClears)
     EXPECT_EQ(world->tutorialText(), "?tutorial.world.starthere");
 }
 
+TEST(WorldGameStateNet, ABalloonMovesAwayFromItsZoneJustPastTheLabelsItWouldCover)
+{
+    using Rect = zokr::ZoRect;
+    const Rect balloon(100, 200, 200, 80);
+    struct Case {
+        const char* what;
+        bool hangsBelow;
+        std::vector<Rect> labels;
+        double dy;
+    };
+    const Case cases[] = {
+        {"nothing covered", true, {{400, 200, 60, 40}, {100, 100, 60, 40}}, 0},
+        {"a label it would touch while swinging", true, {{150, 157, 60, 40}}, 1},
+        {"below: past the label", true, {{150, 250, 60, 40}}, 94},
+        {"above: past the label", false, {{150, 250, 60, 40}}, -34},
+        {"past one label onto another, then past that", true, {{150, 250, 60, 40}, {250, 360, 60, 40}}, 204},
+        {"no place on the canvas: the place stays", true, {{150, 250, 60, 360}}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WorldGameState::clearOfLabels(balloon, c.hangsBelow, c.labels, 640), c.dy) << c.what;
+}
+
+TEST(WorldGameStateNet, TheTutorialBalloonsPointAtTheirZoneWithoutCoveringAnyZonesLabel)
+{
+    struct Case {
+        const char* locale;
+        std::vector<int> cleared;
+        const char* key;
+        const char* text;
+        int32_t zone;
+    };
+    const Case cases[] = {
+        {"ja", {}, "tutorial.world.starthere", "ここから出撃！", 1},
+        {"en", {}, "tutorial.world.starthere", "Start here!", 1},
+        {"ja", {1}, "tutorial.world.gachaticket", "ここをクリアしてガチャチケットをゲット！", 3},
+        {"en", {1}, "tutorial.world.gachaticket", "Clear this stage for a gacha ticket!", 3},
+    };
+    struct HomeAgain {
+        ~HomeAgain() { WorldRig::setLocale("ja"); }
+    } homeAgain;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.key);
+        World w(playerWith(c.cleared));
+        w.rig.texts->texts[c.key] = c.text;
+        WorldRig::setLocale(c.locale);
+        auto world = w.rig.showWorld();
+        const auto& balloon = world->tutorialBalloon();
+        ASSERT_TRUE(balloon);
+        EXPECT_EQ(world->tutorialText(), c.text);
+        const auto target = world->zoneSprite(c.zone);
+        EXPECT_NEAR(balloon->x, target->x + target->width / 2, 1) << "the tail stays over or under its zone";
+        // The swing's bob included.
+        const zokr::ZoRect shown(balloon->x - balloon->offset.x, balloon->y - balloon->offset.y - 3, balloon->width,
+                                 balloon->height + 6);
+        for (const auto& zone : world->zones())
+            EXPECT_FALSE(zone->labelBounds().overlaps(shown)) << zone->label();
+        EXPECT_GE(shown.top(), 0);
+        EXPECT_LE(shown.bottom(), zokr::Zo::height);
+    }
+}
+
 TEST(WorldGameStateNet, ARunningBoostCountsDownAtTheRightEdgeUnderTheBoostShopNotUnderTheRankBadge)
 {
     World w(playerWith({1}, {{"boostRestTimes", {0, 1800000}}}));
