@@ -9,6 +9,7 @@
 #include "tav/data/compati/ZoneDef.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ItemIconSprite.h"
+#include "tav/ui/RewardIcon.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiCanvas.h"
@@ -99,6 +100,7 @@ void ModeListItem::setup()
             if (loads_->disposed())
                 return;
             prizeIcon_ = icon->bitmap();
+            prizeAmount_ = RewardIcon::printAmount(prizeIcon_, *prize_);
             reflesh(selected_);
         }));
     }

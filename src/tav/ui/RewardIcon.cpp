@@ -82,7 +82,7 @@ void RewardIcon::build(bool staminaBoost, int additionalRoboDropRate)
     ItemIconSprite::create(0, 0, item_, guard([this, boosted, additionalRoboDropRate](
                                              const std::shared_ptr<ItemIconSprite>& icon) {
         plat::Bitmap& canvas = icon->bitmap();
-        printAmount(canvas);
+        amountText_ = printAmount(canvas, item_);
         multiplierText_.clear();
         if (!boosted) {
             upload(canvas);
@@ -102,12 +102,13 @@ void RewardIcon::build(bool staminaBoost, int additionalRoboDropRate)
     }), true);
 }
 
-void RewardIcon::printAmount(plat::Bitmap& canvas)
+std::string RewardIcon::printAmount(plat::Bitmap& canvas, const ItemParam& item)
 {
-    const auto amount = amountOf(item_);
-    amountText_ = amount ? amount->text : "";
-    if (amount)
-        print(canvas, amount->text, CommonUIDesc::gothicFontName, AMOUNT_SIZE, amount->align, AMOUNT_Y);
+    const auto amount = amountOf(item);
+    if (!amount)
+        return "";
+    print(canvas, amount->text, CommonUIDesc::gothicFontName, AMOUNT_SIZE, amount->align, AMOUNT_Y);
+    return amount->text;
 }
 
 void RewardIcon::upload(const plat::Bitmap& canvas)
