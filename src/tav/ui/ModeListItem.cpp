@@ -25,6 +25,7 @@ namespace {
 
 constexpr int PICTURE_WIDTH = ModeListItem::FACE_WIDTH + ModeListItem::OVER_LEFT + ModeListItem::OVER_RIGHT;
 constexpr int PICTURE_HEIGHT = ModeListItem::FACE_HEIGHT + ModeListItem::OVER_TOP;
+constexpr double PRIZE_AMOUNT_Y = 28;
 
 std::string twoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -100,7 +101,9 @@ void ModeListItem::setup()
             if (loads_->disposed())
                 return;
             prizeIcon_ = icon->bitmap();
-            prizeAmount_ = RewardIcon::printAmount(prizeIcon_, *prize_);
+            // Higher than on a reward cell: the row's picture ends with its face, which would cut
+            // the amount's lower edge and glow.
+            prizeAmount_ = RewardIcon::printAmount(prizeIcon_, *prize_, PRIZE_AMOUNT_Y);
             reflesh(selected_);
         }));
     }

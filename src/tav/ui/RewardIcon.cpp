@@ -16,7 +16,6 @@ namespace tav {
 namespace {
 
 constexpr double AMOUNT_WIDTH = 88;
-constexpr double AMOUNT_Y = 36;
 constexpr double AMOUNT_SIZE = 20;
 constexpr double MULTIPLIER_Y = 12;
 constexpr double MULTIPLIER_SIZE = 18;
@@ -102,12 +101,12 @@ void RewardIcon::build(bool staminaBoost, int additionalRoboDropRate)
     }), true);
 }
 
-std::string RewardIcon::printAmount(plat::Bitmap& canvas, const ItemParam& item)
+std::string RewardIcon::printAmount(plat::Bitmap& canvas, const ItemParam& item, double y)
 {
     const auto amount = amountOf(item);
     if (!amount)
         return "";
-    print(canvas, amount->text, CommonUIDesc::gothicFontName, AMOUNT_SIZE, amount->align, AMOUNT_Y);
+    print(canvas, amount->text, CommonUIDesc::gothicFontName, AMOUNT_SIZE, amount->align, y);
     return amount->text;
 }
 
