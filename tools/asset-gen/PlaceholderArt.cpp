@@ -399,11 +399,11 @@ void icon(plat::Bitmap& canvas, Frame& f)
         const uint32_t color = namedColor(name, tone);
         Glyphs::draw(f.p, glyph, cx, cy, r * 0.92, color);
     }
-    // Sets of the same glyph (boosts, cubes, guild marks) carry their number; an arrow's or the
-    // energy icon's number only tells its variants apart and would read as a figure beside what it
-    // points at or the cost written after it.
+    // Sets of the same glyph (boosts, cubes, guild marks) carry their number; an arrow's, the
+    // energy icon's or a battle item's number only tells its variants apart and would read as a
+    // figure beside what it points at, the cost written after it or the count held.
     const char last = name.empty() ? ' ' : name.back();
-    const bool variant = contains(name, "arrow") || contains(name, "energy");
+    const bool variant = contains(name, "arrow") || contains(name, "energy") || contains(name, "battleitem");
     if (std::isdigit(static_cast<unsigned char>(last)) && f.w >= 40 && !variant && !contains(name, "rare") && !contains(name, "32x32")) {
         Words::Style s = wordsFor(f.h * 0.4, 0xFFFFFFFF);
         Words::draw(canvas, std::string(1, last), "en", int(f.w * 0.55), int(f.h * 0.55), int(f.w * 0.45), int(f.h * 0.45), s);
