@@ -398,6 +398,16 @@ void icon(plat::Bitmap& canvas, Frame& f)
         Words::draw(canvas, letter, "en", 0, 0, int(f.w), int(f.h), s);
         return;
     }
+    if (glyph == "gate") {
+        // A turning gate under its swinging caption: rings round a small bright core, nothing the
+        // caption could hide, and nothing whose turn would carry it under the caption.
+        f.p.disc(cx, cy, r, INK);
+        f.p.disc(cx, cy, r - 2.5, 0xFF5AA8FF, 0xFF1D4FB8);
+        for (const double k : {0.78, 0.56, 0.36})
+            f.p.ring(cx, cy, r * k, std::max(1.5, r * 0.03), withAlpha(0xFFFFFFFF, 0.45));
+        f.p.disc(cx, cy, r * 0.16, 0xFFFFFFFF, withAlpha(0xFFBFE3FF, 0.6));
+        return;
+    }
     if (glyph == "finger" && f.count > 1) {
         // The pointing hand bobs over its frames; the "best" frames glow.
         const double dy = (f.index % 2) * f.h * 0.08;
@@ -430,11 +440,12 @@ void icon(plat::Bitmap& canvas, Frame& f)
         const uint32_t color = namedColor(name, tone);
         Glyphs::draw(f.p, glyph, cx, cy, r * 0.92, color);
     }
-    // Sets of the same glyph (boosts, cubes, guild marks) carry their number; an arrow's number
-    // only tells its variants apart and would read as a figure beside what it points at.
+    // Sets of the same glyph (boosts, cubes, guild marks) carry their number; an arrow's, the
+    // energy icon's or a battle item's number only tells its variants apart and would read as a
+    // figure beside what it points at, the cost written after it or the count held.
     const char last = name.empty() ? ' ' : name.back();
-    const bool arrow = contains(name, "arrow");
-    if (std::isdigit(static_cast<unsigned char>(last)) && f.w >= 40 && !arrow && !contains(name, "rare") && !contains(name, "32x32")) {
+    const bool variant = contains(name, "arrow") || contains(name, "energy") || contains(name, "battleitem");
+    if (std::isdigit(static_cast<unsigned char>(last)) && f.w >= 40 && !variant && !contains(name, "rare") && !contains(name, "32x32")) {
         Words::Style s = wordsFor(f.h * 0.4, 0xFFFFFFFF);
         Words::draw(canvas, std::string(1, last), "en", int(f.w * 0.55), int(f.h * 0.55), int(f.w * 0.45), int(f.h * 0.45), s);
     }
@@ -758,6 +769,14 @@ void marker(plat::Bitmap& canvas, Frame& f)
     f.p.polygon({{cx - r * 0.5, cy + r * 0.5}, {cx + r * 0.5, cy + r * 0.5}, {cx, f.h - 9}}, darker(c, 0.2));
     f.p.disc(cx, cy, r, INK);
     f.p.disc(cx, cy, r - 2.5, lighter(c, 0.25), darker(c, 0.2));
+    // A map's stage symbol has its number written over the head by the screen, so only the stage
+    // start's symbol, which stands beside its number, carries a glyph; on the map the colour tells
+    // the state, and an open stage's head a lit rim.
+    if (!contains(name, "simble")) {
+        if (!clear && !disabled)
+            f.p.ring(cx, cy, r - 6, 2.5, withAlpha(0xFFFFFFFF, 0.55));
+        return;
+    }
     const uint32_t white = disabled ? 0xFFC0C4CC : 0xFFFFFFFF;
     if (disabled)
         Glyphs::draw(f.p, "lock", cx, cy, r * 0.55, white);
@@ -792,7 +811,8 @@ void bannerBody(plat::Bitmap& canvas, Frame& f, bool starAtRight)
 void banner(plat::Bitmap& canvas, Frame& f) { bannerBody(canvas, f, false); }
 
 // A raid boss's banner lies under the raid's count-down, level and name, which the lobby writes
-// from its left: its star keeps to the right.
+// from its left, and the stage start's boost panel under its check box and lines: its star keeps
+// to the right.
 void bossBanner(plat::Bitmap& canvas, Frame& f) { bannerBody(canvas, f, true); }
 
 void dummy(plat::Bitmap& canvas, Frame& f)

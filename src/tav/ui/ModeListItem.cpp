@@ -9,6 +9,7 @@
 #include "tav/data/compati/ZoneDef.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ItemIconSprite.h"
+#include "tav/ui/RewardIcon.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiCanvas.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int PICTURE_WIDTH = ModeListItem::FACE_WIDTH + ModeListItem::OVER_LEFT + ModeListItem::OVER_RIGHT;
 constexpr int PICTURE_HEIGHT = ModeListItem::FACE_HEIGHT + ModeListItem::OVER_TOP;
+constexpr double PRIZE_AMOUNT_Y = 28;
 
 std::string twoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -99,6 +101,9 @@ void ModeListItem::setup()
             if (loads_->disposed())
                 return;
             prizeIcon_ = icon->bitmap();
+            // Higher than on a reward cell: the row's picture ends with its face, which would cut
+            // the amount's lower edge and glow.
+            prizeAmount_ = RewardIcon::printAmount(prizeIcon_, *prize_, PRIZE_AMOUNT_Y);
             reflesh(selected_);
         }));
     }

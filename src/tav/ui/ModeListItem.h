@@ -59,12 +59,15 @@ public:
     // The prize icon arrived and is drawn, with the acquired mark when the campaign was cleared.
     bool prizeShown() const { return prizeIcon_.width() > 0; }
     bool acquiredShown() const { return prizeShown() && clearNum > 0; }
+    // The amount marked on the prize icon; empty for a robo, a cube or a prize not yet drawn.
+    const std::string& prizeAmount() const { return prizeAmount_; }
     bool eventTagged() const { return eventTag_; }
 
 private:
     std::shared_ptr<UiLoads> loads_;
     std::shared_ptr<ItemParam> prize_;
     plat::Bitmap prizeIcon_;
+    std::string prizeAmount_;
     std::string time_;
     std::string rate_;
     uint32_t rateColor_ = RATE_COLOR;

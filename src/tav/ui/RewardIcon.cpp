@@ -16,7 +16,6 @@ namespace tav {
 namespace {
 
 constexpr double AMOUNT_WIDTH = 88;
-constexpr double AMOUNT_Y = 36;
 constexpr double AMOUNT_SIZE = 20;
 constexpr double MULTIPLIER_Y = 12;
 constexpr double MULTIPLIER_SIZE = 18;
@@ -82,7 +81,7 @@ void RewardIcon::build(bool staminaBoost, int additionalRoboDropRate)
     ItemIconSprite::create(0, 0, item_, guard([this, boosted, additionalRoboDropRate](
                                              const std::shared_ptr<ItemIconSprite>& icon) {
         plat::Bitmap& canvas = icon->bitmap();
-        printAmount(canvas);
+        amountText_ = printAmount(canvas, item_);
         multiplierText_.clear();
         if (!boosted) {
             upload(canvas);
@@ -102,12 +101,13 @@ void RewardIcon::build(bool staminaBoost, int additionalRoboDropRate)
     }), true);
 }
 
-void RewardIcon::printAmount(plat::Bitmap& canvas)
+std::string RewardIcon::printAmount(plat::Bitmap& canvas, const ItemParam& item, double y)
 {
-    const auto amount = amountOf(item_);
-    amountText_ = amount ? amount->text : "";
-    if (amount)
-        print(canvas, amount->text, CommonUIDesc::gothicFontName, AMOUNT_SIZE, amount->align, AMOUNT_Y);
+    const auto amount = amountOf(item);
+    if (!amount)
+        return "";
+    print(canvas, amount->text, CommonUIDesc::gothicFontName, AMOUNT_SIZE, amount->align, y);
+    return amount->text;
 }
 
 void RewardIcon::upload(const plat::Bitmap& canvas)

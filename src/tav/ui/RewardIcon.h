@@ -34,10 +34,14 @@ public:
 
     // The multiplier a boost gives robo drops: (100 + rate) / 100, halves up.
     static int dropMultiplier(int additionalRoboDropRate);
+    // Prints an item's amount into its icon's canvas (88 x 61), its box's top at y, and returns the
+    // text printed, empty for an item that shows none; the stage's mode rows mark their first-clear
+    // prizes with it too.
+    static constexpr double AMOUNT_Y = 36;
+    static std::string printAmount(plat::Bitmap& canvas, const ItemParam& item, double y = AMOUNT_Y);
 
 private:
     void build(bool staminaBoost, int additionalRoboDropRate);
-    void printAmount(plat::Bitmap& canvas);
     void upload(const plat::Bitmap& canvas);
 
     ItemParam item_;

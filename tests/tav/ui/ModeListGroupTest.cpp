@@ -39,12 +39,19 @@ struct ModeListGroupTest : ::testing::Test {
         c[2]->rewardBonus = 50;
         c[3]->type = 4;
         c[3]->disable = true;
+        // Coins stand in the id, a ticket's count in its num.
+        c[0]->specialRewards = prizeOf(tav::ItemParam::KIND_MONEY, 1500, 0);
+        c[1]->specialRewards = prizeOf(tav::ItemParam::KIND_GACHA_TICKET, 1, 2);
+    }
+    static std::vector<std::shared_ptr<tav::ClearedNumRewardDef>> prizeOf(int32_t kind, int32_t id, int32_t num)
+    {
         auto prize = std::make_shared<tav::ClearedNumRewardDef>();
         prize->clearNum = 1;
         prize->item = std::make_shared<tav::ItemParam>();
-        prize->item->kind = tav::ItemParam::KIND_MONEY;
-        prize->item->id = 500;
-        c[0]->specialRewards = std::vector<std::shared_ptr<tav::ClearedNumRewardDef>>{prize};
+        prize->item->kind = kind;
+        prize->item->id = id;
+        prize->item->num = num;
+        return {prize};
     }
     std::shared_ptr<ModeListGroup> list()
     {
@@ -78,6 +85,10 @@ TEST_F(ModeListGroupTest, RowsShowTheirModeTimeRatePrizeAndLocks)
     EXPECT_TRUE(items[0]->selected());
     EXPECT_TRUE(items[0]->prizeShown());
     EXPECT_TRUE(items[0]->acquiredShown());
+    EXPECT_EQ(items[0]->prizeAmount(), "1,500");
+    EXPECT_TRUE(items[1]->prizeShown());
+    EXPECT_FALSE(items[1]->acquiredShown());
+    EXPECT_EQ(items[1]->prizeAmount(), "x2");
     EXPECT_TRUE(items[1]->tappable()) << "its required campaign is cleared";
     EXPECT_EQ(items[2]->shownTime(), "02 : 30 . 00");
     EXPECT_EQ(items[2]->shownRate(), "x1.5");
