@@ -155,8 +155,11 @@ void ModeListItem::reflesh(bool selected)
         picture.copyPixels(prizeIcon_, prizeIcon_.rect(), int(prizeX), prizeY, true);
         if (clearNum > 0) {
             plat::Bitmap mark(ItemIconSprite::WIDTH, ItemIconSprite::HEIGHT, selected ? ACQUIRED_SELECTED : ACQUIRED_PLAIN);
-            if (const auto acquired = loads_->get("txt_acquired"))
-                UiCanvas::stamp(mark, *acquired, LayoutManager::CENTER_MIDDLE);
+            // The words run along the box's foot, a little smaller: across its middle they hid
+            // the prize they mark, and the tinted box already says it was taken.
+            if (const auto acquired = loads_->get("txt_acquired"); acquired && !acquired->empty())
+                UiCanvas::stamp(mark, acquired->scaled(acquired->width() * 3 / 4, acquired->height() * 3 / 4),
+                                LayoutManager::CENTER_BOTTOM);
             picture.copyPixels(mark, mark.rect(), int(prizeX), prizeY, true);
         }
     }

@@ -25,7 +25,9 @@ namespace {
 
 constexpr int PANEL_WIDTH = 140;
 constexpr int PANEL_HEIGHT = 184;
-constexpr double PICTURE_TOP = 69;
+// Just under the day number's band: a 100 px picture starting lower ran into the count written at
+// the panel's foot.
+constexpr double PICTURE_TOP = 60;
 
 } // namespace
 

@@ -100,9 +100,12 @@ std::shared_ptr<WorldFriendIconButton> WorldGameState::makeFriendMarker(int32_t 
     if (const auto& friends = UserDataWrapper::wrapper.getFriendList())
         marker->setup(*friends, zoneId, guard([this] { reloadPlanetFriendList(); }));
     // Beside the zone's point, but never past the canvas: the planet view does not scroll, so a
-    // marker of a zone near an edge would be cut with no way to see the friend's name.
+    // marker of a zone near the right edge would be cut with no way to see the friend's name.
+    // Such a marker stands as far to the left of the point instead: pushed back only as far as
+    // the edge, it lay over the zone's own symbol and label.
     const double drawnWidth = FriendIconButton::WIDTH * FriendIconButton::MARKER_SCALE;
-    marker->x = std::min(x + MARKER_RIGHT, double(Zo::width) - drawnWidth);
+    const bool fitsRight = x + MARKER_RIGHT + drawnWidth <= double(Zo::width);
+    marker->x = fitsRight ? x + MARKER_RIGHT : std::max(x - MARKER_RIGHT - drawnWidth, 0.0);
     marker->y = std::max(y - MARKER_UP, 0.0);
     marker->setBasePosition(marker->x, marker->y);
     if (movingY_ != 0) {

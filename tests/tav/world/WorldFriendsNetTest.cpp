@@ -75,13 +75,24 @@ TEST(WorldFriendsNet, FriendsStandOnTheZoneTheyReachedAndTheBannerRotatesThrough
     EXPECT_TRUE(second->visible);
     const auto zone = world->zoneSprite(2);
     EXPECT_NEAR(second->x, zone->x + zone->width / 2 + 30, 1) << "right of the zone's point";
-    // The planet view does not scroll: a zone near the canvas edge keeps its marker whole.
+    // The planet view does not scroll: a zone near the canvas edge keeps its marker whole, and
+    // one that has no room on the right stands on the left, off its zone's symbol.
+    const double drawnWidth = tav::FriendIconButton::WIDTH * tav::FriendIconButton::MARKER_SCALE;
+    bool mirrored = false;
     for (int32_t id = 1; id <= 10; ++id) {
         const auto marker = world->friendMarker(id);
         ASSERT_NE(marker, nullptr) << "zone " << id;
-        EXPECT_LE(marker->x + tav::FriendIconButton::WIDTH * tav::FriendIconButton::MARKER_SCALE, zokr::Zo::width) << "zone " << id;
+        EXPECT_LE(marker->x + drawnWidth, zokr::Zo::width) << "zone " << id;
+        const double point = world->zoneSprite(id)->x + world->zoneSprite(id)->width / 2;
+        if (point + 30 + drawnWidth > zokr::Zo::width) {
+            mirrored = true;
+            EXPECT_NEAR(marker->x + drawnWidth, point - 30, 1) << "zone " << id;
+        } else {
+            EXPECT_NEAR(marker->x, point + 30, 1) << "zone " << id;
+        }
         EXPECT_GE(marker->y, 0) << "zone " << id;
     }
+    EXPECT_TRUE(mirrored) << "the sample planet has a zone at the right edge";
     EXPECT_TRUE(world->friendMarker(3)->getStageProfileData().empty()) << "a follower only stands nowhere";
     // The first planet's button in the universe carries its friends, hidden in the planet view.
     std::shared_ptr<tav::PlanetFriendIconButton> onPlanet;
