@@ -14,8 +14,8 @@ double GuildRaidMark::drawOn(plat::Bitmap& face, const std::shared_ptr<const pla
         from_ = mark;
         scaled_ = mark->scaled(std::max(1, mark->width() / 4), std::max(1, mark->height() / 4));
     }
-    panelcanvas::drawAt(face, scaled_, MARGIN, MARGIN);
-    return std::max(lineX, double(MARGIN + scaled_.width() + MARGIN));
+    panelcanvas::drawAt(face, scaled_, INSET_X, INSET_Y);
+    return std::max(lineX, double(INSET_X + scaled_.width() + MARGIN));
 }
 
 } // namespace tav

@@ -1,5 +1,5 @@
 // The mark a guild raid's row shows in its upper left corner: the picture at a quarter of its size,
-// with the row's top line moved right of it.
+// inside the row's frame and level with its top line, with the top line moved right of it.
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
@@ -11,6 +11,10 @@ namespace tav {
 class GuildRaidMark {
 public:
     static constexpr int MARGIN = 4;
+    // Clear of the frame's rounded border, so the mark reads as part of the top line rather than
+    // pressed into the corner.
+    static constexpr int INSET_X = 8;
+    static constexpr int INSET_Y = 10;
 
     // Draws the mark (none or an empty one draws nothing) and returns where the row's top line
     // starts: at lineX, or right of the mark where the mark reaches past it.

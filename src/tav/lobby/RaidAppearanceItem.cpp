@@ -125,7 +125,8 @@ void RaidAppearanceItem::draw(int64_t seconds)
               GameSetting::replaceFirst(GameSetting::getUIText("raid.dialog.label.appearance.rest.num"), "%1", std::to_string(count_->restNum)),
               180, 4, 110);
     }
-    write(23, 0xFFFFFFFF, title, 26, height_ - 34, width_ - 40);
+    // High enough that the name's descent stays inside the frame's bottom border.
+    write(23, 0xFFFFFFFF, title, 26, height_ - 40, width_ - 40);
     if (spent()) {
         gc::drawAt(face, gc::box(width_, height_, SPENT_COVER), 0, 0);
         write(17, 0xFFFFFFFF,

@@ -85,12 +85,13 @@ void RaidBattleButton::compose()
         shownCaption_ = waiting ? "raid.button.label.next" : "raid.button.label.escape";
         auto caption = field(17, WIDTH, waiting ? NEXT_COLOR : ESCAPE_COLOR, CommonUIDesc::GLOW_BLACK_THICK);
         UiTextFields::setText(*caption, UiPorts::textSource().getUIText(shownCaption_));
-        caption->setPosition(0, HEIGHT - 48);
+        // The caption and the time stand together inside the picture's count-down plate.
+        caption->setPosition(0, HEIGHT - 52);
         caption->drawOnto(face);
         shownTime_ = timeText(restTime);
         auto time = field(20, WIDTH, 0xFFFFFF, CommonUIDesc::GLOW_BLACK);
         UiTextFields::setText(*time, shownTime_);
-        time->setPosition(0, HEIGHT - 26);
+        time->setPosition(0, HEIGHT - 30);
         time->drawOnto(face);
     }
     showFace(face);
