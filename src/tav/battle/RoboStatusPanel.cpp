@@ -26,7 +26,17 @@ namespace tav {
 namespace {
 
 constexpr int BOTTOM_MARGIN = 4;
-constexpr double FACE_X = 0, FACE_Y = 30;
+// The face stands centred over the range picture and the parameter type; a face 100 px wide fills
+// the column from the frame's left edge, a narrower one keeps clear of the frame's border.
+constexpr double FACE_COLUMN_CENTRE = 50, FACE_Y = 30;
+// The attack caption of three full-width letters is as wide as the gap the caption and its value
+// were given, so both stand a little apart from where they were laid out.
+constexpr double ATK_CAPTION_X = 292, ATK_VALUE_X = 346, ATK_VALUE_WIDTH = 46;
+
+double faceX(double faceWidth)
+{
+    return std::max(0.0, FACE_COLUMN_CENTRE - faceWidth / 2);
+}
 
 std::shared_ptr<ZoTextLabel> label(double x, double y, uint32_t width, const std::string& font, double size,
                                    const std::string& align, bool glow)
@@ -74,7 +84,7 @@ void RoboStatusPanel::stampCaptions(plat::Bitmap& frame) const
         double x, y;
     };
     for (const Caption& c : {Caption{"garage.robo.label.level", 134, 74}, Caption{"garage.robo.label.hp", 134, 103},
-                             Caption{"garage.robo.label.atk", 304, 103}}) {
+                             Caption{"garage.robo.label.atk", ATK_CAPTION_X, 103}}) {
         auto field = UiTextFields::make(style, GameSetting::getUIText(c.key));
         UiCanvas::stamp(frame, *field, LayoutManager::LEFT_TOP, c.x, c.y);
     }
@@ -109,10 +119,10 @@ void RoboStatusPanel::setup()
     lvLabel = label(161, 77, 266, CommonUIDesc::NUMBER_FONT, 17, "left", true);
     nameLabel = label(145, 72, 266, body, 20, "center", true);
     hpValueLabel = label(164, 106, 120, CommonUIDesc::NUMBER_FONT, 17, "right", false);
-    atkValueLabel = label(338, 106, 54, CommonUIDesc::NUMBER_FONT, 17, "center", false);
+    atkValueLabel = label(ATK_VALUE_X, 106, uint32_t(ATK_VALUE_WIDTH), CommonUIDesc::NUMBER_FONT, 17, "center", false);
     paramTypeLabel = label(2, 168, 96, body, 19, "center", false);
     skillLabel = label(138, 130, 240, body, 24, "left", false);
-    faceSprite = std::make_shared<zokr::ZoSprite>(FACE_X, FACE_Y);
+    faceSprite = std::make_shared<zokr::ZoSprite>(faceX(0), FACE_Y);
     faceSprite->setVisible(false);
     rangeTypeSprite = std::make_shared<zokr::ZoSprite>(16, 145);
     rangeTypeSprite->setVisible(false);
@@ -220,7 +230,7 @@ void RoboStatusPanel::requestFace(const RoboDef& def, bool enemy)
             if (request != faceRequest_ || !picture)
                 return;
             faceSprite->load(*picture);
-            faceSprite->make(FACE_X, FACE_Y);
+            faceSprite->make(faceX(picture->width()), FACE_Y);
             faceSprite->setVisible(true);
             shownFace_ = face;
             shownFaceTinted_ = enemy;

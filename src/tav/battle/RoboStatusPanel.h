@@ -34,7 +34,9 @@ struct SkillDef;
 class RoboStatusPanel : public zokr::ZoGroup {
 public:
     static constexpr uint32_t SKILL_USABLE_COLOR = 0xFFFFFF00;
-    static constexpr uint32_t SKILL_UNUSABLE_COLOR = 0xFF666666;
+    // A dark grey vanishes on the frame's dark glass; this one still reads as "not now" beside
+    // the yellow.
+    static constexpr uint32_t SKILL_UNUSABLE_COLOR = 0xFFA0A0A0;
     // Above it only the current HP is shown.
     static constexpr int32_t HP_WITH_MAX_LIMIT = 9999;
     static constexpr int RANGE_TYPES = 6;
