@@ -70,8 +70,10 @@ void ZoDisplaySprite::update()
 void ZoDisplaySprite::setVisible(bool b)
 {
     ZoExtendedSprite::setVisible(b);
+    // A destroyed sprite is not updated, so its object would show where it was first put (the
+    // canvas's corner) when a layer is shown over it; it shows again when revived.
     if (displayObject)
-        displayObject->setVisible(b);
+        displayObject->setVisible(b && exists);
 }
 
 void ZoDisplaySprite::destroy()

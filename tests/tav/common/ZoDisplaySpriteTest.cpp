@@ -126,6 +126,12 @@ TEST_F(ZoDisplaySpriteTest, DestroyReviveAndDisposeActAtOnce)
     EXPECT_TRUE(obj->visible());
     sprite->setVisible(false);
     EXPECT_FALSE(obj->visible());
+    // Shown while destroyed (a layer shown over its hidden members): it stays hidden until revived.
+    sprite->destroy();
+    sprite->setVisible(true);
+    EXPECT_FALSE(obj->visible());
+    sprite->revive();
+    EXPECT_TRUE(obj->visible());
     sprite->dispose();
     EXPECT_TRUE(obj->disposed());
     EXPECT_EQ(obj->parent(), nullptr);
