@@ -14,6 +14,7 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/ui/ScaledBitmap.h"
 
 #include "zokr/ZoSprite.h"
 
@@ -176,7 +177,7 @@ void PresentListItem::drawIcon(const std::shared_ptr<const plat::Bitmap>& pictur
         return;
     plat::Bitmap canvas(ICON_SIZE, ICON_SIZE);
     const double scale = std::min(1.0, std::min(double(ICON_SIZE) / picture->width(), double(ICON_SIZE) / picture->height()));
-    const plat::Bitmap fitted = picture->scaled(std::max(1, int(picture->width() * scale)), std::max(1, int(picture->height() * scale)));
+    const plat::Bitmap fitted = ScaledBitmap::byFactor(*picture, scale);
     gc::drawAt(canvas, fitted, (ICON_SIZE - fitted.width()) / 2.0, (ICON_SIZE - fitted.height()) / 2.0);
     if (costMark && present_->item) {
         if (const auto def = GameSetting::getRoboDef(present_->item->id)) {

@@ -12,6 +12,7 @@
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
+#include "tav/ui/ScaledBitmap.h"
 
 namespace tav {
 
@@ -71,7 +72,7 @@ void GuildMemberListSimpleItem::setup()
     gc::drawAt(face, gc::box(ROBO, ROBO, 0x80FFFFFF), 6, 5);
     if (const auto robo = loads_->get("robo"); robo && !robo->empty()) {
         const double scale = std::min(double(ROBO) / robo->width(), double(ROBO) / robo->height());
-        const plat::Bitmap small = robo->scaled(std::max(1, int(robo->width() * scale)), std::max(1, int(robo->height() * scale)));
+        const plat::Bitmap small = ScaledBitmap::byFactor(*robo, scale);
         gc::drawAt(face, small, 6 + (ROBO - small.width()) / 2.0, 5 + (ROBO - small.height()) / 2.0);
     }
     if (const auto icon = CommonUIDesc::builtIn(RANK_ICON); icon && !icon->bitmap.empty()) {

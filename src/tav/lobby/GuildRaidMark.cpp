@@ -1,6 +1,7 @@
 #include "tav/lobby/GuildRaidMark.h"
 
 #include "tav/ui/PanelCanvas.h"
+#include "tav/ui/ScaledBitmap.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ double GuildRaidMark::drawOn(plat::Bitmap& face, const std::shared_ptr<const pla
         return lineX;
     if (mark != from_) {
         from_ = mark;
-        scaled_ = mark->scaled(std::max(1, mark->width() / 4), std::max(1, mark->height() / 4));
+        scaled_ = ScaledBitmap::byFactor(*mark, 0.25);
     }
     panelcanvas::drawAt(face, scaled_, INSET_X, INSET_Y);
     return std::max(lineX, double(INSET_X + scaled_.width() + MARGIN));

@@ -8,6 +8,7 @@
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/UiTextFields.h"
 #include "tav/ui/UiPorts.h"
+#include "tav/ui/ScaledBitmap.h"
 
 #include "zokr/ZoSprite.h"
 
@@ -137,7 +138,7 @@ void MessageHistoryListItem::setup()
             gc::drawAt(canvas, gc::box(ICON_SIZE, ICON_SIZE, 0x80FFFFFF), 6, bubbleY);
             if (icon_ && !icon_->empty()) {
                 const double scale = std::min(double(ICON_SIZE) / icon_->width(), double(ICON_SIZE) / icon_->height());
-                const plat::Bitmap small = icon_->scaled(std::max(1, int(icon_->width() * scale)), std::max(1, int(icon_->height() * scale)));
+                const plat::Bitmap small = ScaledBitmap::byFactor(*icon_, scale);
                 gc::drawAt(canvas, small, 6 + (ICON_SIZE - small.width()) / 2.0, bubbleY + (ICON_SIZE - small.height()) / 2.0);
             }
         }

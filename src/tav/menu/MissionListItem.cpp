@@ -12,6 +12,7 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/ui/ScaledBitmap.h"
 
 #include "platform/bitmap/ColorTransform.h"
 
@@ -178,7 +179,7 @@ void MissionListItem::composeRewardFrame()
         }
         if (picture.width() > size || picture.height() > size) {
             const double scale = double(size - 6) / std::max(picture.width(), picture.height());
-            picture = picture.scaled(std::max(1, int(picture.width() * scale)), std::max(1, int(picture.height() * scale)));
+            picture = ScaledBitmap::byFactor(picture, scale);
         }
         gc::drawAt(canvas, picture, (size - picture.width()) / 2.0, (size - picture.height()) / 2.0);
         rewardPictureShown_ = true;

@@ -8,6 +8,7 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/ui/ScaledBitmap.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
@@ -47,7 +48,7 @@ plat::Bitmap BoostShopListItem::drawOffer(const BoostShopItemDef& offer, const s
     dc::drawAt(face, dc::box(TICKET_BACK, TICKET_BACK, 0x6633AAFF), 10, backY);
     if (ticket && !ticket->empty()) {
         const double scale = std::min(1.0, double(TICKET_BACK) / std::max(ticket->width(), ticket->height()));
-        const plat::Bitmap small = ticket->scaled(std::max(1, int(ticket->width() * scale)), std::max(1, int(ticket->height() * scale)));
+        const plat::Bitmap small = ScaledBitmap::byFactor(*ticket, scale);
         dc::drawAt(face, small, 10 + (TICKET_BACK - small.width()) / 2.0, backY + (TICKET_BACK - small.height()) / 2.0);
     }
     const double left = 10 + TICKET_BACK + 12;

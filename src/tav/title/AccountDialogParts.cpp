@@ -88,12 +88,7 @@ std::shared_ptr<PictureButton> AccountDialogParts::button(const std::shared_ptr<
 {
     if (!caption || captionScale == 1)
         return PlateButton::make(caption, width, height, plate);
-    return PlateButton::make(std::make_shared<const plat::Bitmap>(scaled(*caption, captionScale)), width, height, plate);
-}
-
-plat::Bitmap AccountDialogParts::scaled(const plat::Bitmap& picture, double scale)
-{
-    return picture.scaled(std::max(1, int(picture.width() * scale)), std::max(1, int(picture.height() * scale)));
+    return PlateButton::make(std::make_shared<const plat::Bitmap>(ScaledBitmap::byFactor(*caption, captionScale)), width, height, plate);
 }
 
 void AccountDialogParts::placePair(PictureButton& ok, PictureButton& other, double left, double right, double y)

@@ -59,8 +59,6 @@ public:
     // A caption picture on a plate of that name, the caption drawn at `captionScale` of its size.
     static std::shared_ptr<PictureButton> button(const std::shared_ptr<const plat::Bitmap>& caption, int width,
                                                  int height, const char* plate, double captionScale = 1);
-    // The picture at `scale` of its size, at least a pixel each way.
-    static plat::Bitmap scaled(const plat::Bitmap& picture, double scale);
     // The confirming button stands at the left on Android, at the right elsewhere.
     static void placePair(PictureButton& ok, PictureButton& other, double left, double right, double y);
 };

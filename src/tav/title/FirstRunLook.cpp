@@ -1,7 +1,6 @@
 #include "tav/title/FirstRunLook.h"
 
 #include "platform/app/CanvasSize.h"
-#include "tav/title/AccountDialogParts.h"
 #include "tav/common/RsrcManager.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
@@ -71,7 +70,7 @@ std::shared_ptr<PictureButton> FirstRunLook::button(const plat::Bitmap& caption,
 {
     auto frame = std::make_shared<ScaledBitmap>(CommonUIDesc::builtIn(background)->bitmap);
     frame->setScale9Grid(plat::PixelRect{15, 14, 2, 2});
-    const plat::Bitmap face = captionScale == 1 ? caption : AccountDialogParts::scaled(caption, captionScale);
+    const plat::Bitmap face = captionScale == 1 ? caption : ScaledBitmap::byFactor(caption, captionScale);
     return std::make_shared<PictureButton>(face, width, height, frame);
 }
 

@@ -5,6 +5,7 @@
 #include "tav/ui/UiTextFields.h"
 
 #include "tav/data/UserDataWrapper.h"
+#include "tav/ui/ScaledBitmap.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ void BoostPanel::setup()
         // so that it neither covers the hours nor reaches what stands above and below the panel.
         const double scale = std::min(1.0, PanelParts::HEIGHT / std::max(picture->width(), picture->height()));
         const plat::Bitmap fitted = scale < 1.0
-            ? picture->scaled(std::max(1, int(picture->width() * scale)), std::max(1, int(picture->height() * scale)))
+            ? ScaledBitmap::byFactor(*picture, scale)
             : *picture;
         canvas.draw(fitted, plat::Matrix2D::translation(0, (canvas.height() - fitted.height()) / 2));
     }

@@ -55,11 +55,6 @@ std::shared_ptr<plat::TextField> field(const std::string& text, const Text& look
     return UiTextFields::make(style, text);
 }
 
-double textWidthOf(const std::string& text, const Text& look, double box)
-{
-    return field(text, look, box, plat::TextAlign::LEFT)->textWidth();
-}
-
 // A text field of the given box at (x, y) of the canvas; its rendered width is handed back.
 double put(plat::Bitmap& canvas, const std::string& text, const Text& look, double box, double x, double y,
            plat::TextAlign align = plat::TextAlign::LEFT)
@@ -182,8 +177,9 @@ plat::Bitmap EvolutionInfo::drawPanel()
     const int32_t bonus = (newRobo_->getEvolution() - oldRobo_->getEvolution()) * 10;
     const std::string bonusText = std::to_string(bonus) + texts.getUIText("evolution.bonus");
     const Text bonusLook{title, pt ? 16.0 : 23.0, YELLOW, black};
-    const double bonusX = std::min(BONUS_X, WIDTH - EDGE_MARGIN - textWidthOf(bonusText, bonusLook, BONUS_BOX));
-    put(canvas, bonusText, bonusLook, BONUS_BOX, bonusX, 234);
+    const auto bonusField = field(bonusText, bonusLook, BONUS_BOX, plat::TextAlign::LEFT);
+    const double bonusX = std::min(BONUS_X, WIDTH - EDGE_MARGIN - bonusField->textWidth());
+    UiCanvas::stamp(canvas, *bonusField, LayoutManager::LEFT_TOP, bonusX, 234);
     return canvas;
 }
 

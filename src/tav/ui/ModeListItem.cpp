@@ -158,7 +158,7 @@ void ModeListItem::reflesh(bool selected)
             // The words run along the box's foot, a little smaller: across its middle they hid
             // the prize they mark, and the tinted box already says it was taken.
             if (const auto acquired = loads_->get("txt_acquired"); acquired && !acquired->empty())
-                UiCanvas::stamp(mark, acquired->scaled(acquired->width() * 3 / 4, acquired->height() * 3 / 4),
+                UiCanvas::stamp(mark, ScaledBitmap::byFactor(*acquired, 0.75),
                                 LayoutManager::CENTER_BOTTOM);
             picture.copyPixels(mark, mark.rect(), int(prizeX), prizeY, true);
         }

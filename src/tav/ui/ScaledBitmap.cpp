@@ -159,4 +159,9 @@ plat::Bitmap ScaledBitmap::createScale9GridBitmapData(const std::string& builtIn
     return createScale9GridBitmapData(*image, gridX, gridY, gridW, gridH, width, height);
 }
 
+plat::Bitmap ScaledBitmap::byFactor(const plat::Bitmap& picture, double factor)
+{
+    return picture.scaled(std::max(1, int(picture.width() * factor)), std::max(1, int(picture.height() * factor)));
+}
+
 } // namespace tav

@@ -46,6 +46,9 @@ public:
     static plat::Bitmap createScale9GridBitmapData(const std::string& builtInImage, int gridX, int gridY, int gridW,
                                                    int gridH, double width, double height);
 
+    // The picture at `factor` of its size each way, at least a pixel each way.
+    static plat::Bitmap byFactor(const plat::Bitmap& picture, double factor);
+
     // The shown picture at its shown size (a stretched copy without a grid), to stamp elsewhere.
     plat::Bitmap render() const;
 
