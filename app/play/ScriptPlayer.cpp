@@ -5,12 +5,14 @@
 #include "play/StandinLink.h"
 
 #include "tav/Main.h"
+#include "tav/battle/BattleGameState.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/ui/LoadingDialog.h"
 #include "tav/ui/MessageDialog.h"
 #include "zokr/Zo.h"
 #include "zokr/ZoLogger.h"
+#include "zokr/util/ZoMath.h"
 #include "zokr/ZoDrawSwitch.h"
 
 #include "platform/app/FramePacer.h"
@@ -596,6 +598,12 @@ int ScriptPlayer::run(const Options& options)
     auto keyboard = std::make_shared<plat::ScriptedTextInput>();
     runtime.setTextInput(keyboard);
 
+    // The same taps on the same clock deal the same cards and fight the same battles on every run:
+    // a play that wins by a narrow margin wins every time or never.
+    const uint64_t seed = PLAY_SEED + options.part;
+    zokr::ZoMath::seedRandom(seed);
+    tav::UserDataWrapper::wrapper.seedRandom(uint32_t(seed));
+    tav::BattleGameState::seedUnseededBattles(seed);
     tav::Main::start(runtime);
     Session session(options, watch, clock, runtime, *keyboard, standin ? &*standin : nullptr);
     session.frame();

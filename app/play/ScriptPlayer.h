@@ -49,6 +49,8 @@ public:
     // again on the same data folder with the next part.
     static constexpr int RESTART = 75;
     static constexpr uint32_t FRAME_MS = 16;
+    // Where a play's random streams (cosmetics, the dealt deck, the battles' rules) start.
+    static constexpr uint64_t PLAY_SEED = 0x706C6179;
 
     struct Options {
         std::filesystem::path script;

@@ -53,10 +53,28 @@ namespace {
 // The stream of what is only seen is seeded apart from the rules', so that neither follows the other.
 constexpr uint64_t LOOKS_SEED_SALT = 0x6C6F6F6B73ULL;
 
+struct UnseededBattles {
+    std::optional<uint64_t> base;
+    uint64_t made = 0;
+};
+
+UnseededBattles& unseeded()
+{
+    static UnseededBattles battles;
+    return battles;
+}
+
 uint64_t seedOf(std::optional<uint64_t> seed)
 {
     if (seed)
         return *seed;
+    if (auto& battles = unseeded(); battles.base) {
+        // splitmix64's step, so that neighbouring battles' seeds share no bits.
+        uint64_t z = *battles.base + ++battles.made * 0x9E3779B97F4A7C15ULL;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
     std::random_device device;
     return (uint64_t(device()) << 32) | device();
 }
@@ -114,6 +132,11 @@ void battle_internal::preloadSummons(const RoboDef& def, const std::function<std
                 CommonRoboSprite::preload(artOf(*summoned), [done = counted()](const auto&) { done(); }, std::nullopt);
         }
     }
+}
+
+void BattleGameState::seedUnseededBattles(std::optional<uint64_t> base)
+{
+    unseeded() = {base, 0};
 }
 
 BattleGameState::BattleGameState(const BattleArguments& args, std::optional<uint64_t> seed)

@@ -32,6 +32,7 @@
 
 #include "platform/bitmap/Bitmap.h"
 #include "platform/bitmap/ColorMatrixFilter.h"
+#include "platform/process/ProcessReset.h"
 
 #include <array>
 #include <cstdint>
@@ -127,8 +128,15 @@ public:
     // The tint of an enemy robo from its definition's (hue degrees, saturation %, brightness %).
     static plat::ColorMatrixFilter createColorMatrixFilter(const std::optional<std::vector<int32_t>>& hsb);
 
-    // `seed` seeds the battle's random streams; none takes a fresh one.
+    // `seed` seeds the battle's random streams; none takes a fresh one, or the next of the stream
+    // set by seedUnseededBattles.
     explicit BattleGameState(const BattleArguments& args, std::optional<uint64_t> seed = std::nullopt);
+    // From here on the battles made without a seed take theirs, one after another, from a stream
+    // started at `base` (none: from the device's random source again), so that a scripted play
+    // fights the same battles on every run.
+    static void seedUnseededBattles(std::optional<uint64_t> base);
+    static inline const plat::ProcessReset unseededReset{[] { seedUnseededBattles(std::nullopt); }};
+    uint64_t seed() const { return seed_; }
     ~BattleGameState() override;
 
     bool isLoaded() const override;

@@ -85,6 +85,25 @@ TEST(BattleFlow, TheClockReadsItsRestAndItsTimeInHundredths)
         EXPECT_EQ(screen->getCountTimeColor(ms), colour) << ms;
 }
 
+TEST(BattleFlow, BattlesMadeWithoutASeedTakeTheStreamSetForThemInOrder)
+{
+    BattleScreenRig rig;
+    const auto args = BattleScreenRig::campaign(1, 0, BattleScreenRig::deck({10, 11, 20}));
+    BattleGameState::seedUnseededBattles(7);
+    const uint64_t first = BattleGameState(args).seed();
+    const uint64_t second = BattleGameState(args).seed();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(BattleGameState(args, 5).seed(), 5u) << "a given seed is kept";
+    // A new run from the same start fights the same battles.
+    BattleGameState::seedUnseededBattles(7);
+    EXPECT_EQ(BattleGameState(args).seed(), first);
+    EXPECT_EQ(BattleGameState(args).seed(), second);
+    BattleGameState::seedUnseededBattles(8);
+    EXPECT_NE(BattleGameState(args).seed(), first);
+    BattleGameState::seedUnseededBattles(std::nullopt);
+    EXPECT_NE(BattleGameState(args).seed(), BattleGameState(args).seed()) << "the device's source again";
+}
+
 TEST(BattleFlow, EnergyGrowsAPointPerIntervalAndCarriesTheRestOfALongFrame)
 {
     BattleScreenRig rig;
