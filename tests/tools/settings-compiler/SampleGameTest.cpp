@@ -323,6 +323,38 @@ TEST(SampleGame, ShopsPrizesAndFeatureTables)
     EXPECT_EQ(def.guildSettingDef->guildFlagIconCap->size(), 3u);
 }
 
+// The sample game is played on whatever day it is run: its dated missions, offers and events
+// must still be on then, so no date they carry comes before the century's last year, and an
+// event's daily end is at most four digits of a time of day, never a date.
+TEST(SampleGame, DatedMissionsOffersAndEventsLastTheCentury)
+{
+    constexpr int32_t FAR_YEAR = 2099;
+    constexpr double FAR_YEAR_START_MS = 4070908800000.0; // 2099-01-01 00:00 UTC
+    const GameDef& def = home();
+    std::vector<std::pair<std::string, int32_t>> years;
+    const auto missions = [&](const char* table, const auto& missions) {
+        for (const auto& [id, mission] : missions)
+            if (mission->finishDateHour > 0)
+                years.emplace_back(std::string(table) + " " + std::to_string(id), mission->finishDateHour / 1000000);
+    };
+    missions("mission", def.missionTable);
+    missions("daily mission", def.dailyMissionTable);
+    missions("event mission", def.eventMissionTable);
+    for (const auto& [id, gacha] : def.gachaTable)
+        for (const auto& [field, time] : {std::pair{"decisionEndTime", gacha->decisionEndTime}, {"endTime", gacha->endTime}})
+            if (!time.empty()) {
+                ASSERT_EQ(time.size(), 12u) << "gacha " << id << " " << field;
+                years.emplace_back("gacha " + std::to_string(id) + " " + field, std::stoi(time.substr(0, 4)));
+            }
+    ASSERT_FALSE(years.empty()) << "the sample dates something";
+    for (const auto& [what, year] : years)
+        EXPECT_GE(year, FAR_YEAR) << what;
+    for (const auto& [id, banner] : def.eventBannerTable) {
+        EXPECT_GE(banner->limitEpocTime, FAR_YEAR_START_MS) << "event banner " << id;
+        EXPECT_LE(banner->endTimeStr.size(), 4u) << "event banner " << id << ": " << banner->endTimeStr;
+    }
+}
+
 TEST(SampleGame, EverySlashAndShotTypeHasADeckableRoboToShowIt)
 {
     const GameDef& def = home();
