@@ -115,7 +115,10 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
         int width, height;
     };
     for (const Case& c : {Case{"rsrc/test/dummy.png", 64, 64}, Case{"rsrc/field/bg1.png", plat::CanvasSize::width, plat::CanvasSize::height},
-                          Case{"rsrc/robo/rob100.png", 96, 60}, Case{"rsrc/ui/locale_ko/txt_run.png", 160, 48},
+                          Case{"rsrc/ui/locale_ko/txt_run.png", 160, 48},
+                          // A robo's picture stands on its card 6 px in from either side of the frame, and fills
+                          // the detail header's plate of 88 x 61.
+                          Case{"rsrc/robo/rob100.png", 88, 60},
                           Case{"rsrc/planet_en/planetname1.png", 200, 40}, Case{"rsrc/boost/boost_big2.png", 160, 160},
                           // A card is its frame's size; the header's buttons and a calendar day's 9-slice the layouts' sizes.
                           Case{"rsrc/embedded/image/card3.png", 100, 116}, Case{"rsrc/embedded/image/mat_cardslot.png", 100, 116},
