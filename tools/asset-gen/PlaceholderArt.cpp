@@ -264,18 +264,29 @@ void countdownButton(plat::Bitmap& canvas, Frame& f)
 
 enum class Centre { SeeThrough, Opaque };
 
-void framedPanel(Frame& f, Centre through)
+double panelRadius(const Frame& f) { return std::clamp(std::min(f.w, f.h) * 0.18, 3.0, 14.0); }
+
+double panelBorder(const Frame& f) { return std::clamp(std::min(f.w, f.h) * 0.06, 1.5, 4.0); }
+
+// A plate the screens write dark words on (a ticked rescue plate, a notice's description box, a
+// material card's frame): opaque and light, or those words vanish into whatever is behind.
+void plate(plat::Bitmap&, Frame& f)
+{
+    const uint32_t base = namedColor(f.a.label, STEEL);
+    const double r = panelRadius(f);
+    const uint32_t light = lighter(base, 0.4);
+    f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, lighter(light, 0.2), light);
+    f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, panelBorder(f), darker(base, 0.15));
+}
+
+void framedPanel(plat::Bitmap& canvas, Frame& f, Centre through)
 {
     const std::string& name = f.a.label;
     const uint32_t base = namedColor(name, STEEL);
-    const double r = std::clamp(std::min(f.w, f.h) * 0.18, 3.0, 14.0);
-    const double border = std::clamp(std::min(f.w, f.h) * 0.06, 1.5, 4.0);
-    // A yellow material is the plate the screens write dark words on (a ticked rescue plate, a
-    // notice's description box): opaque and light, or those words vanish into whatever is behind.
+    const double r = panelRadius(f);
+    const double border = panelBorder(f);
     if (contains(name, "yellow")) {
-        const uint32_t light = lighter(base, 0.4);
-        f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, lighter(light, 0.2), light);
-        f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, border, darker(base, 0.15));
+        plate(canvas, f);
         return;
     }
     // Dark and white materials are tints to lay under text; the rest are framed windows whose
@@ -303,9 +314,9 @@ void emptySlot(plat::Bitmap& canvas, Frame& f)
     f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, 1.5, withAlpha(STEEL, 0.35));
     caption(canvas, f, 12, f.h * 0.3, f.w - 24, f.h * 0.4, 0xFFA9B1BD, 24);
 }
-void panel(plat::Bitmap&, Frame& f) { framedPanel(f, Centre::SeeThrough); }
+void panel(plat::Bitmap& canvas, Frame& f) { framedPanel(canvas, f, Centre::SeeThrough); }
 
-void window(plat::Bitmap&, Frame& f) { framedPanel(f, Centre::Opaque); }
+void window(plat::Bitmap& canvas, Frame& f) { framedPanel(canvas, f, Centre::Opaque); }
 
 // Where the speech balloons that point at something have their tail: above or below the body, its
 // tip this far from the left (or, negative, from the right) edge, inside the corner the game's
@@ -895,7 +906,7 @@ const std::map<std::string, Style>& styleTable()
 {
     static const std::map<std::string, Style> table{
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
-        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"window", window}, {"balloon", balloon},     {"card", card},
+        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
         {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"logo", logo},
         {"captionBalloon", captionBalloon},

@@ -22,6 +22,15 @@ namespace gc = panelcanvas;
 namespace {
 
 constexpr int DOTLINE_WIDTH = 502;
+// The level boxes: the level with its caption on one line, the progress under it.
+constexpr double LEVEL_SIZE = 34;
+constexpr double LABEL_SIZE = 26;
+constexpr double LEVEL_BOX_WIDTH = 134;
+constexpr double LEVEL_Y = 112;
+constexpr double PROGRESS_Y = 146;
+constexpr double LABEL_GAP = 8;
+// The smaller caption sits this much lower to stand on the number's baseline.
+constexpr double LABEL_DROP = 6;
 
 } // namespace
 
@@ -168,23 +177,32 @@ void RoboCombineInfo::drawLevelView(plat::Bitmap& canvas, const std::shared_ptr<
         gc::drawAt(canvas, arrow->bitmap, (222 + 286) / 2.0 - arrow->bitmap.width() / 2.0, 148 - arrow->bitmap.height() / 2.0);
     const std::string label = GameSetting::getUIText("garage.robo.label.level");
     const std::string max = GameSetting::getUIText("garage.combine.level.max");
-    for (double bx : {76.0, 286.0})
-        write(canvas, label, 26, bx + 6, 106, 134, LABEL_COLOR, CommonUIDesc::titleFontName, -1);
-    // Now.
     const std::string level = target ? std::to_string(target->getLevel()) : "--";
     const std::string progress
         = !target ? "-- %" : target->isMaxLevel() ? max : std::to_string(target->getExpRate()) + "%";
-    write(canvas, level, 34, 82, 128, 134, 0xFFFFFFFF, CommonUIDesc::titleFontName, 1);
-    write(canvas, progress, 34, 82, 158, 134, 0xFFFFFFFF, CommonUIDesc::titleFontName, 1);
-    // After.
     const bool outcome = target && !materials.empty();
     outcomeColor_ = outcome ? OUTCOME_COLOR : LABEL_COLOR;
     const std::string finalLevel = outcome ? std::to_string(figures.finalLevel) : "--";
     const std::string finalProgress = !outcome                              ? "-- %"
                                       : figures.finalLevel >= figures.finalCap ? max
                                                                              : std::to_string(figures.finalRate) + "%";
-    write(canvas, finalLevel, 34, 292, 128, 134, outcomeColor_, CommonUIDesc::titleFontName, 1);
-    write(canvas, finalProgress, 34, 292, 158, 134, outcomeColor_, CommonUIDesc::titleFontName, 1);
+    // The caption leads its own number on the number's line, so that the pair reads as one
+    // figure rather than a word in the box's corner and a number across it.
+    auto levelRow = [&](double bx, const std::string& value, uint32_t color) {
+        auto number = gc::text(LEVEL_SIZE, LEVEL_BOX_WIDTH, color, plat::TextAlign::RIGHT, true, CommonUIDesc::titleFontName);
+        gc::place(canvas, *number, value, bx + 6, LEVEL_Y);
+        const double numberLeft = bx + 6 + LEVEL_BOX_WIDTH - plat::TextField::GUTTER - number->textWidth();
+        auto caption = gc::text(LABEL_SIZE, LEVEL_BOX_WIDTH, LABEL_COLOR, plat::TextAlign::RIGHT, true,
+                                CommonUIDesc::titleFontName);
+        gc::place(canvas, *caption, label,
+                  numberLeft - LABEL_GAP + plat::TextField::GUTTER - LEVEL_BOX_WIDTH, LEVEL_Y + LABEL_DROP);
+        texts_.push_back(label);
+        texts_.push_back(value);
+    };
+    levelRow(76, level, 0xFFFFFFFF);
+    write(canvas, progress, LEVEL_SIZE, 82, PROGRESS_Y, LEVEL_BOX_WIDTH, 0xFFFFFFFF, CommonUIDesc::titleFontName, 1);
+    levelRow(286, finalLevel, outcomeColor_);
+    write(canvas, finalProgress, LEVEL_SIZE, 292, PROGRESS_Y, LEVEL_BOX_WIDTH, outcomeColor_, CommonUIDesc::titleFontName, 1);
 }
 
 void RoboCombineInfo::dispose()

@@ -4,6 +4,7 @@
 #include "support/RsrcRig.h"
 #include "support/TempDir.h"
 
+#include "tav/common/RoboArtComposer.h"
 #include "tav/common/RsrcManager.h"
 
 #include "platform/app/CanvasSize.h"
@@ -114,7 +115,10 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
         int width, height;
     };
     for (const Case& c : {Case{"rsrc/test/dummy.png", 64, 64}, Case{"rsrc/field/bg1.png", plat::CanvasSize::width, plat::CanvasSize::height},
-                          Case{"rsrc/robo/rob100.png", 96, 60}, Case{"rsrc/ui/locale_ko/txt_run.png", 160, 48},
+                          Case{"rsrc/ui/locale_ko/txt_run.png", 160, 48},
+                          // A robo's picture stands on its card 6 px in from either side of the frame, and fills
+                          // the detail header's plate of 88 x 61.
+                          Case{"rsrc/robo/rob100.png", 88, 60},
                           Case{"rsrc/planet_en/planetname1.png", 200, 40}, Case{"rsrc/boost/boost_big2.png", 160, 160},
                           // A card is its frame's size; the header's buttons and a calendar day's 9-slice the layouts' sizes.
                           Case{"rsrc/embedded/image/card3.png", 100, 116}, Case{"rsrc/embedded/image/mat_cardslot.png", 100, 116},
@@ -132,6 +136,10 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           // Marks that sit inside a cell or a prize box: the alert frame, the acquired mark, the leader badge.
                           Case{"rsrc/embedded/image/frame_3.png", 148, 128}, Case{"rsrc/ui/locale/txt_acquired.png", 84, 32},
                           Case{"rsrc/ui/locale_en/unitleader.png", 100, 28},
+                          // The energy badge stands between a card's top and its picture, and left of the cost a
+                          // deck slot writes beside it; the large-robo mark fits a property row.
+                          Case{"rsrc/embedded/image/ico_energy_rect2.png", 24, 20},
+                          Case{"rsrc/embedded/image/ico_largesize.png", 24, 24},
                           // A zone's symbol strips hold frames of the sizes the world map cuts them in.
                           Case{"rsrc/ui/stagesymbol_battle.png", 6 * 130, 124}, Case{"rsrc/ui/stagesymbol_boss.png", 4 * 156, 122},
                           // A mode's caption, 30 px into its row, ends before a time attack's time 174 px in.
@@ -151,6 +159,10 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                              "rsrc/ui/locale/txt_maintenanceinfo.png"})
         EXPECT_TRUE(catalogue().find(path)) << path;
     EXPECT_FALSE(catalogue().find("rsrc/robo/rob101.png")) << "robo 101 shows the art of 100";
+    const Asset* energy = catalogue().find("rsrc/embedded/image/ico_energy_rect2.png");
+    ASSERT_TRUE(energy);
+    EXPECT_LE(tav::RoboArtComposer::ENERGY_Y + energy->height, tav::RoboArtComposer::PICTURE_Y)
+        << "the robo picture stamped after the badge would cover it";
 
     // The dummy armature stands in for any file, so it carries every label a caller waits on.
     const auto dummy = plat::SkeletonFile::read(plat::FileBytes::read(built / "rsrc/test/_10.png"));
@@ -385,10 +397,11 @@ TEST(AssetCatalogue, AWarningBandLooksTheSameAfterEachJumpBackOfItsScroll)
     EXPECT_GT(colours.size(), 3u) << "a striped band, not a plain one";
 }
 
-TEST(AssetCatalogue, TheYellowPlateHoldsDarkWordsReadably)
+TEST(AssetCatalogue, PlatesHoldTheDarkWordsWrittenOnThemReadably)
 {
     // The ticked rescue plate and the reinforcement notice's description box write dark brown on
-    // it: its centre is opaque and light enough for them at the usual 4.5 : 1.
+    // the yellow plate, a material robo's garage card its caption in dark grey: their centres are
+    // opaque and light enough for those words at the usual 4.5 : 1.
     const auto luminance = [](uint32_t argb) {
         const auto channel = [](uint32_t c) {
             const double v = c / 255.0;
@@ -396,14 +409,24 @@ TEST(AssetCatalogue, TheYellowPlateHoldsDarkWordsReadably)
         };
         return 0.2126 * channel(argb >> 16 & 0xFF) + 0.7152 * channel(argb >> 8 & 0xFF) + 0.0722 * channel(argb & 0xFF);
     };
-    const Asset* plate = catalogue().find("rsrc/embedded/image/mat_yellow.png");
-    ASSERT_TRUE(plate);
-    const plat::Bitmap drawn = PlaceholderArt::picture(*plate);
-    const uint32_t centre = drawn.getPixel32(drawn.width() / 2, drawn.height() / 2);
-    EXPECT_EQ(centre >> 24, 0xFFu);
+    struct Case {
+        const char* path;
+        std::vector<uint32_t> inks;
+    };
+    for (const Case& c : {Case{"rsrc/embedded/image/mat_yellow.png", {0xFF663300u, 0xFF4D3F14u}},
+                          Case{"rsrc/embedded/image/mat_unit_exp.png", {0xFF4D4D4Du}}}) {
+        SCOPED_TRACE(c.path);
+        const Asset* plate = catalogue().find(c.path);
+        ASSERT_TRUE(plate);
+        const plat::Bitmap drawn = PlaceholderArt::picture(*plate);
+        const uint32_t centre = drawn.getPixel32(drawn.width() / 2, drawn.height() / 2);
+        EXPECT_EQ(centre >> 24, 0xFFu);
+        for (const uint32_t ink : c.inks)
+            EXPECT_GE((luminance(centre) + 0.05) / (luminance(ink) + 0.05), 4.5) << std::hex << ink;
+    }
+    const Asset* yellow = catalogue().find("rsrc/embedded/image/mat_yellow.png");
+    const uint32_t centre = PlaceholderArt::picture(*yellow).getPixel32(yellow->width / 2, yellow->height / 2);
     EXPECT_GT((centre >> 16 & 0xFF), (centre & 0xFF) + 40) << "yellow, not white";
-    for (const uint32_t ink : {0xFF663300u, 0xFF4D3F14u})
-        EXPECT_GE((luminance(centre) + 0.05) / (luminance(ink) + 0.05), 4.5) << std::hex << ink;
 }
 
 TEST(AssetCatalogue, EveryPictureOfARoboShowsItsMachineWithTheArmaturesKeyOnItsChest)
