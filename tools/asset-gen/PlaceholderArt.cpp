@@ -573,26 +573,30 @@ void label(plat::Bitmap& canvas, Frame& f)
     caption(canvas, f, 4, 2, f.w - 8, f.h - 4);
 }
 
-// The notice over a cell where an enemy is about to come in: its caption on a red plate across the
-// frame's top, above a chevron that points down at the cell and bobs over the frames. The rest is
-// see-through, so the cell and whatever stands on it stay in view.
-void notice(plat::Bitmap& canvas, Frame& f)
+// The notice over a cell where an enemy is about to come in: a red plate with a warning mark across
+// the frame's top, above a chevron that points down at the cell and bobs over the frames. It is no
+// locale's picture, so it carries no words; the rest is see-through, so the cell and whatever stands
+// on it stay in view.
+void notice(plat::Bitmap&, Frame& f)
 {
     const uint32_t red = 0xFFE03A3A;
     const double plateH = std::min(34.0, f.h * 0.25);
     f.p.roundRect(1, 1, f.w - 2, plateH, plateH * 0.35, INK);
     f.p.roundRect(2.5, 2.5, f.w - 5, plateH - 3, plateH * 0.35 - 1.5, lighter(red, 0.15), darker(red, 0.2));
-    caption(canvas, f, 4, 2, f.w - 8, plateH - 2);
+    for (const double mx : {f.w * 0.3, f.w * 0.5, f.w * 0.7}) {
+        f.p.line(mx, plateH * 0.22, mx, plateH * 0.58, 4.5, 0xFFFFFFFF);
+        f.p.disc(mx, plateH * 0.78, 2.6, 0xFFFFFFFF);
+    }
     constexpr std::array<double, 4> bobs{0, 4, 8, 4};
     const double bob = bobs[size_t(f.index) % bobs.size()];
     const double cx = f.w / 2, top = plateH + 10 + bob, half = f.w * 0.32, depth = f.h * 0.26;
     f.p.disc(cx, top + depth * 0.6, half * 1.2, withAlpha(red, 0.35), withAlpha(red, 0));
     const std::vector<Point> chevron{{cx - half, top}, {cx, top + depth}, {cx + half, top},
-                                            {cx + half, top + depth * 0.4}, {cx, top + depth * 1.4}, {cx - half, top + depth * 0.4}};
+                                     {cx + half, top + depth * 0.4}, {cx, top + depth * 1.4}, {cx - half, top + depth * 0.4}};
     f.p.polygon(chevron, INK);
     const std::vector<Point> inner{{cx - half + 5, top + 4}, {cx, top + depth - 1}, {cx + half - 5, top + 4},
-                                          {cx + half - 5, top + depth * 0.4 - 1}, {cx, top + depth * 1.4 - 6},
-                                          {cx - half + 5, top + depth * 0.4 - 1}};
+                                   {cx + half - 5, top + depth * 0.4 - 1}, {cx, top + depth * 1.4 - 6},
+                                   {cx - half + 5, top + depth * 0.4 - 1}};
     f.p.polygon(inner, lighter(red, 0.25));
 }
 
@@ -1007,7 +1011,7 @@ plat::Bitmap PlaceholderArt::armatureBody(const Asset& asset)
 
 bool PlaceholderArt::drawsCaption(const std::string& style)
 {
-    return style == "caption" || style == "narrowCaption" || style == "captionButton" || style == "countdownButton" || style == "label" || style == "notice"
+    return style == "caption" || style == "narrowCaption" || style == "captionButton" || style == "countdownButton" || style == "label"
         || style == "logo" || style == "captionBalloon" || style == "emptySlot";
 }
 

@@ -338,11 +338,10 @@ TEST(AssetCatalogue, ACellsMarksHoldEveryFrameTheBattleCutsThemIn)
         EXPECT_EQ(asset->width / asset->columns, c.frameWidth);
         EXPECT_EQ(asset->height / asset->rows, c.frameHeight);
     }
-    // Each of the notice's frames carries its caption and its pointer, and the frame's lower part
-    // stays clear over the cell.
+    // Each of the notice's frames carries its warning mark and its pointer, and the frame's lower
+    // part stays clear over the cell.
     const Asset* notice = catalogue().find("rsrc/ui/enemy_incoming.png");
     ASSERT_TRUE(notice);
-    EXPECT_FALSE(notice->caption.empty());
     const plat::Bitmap drawn = PlaceholderArt::picture(*notice);
     for (int frame = 0; frame < 4; ++frame) {
         SCOPED_TRACE(frame);
