@@ -127,8 +127,9 @@ void ground(Frame& f, uint32_t c, const std::function<double(double)>& skyline)
     }
 }
 
-// The battle field: sky, terrain bands, and the two grids of cells, the enemy's on the left in
-// red and the player's on the right in blue, where the battle places its cells.
+// A field's ground: sky and terrain bands, and nothing of a battle. The battle screen stamps its
+// own cell frames over it, and the raid and match lobbies, the gacha, the shops and the garage lay
+// their screens on the same picture.
 void field(plat::Bitmap&, Frame& f)
 {
     const uint32_t seed = fnv1a(f.a.label);
@@ -143,20 +144,6 @@ void field(plat::Bitmap&, Frame& f)
         const double phase = dice.next() * 6, amp = 8 + dice.next() * 12;
         ground(f, c, [=](double x) { return top + amp * std::sin(x / 90 + phase); });
     }
-    // A seam of light between the two grids.
-    f.p.roundRect(f.w / 2 - 3, f.h * 0.12, 6, f.h * 0.8, 3, withAlpha(0xFFFFFFFF, 0.12));
-    constexpr std::array<double, 3> enemyX{348, 200, 52};
-    constexpr std::array<double, 3> slant{26, 0, -26};
-    constexpr double cellW = 148, cellH = 128, top = 97;
-    for (int side = 0; side < 2; ++side)
-        for (int depth = 0; depth < 3; ++depth)
-            for (int lane = 0; lane < 3; ++lane) {
-                const double x = side == 0 ? enemyX[depth] : f.w - enemyX[depth] - cellW;
-                const double y = top + cellH * (2 - lane) + slant[depth];
-                const uint32_t tint = side == 0 ? 0xFFE0464E : 0xFF3D8BFF;
-                f.p.roundRect(x + 5, y + 5, cellW - 10, cellH - 10, 10, withAlpha(tint, 0.38), withAlpha(darker(tint, 0.3), 0.45));
-                f.p.roundRectLine(x + 5, y + 5, cellW - 10, cellH - 10, 10, 3, withAlpha(lighter(tint, 0.35), 0.9));
-            }
 }
 
 void shutter(plat::Bitmap&, Frame& f)
@@ -303,6 +290,18 @@ void framedPanel(plat::Bitmap& canvas, Frame& f, Centre through)
     }
     if (f.count > 1) // A pedestal's frames: lit and unlit.
         f.p.roundRect(f.w * 0.1, f.h * 0.7, f.w * 0.8, f.h * 0.2, 6, withAlpha(f.index == 0 ? lighter(base, 0.4) : darker(base, 0.4), 0.8));
+}
+
+// A talk's name plate: the speaker's name is written on it in white with a thick black glow, over
+// the light lower shutter, so the plate is opaque and dark. The talk turns its hue by -160 degrees
+// for the side that is not the player's: azure for the player, amber brown for the other side.
+void namePlate(plat::Bitmap&, Frame& f)
+{
+    const uint32_t base = hsv(198, 0.7, 0.42);
+    const double r = std::clamp(std::min(f.w, f.h) * 0.18, 3.0, 14.0);
+    f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, lighter(base, 0.12), darker(base, 0.25));
+    f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, 3, lighter(base, 0.45));
+    f.p.roundRectLine(3.5, 3.5, f.w - 7, f.h - 7, std::max(1.0, r - 3), 1, withAlpha(INK, 0.6));
 }
 
 // The plate of a list slot with nothing in it: flat and dim beside the slots that hold something,
@@ -585,6 +584,33 @@ void label(plat::Bitmap& canvas, Frame& f)
     caption(canvas, f, 4, 2, f.w - 8, f.h - 4);
 }
 
+// The notice over a cell where an enemy is about to come in: a red plate with a warning mark across
+// the frame's top, above a chevron that points down at the cell and bobs over the frames. It is no
+// locale's picture, so it carries no words; the rest is see-through, so the cell and whatever stands
+// on it stay in view.
+void notice(plat::Bitmap&, Frame& f)
+{
+    const uint32_t red = 0xFFE03A3A;
+    const double plateH = std::min(34.0, f.h * 0.25);
+    f.p.roundRect(1, 1, f.w - 2, plateH, plateH * 0.35, INK);
+    f.p.roundRect(2.5, 2.5, f.w - 5, plateH - 3, plateH * 0.35 - 1.5, lighter(red, 0.15), darker(red, 0.2));
+    for (const double mx : {f.w * 0.3, f.w * 0.5, f.w * 0.7}) {
+        f.p.line(mx, plateH * 0.22, mx, plateH * 0.58, 4.5, 0xFFFFFFFF);
+        f.p.disc(mx, plateH * 0.78, 2.6, 0xFFFFFFFF);
+    }
+    constexpr std::array<double, 4> bobs{0, 4, 8, 4};
+    const double bob = bobs[size_t(f.index) % bobs.size()];
+    const double cx = f.w / 2, top = plateH + 10 + bob, half = f.w * 0.32, depth = f.h * 0.26;
+    f.p.disc(cx, top + depth * 0.6, half * 1.2, withAlpha(red, 0.35), withAlpha(red, 0));
+    const std::vector<Point> chevron{{cx - half, top}, {cx, top + depth}, {cx + half, top},
+                                     {cx + half, top + depth * 0.4}, {cx, top + depth * 1.4}, {cx - half, top + depth * 0.4}};
+    f.p.polygon(chevron, INK);
+    const std::vector<Point> inner{{cx - half + 5, top + 4}, {cx, top + depth - 1}, {cx + half - 5, top + 4},
+                                   {cx + half - 5, top + depth * 0.4 - 1}, {cx, top + depth * 1.4 - 6},
+                                   {cx - half + 5, top + depth * 0.4 - 1}};
+    f.p.polygon(inner, lighter(red, 0.25));
+}
+
 // A speech balloon with its words on a plate at the lower left: the game writes a date along its
 // upper part, right-aligned in 200 px, which stays plain white for it.
 void captionBalloon(plat::Bitmap& canvas, Frame& f)
@@ -665,19 +691,28 @@ void face(plat::Bitmap&, Frame& f)
     MachineArt::draw(f.p, m, f.w / 2 - size * 0.53, f.h * 0.52 - size * 0.42, size);
 }
 
+// A cut-in stands at a screen edge reaching 400 px in, and a talk's shutters leave it the band from
+// y 102 to y 436; the raid screens and the evolution show it whole. So the machine stands whole in
+// the middle of a see-through picture, in a glow of its colour with speed lines fading out behind it.
 void cutin(plat::Bitmap&, Frame& f)
 {
     const Machine m = machineOf(f.a);
-    const uint32_t tone = m.enemy ? 0xFF5A1018 : m.armour();
-    f.p.verticalGradient(darker(tone, 0.6), darker(tone, 0.85));
-    // Speed lines across the band.
+    const uint32_t tone = m.enemy ? 0xFFD13438 : lighter(m.armour(), 0.2);
+    // The machine's widest weapons and wings reach past its box, the weapon to the right: it keeps
+    // a margin for them. It stands high in the picture, its head just under the top shutter, so
+    // that where the picture is centred on the screen the panel written under it leaves the chest
+    // in view.
+    const double size = std::min(f.w, f.h) * 0.8;
+    const double x0 = (f.w - size) / 2 - f.w * 0.03, y0 = f.h * 0.06;
+    f.p.disc(x0 + size / 2, y0 + size / 2, size * 0.55, withAlpha(tone, 0.45), withAlpha(tone, 0));
     Dice dice{m.seed};
-    for (int i = 0; i < 40; ++i) {
-        const double y = dice.next() * f.h, len = 60 + dice.next() * 200, x = dice.next() * f.w;
-        f.p.line(x, y, x + len, y, 1 + dice.next() * 2, withAlpha(lighter(tone, 0.5), 0.25));
+    for (int i = 0; i < 24; ++i) {
+        const double y = y0 + size * (0.15 + dice.next() * 0.75), len = 40 + dice.next() * 120;
+        const double x = dice.next() * (f.w - len);
+        f.p.shape(x, y - 2, x + len, y + 2, [=](double px, double py) { return std::fabs(py - y) - 1; },
+                  [=](double px, double) { return withAlpha(lighter(tone, 0.5), 0.4 * std::sin((px - x) / len * std::numbers::pi)); });
     }
-    const double size = f.h * 1.7;
-    MachineArt::draw(f.p, m, f.w * 0.62 - size / 2, f.h * 0.5 - size * 0.45, size);
+    MachineArt::draw(f.p, m, x0, y0, size);
 }
 
 void character(plat::Bitmap&, Frame& f)
@@ -906,9 +941,9 @@ const std::map<std::string, Style>& styleTable()
 {
     static const std::map<std::string, Style> table{
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
-        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
+        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"namePlate", namePlate}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
-        {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"logo", logo},
+        {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"notice", notice},       {"logo", logo},
         {"captionBalloon", captionBalloon},
         {"robo", robo},              {"face", face},       {"cutin", cutin},         {"character", character},
         {"guide", guide},            {"planet", planet},   {"marker", marker},       {"banner", banner},

@@ -6,8 +6,10 @@
 
 #include "tav/common/RoboArtComposer.h"
 #include "tav/common/RsrcManager.h"
+#include "tav/talk/TalkPanel.h"
 
 #include "platform/app/CanvasSize.h"
+#include "platform/bitmap/ColorMatrixFilter.h"
 #include "platform/bitmap/FontLibrary.h"
 #include "platform/bitmap/PngCodec.h"
 #include "platform/skeleton/PlaceholderArmature.h"
@@ -266,6 +268,9 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           Case{"rsrc/embedded/image/mat_pedestal_red.png", "panel", "", 1, 2},
                           Case{"rsrc/field/bg3.png", "field", "", 1, 1},
                           Case{"rsrc/robo/cutin100.png", "cutin", "", 1, 1},
+                          // The battle intro's FIGHT logo drops onto the stage logo, as large as it.
+                          Case{"rsrc/ui/locale_en/txt_fight.png", "logo", "", 1, 1},
+                          Case{"rsrc/ui/enemy_incoming.png", "notice", "", 4, 1},
                           Case{"rsrc/planet/planet2.png", "planet", "", 1, 1}}) {
         SCOPED_TRACE(c.path);
         const Asset* asset = catalogue().find(c.path);
@@ -324,6 +329,95 @@ TEST(AssetCatalogue, ACountdownButtonsWordStaysAboveThePlateTheGameWritesItsTime
             for (int x = 0; x < drawn.width(); ++x)
                 white += drawn.getPixel32(x, y) == 0xFFFFFFFF;
         EXPECT_GT(white, 20);
+    }
+}
+
+TEST(AssetCatalogue, ACellsMarksHoldEveryFrameTheBattleCutsThemIn)
+{
+    // A strip narrower than the frames a sprite cuts it in is read past its edge: the enemy notice
+    // once showed the range tag and the pointing hands packed beside it.
+    struct Case {
+        const char* path;
+        int frameWidth, frameHeight, frames;
+    };
+    for (const Case& c : {Case{"rsrc/ui/frame_1.png", 120, 120, 2}, Case{"rsrc/ui/target_2.png", 120, 120, 4},
+                          Case{"rsrc/ui/enemy_incoming.png", 120, 140, 4}}) {
+        SCOPED_TRACE(c.path);
+        const Asset* asset = catalogue().find(c.path);
+        ASSERT_TRUE(asset);
+        EXPECT_GE(asset->width, c.frameWidth * c.frames);
+        EXPECT_GE(asset->height, c.frameHeight);
+        EXPECT_EQ(asset->width / asset->columns, c.frameWidth);
+        EXPECT_EQ(asset->height / asset->rows, c.frameHeight);
+    }
+    // Each of the notice's frames carries its warning mark and its pointer, and the frame's lower
+    // part stays clear over the cell.
+    const Asset* notice = catalogue().find("rsrc/ui/enemy_incoming.png");
+    ASSERT_TRUE(notice);
+    const plat::Bitmap drawn = PlaceholderArt::picture(*notice);
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        int white = 0, red = 0, below = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = frame * 120; x < frame * 120 + 120; ++x) {
+                const uint32_t c = drawn.getPixel32(x, y);
+                white += y < 34 && c == 0xFFFFFFFF;
+                red += y >= 34 && y < 110 && (c >> 24) == 0xFF && (c >> 16 & 0xFF) > (c & 0xFF) + 80 && (c >> 16 & 0xFF) > (c >> 8 & 0xFF) + 80;
+                below += y >= 115 && (c >> 24) > 0x20;
+            }
+        EXPECT_GT(white, 20);
+        EXPECT_GT(red, 200);
+        EXPECT_EQ(below, 0);
+    }
+}
+
+TEST(AssetCatalogue, ACutInsMachineStandsWhereTheTalksShuttersAndTheScreenEdgeLeaveItInView)
+{
+    // A standing cut-in reaches 400 px in from its screen edge, and the talk's shutters leave the
+    // band from y 102 to y 436 (from y 122 when the speaker is dimmed 20 px lower). Its chest, which
+    // carries the armature's key, stands inside that; around the machine the picture is
+    // see-through, so the scene behind it shows.
+    for (const char* path : {"rsrc/robo/cutin100.png", "rsrc/robo/cutin200.png"}) {
+        SCOPED_TRACE(path);
+        const Asset* asset = withGame().find(path);
+        ASSERT_TRUE(asset);
+        const plat::Bitmap picture = PlaceholderArt::picture(*asset);
+        const uint32_t key = PlaceholderArt::fillColor("rsrc/robo/_" + std::string(path).substr(15, 3) + ".png");
+        int top = picture.height(), bottom = -1, right = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.getPixel32(x, y) == key) {
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(bottom, 0);
+        EXPECT_GE(top, 122);
+        EXPECT_LE(bottom, 436);
+        // Either side shows the picture's first 400 columns: the left one is mirrored.
+        EXPECT_LT(right, 400);
+        for (const auto& [x, y] : {std::pair{0, picture.height() - 1}, std::pair{picture.width() - 1, 0},
+                                   std::pair{picture.width() - 1, picture.height() - 1}})
+            EXPECT_EQ(picture.getPixel32(x, y) >> 24, 0u) << x << "," << y;
+    }
+}
+
+TEST(AssetCatalogue, AFieldIsGroundAloneForTheScreensLaidOverIt)
+{
+    // The battle stamps its own cell frames on the field, and the lobbies, the shops and the
+    // garage lay their screens over the same picture: no cell of a grid is painted in it. Below
+    // the horizon each row of the ground is one colour from edge to edge.
+    for (const char* path : {"rsrc/field/bg1.png", "rsrc/field/bg3.png"}) {
+        SCOPED_TRACE(path);
+        const Asset* asset = catalogue().find(path);
+        ASSERT_TRUE(asset);
+        const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
+        for (int y : {200, 320, 500}) {
+            const uint32_t ground = drawn.getPixel32(0, y);
+            int other = 0;
+            for (int x = 0; x < drawn.width(); ++x)
+                other += drawn.getPixel32(x, y) != ground;
+            EXPECT_EQ(other, 0) << "row " << y;
+        }
     }
 }
 
@@ -397,18 +491,30 @@ TEST(AssetCatalogue, AWarningBandLooksTheSameAfterEachJumpBackOfItsScroll)
     EXPECT_GT(colours.size(), 3u) << "a striped band, not a plain one";
 }
 
+namespace {
+
+double luminance(uint32_t argb)
+{
+    const auto channel = [](uint32_t c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(argb >> 16 & 0xFF) + 0.7152 * channel(argb >> 8 & 0xFF) + 0.0722 * channel(argb & 0xFF);
+}
+
+double contrast(uint32_t a, uint32_t b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
 TEST(AssetCatalogue, PlatesHoldTheDarkWordsWrittenOnThemReadably)
 {
     // The ticked rescue plate and the reinforcement notice's description box write dark brown on
     // the yellow plate, a material robo's garage card its caption in dark grey: their centres are
     // opaque and light enough for those words at the usual 4.5 : 1.
-    const auto luminance = [](uint32_t argb) {
-        const auto channel = [](uint32_t c) {
-            const double v = c / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(argb >> 16 & 0xFF) + 0.7152 * channel(argb >> 8 & 0xFF) + 0.0722 * channel(argb & 0xFF);
-    };
     struct Case {
         const char* path;
         std::vector<uint32_t> inks;
@@ -422,11 +528,37 @@ TEST(AssetCatalogue, PlatesHoldTheDarkWordsWrittenOnThemReadably)
         const uint32_t centre = drawn.getPixel32(drawn.width() / 2, drawn.height() / 2);
         EXPECT_EQ(centre >> 24, 0xFFu);
         for (const uint32_t ink : c.inks)
-            EXPECT_GE((luminance(centre) + 0.05) / (luminance(ink) + 0.05), 4.5) << std::hex << ink;
+            EXPECT_GE(contrast(centre, ink), 4.5) << std::hex << ink;
     }
     const Asset* yellow = catalogue().find("rsrc/embedded/image/mat_yellow.png");
     const uint32_t centre = PlaceholderArt::picture(*yellow).getPixel32(yellow->width / 2, yellow->height / 2);
     EXPECT_GT((centre >> 16 & 0xFF), (centre & 0xFF) + 40) << "yellow, not white";
+}
+
+TEST(AssetCatalogue, ATalksNamePlateHoldsTheWhiteNameReadablyOnEitherSide)
+{
+    // The talk writes the speaker's name in white on the plate over the light lower shutter, and
+    // turns the plate's hue for the side that is not the player's: both plates are opaque and dark
+    // enough for white at 4.5 : 1, and the two sides differ in colour.
+    const Asset* plate = catalogue().find("rsrc/ui/mat_talk.png");
+    ASSERT_TRUE(plate);
+    const plat::Bitmap player = PlaceholderArt::picture(*plate);
+    plat::Bitmap other = player;
+    plat::ColorMatrixFilter{tav::TalkPanel::getHueMatrix(tav::TalkPanel::HUE_OTHER_SIDE)}.apply(other);
+    const uint32_t mine = player.getPixel32(player.width() / 2, player.height() / 2);
+    const uint32_t theirs = other.getPixel32(other.width() / 2, other.height() / 2);
+    for (const uint32_t centre : {mine, theirs}) {
+        SCOPED_TRACE(testing::Message() << std::hex << centre);
+        EXPECT_EQ(centre >> 24, 0xFFu);
+        EXPECT_GE(contrast(centre, 0xFFFFFFFF), 4.5);
+    }
+    const auto spread = [](uint32_t a, uint32_t b) {
+        int d = 0;
+        for (int shift : {16, 8, 0})
+            d += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+        return d;
+    };
+    EXPECT_GT(spread(mine, theirs), 60);
 }
 
 TEST(AssetCatalogue, EveryPictureOfARoboShowsItsMachineWithTheArmaturesKeyOnItsChest)
