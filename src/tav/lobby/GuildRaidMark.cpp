@@ -1,9 +1,9 @@
 #include "tav/lobby/GuildRaidMark.h"
 
 #include "tav/ui/PanelCanvas.h"
-#include "tav/ui/ScaledBitmap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tav {
 
@@ -13,7 +13,7 @@ double GuildRaidMark::drawOn(plat::Bitmap& face, const std::shared_ptr<const pla
         return lineX;
     if (mark != from_) {
         from_ = mark;
-        scaled_ = ScaledBitmap::byFactor(*mark, 0.25);
+        scaled_ = mark->scaled(std::max(1, int(std::lround(double(mark->width()) * HEIGHT / mark->height()))), HEIGHT);
     }
     panelcanvas::drawAt(face, scaled_, INSET_X, INSET_Y);
     return std::max(lineX, double(INSET_X + scaled_.width() + MARGIN));
