@@ -48,8 +48,8 @@ constexpr int CARD_TOP = SocialWindow::TITLE_BAND + 6;
 constexpr int CARD_HEIGHT = 100;
 constexpr int LIST_TOP = CARD_TOP + CARD_HEIGHT + 8;
 // The leader's box starts under the card's caption line and ends inside the card's band.
-constexpr int LEADER_TOP = 24;
-constexpr int LEADER_SIZE = 72;
+constexpr int LEADER_TOP = 27;
+constexpr int LEADER_SIZE = 70;
 constexpr int COMMENT_WIDTH = 380;
 constexpr int COMMENT_BUTTON_WIDTH = 150;
 constexpr int COMMENT_BUTTON_HEIGHT = 56;
