@@ -376,12 +376,15 @@ TEST(GachaStateNet, ACoinGachaConfirmsWithCoinsAndATicketDrawEndsTheTutorial)
     EXPECT_EQ(summary->cards().size(), 1u);
     // Come to rest, the bonus panel leaves the price captions of the play buttons below it readable.
     const auto& extra = *summary->extraPanel();
+    int under = 0;
     for (const auto& machine : g.screen->panels()) {
         const auto& play = *machine->playButton();
         if (play.globalX() + play.width <= extra.globalX())
             continue;
+        ++under;
         EXPECT_LE(extra.globalY() + tav::GachaExtraPanel::HEIGHT, play.globalY()) << machine->getGachaID();
     }
+    EXPECT_GT(under, 0) << "the panel stands over the rightmost machine";
     g.rig.tap(*summary->closeButton());
     g.rig.runFor(800);
     EXPECT_FALSE(tav::DataStorage::getLocalData()->tutorialMode);
