@@ -13,7 +13,13 @@ double GuildRaidMark::drawOn(plat::Bitmap& face, const std::shared_ptr<const pla
         return lineX;
     if (mark != from_) {
         from_ = mark;
-        scaled_ = mark->scaled(std::max(1, int(std::lround(double(mark->width()) * HEIGHT / mark->height()))), HEIGHT);
+        // The letters, without the picture's clear margin, are what is sized to the line.
+        plat::PixelRect ink = panelcanvas::inkBounds(*mark);
+        if (ink.height == 0)
+            ink = mark->rect();
+        plat::Bitmap letters(ink.width, ink.height);
+        letters.copyPixels(*mark, ink, 0, 0);
+        scaled_ = letters.scaled(std::max(1, int(std::lround(double(ink.width) * HEIGHT / ink.height))), HEIGHT);
     }
     panelcanvas::drawAt(face, scaled_, INSET_X, INSET_Y);
     return std::max(lineX, double(INSET_X + scaled_.width() + MARGIN));

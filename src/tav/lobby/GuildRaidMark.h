@@ -1,5 +1,5 @@
-// The mark a guild raid's row shows in its upper left corner: the picture at the height of the row's
-// top line, inside the row's frame and level with that line, with the line moved right of it.
+// The mark a guild raid's row shows in its upper left corner: the picture's letters at the height of
+// the row's top line, inside the row's frame and level with that line, with the line moved right of it.
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
@@ -15,9 +15,9 @@ public:
     // pressed into the corner.
     static constexpr int INSET_X = 8;
     static constexpr int INSET_Y = 7;
-    // As high as the top line, whose letters are 17 to 21 px. The picture also labels the battle's
-    // intro panel at its own size, so a fixed share of it left the letters half the line's height.
-    static constexpr int HEIGHT = 22;
+    // The letters as high as the top line's, which are 17 to 21 px. The picture also labels the
+    // battle's intro panel at its own size, so a fixed share of it left them half the line's height.
+    static constexpr int HEIGHT = 20;
 
     // Draws the mark (none or an empty one draws nothing) and returns where the row's top line
     // starts: at lineX, or right of the mark where the mark reaches past it.

@@ -52,19 +52,12 @@ bool hasPicture(int32_t kind)
 }
 
 constexpr int CARD_GAP = 2;
-// Below this alpha a pixel is the glow's fringe, not part of a letter.
-constexpr uint8_t INK_ALPHA = 0x40;
 
-// One past the lowest row of the picture that shows anything; 0 for a clear one.
+// One past the lowest row of the caption's letters; 0 for a clear picture.
 int inkBottom(const plat::Bitmap& picture)
 {
-    for (int y = picture.height() - 1; y >= 0; --y) {
-        const uint8_t* row = picture.row(y);
-        for (int x = 0; x < picture.width(); ++x)
-            if (row[x * 4 + 3] >= INK_ALPHA)
-                return y + 1;
-    }
-    return 0;
+    const plat::PixelRect ink = gc::inkBounds(picture);
+    return ink.height > 0 ? ink.y + ink.height : 0;
 }
 
 std::shared_ptr<zokr::ZoSprite> spriteOf(const plat::Bitmap& bitmap, double x, double y)

@@ -1,5 +1,5 @@
-// The guild raid's mark on a raid row: drawn at the top line's height inside the frame, and the top
-// line moved right of it only where the mark reaches past the line's own start.
+// The guild raid's mark on a raid row: its letters drawn at the top line's height inside the frame,
+// and the top line moved right of it only where the mark reaches past the line's own start.
 #include "tav/lobby/GuildRaidMark.h"
 
 #include <gtest/gtest.h>
@@ -10,26 +10,41 @@ namespace {
 
 bool painted(const plat::Bitmap& face, int x, int y) { return (face.getPixel32(x, y) >> 24) != 0; }
 
+// A caption picture of w x h whose letters fill only the inner rectangle.
+std::shared_ptr<const plat::Bitmap> caption(int w, int h, const plat::PixelRect& letters)
+{
+    auto picture = std::make_shared<plat::Bitmap>(w, h);
+    picture->fillRect(letters, 0xFFFFFFFF);
+    return picture;
+}
+
 } // namespace
 
-TEST(GuildRaidMark, TheMarkStandsAsHighAsTheTopLineAndPushesTheLineRightOfIt)
+TEST(GuildRaidMark, TheLettersStandAsHighAsTheTopLineAndPushTheLineRightOfThem)
 {
     struct Case {
-        int width, height;
+        const char* what;
+        std::shared_ptr<const plat::Bitmap> picture;
         double lineX;
         int drawnWidth;
         double expectedLineX;
     };
-    for (const Case c : {Case{240, 72, 30, 73, 8 + 73 + 4}, Case{240, 72, 120, 73, 120}, Case{44, 11, 30, 88, 8 + 88 + 4}}) {
+    const Case cases[] = {
+        {"letters filling the picture", caption(240, 72, {0, 0, 240, 72}), 30, 67, 8 + 67 + 4},
+        {"letters in a clear margin", caption(240, 72, {80, 18, 80, 36}), 30, 44, 8 + 44 + 4},
+        {"a line that starts past the mark", caption(240, 72, {0, 0, 240, 72}), 120, 67, 120},
+        {"a small picture grown", caption(30, 10, {0, 0, 30, 10}), 30, 60, 8 + 60 + 4},
+    };
+    for (const Case& c : cases) {
         GuildRaidMark mark;
         plat::Bitmap face(320, 100);
-        const auto picture = std::make_shared<const plat::Bitmap>(c.width, c.height, 0xFFFFFFFF);
-        EXPECT_DOUBLE_EQ(mark.drawOn(face, picture, c.lineX), c.expectedLineX) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(mark.drawOn(face, c.picture, c.lineX), c.expectedLineX) << c.what;
         const int x = GuildRaidMark::INSET_X, y = GuildRaidMark::INSET_Y;
-        EXPECT_TRUE(painted(face, x, y));
-        EXPECT_TRUE(painted(face, x + c.drawnWidth - 1, y + GuildRaidMark::HEIGHT - 1));
-        EXPECT_FALSE(painted(face, x + c.drawnWidth, y)) << c.width << "x" << c.height;
-        EXPECT_FALSE(painted(face, x, y + GuildRaidMark::HEIGHT)) << c.width << "x" << c.height;
+        EXPECT_TRUE(painted(face, x, y)) << c.what;
+        EXPECT_TRUE(painted(face, x + c.drawnWidth - 1, y + GuildRaidMark::HEIGHT - 1)) << c.what;
+        EXPECT_FALSE(painted(face, x + c.drawnWidth, y)) << c.what;
+        EXPECT_FALSE(painted(face, x, y + GuildRaidMark::HEIGHT)) << c.what;
+        EXPECT_FALSE(painted(face, x - 1, y)) << c.what;
     }
     GuildRaidMark mark;
     plat::Bitmap face(320, 100);
