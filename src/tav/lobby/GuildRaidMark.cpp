@@ -1,6 +1,7 @@
 #include "tav/lobby/GuildRaidMark.h"
 
 #include "tav/ui/PanelCanvas.h"
+#include "tav/ui/VisiblePart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,10 @@ double GuildRaidMark::drawOn(plat::Bitmap& face, const std::shared_ptr<const pla
     if (mark != from_) {
         from_ = mark;
         // The letters, without the picture's clear margin, are what is sized to the line.
-        plat::PixelRect ink = panelcanvas::inkBounds(*mark);
+        plat::PixelRect ink = visibleRect(*mark, LETTER_ALPHA);
         if (ink.height == 0)
             ink = mark->rect();
-        plat::Bitmap letters(ink.width, ink.height);
-        letters.copyPixels(*mark, ink, 0, 0);
+        const plat::Bitmap letters = mark->copyRect(ink);
         scaled_ = letters.scaled(std::max(1, int(std::lround(double(ink.width) * HEIGHT / ink.height))), HEIGHT);
     }
     panelcanvas::drawAt(face, scaled_, INSET_X, INSET_Y);

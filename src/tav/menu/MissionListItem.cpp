@@ -12,6 +12,7 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/ui/VisiblePart.h"
 #include "tav/ui/ScaledBitmap.h"
 
 #include "platform/bitmap/ColorTransform.h"
@@ -56,7 +57,7 @@ constexpr int CARD_GAP = 2;
 // One past the lowest row of the caption's letters; 0 for a clear picture.
 int inkBottom(const plat::Bitmap& picture)
 {
-    const plat::PixelRect ink = gc::inkBounds(picture);
+    const plat::PixelRect ink = visibleRect(picture, LETTER_ALPHA);
     return ink.height > 0 ? ink.y + ink.height : 0;
 }
 

@@ -99,23 +99,4 @@ plat::Bitmap pageArrow(bool previous, int size, double scale)
 
 plat::Bitmap box(int w, int h, uint32_t argb) { return plat::Bitmap(std::max(w, 0), std::max(h, 0), argb); }
 
-plat::PixelRect inkBounds(const plat::Bitmap& picture, uint8_t alpha)
-{
-    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        const uint8_t* row = picture.row(y);
-        for (int x = 0; x < picture.width(); ++x) {
-            if (row[x * 4 + 3] < alpha)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = y;
-        }
-    }
-    if (right < 0)
-        return {0, 0, 0, 0};
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
 } // namespace tav::panelcanvas

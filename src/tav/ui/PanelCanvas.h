@@ -40,11 +40,5 @@ plat::Bitmap textBitmap(const std::string& value, const std::string& font, doubl
 plat::Bitmap pageArrow(bool previous, int size, double scale);
 // A box of w x h in that ARGB colour.
 plat::Bitmap box(int w, int h, uint32_t argb);
-// The smallest rectangle holding every pixel of the picture at least that opaque (below it, the
-// fringe of a glow); empty for a clear picture. Caption pictures carry much clear margin around
-// their letters, and a layout that must not cover the letters, or must size them, needs where
-// they stand.
-constexpr uint8_t INK_ALPHA = 0x40;
-plat::PixelRect inkBounds(const plat::Bitmap& picture, uint8_t alpha = INK_ALPHA);
 
 } // namespace tav::panelcanvas
