@@ -102,10 +102,12 @@ void GachaExtraPanel::setup()
         auto name = gc::text(name_, 20, WIDTH - 8, 0xFFFFFFFF, plat::TextAlign::CENTER);
         gc::drawAt(canvas, *name, 4, HEIGHT - name->textHeight() - 8);
     }
+    // The captions share the strip above the band, each centred on its height: lower, the title
+    // ran across the band's dotted line.
     if (const auto caption = loads_->get("txt_gachaprize_ten"))
-        gc::drawAt(canvas, *caption, (WIDTH - caption->width()) / 2.0, 6);
+        gc::drawAt(canvas, *caption, (WIDTH - caption->width()) / 2.0, (bandY - caption->height()) / 2.0);
     if (const auto get = loads_->get("txt_get4"))
-        gc::drawAt(canvas, *get, WIDTH - get->width() - 4, 4);
+        gc::drawAt(canvas, *get, WIDTH - get->width() - 4, (bandY - get->height()) / 2.0);
     auto sprite = std::make_shared<zokr::ZoSprite>(0, 0);
     sprite->load(canvas);
     add(sprite);

@@ -144,8 +144,8 @@ void GachaResultDialog::create()
     if (extra_) {
         add(extra_);
         extra_->setup();
-        const double toX = Zo::width - 27 - GachaExtraPanel::WIDTH;
-        const double toY = Zo::height - 115 - GachaExtraPanel::HEIGHT;
+        const double toX = Zo::width - EXTRA_RIGHT - GachaExtraPanel::WIDTH;
+        const double toY = Zo::height - EXTRA_BOTTOM - GachaExtraPanel::HEIGHT;
         extra_->x = Zo::width;
         extra_->y = toY;
         Zo::scheduleCallback(EXTRA_DELAY_MS, guard([this, toX, toY] {

@@ -37,6 +37,10 @@ public:
     static constexpr int CLOSE_HEIGHT = 82;
     static constexpr int32_t EXTRA_DELAY_MS = 200;
     static constexpr double EXTRA_SPEED = 2000;
+    // Where the bonus panel comes to rest, from the canvas's right and bottom edges. It stands
+    // above the gacha screen's play buttons, whose price captions it would otherwise cover.
+    static constexpr int EXTRA_RIGHT = 27;
+    static constexpr int EXTRA_BOTTOM = 155;
     static constexpr int32_t EVOLUTION_DELAY_MS = 1000;
 
     // The grid of n cards: its columns and rows, and the window's size.

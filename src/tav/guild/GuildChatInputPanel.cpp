@@ -8,6 +8,7 @@
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/NativeInputField.h"
 #include "tav/ui/PanelCanvas.h"
+#include "tav/ui/PlateButton.h"
 #include "tav/ui/TextButton.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
@@ -66,7 +67,7 @@ void GuildChatInputPanel::setup()
     send_ = guildui::plateButton(guildui::text("guild.chatinput.speak"), BUTTON_WIDTH, BUTTON_HEIGHT);
     send_->setButtonCallback(guard([this] { sendPressed(); }));
     send_->disable();
-    cancel_ = guildui::plateButton(guildui::text("guild.chatinput.cancel"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    cancel_ = guildui::plateButton(guildui::text("guild.chatinput.cancel"), BUTTON_WIDTH, BUTTON_HEIGHT, PlateButton::GREEN);
     cancel_->setType(ButtonBase::TYPE_CANCEL);
     cancel_->setButtonCallback(guard([this] { cancelPressed(); }));
     window.placePair(*send_, *cancel_, 18);

@@ -48,11 +48,11 @@ std::shared_ptr<TextButton> formField(int w)
     return std::make_shared<TextButton>(w, FIELD_H, frame, field, 12, 0);
 }
 
-std::shared_ptr<TextButton> plateButton(const std::string& caption, int w, int h)
+std::shared_ptr<TextButton> plateButton(const std::string& caption, int w, int h, const char* plate)
 {
     auto field = gc::text(24, w - 16, 0xFFFFFF, plat::TextAlign::CENTER);
     field->setWordWrap(true);
-    auto button = std::make_shared<TextButton>(w, h, PlateButton::plate(), field);
+    auto button = std::make_shared<TextButton>(w, h, PlateButton::plate(plate), field);
     button->refresh(caption);
     return button;
 }

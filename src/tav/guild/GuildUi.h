@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tav/data/compati/Value.h"
+#include "tav/ui/PlateButton.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +26,9 @@ const Value& at(const Value& reply, size_t index);
 // An integer the wire carries bare or as a list of one number; -1 for anything else.
 int intOf(const Value& value);
 std::shared_ptr<TextButton> formField(int w);
-std::shared_ptr<TextButton> plateButton(const std::string& caption, int w, int h);
+// A cancel takes the kit's green plate, so that it reads as the lesser of a pair.
+std::shared_ptr<TextButton> plateButton(const std::string& caption, int w, int h,
+                                        const char* plate = PlateButton::ORANGE);
 
 } // namespace guildui
 } // namespace tav

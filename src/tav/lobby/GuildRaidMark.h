@@ -1,5 +1,5 @@
-// The mark a guild raid's row shows in its upper left corner: the picture at a quarter of its size,
-// inside the row's frame and level with its top line, with the top line moved right of it.
+// The mark a guild raid's row shows in its upper left corner: the picture's letters at the height of
+// the row's top line, inside the row's frame and level with that line, with the line moved right of it.
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
@@ -14,7 +14,10 @@ public:
     // Clear of the frame's rounded border, so the mark reads as part of the top line rather than
     // pressed into the corner.
     static constexpr int INSET_X = 8;
-    static constexpr int INSET_Y = 10;
+    static constexpr int INSET_Y = 7;
+    // The letters as high as the top line's, which are 17 to 21 px. The picture also labels the
+    // battle's intro panel at its own size, so a fixed share of it left them half the line's height.
+    static constexpr int HEIGHT = 20;
 
     // Draws the mark (none or an empty one draws nothing) and returns where the row's top line
     // starts: at lineX, or right of the mark where the mark reaches past it.

@@ -35,6 +35,8 @@
 #include "zokr/ZoHooks.h"
 #include "zokr/ZoSprite.h"
 
+#include <algorithm>
+
 namespace tav {
 
 using zokr::Zo;
@@ -45,10 +47,26 @@ namespace {
 constexpr int CARD_TOP = SocialWindow::TITLE_BAND + 6;
 constexpr int CARD_HEIGHT = 100;
 constexpr int LIST_TOP = CARD_TOP + CARD_HEIGHT + 8;
-constexpr int LEADER_SIZE = 76;
+// The leader's box starts under the card's caption line and ends inside the card's band.
+constexpr int LEADER_TOP = 27;
+constexpr int LEADER_SIZE = 70;
 constexpr int COMMENT_WIDTH = 380;
 constexpr int COMMENT_BUTTON_WIDTH = 150;
 constexpr int COMMENT_BUTTON_HEIGHT = 56;
+constexpr int COMMENT_CAPTION_MARGIN_X = 12;
+constexpr int COMMENT_CAPTION_MARGIN_Y = 8;
+
+// The comment button's caption picture, made smaller where it would fill the plate to its rim.
+std::shared_ptr<const plat::Bitmap> fittedCaption(const std::shared_ptr<const plat::Bitmap>& caption)
+{
+    if (!caption || caption->empty())
+        return caption;
+    const double factor = std::min({1.0, double(COMMENT_BUTTON_WIDTH - 2 * COMMENT_CAPTION_MARGIN_X) / caption->width(),
+                                    double(COMMENT_BUTTON_HEIGHT - 2 * COMMENT_CAPTION_MARGIN_Y) / caption->height()});
+    if (factor >= 1.0)
+        return caption;
+    return std::make_shared<const plat::Bitmap>(ScaledBitmap::byFactor(*caption, factor));
+}
 
 std::string optionalLink(const char* key) { return GameSetting::getOtherTextWithOutKey(key).value_or(""); }
 
@@ -171,7 +189,8 @@ void MenuDialog::create()
                                              18, std::nullopt, 0xFF333333, "left", 0, std::nullopt, true);
     comment_->setText(user.getProfileComment());
     add(comment_);
-    commentButton_ = PlateButton::make(loads_->get("txt_commentedit"), COMMENT_BUTTON_WIDTH, COMMENT_BUTTON_HEIGHT);
+    commentButton_ = PlateButton::make(fittedCaption(loads_->get("txt_commentedit")), COMMENT_BUTTON_WIDTH,
+                                       COMMENT_BUTTON_HEIGHT);
     commentButton_->x = commentX - COMMENT_BUTTON_WIDTH - 12;
     commentButton_->y = cardY + 30;
     commentButton_->setButtonCallback(guard([this] { editComment(); }));
@@ -179,12 +198,12 @@ void MenuDialog::create()
 
     // The leader's box: its ground always, the icon when it comes.
     leaderBox_ = std::make_shared<zokr::ZoGroup>();
-    auto ground = std::make_shared<zokr::ZoSprite>(cardX + 8, cardY + 20);
+    auto ground = std::make_shared<zokr::ZoSprite>(cardX + 8, cardY + LEADER_TOP);
     ground->load(gc::box(LEADER_SIZE, LEADER_SIZE, 0x80FFFFFF));
     leaderBox_->add(ground);
     add(leaderBox_);
     if (const auto leader = user.getCurrentLeaderRobo()) {
-        UiPorts::assetSource().loadRoboIcon(leader->roboId, guard([this, x = cardX + 8, y = cardY + 20](const UiLoads::Picture& icon) {
+        UiPorts::assetSource().loadRoboIcon(leader->roboId, guard([this, x = cardX + 8, y = cardY + LEADER_TOP](const UiLoads::Picture& icon) {
             if (!icon || icon->empty())
                 return;
             const double scale = std::min(1.0, double(LEADER_SIZE) / std::max(icon->width(), icon->height()));

@@ -12,12 +12,16 @@
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/ui/VisiblePart.h"
 #include "tav/ui/ScaledBitmap.h"
 
 #include "platform/bitmap/ColorTransform.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace tav {
 
@@ -46,6 +50,15 @@ bool hasPicture(int32_t kind)
         return true;
     }
     return false;
+}
+
+constexpr int CARD_GAP = 2;
+
+// One past the lowest row of the caption's letters; 0 for a clear picture.
+int inkBottom(const plat::Bitmap& picture)
+{
+    const plat::PixelRect ink = visibleRect(picture, LETTER_ALPHA);
+    return ink.height > 0 ? ink.y + ink.height : 0;
 }
 
 std::shared_ptr<zokr::ZoSprite> spriteOf(const plat::Bitmap& bitmap, double x, double y)
@@ -161,6 +174,10 @@ void MissionListItem::composeRewardFrame()
     tinted.blueMultiplier = (tint & 0xFF) / 255.0;
     canvas.colorTransform(canvas.rect(), tinted);
     rewardPictureShown_ = false;
+    std::optional<plat::Bitmap> caption;
+    if (const auto loaded = loads_->get("txt_reward2"); loaded && !loaded->empty())
+        caption = loaded->width() > size ? loaded->scaled(size, std::max(1, loaded->height() * size / loaded->width()))
+                                         : *loaded;
     if (rewardPicture_ && !rewardPicture_->empty() && reward) {
         plat::Bitmap picture = *rewardPicture_;
         if (reward->kind == ItemParam::KIND_ROBO) {
@@ -181,16 +198,26 @@ void MissionListItem::composeRewardFrame()
             const double scale = double(size - 6) / std::max(picture.width(), picture.height());
             picture = ScaledBitmap::byFactor(picture, scale);
         }
-        gc::drawAt(canvas, picture, (size - picture.width()) / 2.0, (size - picture.height()) / 2.0);
+        double pictureY = (size - picture.height()) / 2.0;
+        // A card's cost stands in its upper left corner, where the caption would cover it: the card
+        // goes under the caption's letters instead, smaller where the frame leaves it less height.
+        if (reward->kind == ItemParam::KIND_ROBO && caption) {
+            const int top = inkBottom(*caption) + CARD_GAP;
+            const int room = size - top - CARD_GAP;
+            if (room > 0 && picture.height() > room)
+                picture = ScaledBitmap::byFactor(picture, double(room) / picture.height());
+            pictureY = std::max(pictureY, double(top));
+        }
+        gc::drawAt(canvas, picture, (size - picture.width()) / 2.0, pictureY);
+        rewardPictureBox_ = {int((size - picture.width()) / 2.0), int(pictureY), picture.width(), picture.height()};
         rewardPictureShown_ = true;
     } else if (reward && hasPicture(reward->kind)) {
         Zo::traceLog("MissionListItem RewardIcon Error: " + std::to_string(reward->kind) + ", " + std::to_string(reward->id) + ", "
                      + std::to_string(reward->num));
     }
-    if (const auto caption = loads_->get("txt_reward2"); caption && !caption->empty()) {
-        const plat::Bitmap small = caption->width() > size ? caption->scaled(size, std::max(1, caption->height() * size / caption->width()))
-                                                           : *caption;
-        gc::drawAt(canvas, small, 0, 0);
+    if (caption) {
+        gc::drawAt(canvas, *caption, 0, 0);
+        captionInkBottom_ = inkBottom(*caption);
     }
     amount_ = reward ? amountText(*reward, &amountSmall_) : "";
     if (!amount_.empty()) {

@@ -82,6 +82,9 @@ public:
     const std::shared_ptr<zokr::ZoSprite>& newMark() const { return newMark_; }
     const std::shared_ptr<zokr::ZoSprite>& overlay() const { return overlay_; }
     bool rewardPictureShown() const { return rewardPictureShown_; }
+    // Where the reward picture stands in the reward frame, and how far down the caption's letters reach.
+    const plat::PixelRect& rewardPictureBox() const { return rewardPictureBox_; }
+    int captionInkBottom() const { return captionInkBottom_; }
 
 private:
     void loadRewardPicture();
@@ -109,6 +112,8 @@ private:
     bool newShown_ = false;
     bool setUp_ = false;
     bool rewardPictureShown_ = false;
+    plat::PixelRect rewardPictureBox_;
+    int captionInkBottom_ = 0;
     std::string title_;
     std::string description_;
     std::string deadline_;

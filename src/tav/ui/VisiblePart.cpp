@@ -6,13 +6,13 @@
 
 namespace tav {
 
-plat::PixelRect visibleRect(const plat::Bitmap& picture)
+plat::PixelRect visibleRect(const plat::Bitmap& picture, uint8_t minAlpha)
 {
     int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
     for (int y = 0; y < picture.height(); ++y) {
         const uint8_t* row = picture.row(y);
         for (int x = 0; x < picture.width(); ++x)
-            if (row[x * 4 + 3] != 0) {
+            if (row[x * 4 + 3] >= minAlpha) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);

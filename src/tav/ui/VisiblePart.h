@@ -13,9 +13,13 @@ class ZoSprite;
 
 namespace tav {
 
-// The smallest rectangle holding every pixel of the picture that is not fully transparent; an
-// empty one when there is none.
-plat::PixelRect visibleRect(const plat::Bitmap& picture);
+// Below this alpha a caption's pixel is the fringe of its glow, not part of a letter.
+constexpr uint8_t LETTER_ALPHA = 0x40;
+
+// The smallest rectangle holding every pixel of the picture at least `minAlpha` opaque (by default
+// every one not fully transparent); an empty one when there is none. With LETTER_ALPHA, where a
+// caption picture's letters stand within its clear margin.
+plat::PixelRect visibleRect(const plat::Bitmap& picture, uint8_t minAlpha = 1);
 
 // `sprite` shows `picture` as if its top left lay at (x, y): it holds the visible part and lies
 // where that part lies.

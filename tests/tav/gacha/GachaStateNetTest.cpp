@@ -15,6 +15,7 @@
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/gacha/GachaConfirmDialog.h"
+#include "tav/gacha/GachaExtraPanel.h"
 #include "tav/gacha/GachaItemContainer.h"
 #include "tav/gacha/GachaLineupButton.h"
 #include "tav/gacha/GachaLineupGroup.h"
@@ -373,6 +374,17 @@ TEST(GachaStateNet, ACoinGachaConfirmsWithCoinsAndATicketDrawEndsTheTutorial)
     g.rig.runFor(600);
     ASSERT_TRUE(summary->extraPanel());
     EXPECT_EQ(summary->cards().size(), 1u);
+    // Come to rest, the bonus panel leaves the price captions of the play buttons below it readable.
+    const auto& extra = *summary->extraPanel();
+    int under = 0;
+    for (const auto& machine : g.screen->panels()) {
+        const auto& play = *machine->playButton();
+        if (play.globalX() + play.width <= extra.globalX())
+            continue;
+        ++under;
+        EXPECT_LE(extra.globalY() + tav::GachaExtraPanel::HEIGHT, play.globalY()) << machine->getGachaID();
+    }
+    EXPECT_GT(under, 0) << "the panel stands over the rightmost machine";
     g.rig.tap(*summary->closeButton());
     g.rig.runFor(800);
     EXPECT_FALSE(tav::DataStorage::getLocalData()->tutorialMode);

@@ -248,6 +248,35 @@ TEST(MissionLists, RewardsWithoutAPictureStillFinishLoading)
     EXPECT_EQ(zokr::Zo::getStateDesignationClass<tav::LoadingDialog>(), nullptr);
 }
 
+TEST(MissionLists, ARoboCardStandsUnderTheRewardCaption)
+{
+    // The caption covers the frame's upper left corner, where a card carries its cost; other
+    // pictures stay centred under it.
+    struct Case {
+        int32_t kind;
+        bool underCaption;
+    };
+    for (const Case c : {Case{ItemParam::KIND_ROBO, true}, Case{ItemParam::KIND_MONEY, false}}) {
+        Missions rig;
+        rig.assets->sizes["locale/txt_reward2"] = {160, 48};
+        rig.assets->sizes["card/60"] = {100, 116};
+        MissionDef& def = rig.add(MissionDef::TYPE_NORMAL, 1, {1});
+        (*def.rewards)[0] = item(c.kind, c.kind == ItemParam::KIND_ROBO ? 60 : 500);
+        auto list = rig.shown(Missions::entry({255, 0}, {0, 0}));
+        rig.buildAll(*list);
+        const auto& row = *list->rows()[0];
+        ASSERT_TRUE(row.rewardPictureShown()) << c.kind;
+        const auto& box = row.rewardPictureBox();
+        EXPECT_EQ(row.captionInkBottom(), 36) << "the caption scaled to the frame's width";
+        EXPECT_LE(box.y + box.height, MissionListItem::DETAIL_FRAME) << c.kind;
+        if (c.underCaption)
+            EXPECT_GE(box.y, row.captionInkBottom()) << c.kind;
+        else
+            EXPECT_EQ(box.y, (MissionListItem::DETAIL_FRAME - box.height) / 2) << c.kind;
+        list->dispose();
+    }
+}
+
 TEST(MissionLists, AClaimRedrawsTheRowForItsNextStep)
 {
     Missions rig;

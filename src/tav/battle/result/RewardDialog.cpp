@@ -31,6 +31,11 @@ constexpr double PANEL_X = 19;
 constexpr double PANEL_Y = 105;
 constexpr int PANEL_WIDTH = 584;
 constexpr int PANEL_HEIGHT = 116;
+constexpr int BONUS_BOX_WIDTH = 237;
+constexpr int BONUS_BOX_HEIGHT = 72;
+constexpr double BONUS_HEADING_Y = -1;
+constexpr double BONUS_LINES_Y = 15;
+constexpr double BONUS_LINE_PITCH = 23;
 
 std::string bonusDigits(const std::string& key, int32_t bonus)
 {
@@ -146,8 +151,10 @@ void RewardDialog::buildTitleBand()
             UiCanvas::stamp(panel, centre->bitmap, LayoutManager::CENTER_MIDDLE);
         UiCanvas::stamp(panel, ScaledBitmap::createScale9GridBitmapData("mat_clearrank_left", 30, 31, 2, 2, 237, 64),
             LayoutManager::LEFT_BOTTOM);
-        UiCanvas::stamp(panel, ScaledBitmap::createScale9GridBitmapData("mat_clearrank_right", 2, 35, 2, 2, 237, 72),
+        UiCanvas::stamp(panel, ScaledBitmap::createScale9GridBitmapData("mat_clearrank_right", 2, 35, 2, 2,
+                                   BONUS_BOX_WIDTH, BONUS_BOX_HEIGHT),
             LayoutManager::RIGHT_TOP);
+        clearRankBoxes_.bonusBox = LayoutBox(PANEL_WIDTH - BONUS_BOX_WIDTH, 0, BONUS_BOX_WIDTH, BONUS_BOX_HEIGHT);
         if (const auto caption = loads_->get("txt_cleartime"))
             UiCanvas::stamp(panel, *caption, LayoutManager::LEFT_BOTTOM, 10, -40);
         // Where each picture lands is kept, so that what stands where can be told.
@@ -159,7 +166,7 @@ void RewardDialog::buildTitleBand()
         };
         if (const auto caption = loads_->get("txt_clearrankbonus"))
             // The heading of the bonus lines, over their left edge and clear of the rank letter.
-            clearRankBoxes_.heading = stampAt(*caption, LayoutManager::LEFT_TOP, PANEL_WIDTH - 230, 2);
+            clearRankBoxes_.heading = stampAt(*caption, LayoutManager::LEFT_TOP, PANEL_WIDTH - 230, BONUS_HEADING_Y);
         const char* letter = clearRank_->id == 0 ? "rank_a" : clearRank_->id == 1 ? "rank_b" : "rank_c";
         if (const auto rank = CommonUIDesc::builtIn(letter))
             clearRankBoxes_.letter = stampAt(rank->bitmap, LayoutManager::CENTER_MIDDLE, 0, 0);
@@ -168,14 +175,17 @@ void RewardDialog::buildTitleBand()
         band_->add(sprite);
         band_->add(label("clearTime", ResultFormats::clearTime(arguments_.clearTime), CommonUIDesc::titleFontName, 36,
             0xFFFFFFFF, &CommonUIDesc::GLOW_BLACK_THICK, PANEL_X + 10, PANEL_Y + 60, 230));
-        // The heading and two lines of 23 px fill the 72 px of the upper right box: the lines start
-        // high enough for the second to end inside it rather than across its lower edge.
-        double y = PANEL_Y + 20;
+        // The heading and two lines of 23 px fill the 72 px of the upper right box: the heading rides
+        // on the box's top border and the lines follow close under it, so that the second ends
+        // inside the box rather than on its lower edge.
+        double y = BONUS_LINES_Y;
         int n = 0;
         for (const auto& [text, color] : bonusLines(*clearRank_)) {
-            band_->add(label("bonus" + std::to_string(n++), text, CommonUIDesc::gothicFontName, 21, color,
-                &CommonUIDesc::GLOW_BLACK, PANEL_X + PANEL_WIDTH - 230, y, 220));
-            y += 23;
+            auto line = label("bonus" + std::to_string(n++), text, CommonUIDesc::gothicFontName, 21, color,
+                &CommonUIDesc::GLOW_BLACK, PANEL_X + PANEL_WIDTH - 230, PANEL_Y + y, 220);
+            clearRankBoxes_.lines.emplace_back(PANEL_WIDTH - 230, y, line->width, line->height);
+            band_->add(line);
+            y += BONUS_LINE_PITCH;
         }
     }
     add(band_);

@@ -55,9 +55,12 @@ public:
     double totalShift() const { return totalShift_; }
     const std::shared_ptr<zokr::ZoGroup>& titleBand() const { return band_; }
 
-    // Where the clear-rank panel's bonus heading and rank letter stand on the panel, as drawn.
+    // Where the clear-rank panel's parts stand on the panel, as drawn: the box of the bonus lines,
+    // their heading, each line's sprite and the rank letter.
     struct ClearRankBoxes {
+        LayoutBox bonusBox;
         LayoutBox heading;
+        std::vector<LayoutBox> lines;
         LayoutBox letter;
     };
     const ClearRankBoxes& clearRankBoxes() const { return clearRankBoxes_; }

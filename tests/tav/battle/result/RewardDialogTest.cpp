@@ -204,6 +204,15 @@ TEST_F(RewardDialogTest, TheTitleBandShowsTimeRankAndMultipliers)
     EXPECT_GT(boxes.heading.width, 0);
     EXPECT_GT(boxes.letter.width, 0);
     EXPECT_GE(boxes.heading.x, boxes.letter.x + boxes.letter.width);
+    // Both lines stand whole inside the upper right box, the second above its lower edge.
+    ASSERT_EQ(boxes.lines.size(), 2u);
+    for (const auto& line : boxes.lines) {
+        EXPECT_GT(line.height, 0);
+        EXPECT_GE(line.y, boxes.bonusBox.y);
+        EXPECT_LE(line.y + line.height, boxes.bonusBox.y + boxes.bonusBox.height);
+        EXPECT_GE(line.x, boxes.bonusBox.x);
+        EXPECT_LE(line.x + line.width, boxes.bonusBox.x + boxes.bonusBox.width);
+    }
     rig.until([&] { return dialog->shown("total").has_value(); });
     EXPECT_EQ(dialog->missionRate(), 135);
     EXPECT_EQ(dialog->shown("boost"), "x1.5");
