@@ -232,6 +232,13 @@ TEST(WorldGameStateNet, ARunningBoostCountsDownAtTheRightEdgeUnderTheBoostShopNo
     ASSERT_TRUE(boosts);
     EXPECT_EQ(boosts->x + boosts->width, zokr::Zo::width - 8);
     EXPECT_EQ(boosts->y, 154);
+    // The shop's button stands clear under the resource row's metal counter and menu button.
+    const auto shop = world->featureButton(WorldGameState::BOOST_SHOP);
+    const auto& row = *world->consumption();
+    for (const zokr::ZoEntity* above : {static_cast<const zokr::ZoEntity*>(row.metalPanel.get()),
+                                        static_cast<const zokr::ZoEntity*>(row.menuButton.get())})
+        EXPECT_GE(shop->y, row.y + above->y + above->height);
+    EXPECT_LE(shop->y + shop->height, boosts->y);
     const auto& panels = boosts->members();
     ASSERT_EQ(panels.size(), 2u);
     EXPECT_FALSE(panels[0]->visible);
