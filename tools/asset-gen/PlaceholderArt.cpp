@@ -446,11 +446,13 @@ void icon(plat::Bitmap& canvas, Frame& f)
         const uint32_t color = namedColor(name, tone);
         Glyphs::draw(f.p, glyph, cx, cy, r * 0.92, color);
     }
-    // Sets of the same glyph (boosts, cubes, guild marks) carry their number; an arrow's, the
-    // energy icon's or a battle item's number only tells its variants apart and would read as a
-    // figure beside what it points at, the cost written after it or the count held.
+    // Sets of the same glyph (cubes, guild marks) carry their number; an arrow's, the energy
+    // icon's, a battle item's or a boost's number only tells its variants apart and would read as
+    // a figure beside what it points at, the cost written after it, the count held or the boost's
+    // count-down.
     const char last = name.empty() ? ' ' : name.back();
-    const bool variant = contains(name, "arrow") || contains(name, "energy") || contains(name, "battleitem");
+    const bool variant = contains(name, "arrow") || contains(name, "energy") || contains(name, "battleitem")
+        || contains(name, "boost");
     if (std::isdigit(static_cast<unsigned char>(last)) && f.w >= 40 && !variant && !contains(name, "rare") && !contains(name, "32x32")) {
         Words::Style s = wordsFor(f.h * 0.4, 0xFFFFFFFF);
         Words::draw(canvas, std::string(1, last), "en", int(f.w * 0.55), int(f.h * 0.55), int(f.w * 0.45), int(f.h * 0.45), s);
@@ -573,7 +575,9 @@ void narrowWords(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w,
 void label(plat::Bitmap& canvas, Frame& f)
 {
     const std::string& name = f.a.label;
-    const uint32_t c = contains(name, "new") ? 0xFFE03A3A : contains(name, "clear") ? 0xFFE0A526 : contains(name, "warning") || contains(name, "enemy") ? 0xFFE03A3A : 0xFF2F80ED;
+    // The raid button's rescue notice is a red tag that covers the button's glyph it is laid on.
+    const uint32_t c = contains(name, "new") ? 0xFFE03A3A : contains(name, "clear") ? 0xFFE0A526
+        : contains(name, "warning") || contains(name, "enemy") || contains(name, "request") ? 0xFFE03A3A : 0xFF2F80ED;
     const double r = std::min(f.h, f.w) * 0.35;
     f.p.roundRect(1, 1, f.w - 2, f.h - 2, r, INK);
     f.p.roundRect(2.5, 2.5, f.w - 5, f.h - 5, r - 1.5, lighter(c, 0.15), darker(c, 0.2));
