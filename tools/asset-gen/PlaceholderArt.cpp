@@ -319,33 +319,39 @@ void window(plat::Bitmap& canvas, Frame& f) { framedPanel(canvas, f, Centre::Opa
 
 // Where the speech balloons that point at something have their tail: above or below the body, its
 // tip this far from the left (or, negative, from the right) edge, inside the corner the game's
-// 9-slice keeps whole.
+// 9-slice keeps whole, and how long it is. The game makes a balloon of "mat_balloon5" 46 px taller
+// than its text, the text 8 px under its top: with a tail of the usual length the body stood about
+// twice as tall as a line of the world map's guide, so this tail takes the room left under it.
 struct Tail {
     const char* name;
     bool below;
     double tipX;
+    double height;
+    double halfBase;
 };
-constexpr Tail TAILS[] = {
-    {"mat_balloon5", true, 26}, {"mat_balloon6", false, 26}, {"mat_balloon7", true, -18}, {"mat_balloon8", false, -22}};
-constexpr double TAIL_HEIGHT = 26;
-constexpr double TAIL_HALF_BASE = 11;
+constexpr Tail TAILS[] = {{"mat_balloon5", true, 26, 34, 13},
+                          {"mat_balloon6", false, 26, 26, 11},
+                          {"mat_balloon7", true, -18, 26, 11},
+                          {"mat_balloon8", false, -22, 26, 11}};
 
 void balloon(plat::Bitmap&, Frame& f)
 {
     const auto tail = std::find_if(std::begin(TAILS), std::end(TAILS), [&](const Tail& t) { return f.a.label == t.name; });
-    const bool tailed = tail != std::end(TAILS) && f.h > TAIL_HEIGHT + 16;
-    const double bodyY = tailed && !tail->below ? TAIL_HEIGHT : 0;
-    const double bodyH = tailed ? f.h - TAIL_HEIGHT : f.h;
+    const bool tailed = tail != std::end(TAILS) && f.h > tail->height + 16;
+    const double tailH = tailed ? tail->height : 0;
+    const double bodyY = tailed && !tail->below ? tailH : 0;
+    const double bodyH = f.h - tailH;
     const double r = std::clamp(std::min(f.w, bodyH) * 0.3, 3.0, 12.0);
     f.p.roundRect(0.5, bodyY + 0.5, f.w - 1, bodyH - 1, r, 0xFF2B3140);
     if (tailed) {
+        const double half = tail->halfBase;
         const double tip = tail->tipX >= 0 ? tail->tipX : f.w + tail->tipX;
         const double tipY = tail->below ? f.h - 0.5 : 0.5;
-        const double baseY = tail->below ? bodyH - 1 : TAIL_HEIGHT + 1;
+        const double baseY = tail->below ? bodyH - 1 : tailH + 1;
         const double inward = tail->below ? -2 : 2;
-        f.p.polygon({{tip, tipY}, {tip - TAIL_HALF_BASE, baseY}, {tip + TAIL_HALF_BASE, baseY}}, 0xFF2B3140);
+        f.p.polygon({{tip, tipY}, {tip - half, baseY}, {tip + half, baseY}}, 0xFF2B3140);
         f.p.roundRect(2, bodyY + 2, f.w - 4, bodyH - 4, r - 1.5, 0xFFFFFFFF, 0xFFE8EDF5);
-        f.p.polygon({{tip, tipY + inward * 1.5}, {tip - TAIL_HALF_BASE + 2.5, baseY + inward}, {tip + TAIL_HALF_BASE - 2.5, baseY + inward}},
+        f.p.polygon({{tip, tipY + inward * 1.5}, {tip - half + 2.5, baseY + inward}, {tip + half - 2.5, baseY + inward}},
                     tail->below ? 0xFFE8EDF5 : 0xFFFFFFFF);
         return;
     }
@@ -450,11 +456,13 @@ void icon(plat::Bitmap& canvas, Frame& f)
         const uint32_t color = namedColor(name, tone);
         Glyphs::draw(f.p, glyph, cx, cy, r * 0.92, color);
     }
-    // Sets of the same glyph (boosts, cubes, guild marks) carry their number; an arrow's, the
-    // energy icon's or a battle item's number only tells its variants apart and would read as a
-    // figure beside what it points at, the cost written after it or the count held.
+    // Sets of the same glyph (cubes, guild marks) carry their number; an arrow's, the energy
+    // icon's, a battle item's or a boost's number only tells its variants apart and would read as
+    // a figure beside what it points at, the cost written after it, the count held or the boost's
+    // count-down.
     const char last = name.empty() ? ' ' : name.back();
-    const bool variant = contains(name, "arrow") || contains(name, "energy") || contains(name, "battleitem");
+    const bool variant = contains(name, "arrow") || contains(name, "energy") || contains(name, "battleitem")
+        || contains(name, "boost");
     if (std::isdigit(static_cast<unsigned char>(last)) && f.w >= 40 && !variant && !contains(name, "rare") && !contains(name, "32x32")) {
         Words::Style s = wordsFor(f.h * 0.4, 0xFFFFFFFF);
         Words::draw(canvas, std::string(1, last), "en", int(f.w * 0.55), int(f.h * 0.55), int(f.w * 0.45), int(f.h * 0.45), s);
@@ -577,7 +585,9 @@ void narrowWords(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w,
 void label(plat::Bitmap& canvas, Frame& f)
 {
     const std::string& name = f.a.label;
-    const uint32_t c = contains(name, "new") ? 0xFFE03A3A : contains(name, "clear") ? 0xFFE0A526 : contains(name, "warning") || contains(name, "enemy") ? 0xFFE03A3A : 0xFF2F80ED;
+    // The raid button's rescue notice is a red tag that covers the button's glyph it is laid on.
+    const uint32_t c = contains(name, "new") ? 0xFFE03A3A : contains(name, "clear") ? 0xFFE0A526
+        : contains(name, "warning") || contains(name, "enemy") || contains(name, "request") ? 0xFFE03A3A : 0xFF2F80ED;
     const double r = std::min(f.h, f.w) * 0.35;
     f.p.roundRect(1, 1, f.w - 2, f.h - 2, r, INK);
     f.p.roundRect(2.5, 2.5, f.w - 5, f.h - 5, r - 1.5, lighter(c, 0.15), darker(c, 0.2));

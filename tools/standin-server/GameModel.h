@@ -363,6 +363,9 @@ void raidRankingScored(PacketCall& call, int32_t damage);
 void appearRaidBoss(PacketCall& call, tav::RewardData& reward);
 // After a raid battle of the player's: its score added, the owner's cool-down started.
 void raidFought(PacketCall& call, tav::RaidBattleInfo& raid, int32_t damage);
+// The "reid_enemy:" extra of the raids the player takes part in, as the world map counts them
+// down: [count, own escape ms, own cool-down ms, 1 while the escape runs, each rescue's ms...].
+void addRaidExtra(PacketCall& call);
 // The raid of that key among the player's, seeded from the scenario at first need; none when gone.
 RaidEntry* raidOf(PacketCall& call, int32_t key);
 

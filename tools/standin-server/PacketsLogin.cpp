@@ -15,13 +15,15 @@ constexpr const char* SERVER_TIMEZONE = "JST";
 Value number(double n) { return Value::list({Value::number(n)}); }
 
 // [UserData, friends, mail count, follower count, guild]: the player as the server has it with the
-// players it follows, its waiting mails' and followers' counts and the guild its record names; the running events and the
-// server's time zone come as extras.
+// players it follows, its waiting mails' and followers' counts and the guild its record names; the running events, the
+// server's time zone and the raids the player takes part in come as extras.
 Value loginData(PacketCall& call)
 {
     addEventExtras(call);
     // Mission deadlines are the server's wall-clock hours; the publisher edition names their zone.
     call.extras.push_back(Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE) + SERVER_TIMEZONE));
+    // The world map's raid button counts these down before the raid lobby was ever opened.
+    addRaidExtra(call);
     call.game.chargeStamina(call.player);
     seedMails(call);
     countMission(call, "logins", 1, false);

@@ -317,6 +317,30 @@ Value requestRescue(PacketCall& call)
 
 } // namespace
 
+void addRaidExtra(PacketCall& call)
+{
+    seedRaids(call);
+    dropEnded(call);
+    int32_t escape = 0;
+    int32_t nextBattle = 0;
+    // Without an own raid the flag is the client's own before it knew of one: counting.
+    bool counting = true;
+    std::string rescues;
+    for (const RaidEntry& e : call.player.raids) {
+        const auto& info = *e.info;
+        if (info.isMaster) {
+            escape = info.restTime;
+            nextBattle = info.nextBattleRestTime;
+            counting = info.isCountTime;
+        } else {
+            rescues += "," + std::to_string(info.rescueRestTime);
+        }
+    }
+    call.extras.push_back(Value::text(std::string(ServletConstants::RESPONSE_EXTRA_REID_ENEMY)
+                                      + std::to_string(call.player.raids.size()) + "," + std::to_string(escape) + ","
+                                      + std::to_string(nextBattle) + "," + (counting ? "1" : "0") + rescues));
+}
+
 RaidEntry* raidOf(PacketCall& call, int32_t key)
 {
     seedRaids(call);

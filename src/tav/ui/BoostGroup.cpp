@@ -6,14 +6,25 @@
 
 namespace tav {
 
-BoostGroup::BoostGroup()
+namespace {
+
+size_t boostCount()
 {
-    const size_t n = UserDataWrapper::isInitialized() && UserDataWrapper::wrapper.getBoostTicketTimes()
+    return UserDataWrapper::isInitialized() && UserDataWrapper::wrapper.getBoostTicketTimes()
         ? UserDataWrapper::wrapper.getBoostTicketTimes()->size()
         : 0;
+}
+
+double widthFor(size_t n) { return double(n) * BoostGroup::PANEL_WIDTH + double(std::max<size_t>(n, 1) - 1) * BoostGroup::GAP; }
+
+} // namespace
+
+BoostGroup::BoostGroup()
+{
+    const size_t n = boostCount();
     for (size_t i = 0; i < n; ++i)
         panels_.push_back(std::make_shared<BoostPanel>(int(i)));
-    width = double(n) * PANEL_WIDTH + double(std::max<size_t>(n, 1) - 1) * GAP;
+    width = widthFor(n);
     height = PANEL_HEIGHT;
 }
 
@@ -24,16 +35,47 @@ bool BoostGroup::isLoaded() const
 
 void BoostGroup::setup()
 {
-    for (const auto& panel : panels_) {
-        panel->setup();
-        panel->setVisible(false);
-        panel->y = 0;
-        add(panel);
+    for (const auto& panel : panels_)
+        placePanel(panel);
+    setUp_ = true;
+}
+
+void BoostGroup::placePanel(const std::shared_ptr<BoostPanel>& panel)
+{
+    panel->setup();
+    panel->setVisible(false);
+    panel->y = 0;
+    add(panel);
+}
+
+void BoostGroup::addPanelsForNewBoosts()
+{
+    const size_t n = boostCount();
+    if (n > panels_.size()) {
+        const double grown = widthFor(n) - width;
+        for (size_t i = panels_.size(); i < n; ++i) {
+            panels_.push_back(std::make_shared<BoostPanel>(int(i)));
+            loading_.push_back(panels_.back());
+        }
+        width += grown;
+        x -= grown;
+        // The packing runs again once the new panels count.
+        enableBitFlag = -1;
+    }
+    for (auto it = loading_.begin(); it != loading_.end();) {
+        if (!(*it)->isLoaded()) {
+            ++it;
+            continue;
+        }
+        placePanel(*it);
+        it = loading_.erase(it);
     }
 }
 
 void BoostGroup::update()
 {
+    if (setUp_)
+        addPanelsForNewBoosts();
     ZoGroup::update();
     int bits = 0;
     for (size_t i = 0; i < panels_.size(); ++i)

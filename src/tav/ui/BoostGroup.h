@@ -28,7 +28,15 @@ public:
     const std::vector<std::shared_ptr<BoostPanel>>& panels() const { return panels_; }
 
 private:
+    // A boost the model came to know after the group was built (the first one bought) gets its
+    // panel then; the group widens to the left, so that its right edge stays where it was placed.
+    void addPanelsForNewBoosts();
+    void placePanel(const std::shared_ptr<BoostPanel>& panel);
+
     std::vector<std::shared_ptr<BoostPanel>> panels_;
+    // Panels made after setup whose picture is still loading.
+    std::vector<std::shared_ptr<BoostPanel>> loading_;
+    bool setUp_ = false;
 };
 
 } // namespace tav

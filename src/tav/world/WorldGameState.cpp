@@ -270,7 +270,8 @@ void WorldGameState::buildFeatureButtons()
     // The badge stands out above the picture's right edge, the picture keeps the row's 192 px top.
     place(MISSIONS, missionButton_, 8, 192 - (MissionButton::HEIGHT - 90), true, [this] { openMissions(); });
     setBadge(MISSIONS, user.getNumClearMission());
-    makeButton(BOOST_SHOP, "btn_rewardboost", 120, 74, Zo::width - 124, 56, true, [this] {
+    // Just under the resource row, whose metal counter and menu button reach down to y 73.
+    makeButton(BOOST_SHOP, "btn_rewardboost", 120, 74, Zo::width - 124, 74, true, [this] {
         ZoUtil::pushDialog(BOOST_SHOP_DIALOG, std::function<void()>(guard([this] { consumption_->refresh(); })));
     });
     const PlanetDefWrapper planet(currentPlanet());

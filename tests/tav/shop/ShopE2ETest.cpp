@@ -40,6 +40,9 @@
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/StaminaPanel.h"
 #include "tav/ui/BattleItemPurchaseContainer.h"
+#include "tav/ui/BoostGroup.h"
+#include "tav/ui/BoostPanel.h"
+#include "tav/ui/ZoTextLabel.h"
 #include "tav/ui/ModeListGroup.h"
 #include "tav/ui/ModeListItem.h"
 #include "tav/ui/StartZoneButton.h"
@@ -310,6 +313,37 @@ TEST(ShopE2E, ABoostTicketIsAskedOfTheServerThenBoughtAndOneOverTheCapIsRefused)
     s.rig.tap(*shop->closeButton());
     s.settle();
     EXPECT_EQ(zokr::Zo::states().back(), s.world);
+}
+
+TEST(ShopE2E, TheFirstBoostBoughtCountsDownOnTheWorldMapBehindTheShopAndAfterIt)
+{
+    Shops s(json{{"freeMetal", 20}, {"playerRank", 5}, {"mainZoneClearFlags", {1, 1, 1}}});
+    std::shared_ptr<tav::BoostGroup> boosts;
+    for (const auto& member : s.world->members())
+        if (auto group = std::dynamic_pointer_cast<tav::BoostGroup>(member))
+            boosts = group;
+    ASSERT_TRUE(boosts);
+    ASSERT_TRUE(boosts->panels().empty()) << "a new account has no boost";
+    s.rig.tap(*s.world->featureButton(tav::WorldGameState::BOOST_SHOP));
+    auto shop = s.top<tav::BoostShopDialog>();
+    ASSERT_TRUE(shop) << s.rig.topName();
+    s.rig.hold(*shop->group()->rows()[0]->buyButton());
+    auto confirm = s.top<tav::BoostShopConfirmDialog>();
+    ASSERT_TRUE(confirm) << s.rig.topName();
+    s.rig.tap(*confirm->confirmButton());
+    s.rig.frameUntil([] { return UserDataWrapper::wrapper.getBoostTicketRestTime(0) > 0; });
+    s.settle();
+    ASSERT_EQ(boosts->panels().size(), 1u);
+    EXPECT_TRUE(boosts->panels()[0]->visible) << "counting on the map under the open shop";
+
+    s.rig.tap(*shop->closeButton());
+    s.settle();
+    ASSERT_EQ(zokr::Zo::states().back(), s.world);
+    const auto& panel = *boosts->panels()[0];
+    EXPECT_TRUE(panel.visible);
+    EXPECT_EQ(panel.hours()->getText() + ":" + panel.minutes()->getText(), "00:29");
+    EXPECT_DOUBLE_EQ(boosts->x + boosts->width, zokr::Zo::width - 8) << "right-aligned as the map placed it";
+    EXPECT_GE(boosts->y, s.world->featureButton(tav::WorldGameState::BOOST_SHOP)->y + 74) << "under the shop's button";
 }
 
 TEST(ShopE2E, AStageStartShortOfCoinsForAnItemLeadsThroughTheCoinShopAndTheStageStarts)

@@ -77,6 +77,36 @@ TEST_F(BoostGroupTest, WithoutARunningBoostTheGroupShowsNothing)
     EXPECT_EQ(shown(*longOne->panels()[0]), "00:00:00");
 }
 
+TEST_F(BoostGroupTest, ABoostTheModelLearnsOfAfterTheBuildGetsItsPanelWithTheGroupsRightEdgeKept)
+{
+    auto group = boosts({});
+    ASSERT_TRUE(group->panels().empty());
+    const double right = 1128;
+    group->x = right - group->width;
+
+    // The first boost bought: its panel waits for its picture, then counts at the right edge.
+    rig.assets->hold = true;
+    tav::UserDataWrapper::wrapper.setBoostTicketTimes(std::vector<int32_t>{0, 3050});
+    rig.frame();
+    ASSERT_EQ(group->panels().size(), 2u);
+    EXPECT_DOUBLE_EQ(group->x + group->width, right);
+    EXPECT_FALSE(group->panels()[1]->visible);
+    rig.assets->release();
+    rig.frame();
+    const auto& p = group->panels();
+    EXPECT_TRUE(p[1]->visible);
+    EXPECT_FALSE(p[0]->visible);
+    EXPECT_DOUBLE_EQ(p[1]->x, group->width - 170);
+    EXPECT_EQ(shown(*p[1]), "00:00:03");
+    EXPECT_DOUBLE_EQ(group->x + group->width, right);
+
+    // Run out, it goes again; the list staying as long makes no further panel.
+    rig.runFor(3050);
+    EXPECT_FALSE(p[1]->visible);
+    EXPECT_EQ(group->enableBitFlag, 0);
+    EXPECT_EQ(group->panels().size(), 2u);
+}
+
 TEST_F(BoostGroupTest, APanelIsLoadedOnceItsPictureIs)
 {
     rig.assets->hold = true;

@@ -3,6 +3,7 @@
 // the feature buttons hand over.
 #include "support/WorldRig.h"
 
+#include "tav/data/ExtraResponseRouter.h"
 #include "tav/data/arguments/BattleArguments.h"
 #include "tav/data/arguments/FriendDialogArguments.h"
 #include "tav/data/arguments/LessMoneyArguments.h"
@@ -25,8 +26,10 @@
 #include "tav/ui/MoneyButton.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/StartZoneButton.h"
+#include "tav/net/HttpConnector.h"
 #include "tav/world/MissionButton.h"
 #include "tav/world/PlayerRankUpDialog.h"
+#include "tav/world/RaidBattleButton.h"
 #include "tav/world/StartZoneDialog.h"
 #include "tav/world/ZoneSprite.h"
 
@@ -229,10 +232,62 @@ TEST(WorldGameStateNet, ARunningBoostCountsDownAtTheRightEdgeUnderTheBoostShopNo
     ASSERT_TRUE(boosts);
     EXPECT_EQ(boosts->x + boosts->width, zokr::Zo::width - 8);
     EXPECT_EQ(boosts->y, 154);
+    // The shop's button stands clear under the resource row's metal counter and menu button.
+    const auto shop = world->featureButton(WorldGameState::BOOST_SHOP);
+    const auto& row = *world->consumption();
+    for (const zokr::ZoEntity* above : {static_cast<const zokr::ZoEntity*>(row.metalPanel.get()),
+                                        static_cast<const zokr::ZoEntity*>(row.menuButton.get())})
+        EXPECT_GE(shop->y, row.y + above->y + above->height);
+    EXPECT_LE(shop->y + shop->height, boosts->y);
     const auto& panels = boosts->members();
     ASSERT_EQ(panels.size(), 2u);
     EXPECT_FALSE(panels[0]->visible);
     EXPECT_TRUE(panels[1]->visible);
+}
+
+TEST(WorldGameStateNet, TheRaidButtonCountsDownTheRaidsTheLoginNamesBeforeTheLobbyWasEverOpened)
+{
+    struct Case {
+        const char* name;
+        json raids;
+        int32_t badge;
+        const char* caption;
+        int32_t shownMs;
+        bool rescue;
+    };
+    const json rescue = json::array({{{"masterName", "Rin"}, {"group", 1}, {"level", 3}, {"rescueMs", 3600000}}});
+    // The raid-less player last: a login without raids must clear what an earlier one named.
+    const Case cases[] = {
+        {"cooling down, with a rescue request",
+         {{"raid", {{"group", 1}, {"restMs", 5400000}, {"nextBattleMs", 600000}}}, {"rescueRaids", rescue}}, 2,
+         "raid.button.label.next", 600000, true},
+        {"escaping", {{"raid", {{"group", 1}, {"restMs", 5400000}}}}, 1, "raid.button.label.escape", 5400000, false},
+        {"none", json::object(), 0, "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json scenario = playerWith({1, 1, 1, 1, 1}, {{"playerRank", 12}});
+        scenario.update(c.raids);
+        WorldRig rig(scenario);
+        rig.useSampleGame();
+        tav::HttpConnector::main().setExtraResponseCallback(
+            [](const tav::Value& value) { tav::ExtraResponseRouter::handleExtraResponse(value); });
+        rig.loginPlayer();
+        auto world = rig.showWorld();
+        rig.runFor(100);
+        const auto button = std::dynamic_pointer_cast<tav::RaidBattleButton>(world->featureButton(WorldGameState::RAID));
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->mouseAccessible());
+        EXPECT_TRUE(rig.packets(ServletConstants::PACKET_RAIDBATTLE_ALIVE_LIST).empty());
+        EXPECT_EQ(button->shownBadge(), c.badge);
+        EXPECT_EQ(button->shownCaption(), c.caption);
+        EXPECT_EQ(button->shownRescue(), c.rescue);
+        const auto& user = tav::UserDataWrapper::wrapper;
+        const int32_t rest = c.badge > 1 ? user.getRaidNextBattleRestTime() : user.getRaidEscapeRestTime();
+        EXPECT_LE(rest, c.shownMs);
+        EXPECT_GT(rest, c.shownMs - 10000) << "counted from the login";
+        EXPECT_EQ(button->shownTime(), c.shownMs ? tav::RaidBattleButton::timeText((rest + 999) / 1000) : "");
+    }
 }
 
 TEST(WorldGameStateNet, AZoneLeadsThroughTheStageStartDialogIntoItsBattle)
