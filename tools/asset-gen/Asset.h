@@ -23,6 +23,9 @@ struct Asset {
     int width = 0;
     int height = 0;
     std::string label;
+    // Pictures: one file for every language (its pattern has no locale rule), so its words must
+    // read right for a Japanese and an English player alike.
+    bool shared = false;
     // Pictures: how it is drawn (its kind of picture, see PlaceholderArt), the frames it is cut
     // into (columns by rows, each drawn alone), the glyph of an icon, and its caption in its
     // locale when its kind draws one (empty when the caption table has none).

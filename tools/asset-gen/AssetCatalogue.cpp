@@ -282,11 +282,14 @@ const Asset* AssetCatalogue::find(const std::string& path) const
     return it == byPath_.end() ? nullptr : &assets_[it->second];
 }
 
-std::string AssetCatalogue::caption(const std::string& name, const std::string& locale) const
+std::string AssetCatalogue::caption(const std::string& name, const std::string& locale, bool shared) const
 {
     auto it = captions_.find(name);
     if (it == captions_.end())
         return {};
+    if (shared)
+        if (auto words = it->second.find("any"); words != it->second.end())
+            return words->second;
     // The "ja" folders show the Japanese caption, English ones the English; the other locales
     // repeat English where the table has nothing of theirs.
     const std::string own = locale.empty() ? "ja" : locale;
@@ -413,7 +416,8 @@ void AssetCatalogue::addPictures(const nlohmann::json& patterns)
                 asset.height = own.at(1).get<int>();
                 asset.label = name;
                 describe(asset, pattern, *entry);
-                asset.caption = caption(name, locale);
+                asset.shared = !pattern.value("locale", false);
+                asset.caption = caption(name, locale, asset.shared);
                 if (pattern.value("facts", false))
                     if (auto facts = roboFacts_.find(value); facts != roboFacts_.end())
                         asset.facts = facts->second;

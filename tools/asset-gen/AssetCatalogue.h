@@ -30,8 +30,9 @@ public:
     // The asset at a path; nullptr when the catalogue has none.
     const Asset* find(const std::string& path) const;
     // The caption of a picture's name in a locale ("" for the "ja" folders): the locale's own, else
-    // (but for Japanese) the English one; empty when the table has none.
-    std::string caption(const std::string& name, const std::string& locale) const;
+    // (but for Japanese) the English one; empty when the table has none. A shared picture, one file
+    // for every language, shows the words every player reads ("any") where the table has them.
+    std::string caption(const std::string& name, const std::string& locale, bool shared = false) const;
 
     // Writes every asset below root; the number of files written.
     size_t write(const std::filesystem::path& root) const;

@@ -34,6 +34,7 @@ const std::map<std::string, Tone>& tones()
         {"wing", {0xFF56CCF2, true}},     {"cards", {0xFF2D9CDB, true}},    {"plain", {0xFF2D9CDB, true}},    {"missile", {0xFFEB5757, true}},
         {"swap", {0xFF27AE60, true}},     {"talk", {0xFF2F80ED, true}},     {"cube", {0xFF9B51E0, true}},
         {"search", {0xFF2D9CDB, true}},   {"people", {0xFF27AE60, true}},   {"ship", {0xFF2F80ED, true}},     {"swords", {0xFFE0463A, true}},
+        {"large", {0xFFF08A24, true}},    {"dots", {0xFFFFFFFF, false}},
     };
     return table;
 }
@@ -260,6 +261,16 @@ bool Glyphs::draw(Paint& p, const std::string& g, double cx, double cy, double r
         for (double side : {-1.0, 1.0}) {
             p.line(cx - side * r * 0.7, cy - r * 0.7, cx + side * r * 0.55, cy + r * 0.55, r * 0.2, c);
             p.line(cx + side * r * 0.35, cy + r * 0.75, cx + side * r * 0.75, cy + r * 0.35, r * 0.18, c);
+        }
+    } else if (g == "large") {
+        // Arrows out to two corners, the "enlarge" mark: unlike a star it never reads as rarity.
+        p.line(cx - r * 0.45, cy + r * 0.45, cx + r * 0.45, cy - r * 0.45, r * 0.28, c);
+        p.polygon({{cx + r * 0.9, cy - r * 0.9}, {cx + r * 0.9, cy - r * 0.1}, {cx + r * 0.1, cy - r * 0.9}}, c);
+        p.polygon({{cx - r * 0.9, cy + r * 0.9}, {cx - r * 0.9, cy + r * 0.1}, {cx - r * 0.1, cy + r * 0.9}}, c);
+    } else if (g == "dots") {
+        for (const double dx : {-0.65, 0.0, 0.65}) {
+            p.disc(cx + r * dx, cy, r * 0.26, edge);
+            p.disc(cx + r * dx, cy, r * 0.2, c);
         }
     } else if (g == "ship") {
         p.polygon({{cx + r * 0.9, cy}, {cx - r * 0.5, cy - r * 0.45}, {cx - r * 0.3, cy}, {cx - r * 0.5, cy + r * 0.45}}, c);

@@ -424,6 +424,16 @@ void icon(plat::Bitmap& canvas, Frame& f)
         f.p.disc(cx, cy, r * 0.16, 0xFFFFFFFF, withAlpha(0xFFBFE3FF, 0.6));
         return;
     }
+    if (glyph == "dots" && f.w > 2 * f.h) {
+        // The words under the loading mark in no language: dots across the strip, which read as
+        // "wait" to every player.
+        const double step = f.h * 0.9, dot = f.h * 0.2;
+        for (int i = -1; i <= 1; ++i) {
+            f.p.disc(cx + i * step, cy, dot + 1.5, INK);
+            f.p.disc(cx + i * step, cy, dot, 0xFFFFFFFF);
+        }
+        return;
+    }
     if (glyph == "finger" && f.count > 1) {
         // The pointing hand bobs over its frames; the "best" frames glow.
         const double dy = (f.index % 2) * f.h * 0.08;

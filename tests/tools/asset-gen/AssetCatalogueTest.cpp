@@ -237,6 +237,72 @@ TEST(AssetCatalogue, EveryCaptionPictureHasItsWordsInTheTable)
     }
 }
 
+namespace {
+
+// Kana, CJK ideographs and their punctuation, and full-width forms: words a player who reads no
+// Japanese cannot read.
+bool hasJapaneseScript(const std::string& text)
+{
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t i = 1; i < length && at + i < text.size(); ++i)
+            code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+        if ((code >= 0x3000 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF))
+            return true;
+        at += length;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(AssetCatalogue, SharedPicturesTheGameLoadsReadTheSameInEveryLanguage)
+{
+    // A picture of a folder without the locale rule is the one file for Japanese and English
+    // players alike. The game asks for these from there: the built-in and "image" pictures, the
+    // "ui" ones its loadUI calls name, and those a screen loads from "ui" through its own helper.
+    std::set<std::string> asked;
+    for (const Request& r : requestedPictures())
+        if (r.folder.empty())
+            asked.insert("rsrc/ui/" + r.name + ".png");
+    for (const char* name : {"txt_warning", "linelinktxt_hp", "linelinktxt_sp"})
+        asked.insert(std::string("rsrc/ui/") + name + ".png");
+    const auto loaded = [&](const Asset& asset) {
+        return asset.path.rfind("rsrc/embedded/image/", 0) == 0 || asset.path.rfind("rsrc/image/", 0) == 0 || asked.count(asset.path);
+    };
+    std::set<std::string> checked;
+    for (const Asset& asset : withGame().assets()) {
+        if (asset.kind != Asset::Kind::Picture || !asset.shared || !loaded(asset) || !PlaceholderArt::drawsCaption(asset.style))
+            continue;
+        checked.insert(asset.path);
+        EXPECT_FALSE(asset.caption.empty()) << asset.path;
+        EXPECT_FALSE(hasJapaneseScript(asset.caption)) << asset.path << " shows \"" << asset.caption << "\"";
+    }
+    for (const char* path : {"rsrc/ui/txt_warning.png", "rsrc/ui/linelinktxt_hp.png", "rsrc/embedded/image/mat_balloon_tips.png"})
+        EXPECT_TRUE(checked.count(path)) << path;
+    EXPECT_EQ(withGame().find("rsrc/ui/linelinktxt_hp.png")->caption, "HP LINK");
+
+    // The shared words belong to the shared picture alone: a locale folder keeps its own.
+    strelltest::TempDir dir;
+    const std::string own = R"({"locales": ["en"], "kinds": [{"match": "txt_*", "kind": "caption"}],
+        "sets": {"ui": ["txt_warning"]},
+        "pictures": [{"folder": "rsrc/ui", "file": "{}", "set": "ui", "size": [160, 48]},
+                     {"folder": "rsrc/ui/locale", "file": "{}", "set": "ui", "size": [160, 48], "locale": true}],
+        "armatures": [], "sounds": [], "documents": [], "pages": [], "fonts": []})";
+    const std::string captions = R"({"txt_warning": {"ja": "警告", "en": "Warning", "any": "WARNING"}})";
+    plat::FileBytes::write(dir.path() / "catalogue.json", {own.begin(), own.end()});
+    plat::FileBytes::write(dir.path() / "captions.json", {captions.begin(), captions.end()});
+    const auto small = AssetCatalogue::read(dir.path() / "catalogue.json");
+    for (const auto& [path, words] : {std::pair{"rsrc/ui/txt_warning.png", "WARNING"}, std::pair{"rsrc/ui/locale/txt_warning.png", "警告"},
+                                      std::pair{"rsrc/ui/locale_en/txt_warning.png", "Warning"}}) {
+        const Asset* asset = small.find(path);
+        ASSERT_TRUE(asset) << path;
+        EXPECT_EQ(asset->caption, words) << path;
+    }
+}
+
 TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
 {
     struct Case {
@@ -271,7 +337,15 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           // The battle intro's FIGHT logo drops onto the stage logo, as large as it.
                           Case{"rsrc/ui/locale_en/txt_fight.png", "logo", "", 1, 1},
                           Case{"rsrc/ui/enemy_incoming.png", "notice", "", 4, 1},
-                          Case{"rsrc/planet/planet2.png", "planet", "", 1, 1}}) {
+                          Case{"rsrc/planet/planet2.png", "planet", "", 1, 1},
+                          // The large robo's mark on a card is no extra rarity star.
+                          Case{"rsrc/embedded/image/ico_largesize.png", "icon", "large", 1, 1},
+                          // Built-in pictures every language shares say it without words.
+                          Case{"rsrc/embedded/image/guide.png", "icon", "question", 1, 1},
+                          Case{"rsrc/embedded/image/loading_txt.png", "icon", "dots", 1, 1},
+                          Case{"rsrc/ui/hidetalk.png", "icon", "mute", 1, 1},
+                          // The talk's own hide button stays a caption in each locale.
+                          Case{"rsrc/ui/locale_en/hidetalk.png", "label", "", 1, 1}}) {
         SCOPED_TRACE(c.path);
         const Asset* asset = catalogue().find(c.path);
         ASSERT_TRUE(asset);
