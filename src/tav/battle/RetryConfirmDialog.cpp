@@ -9,6 +9,7 @@
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
+#include "tav/ui/VisiblePart.h"
 #include "tav/ui/ZoTextLabel.h"
 
 #include "zokr/Zo.h"
@@ -29,6 +30,9 @@ constexpr int COST_BOX_WIDTH = 174;
 constexpr int COST_BOX_HEIGHT = 54;
 // The line of the 24 px number font the cost is written in.
 constexpr double COST_HEIGHT = 28;
+// The dotted lines over and under the cost: the first 86 px plus the description's height from the
+// top, the second 104 px above the bottom.
+constexpr double UPPER_DOTS = 86, LOWER_DOTS = 104, DOTS_HEIGHT = 2;
 constexpr uint32_t WINDOW_GROUND = 0xF0283440;
 
 std::string replacedFirst(std::string text, const std::string& mark, const std::string& by)
@@ -48,6 +52,15 @@ std::shared_ptr<ZoTextLabel> line(double x, double y, uint32_t width, double siz
     label->setText(text);
     label->drawingLayer = Zo::DRAWINGLAYER_FORE;
     return label;
+}
+
+// Where a line's letters stand within its label.
+plat::PixelRect letters(const ZoTextLabel& label)
+{
+    plat::PixelRect rect = visibleRect(label.labelText()->render(), LETTER_ALPHA);
+    if (rect.empty())
+        rect = {0, 0, 0, int(label.height)};
+    return rect;
 }
 
 } // namespace
@@ -109,22 +122,40 @@ void RetryConfirmDialog::create()
     const double wx = (Zo::width - WINDOW_WIDTH) / 2;
     const double wy = (Zo::height - windowH) / 2;
     const int height = int(windowH);
-    const double costTop = windowH - 160;
-    const double costMiddle = costTop + COST_HEIGHT / 2;
+    retryLine_ = arguments_.restFreeRetryNum > 0
+                   ? replacedFirst(GameSetting::getUIText("battle.confirm.retry.free"), "%1",
+                                   std::to_string(arguments_.restFreeRetryNum))
+                   : GameSetting::getUIText("confirm.use.metal");
+    auto retryLine = line(wx, 0, WINDOW_WIDTH, 23, retryLine_);
+    holdings_ = line(wx + (WINDOW_WIDTH - 300) / 2, 0, 300, 23, "");
+    refreshHoldings();
+    // The retry line, the cost box and the holdings line share the band between the two dotted
+    // lines, one under the other with equal room between them: at 204, 150 and 110 px above the
+    // bottom the lines' letters reached into the box and onto the lower dotted line.
+    const plat::PixelRect retryLetters = letters(*retryLine);
+    const plat::PixelRect heldLetters = letters(*holdings_);
+    const double bandTop = UPPER_DOTS + h + DOTS_HEIGHT;
+    const double bandBottom = windowH - LOWER_DOTS;
+    const double room
+        = std::max(0.0, (bandBottom - bandTop - retryLetters.height - COST_BOX_HEIGHT - heldLetters.height) / 4);
+    const double retryTop = bandTop + room;
+    const double costBoxTop = retryTop + retryLetters.height + room;
+    const double heldTop = costBoxTop + COST_BOX_HEIGHT + room;
+    const double costMiddle = costBoxTop + COST_BOX_HEIGHT / 2.0;
+    const double costTop = costMiddle - COST_HEIGHT / 2;
     plat::Bitmap canvas(WINDOW_WIDTH, height);
     // The frame's centre is see-through: without a ground the battle would show through the texts.
     panelcanvas::drawAt(canvas, panelcanvas::box(WINDOW_WIDTH - 8, height - 8, WINDOW_GROUND), 4, 4);
     panelcanvas::drawAt(canvas, panelcanvas::frame("mat_unit", 15, WINDOW_WIDTH, height), 0, 0);
     panelcanvas::drawAt(canvas, panelcanvas::box(WINDOW_WIDTH - 4, int(40 + h), 0x26000000), 2, 48);
     if (dotline_ && !dotline_->empty()) {
-        const plat::Bitmap dots = dotline_->scaled(WINDOW_WIDTH - 6, 2);
-        for (const double y : {48.0, 86 + h, windowH - 104})
+        const plat::Bitmap dots = dotline_->scaled(WINDOW_WIDTH - 6, int(DOTS_HEIGHT));
+        for (const double y : {48.0, UPPER_DOTS + h, windowH - LOWER_DOTS})
             panelcanvas::drawAt(canvas, dots, 3, y);
     }
     panelcanvas::drawAt(canvas, panelcanvas::frame("mat_unit_black2", 15, WINDOW_WIDTH, 109), 0, height - 109, 0.15);
-    // The cost box stands around the cost and its stone, whose row it would otherwise cut through.
     panelcanvas::drawAt(canvas, panelcanvas::frame("mat_black", 7, COST_BOX_WIDTH, COST_BOX_HEIGHT),
-                        (WINDOW_WIDTH - COST_BOX_WIDTH) / 2.0, costMiddle - COST_BOX_HEIGHT / 2.0, 0.15);
+                        (WINDOW_WIDTH - COST_BOX_WIDTH) / 2.0, costBoxTop, 0.15);
     window_ = std::make_shared<zokr::ZoSprite>(wx, wy);
     window_->keepBitmapData(true);
     window_->load(canvas);
@@ -133,28 +164,20 @@ void RetryConfirmDialog::create()
     description->make(wx + 48, wy + 68);
     add(description);
     descriptionLabel_ = description;
-    retryLine_ = arguments_.restFreeRetryNum > 0
-                   ? replacedFirst(GameSetting::getUIText("battle.confirm.retry.free"), "%1",
-                                   std::to_string(arguments_.restFreeRetryNum))
-                   : GameSetting::getUIText("confirm.use.metal");
-    add(line(wx, wy + windowH - 204, WINDOW_WIDTH, 23, retryLine_));
+    retryLine->y = wy + retryTop - retryLetters.y;
+    add(retryLine);
+    retryLineLabel_ = retryLine;
+    costBox_ = {int(wx + (WINDOW_WIDTH - COST_BOX_WIDTH) / 2.0), int(wy + costBoxTop), COST_BOX_WIDTH, COST_BOX_HEIGHT};
     // The cost stands right of the stone, both inside the dark cost box, so the stone never covers it.
     cost_ = std::make_shared<ZoTextLabel>(wx + 218, wy + costTop, 110, "number", 24, std::nullopt,
                                           0xFFFFFFFF, "right");
     cost_->setText(CommonUIDesc::getNumStringCommas(arguments_.retryUseMetal));
     add(cost_);
-    holdings_ = line(wx + (WINDOW_WIDTH - 300) / 2, wy + windowH - 110, 300, 23, "");
-    refreshHoldings();
-    // 110 px above the bottom, unless the line's height would take it under the buttons' tops.
-    const double buttonsTop = wy + windowH - 13 - BUTTON_HEIGHT;
-    holdings_->y = std::min(holdings_->y, buttonsTop - holdings_->height - 2);
+    holdings_->y = wy + heldTop - heldLetters.y;
     add(holdings_);
     if (const auto stone = CommonUIDesc::builtIn("magicstone")) {
-        // Centred on the cost's line and clear of the holdings line: a taller stone than the row was
-        // laid out for would reach into the holdings under it.
-        const double stoneH = stone->bitmap.height();
-        const double top = std::min({wy + windowH - 154, wy + costMiddle - stoneH / 2, holdings_->y - 2 - stoneH});
-        stone_ = std::make_shared<zokr::ZoSprite>(wx + 174, top, stone);
+        // Centred in the cost box, on the cost's line.
+        stone_ = std::make_shared<zokr::ZoSprite>(wx + 174, wy + costMiddle - stone->bitmap.height() / 2.0, stone);
         add(stone_);
     }
     if (picture_) {

@@ -6,6 +6,8 @@
 
 #include "zokr/ZoState.h"
 
+#include "platform/bitmap/Bitmap.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,7 +54,10 @@ public:
     const std::string& retryLineText() const { return retryLine_; }
     std::string holdingsText() const;
     const std::shared_ptr<ZoTextLabel>& descriptionLabel() const { return descriptionLabel_; }
+    const std::shared_ptr<ZoTextLabel>& retryLineLabel() const { return retryLineLabel_; }
     const std::shared_ptr<ZoTextLabel>& holdingsLabel() const { return holdings_; }
+    // The dark box around the cost and its stone, on the screen.
+    const plat::PixelRect& costBox() const { return costBox_; }
     const std::shared_ptr<ZoTextLabel>& costLabel() const { return cost_; }
     const std::shared_ptr<zokr::ZoSprite>& stoneSprite() const { return stone_; }
     const std::shared_ptr<zokr::ZoSprite>& windowSprite() const { return window_; }
@@ -69,7 +74,9 @@ private:
     std::string description_;
     std::string retryLine_;
     std::shared_ptr<ZoTextLabel> descriptionLabel_;
+    std::shared_ptr<ZoTextLabel> retryLineLabel_;
     std::shared_ptr<ZoTextLabel> holdings_;
+    plat::PixelRect costBox_;
     std::shared_ptr<ZoTextLabel> cost_;
     std::shared_ptr<zokr::ZoSprite> stone_;
     std::shared_ptr<zokr::ZoSprite> window_;

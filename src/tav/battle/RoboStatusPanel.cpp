@@ -32,6 +32,10 @@ constexpr double FACE_COLUMN_CENTRE = 50, FACE_Y = 30;
 // The attack caption of three full-width letters is as wide as the gap the caption and its value
 // were given, so both stand a little apart from where they were laid out.
 constexpr double ATK_CAPTION_X = 292, ATK_VALUE_X = 346, ATK_VALUE_WIDTH = 46;
+// The parameter type's letters stand 8 px below its line's top, so on the line at 168 they reached
+// the frame's lower border; the type and the range picture over it both stand 8 px higher, the
+// letters clear of the border and of the picture.
+constexpr double RANGE_Y = 137, PARAM_TYPE_Y = 160;
 
 double faceX(double faceWidth)
 {
@@ -120,11 +124,11 @@ void RoboStatusPanel::setup()
     nameLabel = label(145, 72, 266, body, 20, "center", true);
     hpValueLabel = label(164, 106, 120, CommonUIDesc::NUMBER_FONT, 17, "right", false);
     atkValueLabel = label(ATK_VALUE_X, 106, uint32_t(ATK_VALUE_WIDTH), CommonUIDesc::NUMBER_FONT, 17, "center", false);
-    paramTypeLabel = label(2, 168, 96, body, 19, "center", false);
+    paramTypeLabel = label(2, PARAM_TYPE_Y, 96, body, 19, "center", false);
     skillLabel = label(138, 130, 240, body, 24, "left", false);
     faceSprite = std::make_shared<zokr::ZoSprite>(faceX(0), FACE_Y);
     faceSprite->setVisible(false);
-    rangeTypeSprite = std::make_shared<zokr::ZoSprite>(16, 145);
+    rangeTypeSprite = std::make_shared<zokr::ZoSprite>(16, RANGE_Y);
     rangeTypeSprite->setVisible(false);
     for (const auto& piece : std::initializer_list<std::shared_ptr<zokr::ZoEntity>>{
              faceSprite, rangeTypeSprite, lvLabel, nameLabel, hpValueLabel, atkValueLabel, paramTypeLabel, skillLabel})

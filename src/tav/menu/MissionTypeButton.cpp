@@ -70,7 +70,7 @@ void MissionTypeButton::refresh(int32_t count, bool newMark)
     // badge; the text is made smaller only as far as that room asks, so that it keeps a size that
     // reads.
     const int top = markRect_.empty() ? MARGIN / 2 : markRect_.height;
-    const int right = WIDTH - (badge_.empty() ? MARGIN : NoticeBadge::WIDTH - BADGE_OVERHANG + MARGIN / 2);
+    const int right = WIDTH - (badge_.empty() ? MARGIN : NoticeBadge::WIDTH + MARGIN / 2);
     captionRect_ = {};
     if (const auto text = loads_->get(textImage_); text && !text->empty()) {
         const double fit = std::min({1.0, double(right - MARGIN) / text->width(), double(HEIGHT - MARGIN / 2 - top) / text->height()});
@@ -85,8 +85,13 @@ void MissionTypeButton::refresh(int32_t count, bool newMark)
                         caption.width(), caption.height()};
         gc::drawAt(canvas, caption, captionRect_.x, captionRect_.y);
     }
-    if (!badge_.empty())
-        gc::drawAt(canvas, NoticeBadge::picture(shown), WIDTH - NoticeBadge::WIDTH + BADGE_OVERHANG, -2);
+    // The badge lies inside the tab's corner: the tab's picture is all that is drawn of it, so a
+    // badge reaching past its edges lost its border there.
+    badgeRect_ = {};
+    if (!badge_.empty()) {
+        badgeRect_ = {WIDTH - NoticeBadge::WIDTH, 0, NoticeBadge::WIDTH, NoticeBadge::HEIGHT};
+        gc::drawAt(canvas, NoticeBadge::picture(shown), badgeRect_.x, badgeRect_.y);
+    }
     if (mark)
         gc::drawAt(canvas, *mark, 0, 0);
     load(canvas);

@@ -26,8 +26,6 @@ public:
     static constexpr int MAX_BADGE = 99;
     static constexpr int MARK_HEIGHT = 16;
     static constexpr int MARGIN = 8;
-    // How far the badge reaches past the tab's right edge.
-    static constexpr int BADGE_OVERHANG = 4;
 
     MissionTypeButton(int32_t type, double x, double y, const std::string& textImage, bool selected, bool disable,
                       std::function<void(MissionTypeButton&)> callback);
@@ -46,9 +44,10 @@ public:
     // The badge's text; empty without a badge.
     const std::string& shownBadge() const { return badge_; }
     bool showsNewMark() const { return newMark_; }
-    // Where the last redraw put the type's text and the "new" mark (empty when not drawn).
+    // Where the last redraw put the type's text, the "new" mark and the badge (empty when not drawn).
     const plat::PixelRect& captionRect() const { return captionRect_; }
     const plat::PixelRect& markRect() const { return markRect_; }
+    const plat::PixelRect& badgeRect() const { return badgeRect_; }
 
 private:
     std::string textImage_;
@@ -60,6 +59,7 @@ private:
     bool ready_ = false;
     plat::PixelRect captionRect_;
     plat::PixelRect markRect_;
+    plat::PixelRect badgeRect_;
 };
 
 class MissionTypeButtonContainer : public zokr::ZoGroup {

@@ -4,6 +4,7 @@
 
 #include "tav/battle/GuideDialog.h"
 #include "tav/battle/RetryConfirmDialog.h"
+#include "tav/ui/VisiblePart.h"
 #include "tav/ui/ZoTextLabel.h"
 #include "tav/battle/SuspendDialog.h"
 #include "tav/data/GameSetting.h"
@@ -152,10 +153,24 @@ TEST(BattleDialogs, TheRetryOfferNamesFreeRetriesOrTheMetalAndWarnsOfCollectedRe
         ASSERT_TRUE(dialog->stoneSprite());
         const auto& stone = *dialog->stoneSprite();
         EXPECT_GE(cost.x + cost.width - cost.labelText()->textWidth(), stone.x + stone.width) << c.descKey;
-        // ... and above the holdings line; the window is opaque, so the battle does not show through.
-        EXPECT_LE(stone.y + stone.height, holdings.y) << c.descKey;
+        // Between the dotted line under the description and the one over the buttons, the retry
+        // line's letters, the cost box with the stone in it and the holdings' letters stand one
+        // under the other without touching; the window is opaque, so the battle does not show through.
         ASSERT_TRUE(dialog->windowSprite() && dialog->windowSprite()->getKeptBitmapData());
         const auto& window = *dialog->windowSprite();
+        auto letters = [](const tav::ZoTextLabel& label) {
+            const plat::PixelRect ink = tav::visibleRect(label.labelText()->render(), tav::LETTER_ALPHA);
+            return std::pair<double, double>{label.y + ink.y, label.y + ink.y + ink.height};
+        };
+        const auto [retryTop, retryBottom] = letters(*dialog->retryLineLabel());
+        const auto [heldTop, heldBottom] = letters(holdings);
+        const plat::PixelRect box = dialog->costBox();
+        EXPECT_GT(retryTop, window.y + 86 + 2 + description.height) << c.descKey;
+        EXPECT_LT(retryBottom, box.y) << c.descKey;
+        EXPECT_GE(stone.y, box.y) << c.descKey;
+        EXPECT_LE(stone.y + stone.height, box.y + box.height) << c.descKey;
+        EXPECT_LT(box.y + box.height, heldTop) << c.descKey;
+        EXPECT_LT(heldBottom, window.y + window.height - 104) << c.descKey;
         const uint32_t ground = window.getKeptBitmapData()->getPixel32(int(window.width / 2), int(window.height / 2));
         EXPECT_GE(ground >> 24, 0xF0u) << std::hex << ground;
         // OK leaves the dialog to the screen; cancel closes it first.

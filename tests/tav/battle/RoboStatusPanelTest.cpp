@@ -9,6 +9,7 @@
 #include "tav/battle/field/SectionGroup.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/UserDataWrapper.h"
+#include "tav/ui/VisiblePart.h"
 #include "tav/ui/ZoTextLabel.h"
 
 #include "zokr/Zo.h"
@@ -179,4 +180,21 @@ TEST(RoboStatusPanel, APressOnThePanelClearsTheSelection)
     table.settle();
     table.rig.tap(table.panel->x + table.panel->width / 2, table.panel->y + table.panel->height / 2);
     EXPECT_EQ(table.manager->unselects, 1);
+}
+
+TEST(RoboStatusPanel, TheParameterTypesLettersStandBetweenTheRangePictureAndTheFramesBorder)
+{
+    // The frame's lower border and its shade take its last rows; letters on them read as cut.
+    constexpr double FRAME_BORDER = 6;
+    PanelTable table;
+    table.panel->setRoboCard(*table.card(60));
+    table.settle();
+    ASSERT_TRUE(table.panel->rangeTypeSprite->isLoaded());
+    const auto& label = *table.panel->paramTypeLabel;
+    const plat::PixelRect letters = tav::visibleRect(label.labelText()->render(), tav::LETTER_ALPHA);
+    ASSERT_FALSE(letters.empty());
+    const auto& range = *table.panel->rangeTypeSprite;
+    EXPECT_GE(label.y + letters.y, range.y + range.height) << "the letters reach into the range picture";
+    EXPECT_LE(label.y + letters.y + letters.height, table.panel->height - FRAME_BORDER)
+        << "the letters reach the frame's border";
 }

@@ -356,9 +356,14 @@ TEST(MissionTabs, TheTextKeepsClearOfTheNewMarkAndTheBadge)
         EXPECT_GE(text.height * 4, c.caption.second * 3) << what << ": the text shrank past a size that reads";
         EXPECT_LE(text.y + text.height, tav::MissionTypeButton::HEIGHT) << what;
         if (c.count > 0) {
-            EXPECT_LE(text.x + text.width, tav::MissionTypeButton::WIDTH - tav::NoticeBadge::WIDTH
-                                               + tav::MissionTypeButton::BADGE_OVERHANG)
-                << what;
+            // The badge lies whole inside the tab, whose picture is all that is drawn of it.
+            const plat::PixelRect badge = tab.badgeRect();
+            EXPECT_GE(badge.x, 0) << what;
+            EXPECT_GE(badge.y, 0) << what;
+            EXPECT_LE(badge.x + badge.width, tav::MissionTypeButton::WIDTH) << what;
+            EXPECT_LE(badge.y + badge.height, tav::MissionTypeButton::HEIGHT) << what;
+            EXPECT_TRUE(text.intersect(badge).empty()) << what;
+            EXPECT_TRUE(tab.markRect().intersect(badge).empty()) << what;
         }
         // The first redraw takes the mark away and gives the text its room back.
         tab.refresh(0, false);
