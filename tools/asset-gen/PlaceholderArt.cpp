@@ -298,7 +298,7 @@ void framedPanel(plat::Bitmap& canvas, Frame& f, Centre through)
 void namePlate(plat::Bitmap&, Frame& f)
 {
     const uint32_t base = hsv(198, 0.7, 0.42);
-    const double r = std::clamp(std::min(f.w, f.h) * 0.18, 3.0, 14.0);
+    const double r = panelRadius(f);
     f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, lighter(base, 0.12), darker(base, 0.25));
     f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, 3, lighter(base, 0.45));
     f.p.roundRectLine(3.5, 3.5, f.w - 7, f.h - 7, std::max(1.0, r - 3), 1, withAlpha(INK, 0.6));
@@ -308,7 +308,7 @@ void namePlate(plat::Bitmap&, Frame& f)
 // with its words in grey, so that it reads as empty rather than as a row still to be filled.
 void emptySlot(plat::Bitmap& canvas, Frame& f)
 {
-    const double r = std::clamp(std::min(f.w, f.h) * 0.18, 3.0, 14.0);
+    const double r = panelRadius(f);
     f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, withAlpha(0xFF15171C, 0.75));
     f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, 1.5, withAlpha(STEEL, 0.35));
     caption(canvas, f, 12, f.h * 0.3, f.w - 24, f.h * 0.4, 0xFFA9B1BD, 24);
