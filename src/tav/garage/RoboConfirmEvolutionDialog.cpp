@@ -113,10 +113,8 @@ void RoboConfirmEvolutionDialog::create()
         left = StockCardSprite::stampedPicture(left, *robo_);
     plat::Bitmap right = cardFace(loads_->get("target"), CARD_WIDTH, CARD_HEIGHT);
     const auto targetDef = GameSetting::getRoboDef(robo_->getGradeEvolutionRoboId());
-    if (!material && targetDef) {
-        auto cost = gc::text(20, 40, TARGET_COLOR, plat::TextAlign::LEFT, true, CommonUIDesc::numberFontName);
-        gc::place(right, *cost, std::to_string(targetDef->cost), 4, 6);
-    }
+    if (!material && targetDef)
+        StockCardSprite::stampCost(right, targetDef->cost, TARGET_COLOR);
     const double leftX = centre - CARD_OFFSET - CARD_WIDTH / 2.0;
     const double rightX = centre + CARD_OFFSET - CARD_WIDTH / 2.0;
     gc::drawAt(window, left, leftX, CARD_TOP);

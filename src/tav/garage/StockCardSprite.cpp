@@ -224,18 +224,24 @@ plat::Bitmap StockCardSprite::stampedPicture(const plat::Bitmap& picture, const 
     plat::Bitmap face = picture;
     if (robo.isMaterial() || face.empty())
         return face;
-    if (auto& label = CommonUIDesc::roboCardSpriteCostLabel) {
-        // The shared label is set, stamped and left as the other users expect it.
-        const uint32_t before = label->format().color;
-        UiTextFields::setColor(*label, 0xFFFFFFFF);
-        UiTextFields::setText(*label, std::to_string(robo.getCost()));
-        label->setPosition(0, 6);
-        label->drawOnto(face);
-        UiTextFields::setColor(*label, before);
-    }
+    stampCost(face, robo.getCost(), 0xFFFFFFFF);
     const GradeSprite grade(robo.getEvolution(), true);
     gc::drawAt(face, grade.bitmap(), 49, 31);
     return face;
+}
+
+void StockCardSprite::stampCost(plat::Bitmap& face, int cost, uint32_t color)
+{
+    auto& label = CommonUIDesc::roboCardSpriteCostLabel;
+    if (!label || face.empty())
+        return;
+    // The shared label is set, stamped and left as the other users expect it.
+    const uint32_t before = label->format().color;
+    UiTextFields::setColor(*label, color);
+    UiTextFields::setText(*label, std::to_string(cost));
+    label->setPosition(0, 6);
+    label->drawOnto(face);
+    UiTextFields::setColor(*label, before);
 }
 
 bool StockCardSprite::isLoaded() const
