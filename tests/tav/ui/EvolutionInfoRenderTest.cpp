@@ -50,6 +50,29 @@ TEST(EvolutionInfoRender, PanelBandsMarksArrowsAndButtonInPlace)
     EXPECT_TRUE(ShowRenderRig::shows(shot, px + 600, py + 200, Rgba{255, 255, 255, 255})) << "beside the panel";
 }
 
+namespace {
+
+// A one-grade evolution's panel at the screen's top left, as drawn.
+std::vector<uint8_t> panelShot(ShowRenderRig& rig)
+{
+    auto before = rig.show.wrap(rig.show.own(1, 100, 10, 0));
+    auto after = rig.show.wrap(rig.show.own(2, 100, 10, 1));
+    auto panel = std::make_shared<EvolutionInfo>(EvolutionInfo::TYPE_CLOSE, after, before, nullptr);
+    EXPECT_TRUE(panel->isLoaded());
+    rig.screen->add(panel);
+    panel->setup();
+    rig.runFor(64);
+    return rig.shot();
+}
+
+// Whether the pixel is the window or a faint bar over it, rather than a letter.
+bool ground(const std::vector<uint8_t>& shot, double x, double y)
+{
+    return ShowRenderRig::shows(shot, x, y, Rgba{0, 0, 255, 255}) || ShowRenderRig::shows(shot, x, y, Rgba{0, 0, 217, 255});
+}
+
+} // namespace
+
 TEST(EvolutionInfoRender, AWideBonusStaysClearOfTheWindowsEdge)
 {
     ShowRenderRig rig;
@@ -60,14 +83,7 @@ TEST(EvolutionInfoRender, AWideBonusStaysClearOfTheWindowsEdge)
                                {"locale/txt_close", 0x00000000}};
     rig.show.assets->sizes = {{"builtin/mat_unit", {64, 64}}, {"builtin/btn_matorange", {64, 64}}};
     rig.start();
-    auto before = rig.show.wrap(rig.show.own(1, 100, 10, 0));
-    auto after = rig.show.wrap(rig.show.own(2, 100, 10, 1));
-    auto panel = std::make_shared<EvolutionInfo>(EvolutionInfo::TYPE_CLOSE, after, before, nullptr);
-    ASSERT_TRUE(panel->isLoaded());
-    rig.screen->add(panel);
-    panel->setup();
-    rig.runFor(64);
-    const auto shot = rig.shot();
+    const auto shot = panelShot(rig);
     // The bonus row's words end before the last 6 px of the window, which show the window alone.
     int touched = 0;
     for (double x = EvolutionInfo::WIDTH - 6; x < EvolutionInfo::WIDTH; ++x)
@@ -79,16 +95,6 @@ TEST(EvolutionInfoRender, AWideBonusStaysClearOfTheWindowsEdge)
         wordsInRow = !ShowRenderRig::shows(shot, x + 0.5, 247.5, Rgba{0, 0, 255, 255});
     EXPECT_TRUE(wordsInRow) << "the bonus is drawn";
 }
-
-namespace {
-
-// Whether the pixel is the window or a faint bar over it, rather than a letter.
-bool ground(const std::vector<uint8_t>& shot, double x, double y)
-{
-    return ShowRenderRig::shows(shot, x, y, Rgba{0, 0, 255, 255}) || ShowRenderRig::shows(shot, x, y, Rgba{0, 0, 217, 255});
-}
-
-} // namespace
 
 TEST(EvolutionInfoRender, RowLabelsStandInTheMiddleOfTheirBarsAndTheBonusPastTheHpBar)
 {
@@ -105,14 +111,7 @@ TEST(EvolutionInfoRender, RowLabelsStandInTheMiddleOfTheirBarsAndTheBonusPastThe
                               {"builtin/btn_matorange", {64, 64}}};
     rig.start();
     tav::CommonUIDesc::init();
-    auto before = rig.show.wrap(rig.show.own(1, 100, 10, 0));
-    auto after = rig.show.wrap(rig.show.own(2, 100, 10, 1));
-    auto panel = std::make_shared<EvolutionInfo>(EvolutionInfo::TYPE_CLOSE, after, before, nullptr);
-    ASSERT_TRUE(panel->isLoaded());
-    rig.screen->add(panel);
-    panel->setup();
-    rig.runFor(64);
-    const auto shot = rig.shot();
+    const auto shot = panelShot(rig);
 
     // The labels in the title font and the one in the smaller body font alike.
     struct Row {
