@@ -296,7 +296,7 @@ void TitleGameState::setupIntro()
         const std::string fontName = CommonUIDesc::gothicFontName.empty() ? "mplus" : CommonUIDesc::gothicFontName;
         auto font = zokr::ZoFont::fromFontFixed(fontName, 15, true, true, -3, 1, 0xFFFFFF, line);
         credit_ = std::make_shared<zokr::ZoText>(0, 0, font, line);
-        credit_->x = CANVAS_WIDTH - credit_->width;
+        credit_->x = CANVAS_WIDTH - CREDIT_RIGHT_MARGIN - credit_->width;
         credit_->y = CANVAS_HEIGHT - credit_->height;
         add(credit_);
     }

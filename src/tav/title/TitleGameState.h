@@ -52,6 +52,9 @@ public:
     static constexpr double CANVAS_HEIGHT = plat::CanvasSize::height;
     static constexpr double LOGO_X = 12;
     static constexpr double LOGO_Y = -14;
+    // The credit line's outline would touch the canvas's right edge; this keeps it as clear there as
+    // the line's own descent keeps it of the bottom edge.
+    static constexpr double CREDIT_RIGHT_MARGIN = 8;
     static constexpr int FONT_WAIT_MS = 400;
     static constexpr int FONT_WAIT_TRIES = 5;
     static constexpr int PUSH_NOTICE_WAIT_MS = 5000;

@@ -32,6 +32,8 @@ constexpr double ARROW_X = 298;
 constexpr double VALUE_SIZE = 30;
 constexpr double BONUS_X = 422;
 constexpr double BONUS_BOX = 100;
+constexpr double BONUS_MIN_SIZE = 12;
+constexpr double APPEAR_LABEL_Y = 191;
 // How far the words stay in from the window's side, clear of its frame.
 constexpr double EDGE_MARGIN = 10;
 
@@ -151,8 +153,11 @@ plat::Bitmap EvolutionInfo::drawPanel()
     put(canvas, "/" + std::to_string(newRobo_->getMaxLevel()), value(YELLOW), 100, NEW_VALUE_X + levelWidth, 149);
     rows_.push_back({"level", oldLevel, slash(newRobo_->getLevel(), newRobo_->getMaxLevel()), YELLOW});
 
-    // Appear count.
-    put(canvas, texts.getUIText("garage.robo.label.draw"), Text{body, 22, LABEL_COLOR, grey}, 100, 100, 195);
+    // Appear count. Set at 195, the label's smaller body font shares the values' baseline, so its
+    // letters ride below the middle of the row's bar, where the other rows' title-font labels
+    // stand; 4 px higher centres them there.
+    put(canvas, texts.getUIText("garage.robo.label.draw"), Text{body, 22, LABEL_COLOR, grey}, 100, 100,
+        APPEAR_LABEL_Y);
     const int32_t oldAppear = oldRobo_->getAppearNum();
     const int32_t newAppear = newRobo_->getAppearNum();
     put(canvas, std::to_string(oldAppear), value(WHITE), 50, OLD_VALUE_END - 50, 189, plat::TextAlign::RIGHT);
@@ -173,13 +178,22 @@ plat::Bitmap EvolutionInfo::drawPanel()
         put(canvas, texts.getUIText("evolution.skillbonus"), Text{body, pt ? 22.0 : 24.0, YELLOW, black}, 360,
             pt ? 104 : 162, 274);
 
-    // The bonus starts at 422 but keeps clear of the window's edge: a wider word moves left.
+    // The bonus stands at 422, just past the end of the HP row's bar, where its 100 px box would reach
+    // past the window: a word wider than the room left before the window's edge is set smaller
+    // instead of moving onto the bar, and only one still too wide at the smallest size moves left.
     const int32_t bonus = (newRobo_->getEvolution() - oldRobo_->getEvolution()) * 10;
     const std::string bonusText = std::to_string(bonus) + texts.getUIText("evolution.bonus");
-    const Text bonusLook{title, pt ? 16.0 : 23.0, YELLOW, black};
-    const auto bonusField = field(bonusText, bonusLook, BONUS_BOX, plat::TextAlign::LEFT);
+    const double room = WIDTH - EDGE_MARGIN - BONUS_X;
+    Text bonusLook{title, pt ? 16.0 : 23.0, YELLOW, black};
+    auto bonusField = field(bonusText, bonusLook, BONUS_BOX, plat::TextAlign::LEFT);
+    for (double size = bonusLook.size - 1; bonusField->textWidth() > room && size >= BONUS_MIN_SIZE; --size) {
+        bonusLook.size = size;
+        bonusField = field(bonusText, bonusLook, BONUS_BOX, plat::TextAlign::LEFT);
+    }
+    // A smaller word moves down by what it lost, so that it still stands on the HP row's line.
+    const double bonusY = 234 + (pt ? 16.0 : 23.0) - bonusLook.size;
     const double bonusX = std::min(BONUS_X, WIDTH - EDGE_MARGIN - bonusField->textWidth());
-    UiCanvas::stamp(canvas, *bonusField, LayoutManager::LEFT_TOP, bonusX, 234);
+    UiCanvas::stamp(canvas, *bonusField, LayoutManager::LEFT_TOP, bonusX, bonusY);
     return canvas;
 }
 

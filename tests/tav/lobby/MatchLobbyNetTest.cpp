@@ -9,6 +9,7 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/arguments/BattleArguments.h"
 #include "tav/data/arguments/LessMoneyArguments.h"
+#include "tav/data/compati/BattleItemShopDef.h"
 #include "tav/data/compati/DeckData.h"
 #include "tav/data/compati/ServletConstants.h"
 #include "tav/data/compati/StaminaData.h"
@@ -152,7 +153,9 @@ TEST(MatchLobbyNet, BattleItemsSellAtExactlyTheirPriceInCoinsAndNeverForPremiumC
     auto& user = tav::UserDataWrapper::wrapper;
     const auto& panel = *lobby.screen->itemPanel();
     const int32_t held = user.getBattleItemNum(1);
-    // Item 3 is priced in premium currency: its tap does nothing.
+    // Item 3 priced in premium currency (the sample game sells every item for coins): its tap does
+    // nothing.
+    tav::GameSetting::getBattleItemShopDef(3)->type = tav::BattleItemShopDef::TYPE_REALMONEY;
     lobby.rig.hold(*panel.rowOf(3).buy);
     lobby.rig.runFor(400);
     EXPECT_TRUE(lobby.rig.packets(ServletConstants::PACKET_BUY_BATTLEITEM).empty());

@@ -292,6 +292,13 @@ TEST(TitleScreenE2E, TheButtonsFollowThePlatformTheRulesAndTheEdition)
         EXPECT_EQ(title->soundButton()->x, plat::CanvasSize::width - 70 - 17) << c.name;
         EXPECT_EQ(title->soundButton()->y, 13) << c.name;
         EXPECT_EQ(bool(title->creditText()), c.locale != "ja") << c.name;
+        if (const auto& credit = title->creditText()) {
+            // Bottom-right, under the take-over button, with its last letter's outline clear of the
+            // canvas's edge.
+            EXPECT_LE(credit->x + credit->width, plat::CanvasSize::width - 4);
+            EXPECT_GT(credit->x + credit->width, plat::CanvasSize::width - 264 - 24);
+            EXPECT_EQ(credit->y + credit->height, plat::CanvasSize::height);
+        }
     }
 }
 

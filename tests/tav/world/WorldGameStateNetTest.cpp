@@ -4,6 +4,7 @@
 #include "support/WorldRig.h"
 
 #include "tav/data/ExtraResponseRouter.h"
+#include "tav/data/GameSetting.h"
 #include "tav/data/arguments/BattleArguments.h"
 #include "tav/data/arguments/FriendDialogArguments.h"
 #include "tav/data/arguments/LessMoneyArguments.h"
@@ -11,6 +12,7 @@
 #include "tav/data/arguments/ReplyArguments.h"
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/BattleDeckData.h"
+#include "tav/data/compati/BattleItemShopDef.h"
 #include "tav/data/compati/NoticeFlagData.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/ServletConstants.h"
@@ -416,7 +418,8 @@ TEST(WorldGameStateNet, BattleItemsAreBoughtForMoneyOrLeadToTheShortageDialog)
     shop.callback();
     EXPECT_EQ(user.getBattleItemNum(1), 1);
     EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_BUY_BATTLEITEM).size(), 1u);
-    // An item priced in premium currency does nothing.
+    // An item priced in premium currency does nothing. The sample game sells every item for coins.
+    tav::GameSetting::getBattleItemShopDef(3)->type = tav::BattleItemShopDef::TYPE_REALMONEY;
     dialog->buyBattleItemCallback(3);
     w.rig.runFor(300);
     EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_BUY_BATTLEITEM).size(), 1u);

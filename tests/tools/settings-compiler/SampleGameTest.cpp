@@ -269,6 +269,29 @@ TEST(SampleGame, WorldOfTwoPlanetsWithCampaignsWavesEscapesAndRanks)
     EXPECT_TRUE((*def.talkTable.find(2))->firstClearOnly);
 }
 
+TEST(SampleGame, NoStageBurnsOrPoisonsEveryCellOfAGridFromTheStart)
+{
+    // A trap lies open where its cell has no intact ground; a stage's ground has no timer that
+    // ends it, so a grid open everywhere would hurt every robo placed for the whole battle.
+    const GameDef& def = home();
+    for (const auto& zone : allZones(def))
+        for (const auto& campaign : *zone->campaigns) {
+            if (!campaign->groundConditionId)
+                continue;
+            const GroundConditionDef& ground = **def.groundConditionTable.find(campaign->groundConditionId);
+            for (bool player : {true, false}) {
+                int open = 0;
+                for (int32_t depth = 0; depth < 3; ++depth)
+                    for (int32_t lane = 0; lane < 3; ++lane) {
+                        const bool trap = ground.abilityAt(GroundConditionDef::Effect::Poison, player, depth, lane)
+                            || ground.abilityAt(GroundConditionDef::Effect::Burning, player, depth, lane);
+                        open += trap && ground.groundHpAt(player, depth, lane) <= 0 ? 1 : 0;
+                    }
+                EXPECT_LT(open, 9) << "zone " << zone->id << (player ? ", the player's grid" : ", the enemy grid");
+            }
+        }
+}
+
 TEST(SampleGame, EveryRankedCampaignRunsAClockAndTheFirstStagesAreRanked)
 {
     // Without a clock a battle reports a clear time of 0, which reaches the best rank at once.

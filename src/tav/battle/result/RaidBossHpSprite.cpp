@@ -67,17 +67,21 @@ void RaidBossHpSprite::setup()
     UiCanvas::stamp(canvas, *caption, LayoutManager::LEFT_TOP, TEXT_LEFT, 0);
     auto start
         = UiTextFields::make(captionStyle(plat::TextAlign::LEFT, WIDTH), CommonUIDesc::getNumStringCommas(initHp_));
-    // The number always ends where the starting number ended, the maximum 3 px behind it.
+    // The number's text always ends where the starting number's would, and the maximum's text
+    // begins 3 px behind it. Both are text fields, so both are placed by their texts: taken from the
+    // fields, the number's right gutter and the maximum's left one part the number from its slash.
+    const double gutter = plat::TextField::GUTTER;
     const double numberEnd = TEXT_LEFT + caption->textWidth() + 4 + start->textWidth();
     maximum_ = "/" + CommonUIDesc::getNumStringCommas(maxHp_);
     auto maximum = UiTextFields::make(captionStyle(plat::TextAlign::LEFT, WIDTH), maximum_);
-    UiCanvas::stamp(canvas, *maximum, LayoutManager::LEFT_TOP, numberEnd + 3, 1);
+    maximumX_ = numberEnd + 3 - gutter;
+    UiCanvas::stamp(canvas, *maximum, LayoutManager::LEFT_TOP, maximumX_, 1);
     caption_ = std::make_shared<zokr::ZoSprite>(0, 0);
     caption_->load(canvas);
     caption_->drawingLayer = drawingLayer_;
     add(caption_);
 
-    number_ = std::make_shared<ZoTextLabel>(numberEnd - NUMBER_FIELD, 2, NUMBER_FIELD, CommonUIDesc::titleFontName, 24,
+    number_ = std::make_shared<ZoTextLabel>(numberEnd + gutter - NUMBER_FIELD, 2, NUMBER_FIELD, CommonUIDesc::titleFontName, 24,
         plat::BitmapFilter(CommonUIDesc::GLOW_BLACK_THICK), 0xFFFFFFFF, "right");
     number_->drawingLayer = drawingLayer_;
     add(number_);

@@ -49,6 +49,8 @@ public:
     bool executing() const { return execute_; }
     const std::string& shownNumber() const { return shown_; }
     const std::string& maximumText() const { return maximum_; }
+    // Where the maximum text's field stands in the gauge.
+    double maximumX() const { return maximumX_; }
     double barWidth() const { return barWidth_; }
     const std::shared_ptr<zokr::ZoSprite>& bar() const { return bar_; }
     // The shrinking stub at the end of a drain to 0; none otherwise or once it is gone.
@@ -72,6 +74,7 @@ private:
     std::string shown_;
     std::string maximum_;
     double barWidth_ = 0;
+    double maximumX_ = 0;
     std::shared_ptr<zokr::ZoSprite> caption_;
     std::shared_ptr<zokr::ZoSprite> bar_;
     std::shared_ptr<zokr::ZoSprite> stub_;

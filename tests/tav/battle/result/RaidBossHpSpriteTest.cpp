@@ -2,6 +2,7 @@
 
 #include "tav/battle/result/RaidBossHpSprite.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/UiTextFields.h"
 #include "tav/ui/ZoTextLabel.h"
 
 #include "zokr/Zo.h"
@@ -110,4 +111,32 @@ TEST_F(RaidBossHpSpriteTest, NoMaximumOrNoTimeIsNoDivision)
     rig.frame();
     EXPECT_EQ(instant->shownNumber(), "40");
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RaidBossHpSpriteTest, TheMaximumFollowsTheNumbersLastDigitByThreePixelsWhateverIsLeft)
+{
+    struct Case {
+        int32_t from, to, max;
+    };
+    for (const Case& c : {Case{1200000, 1199751, 1200000}, Case{20000, 0, 20000}, Case{1234567, 1000000, 2469134}}) {
+        auto sprite = gauge(c.from, c.to, c.max, 100);
+        const auto& number = *sprite->number();
+        const double gutter = plat::TextField::GUTTER;
+        // Right-aligned: the number's text ends one gutter before its field does.
+        const double numberEnd = number.x + tav::RaidBossHpSprite::NUMBER_FIELD - gutter;
+        EXPECT_DOUBLE_EQ(sprite->maximumX() + gutter, numberEnd + 3) << c.from;
+        // The start's text begins the caption's width and 4 px from where the caption's field does.
+        tav::UiTextStyle style;
+        style.font = tav::CommonUIDesc::titleFontName;
+        style.size = 24;
+        style.width = tav::RaidBossHpSprite::WIDTH;
+        const auto caption = tav::UiTextFields::make(style, "HP");
+        EXPECT_NEAR(numberEnd - number.labelText()->textWidth(),
+            tav::RaidBossHpSprite::TEXT_LEFT + caption->textWidth() + 4, 0.5)
+            << c.from;
+        sprite->setExecute(true);
+        rig.runFor(200);
+        // The number left ends where the start ended, however much narrower it is.
+        EXPECT_DOUBLE_EQ(sprite->number()->x + tav::RaidBossHpSprite::NUMBER_FIELD - gutter, numberEnd) << c.from;
+    }
 }
