@@ -2,6 +2,8 @@
 
 #include "platform/bitmap/PngCodec.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,6 +15,22 @@ std::filesystem::path keptPath(const std::string& name)
 {
     return std::filesystem::path(STRELL_SOURCE_DIR) / "tests" / "fixtures" / "golden" / (name + ".png");
 }
+
+// The smallest rectangle around the pixels added.
+struct PixelBox {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = -1;
+    int bottom = -1;
+
+    void add(int x, int y)
+    {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+};
 
 void write(const std::filesystem::path& path, const plat::Bitmap& frame)
 {
@@ -35,35 +53,38 @@ void write(const std::filesystem::path& path, const plat::Bitmap& frame)
         return ::testing::AssertionFailure() << "no kept frame " << kept << " (this one is at " << failed
                                              << "; STRELL_UPDATE_GOLDEN=1 keeps it)";
     }
-    const plat::Bitmap expected = plat::PngCodec::readFile(kept.string());
-    if (expected.width() != frame.width() || expected.height() != frame.height()) {
+    auto result = same(frame, plat::PngCodec::readFile(kept.string()));
+    if (!result) {
         write(failed, frame);
+        result << "; the kept frame is " << kept << ", this one " << failed;
+    }
+    return result;
+}
+
+::testing::AssertionResult GoldenFrame::same(const plat::Bitmap& frame, const plat::Bitmap& kept)
+{
+    if (kept.width() != frame.width() || kept.height() != frame.height())
         return ::testing::AssertionFailure() << "the frame is " << frame.width() << "x" << frame.height()
-                                             << ", the kept one " << expected.width() << "x" << expected.height();
-    }
+                                             << ", the kept one " << kept.width() << "x" << kept.height();
     const auto& a = frame.pixels();
-    const auto& b = expected.pixels();
-    size_t stray = 0;
-    int firstX = -1;
-    int firstY = -1;
+    const auto& b = kept.pixels();
+    size_t differing = 0;
+    int largest = 0;
+    PixelBox box;
     for (size_t i = 0; i + 3 < a.size(); i += 4) {
-        bool off = false;
+        int off = 0;
         for (size_t c = 0; c < 4; ++c)
-            off = off || std::abs(int(a[i + c]) - int(b[i + c])) > CHANNEL_TOLERANCE;
-        if (!off)
+            off = std::max(off, std::abs(int(a[i + c]) - int(b[i + c])));
+        if (off <= CHANNEL_TOLERANCE)
             continue;
-        if (stray++ == 0) {
-            firstX = int((i / 4) % size_t(frame.width()));
-            firstY = int((i / 4) / size_t(frame.width()));
-        }
+        ++differing;
+        largest = std::max(largest, off);
+        box.add(int((i / 4) % size_t(frame.width())), int((i / 4) / size_t(frame.width())));
     }
-    const size_t allowed = size_t(double(a.size() / 4) * STRAY_SHARE);
-    if (stray <= allowed)
+    if (differing == 0)
         return ::testing::AssertionSuccess();
-    write(failed, frame);
-    return ::testing::AssertionFailure() << stray << " pixels stray from " << kept << " (at most " << allowed
-                                         << "), the first at " << firstX << "," << firstY << "; the frame is at "
-                                         << failed;
+    return ::testing::AssertionFailure() << differing << " pixels differ, by up to " << largest << " in a channel, within ("
+                                         << box.left << "," << box.top << ")-(" << box.right << "," << box.bottom << ")";
 }
 
 } // namespace strelltest

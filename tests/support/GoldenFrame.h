@@ -1,8 +1,9 @@
-// A frame compared with the picture kept for it under tests/fixtures/golden/: it matches while
-// few pixels stray far from the kept one (a font's hinting or a blend's rounding moves a few,
-// a moved panel or a missing picture moves many). STRELL_UPDATE_GOLDEN=1 writes the frame as the
-// new kept picture instead; a frame that does not match is written beside the build as
-// golden-failures/<name>.png for a look.
+// A frame compared with the picture kept for it under tests/fixtures/golden/. The offscreen GPU
+// draws a frame to the same bytes every time, whatever ran before it in the process, so the match
+// is exact but for a blend's rounding on another build of the renderer: a kept picture that has
+// fallen behind the program fails at once instead of hiding a moved label or a new mark.
+// STRELL_UPDATE_GOLDEN=1 writes the frame as the new kept picture instead; a frame that does not
+// match is written beside the build as golden-failures/<name>.png for a look.
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
@@ -14,12 +15,12 @@
 namespace strelltest {
 
 struct GoldenFrame {
-    // A channel this far off makes a pixel stray.
-    static constexpr int CHANNEL_TOLERANCE = 40;
-    // The share of stray pixels a match allows.
-    static constexpr double STRAY_SHARE = 0.004;
+    // A channel further off than this makes a pixel differ.
+    static constexpr int CHANNEL_TOLERANCE = 2;
 
     static ::testing::AssertionResult matches(const plat::Bitmap& frame, const std::string& name);
+    // The frame against the kept picture: the same size, and no pixel differs.
+    static ::testing::AssertionResult same(const plat::Bitmap& frame, const plat::Bitmap& kept);
 };
 
 } // namespace strelltest
