@@ -622,6 +622,13 @@ void tag(plat::Bitmap& canvas, Frame& f)
     Words::Style style = wordsFor(f.h);
     style.maxSize = f.h;
     style.fillHeight = true;
+    // A small tag, which the game shrinks further: a thin outline, as a thick one would eat the
+    // letters' white, and letters a little narrower rather than short where a wide font's word
+    // meets the plate's ends first.
+    if (f.h < 64) {
+        style.outlineWidth = 1;
+        style.condense = 0.75;
+    }
     // Clear of the plate's rounded ends, where a wide word would run into its edge.
     const int side = int(std::max(6.0, std::min(f.h, f.w) * 0.35 * 0.6));
     Words::draw(canvas, f.a.caption, f.a.locale, side, 2, int(f.w) - 2 * side, int(f.h) - 4, style);

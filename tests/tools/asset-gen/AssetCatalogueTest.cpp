@@ -129,8 +129,9 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           // The world map's raid button draws its picture whole, at the button's size; the raid
                           // encounter's band spans the screen wherever its scroll stands.
                           Case{"rsrc/ui/locale/btn_raid.png", 138, 111}, Case{"rsrc/ui/warningslide.png", 1400, 130},
-                          // Its warning, centred, stands large between the two bands.
-                          Case{"rsrc/ui/txt_warning.png", 640, 128},
+                          // Its warning, centred, stands large between the two bands; the world map lays the
+                          // NEW tag at its own size on the mission button's corner, over no more than its edge.
+                          Case{"rsrc/ui/txt_warning.png", 640, 128}, Case{"rsrc/ui/locale_en/new_2.png", 80, 32},
                           Case{"rsrc/embedded/image/mat_dailybonus1.png", 40, 80},
                           // The raid list's empty slots are the slots' size; a guild raid's mark stays
                           // legible at the quarter size the list draws it at.
