@@ -34,7 +34,7 @@ const std::map<std::string, Tone>& tones()
         {"wing", {0xFF56CCF2, true}},     {"cards", {0xFF2D9CDB, true}},    {"plain", {0xFF2D9CDB, true}},    {"missile", {0xFFEB5757, true}},
         {"swap", {0xFF27AE60, true}},     {"talk", {0xFF2F80ED, true}},     {"cube", {0xFF9B51E0, true}},
         {"search", {0xFF2D9CDB, true}},   {"people", {0xFF27AE60, true}},   {"ship", {0xFF2F80ED, true}},     {"swords", {0xFFE0463A, true}},
-        {"large", {0xFFF08A24, true}},    {"dots", {0xFFFFFFFF, false}},
+        {"large", {0xFFF08A24, true}},    {"dots", {0xFFFFFFFF, false}},    {"bolt", {0xFF7E57C2, true}},
     };
     return table;
 }
@@ -267,6 +267,11 @@ bool Glyphs::draw(Paint& p, const std::string& g, double cx, double cy, double r
         p.line(cx - r * 0.45, cy + r * 0.45, cx + r * 0.45, cy - r * 0.45, r * 0.28, c);
         p.polygon({{cx + r * 0.9, cy - r * 0.9}, {cx + r * 0.9, cy - r * 0.1}, {cx + r * 0.1, cy - r * 0.9}}, c);
         p.polygon({{cx - r * 0.9, cy + r * 0.9}, {cx - r * 0.9, cy + r * 0.1}, {cx - r * 0.1, cy + r * 0.9}}, c);
+    } else if (g == "bolt") {
+        // A lightning bolt, the quick skill: the robo enters with its skill gauge partly charged.
+        p.polygon({{cx - r * 0.05, cy - r}, {cx + r * 0.6, cy - r}, {cx + r * 0.2, cy - r * 0.2}, {cx + r * 0.65, cy - r * 0.2},
+                   {cx - r * 0.35, cy + r}, {cx - r * 0.05, cy + r * 0.15}, {cx - r * 0.55, cy + r * 0.15}},
+                  c);
     } else if (g == "dots") {
         for (const double dx : {-0.65, 0.0, 0.65}) {
             p.disc(cx + r * dx, cy, r * 0.26, edge);

@@ -424,13 +424,17 @@ void icon(plat::Bitmap& canvas, Frame& f)
         f.p.disc(cx, cy, r * 0.16, 0xFFFFFFFF, withAlpha(0xFFBFE3FF, 0.6));
         return;
     }
-    if (glyph == "dots" && f.w > 2 * f.h) {
-        // The words under the loading mark in no language: dots across the strip, which read as
-        // "wait" to every player.
-        const double step = f.h * 0.9, dot = f.h * 0.2;
-        for (int i = -1; i <= 1; ++i) {
-            f.p.disc(cx + i * step, cy, dot + 1.5, INK);
-            f.p.disc(cx + i * step, cy, dot, 0xFFFFFFFF);
+    if (glyph == "dots" && std::abs(f.w - f.h) < 1) {
+        // The words of the loading mark in no language: the game centres them on the mark and
+        // turns them, so they are a ring of dots round it, fading behind the lead dot, that turns
+        // clear of the mark and reads as "wait" to every player.
+        constexpr int DOTS = 8;
+        const double dot = f.w * 0.045, ring = f.w / 2 - dot - 2.5;
+        for (int i = 0; i < DOTS; ++i) {
+            const double a = -std::numbers::pi / 2 - i * 2 * std::numbers::pi / DOTS, fade = 1 - 0.1 * i;
+            const double x = cx + std::cos(a) * ring, y = cy + std::sin(a) * ring;
+            f.p.disc(x, y, dot * fade + 1.5, withAlpha(INK, fade));
+            f.p.disc(x, y, dot * fade, withAlpha(0xFFFFFFFF, fade));
         }
         return;
     }
@@ -592,7 +596,7 @@ void words(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 
 // rather than small.
 void narrowWords(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 0xFFFFFFFF, 40, -1, 0.75); }
 
-void label(plat::Bitmap& canvas, Frame& f)
+void labelPlate(Frame& f)
 {
     const std::string& name = f.a.label;
     // The raid button's rescue notice is a red tag that covers the button's glyph it is laid on.
@@ -601,7 +605,33 @@ void label(plat::Bitmap& canvas, Frame& f)
     const double r = std::min(f.h, f.w) * 0.35;
     f.p.roundRect(1, 1, f.w - 2, f.h - 2, r, INK);
     f.p.roundRect(2.5, 2.5, f.w - 5, f.h - 5, r - 1.5, lighter(c, 0.15), darker(c, 0.2));
+}
+
+void label(plat::Bitmap& canvas, Frame& f)
+{
+    labelPlate(f);
     caption(canvas, f, 4, 2, f.w - 8, f.h - 4);
+}
+
+// A label the game shrinks to a fraction of its height (the mission tab's "NEW" at 16 px): its
+// letters themselves, outline and all, stand over the plate's whole inner height, as large as the
+// picture lets them be, so that they still read once shrunk.
+void tag(plat::Bitmap& canvas, Frame& f)
+{
+    labelPlate(f);
+    Words::Style style = wordsFor(f.h);
+    style.maxSize = f.h;
+    style.fillHeight = true;
+    // A small tag, which the game shrinks further: a thin outline, as a thick one would eat the
+    // letters' white, and letters a little narrower rather than short where a wide font's word
+    // meets the plate's ends first.
+    if (f.h < 64) {
+        style.outlineWidth = 1;
+        style.condense = 0.75;
+    }
+    // Clear of the plate's rounded ends, where a wide word would run into its edge.
+    const int side = int(std::max(6.0, std::min(f.h, f.w) * 0.35 * 0.6));
+    Words::draw(canvas, f.a.caption, f.a.locale, side, 2, int(f.w) - 2 * side, int(f.h) - 4, style);
 }
 
 // The notice over a cell where an enemy is about to come in: a red plate with a warning mark across
@@ -963,7 +993,7 @@ const std::map<std::string, Style>& styleTable()
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
         {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"namePlate", namePlate}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
-        {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"notice", notice},       {"logo", logo},
+        {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"tag", tag},             {"notice", notice},       {"logo", logo},
         {"captionBalloon", captionBalloon},
         {"robo", robo},              {"face", face},       {"cutin", cutin},         {"character", character},
         {"guide", guide},            {"planet", planet},   {"marker", marker},       {"banner", banner},
@@ -1043,7 +1073,7 @@ plat::Bitmap PlaceholderArt::armatureBody(const Asset& asset)
 bool PlaceholderArt::drawsCaption(const std::string& style)
 {
     return style == "caption" || style == "narrowCaption" || style == "captionButton" || style == "countdownButton" || style == "label"
-        || style == "logo" || style == "captionBalloon" || style == "emptySlot";
+        || style == "tag" || style == "logo" || style == "captionBalloon" || style == "emptySlot";
 }
 
 const std::vector<std::string>& PlaceholderArt::styles()

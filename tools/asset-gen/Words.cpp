@@ -49,14 +49,59 @@ void Words::draw(plat::Bitmap& canvas, const std::string& text, const std::strin
     while (size > 6 && !fits(size))
         size -= 1;
     fits(size);
-    const int boxW = int(std::ceil(field.textWidth() + 2 * plat::TextField::GUTTER + 2));
-    const int boxH = int(std::ceil(field.textHeight() + 2 * plat::TextField::GUTTER));
-    field.setWidth(boxW);
-    field.setHeight(boxH);
-    const plat::Bitmap ink = field.render();
+    const int o = std::max(0, style.outlineWidth);
+    int boxW = 0, boxH = 0;
+    auto render = [&] {
+        boxW = int(std::ceil(field.textWidth() + 2 * plat::TextField::GUTTER + 2));
+        boxH = int(std::ceil(field.textHeight() + 2 * plat::TextField::GUTTER));
+        field.setWidth(boxW);
+        field.setHeight(boxH);
+        return field.render();
+    };
+    plat::Bitmap ink = render();
+    // The rows the strokes take, first and last; the line's own box where nothing is drawn.
+    auto strokeRows = [](const plat::Bitmap& b) {
+        int first = b.height(), last = -1;
+        for (int py = 0; py < b.height(); ++py)
+            for (int px = 0; px < b.width(); ++px)
+                if (b.getPixel32(px, py) >> 24) {
+                    first = std::min(first, py);
+                    last = py;
+                    break;
+                }
+        return last < 0 ? std::pair{0, b.height() - 1} : std::pair{first, last};
+    };
+    auto [inkTop, inkBottom] = strokeRows(ink);
+    if (style.fillHeight) {
+        // Grown until the strokes and their outline fill the height, as far as the width allows.
+        const double tall = h - 2.0 * o - 2;
+        const double small = size;
+        double grown = std::floor(small * tall / (inkBottom - inkTop + 1));
+        auto measure = [&](double at) {
+            format.size = at;
+            field.setFormat(format);
+            field.setWidth(4096);
+            field.setHeight(4096);
+        };
+        measure(grown);
+        while (grown > small && field.textWidth() * style.condense > w - room)
+            measure(grown -= 1);
+        for (; grown > small; measure(grown -= 1)) {
+            const int keptW = boxW, keptH = boxH;
+            const plat::Bitmap larger = render();
+            const auto [top, bottom] = strokeRows(larger);
+            if (bottom - top + 1 <= tall) {
+                ink = larger;
+                inkTop = top;
+                inkBottom = bottom;
+                break;
+            }
+            boxW = keptW;
+            boxH = keptH;
+        }
+    }
 
     // The outline: the ink's coverage grown by the outline's width, laid under the ink.
-    const int o = std::max(0, style.outlineWidth);
     const int W = ink.width() + 2 * o, H = ink.height() + 2 * o;
     plat::Bitmap words(W, H, 0);
     const double inkAlpha = double(style.color >> 24) / 255, lineAlpha = double(style.outline >> 24) / 255;
@@ -83,14 +128,17 @@ void Words::draw(plat::Bitmap& canvas, const std::string& text, const std::strin
             };
             words.setPixel32(px, py, uint32_t(std::lround(out * 255)) << 24 | ch(16) << 16 | ch(8) << 8 | ch(0));
         }
+    // Centred on the strokes when they fill the height, on the line's box otherwise.
+    const double top = style.fillHeight ? std::round(y + (h - (inkBottom - inkTop + 1)) / 2.0 - inkTop - o)
+                                        : y + (h - boxH) / 2 - o;
     plat::Matrix2D at;
     if (style.condense < 1 && W > w) {
         // Condensed: drawn narrower across the whole box.
-        at.translate(x, y + (h - boxH) / 2 - o);
+        at.translate(x, top);
         canvas.draw(words.scaled(w, H), at);
         return;
     }
-    at.translate(x + (w - boxW) / 2 - o, y + (h - boxH) / 2 - o);
+    at.translate(x + (w - boxW) / 2 - o, top);
     canvas.draw(words, at);
 }
 

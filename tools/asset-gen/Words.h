@@ -21,6 +21,9 @@ public:
         double maxSize = 40;
         // How narrow the words may be drawn to fit a box too narrow for them (1: never narrower).
         double condense = 1;
+        // The letters' own strokes, not the line with its room above and below them, fill the
+        // box's height: for a tag the game draws far smaller than its picture.
+        bool fillHeight = false;
     };
 
     // The words centred in the box (x, y, w, h) of the canvas.

@@ -26,6 +26,7 @@ constexpr uint32_t ONLINE = 0xFF7CFC5A;
 constexpr uint32_t OFFLINE = 0xFFB0B0B0;
 constexpr int ROBO = 60;
 constexpr int STATE_ICON = 20;
+constexpr int MUTE_MARK = 24;
 // Built-in pictures the tile draws over its frame.
 constexpr const char* RANK_ICON = "ico_rank_small";
 constexpr const char* ONLINE_ICON = "ico_online";
@@ -101,9 +102,11 @@ void GuildMemberListSimpleItem::setup()
     if (leader())
         if (const auto crown = loads_->get("ico_crown"); crown && !crown->empty())
             gc::drawAt(face, *crown, width - crown->width() - 6, height - crown->height() - 4);
+    // The mute mark stands in the gap between a rank of three digits and the online state, as
+    // tall as the rank's icon: at its own size it would cover the state's icon and words.
     if (muted_)
         if (const auto mark = loads_->get("hidetalk"); mark && !mark->empty())
-            gc::drawAt(face, *mark, 74 + 110, 6);
+            gc::drawAt(face, mark->scaled(MUTE_MARK, MUTE_MARK), width - 124 - MUTE_MARK - 4, 6);
     if (face_) {
         remove(face_);
         face_->dispose();

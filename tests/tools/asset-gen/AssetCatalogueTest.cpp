@@ -6,6 +6,7 @@
 
 #include "tav/common/RoboArtComposer.h"
 #include "tav/common/RsrcManager.h"
+#include "tav/menu/MissionTypeButton.h"
 #include "tav/talk/TalkPanel.h"
 
 #include "platform/app/CanvasSize.h"
@@ -128,6 +129,9 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           // The world map's raid button draws its picture whole, at the button's size; the raid
                           // encounter's band spans the screen wherever its scroll stands.
                           Case{"rsrc/ui/locale/btn_raid.png", 138, 111}, Case{"rsrc/ui/warningslide.png", 1400, 130},
+                          // Its warning, centred, stands large between the two bands; the world map lays the
+                          // NEW tag at its own size on the mission button's corner, over no more than its edge.
+                          Case{"rsrc/ui/txt_warning.png", 640, 128}, Case{"rsrc/ui/locale_en/new_2.png", 80, 32},
                           Case{"rsrc/embedded/image/mat_dailybonus1.png", 40, 80},
                           // The raid list's empty slots are the slots' size; a guild raid's mark stays
                           // legible at the quarter size the list draws it at.
@@ -338,8 +342,14 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           Case{"rsrc/ui/locale_en/txt_fight.png", "logo", "", 1, 1},
                           Case{"rsrc/ui/enemy_incoming.png", "notice", "", 4, 1},
                           Case{"rsrc/planet/planet2.png", "planet", "", 1, 1},
-                          // The large robo's mark on a card is no extra rarity star.
+                          // The large robo's mark on a card is no extra rarity star, nor is the
+                          // quick skill's beside it.
                           Case{"rsrc/embedded/image/ico_largesize.png", "icon", "large", 1, 1},
+                          Case{"rsrc/embedded/image/ico_sp.png", "icon", "bolt", 1, 1},
+                          // The mission tab shrinks its "NEW" to a small tag; the raid encounter's
+                          // warning stands large between its bands.
+                          Case{"rsrc/ui/locale_en/new_2.png", "tag", "", 1, 1},
+                          Case{"rsrc/ui/txt_warning.png", "tag", "", 1, 1},
                           // Built-in pictures every language shares say it without words.
                           Case{"rsrc/embedded/image/guide.png", "icon", "question", 1, 1},
                           Case{"rsrc/embedded/image/loading_txt.png", "icon", "dots", 1, 1},
@@ -520,6 +530,60 @@ TEST(AssetCatalogue, ArrowsAndTheDeckTabsGroundCarryNoNumberOfTheirName)
                 white += drawn.getPixel32(x, y) == 0xFFFFFFFF;
         EXPECT_EQ(white, 0);
     }
+}
+
+TEST(AssetCatalogue, TheNewTagsLettersReadAtTheHeightsTheScreensShrinkItTo)
+{
+    // The mission tab draws the tag 16 px high and a mission's row 30 px: the white letters still
+    // stand over most of those rows, and keep off the tag's top and bottom edge.
+    for (const char* path : {"rsrc/ui/locale/new_2.png", "rsrc/ui/locale_en/new_2.png", "rsrc/ui/locale_ko/new_2.png",
+                             "rsrc/image_en/new_2.png"}) {
+        const Asset* asset = catalogue().find(path);
+        ASSERT_TRUE(asset) << path;
+        const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
+        for (const int height : {tav::MissionTypeButton::MARK_HEIGHT, 30, drawn.height()}) {
+            SCOPED_TRACE(testing::Message() << path << " at " << height << " px");
+            const plat::Bitmap shown = drawn.scaled(std::max(1, drawn.width() * height / drawn.height()), height);
+            int first = height, last = -1;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const uint32_t c = shown.getPixel32(x, y);
+                    if ((c >> 24) == 0xFF && (c >> 16 & 0xFF) > 200 && (c >> 8 & 0xFF) > 200 && (c & 0xFF) > 200) {
+                        first = std::min(first, y);
+                        last = y;
+                        break;
+                    }
+                }
+            ASSERT_GE(last, 0) << "no letter";
+            EXPECT_GE(last - first + 1, height * 0.6);
+            EXPECT_GT(first, 0);
+            EXPECT_LT(last, height - 1);
+        }
+    }
+}
+
+TEST(AssetCatalogue, TheLoadingMarksWordsTurnRoundTheMarkNeverOverIt)
+{
+    // The busy indicator centres both pictures on the canvas and turns the words about their
+    // centre: whatever the angle, no stroke of the words reaches into the mark.
+    const Asset* mark = catalogue().find("rsrc/embedded/image/loading.png");
+    const Asset* words = catalogue().find("rsrc/embedded/image/loading_txt.png");
+    ASSERT_TRUE(mark && words);
+    auto reach = [](const plat::Bitmap& b, bool nearest) {
+        double found = nearest ? 1e9 : 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if ((b.getPixel32(x, y) >> 24) > 16) {
+                    const double d = std::hypot(x + 0.5 - b.width() / 2.0, y + 0.5 - b.height() / 2.0);
+                    found = nearest ? std::min(found, d) : std::max(found, d);
+                }
+        return found;
+    };
+    const double markReach = reach(PlaceholderArt::picture(*mark), false);
+    const double wordsNearest = reach(PlaceholderArt::picture(*words), true);
+    EXPECT_GT(markReach, 20);
+    EXPECT_LT(wordsNearest, 1e9) << "the words draw nothing";
+    EXPECT_GT(wordsNearest, markReach + 4);
 }
 
 TEST(AssetCatalogue, TheBattleSpeedSwitchIsTwoWholeButtonsOneAShownFrameEach)
