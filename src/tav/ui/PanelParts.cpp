@@ -33,7 +33,7 @@ double PanelParts::fitNumber(plat::TextField& field, const std::string& text, do
     field.setText(text);
     const double fullHeight = field.textHeight();
     for (double size = NUMBER_SIZE - 1;
-         size >= SMALLEST_NUMBER_SIZE && field.textWidth() + 2 * plat::TextField::GUTTER > room; --size)
+         size >= SMALLEST_NUMBER_SIZE && field.textWidth() + plat::TextField::GUTTER > room; --size)
         UiTextFields::setSize(field, size);
     return (fullHeight - field.textHeight()) / 2;
 }

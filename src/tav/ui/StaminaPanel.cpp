@@ -63,10 +63,12 @@ void StaminaPanel::setup()
         return;
     plat::Bitmap canvas{int(width), int(height)};
     PanelParts::stampBar(canvas, width - 20);
-    canvas.draw(CommonUIDesc::builtIn("battery")->bitmap);
+    const plat::Bitmap& battery = CommonUIDesc::builtIn("battery")->bitmap;
+    canvas.draw(battery);
     const bool full = stamina->currentValue >= stamina->maxChargeableValue;
     UiTextFields::setColor(*value_, full ? FULL_COLOR : 0xFFFFFFFF);
-    PanelParts::stampNumber(canvas, *value_, std::to_string(stamina->currentValue), VALUE_RIGHT);
+    // Bought stamina goes above the maximum, to three digits and more.
+    PanelParts::stampNumber(canvas, *value_, std::to_string(stamina->currentValue), VALUE_RIGHT, battery.width());
     PanelParts::stampNumber(canvas, *max_, "/" + std::to_string(stamina->maxChargeableValue), MAX_RIGHT);
     canvas_->overwrite(canvas);
     if (stamina->nextChargeTimeRest < 0) {
