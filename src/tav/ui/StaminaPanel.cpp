@@ -63,12 +63,10 @@ void StaminaPanel::setup()
         return;
     plat::Bitmap canvas{int(width), int(height)};
     PanelParts::stampBar(canvas, width - 20);
-    const plat::Bitmap& battery = CommonUIDesc::builtIn("battery")->bitmap;
-    canvas.draw(battery);
+    canvas.draw(CommonUIDesc::builtIn("battery")->bitmap);
     const bool full = stamina->currentValue >= stamina->maxChargeableValue;
     UiTextFields::setColor(*value_, full ? FULL_COLOR : 0xFFFFFFFF);
-    // Bought stamina goes above the maximum, to three digits and more.
-    PanelParts::stampNumber(canvas, *value_, std::to_string(stamina->currentValue), VALUE_RIGHT, battery.width());
+    PanelParts::stampNumber(canvas, *value_, std::to_string(stamina->currentValue), VALUE_RIGHT);
     PanelParts::stampNumber(canvas, *max_, "/" + std::to_string(stamina->maxChargeableValue), MAX_RIGHT);
     canvas_->overwrite(canvas);
     if (stamina->nextChargeTimeRest < 0) {

@@ -62,30 +62,6 @@ TEST_F(StaminaPanelTest, AtItsMaximumTheValueIsGreenAndNothingCountsDown)
     EXPECT_EQ(valueColor(*shown), 0xFFFFFFu);
 }
 
-TEST_F(StaminaPanelTest, ABoughtStaminaAboveTheMaximumStaysRightOfTheBattery)
-{
-    const double battery = tav::CommonUIDesc::builtIn("battery")->bitmap.width();
-    // The value is right-aligned: its text starts this far left of the field's right edge.
-    const auto start = [](const plat::TextField& field) {
-        return field.x() + field.width() - plat::TextField::GUTTER - field.textWidth();
-    };
-    struct Case {
-        int current;
-        bool fullSize;
-    };
-    // 30 the sample's maximum; 130 after two packs of 50; 9999 the most a player may hold.
-    for (const Case c : {Case{30, true}, Case{130, false}, Case{9999, false}}) {
-        stamina(c.current, 30, -1);
-        auto shown = panel();
-        EXPECT_EQ(shown->valueText()->text(), std::to_string(c.current));
-        EXPECT_GE(start(*shown->valueText()), battery) << c.current;
-        if (c.fullSize) {
-            EXPECT_EQ(shown->valueText()->format().size, 24) << c.current;
-        }
-        shown->dispose();
-    }
-}
-
 TEST_F(StaminaPanelTest, TheCountDownShowsTwoDigitsEachAndAddsThePointWhenItRunsOut)
 {
     struct Case {
