@@ -36,7 +36,13 @@ public:
             if (value.isText() && value.asText().rfind(PREFIX, 0) == 0)
                 latest = value.asText().substr(PREFIX.size());
         });
-        tav::DataStorage::setUiid(std::string(36, 'e'));
+        playAs('e');
+    }
+
+    // A session of the player of the device id made of that letter.
+    void playAs(char device)
+    {
+        tav::DataStorage::setUiid(std::string(36, device));
         net.login();
     }
 
@@ -135,4 +141,26 @@ TEST(StandinRaidCountersNet, RaidsThatRanOutByTimeAreNotToldAgain)
     const Told after = raids.send(ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0});
     ASSERT_TRUE(after.answered);
     EXPECT_FALSE(after.fields);
+}
+
+TEST(StandinRaidCountersNet, ARescueRequestReachesAFriendOnThisServerWithItsNextReply)
+{
+    // The friend is the first player seen (public id 1001); the owner follows it.
+    RaidCounters raids({{"raidAppear", {{"group", 1}}}, {"friends", {{{"encodedUid", 1001}, {"followState", 3}}}}});
+    EXPECT_EQ(raids.send(ServletConstants::PACKET_INIT_AT_LOGIN).fields, (std::vector<int64_t>{0, 0, 0, 1}));
+    raids.playAs('g');
+    ASSERT_TRUE(raids.send(ServletConstants::PACKET_INIT_AT_LOGIN).answered);
+    ASSERT_TRUE(winStage(raids).fields) << "the owner's boss";
+    ASSERT_TRUE(raids.send(ServletConstants::PACKET_RAIDBATTLE_REQUEST_RESCUE, {1, 1001}).answered);
+
+    // The friend's first reply after the request, a zone entry, counts the request and its hour.
+    raids.playAs('e');
+    const Told asked = raids.send(ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0});
+    ASSERT_TRUE(asked.fields) << "the request that reached the friend";
+    ASSERT_EQ(asked.fields->size(), 5u);
+    EXPECT_EQ((*asked.fields)[0], 1);
+    EXPECT_EQ((*asked.fields)[1], 0) << "no own raid";
+    EXPECT_GT((*asked.fields)[4], 3590000);
+    EXPECT_LE((*asked.fields)[4], 3600000);
+    EXPECT_FALSE(raids.send(ServletConstants::PACKET_RAIDBATTLE_REQUEST_TIMECRUNCH, {1}).fields) << "told once";
 }
