@@ -69,6 +69,15 @@ struct RaidEntry {
     std::chrono::steady_clock::time_point nextBattle;
 };
 
+// A raid as the client's counters hold it: whether it is the own raid, when it ends for the
+// player and, for the own raid, when its cool-down ends (the clock's start once it has ended).
+struct ToldRaid {
+    bool own = false;
+    std::chrono::steady_clock::time_point until;
+    std::chrono::steady_clock::time_point nextBattle;
+    bool operator==(const ToldRaid&) const = default;
+};
+
 // A redraw gacha's provisional draw, kept until the player draws again or keeps it: the gacha and
 // the items drawn, the guaranteed one at its index (-1 none).
 struct PendingDraw {
@@ -109,6 +118,9 @@ struct Player {
     // that reached it, seeded once from the scenario; the skip quoted last ([raid key, price]).
     std::vector<RaidEntry> raids;
     bool raidsSeeded = false;
+    // The raids as the player's client last heard of them (the "reid_enemy:" extra, the raid list),
+    // from which its counters run down on their own; empty before it heard of any.
+    std::vector<ToldRaid> raidsTold;
     // The player's points in each raid ranking, by [event id, ranking id]: the scenario's
     // "raidRankings" at first need, the first event's first ranking growing by the damage dealt.
     std::map<std::pair<int32_t, int32_t>, int32_t> raidRankingPoints;
@@ -366,6 +378,10 @@ void raidFought(PacketCall& call, tav::RaidBattleInfo& raid, int32_t damage);
 // The "reid_enemy:" extra of the raids the player takes part in, as the world map counts them
 // down: [count, own escape ms, own cool-down ms, 1 while the escape runs, each rescue's ms...].
 void addRaidExtra(PacketCall& call);
+// After any packet: the "reid_enemy:" extra when the player's raids are no longer what its client's
+// counters make of what it was told last (a boss appeared, one was defeated, a cool-down began or
+// was skipped, another player's rescue request arrived); nothing when time alone ran them down.
+void tellRaidChanges(PacketCall& call);
 // The raid of that key among the player's, seeded from the scenario at first need; none when gone.
 RaidEntry* raidOf(PacketCall& call, int32_t key);
 

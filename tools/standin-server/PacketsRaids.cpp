@@ -168,6 +168,36 @@ void dropEnded(PacketCall& call)
     }
 }
 
+// The raids as a client's counters hold them at `now`: those still running for the player, a
+// cool-down that has ended as none. What the client was told last comes to this by time alone.
+std::vector<ToldRaid> runningAt(const std::vector<ToldRaid>& raids, Clock::time_point now)
+{
+    std::vector<ToldRaid> running;
+    for (ToldRaid raid : raids) {
+        // The same whole milliseconds by which the list drops an ended raid.
+        if (std::chrono::duration_cast<std::chrono::milliseconds>(raid.until - now).count() <= 0)
+            continue;
+        if (raid.nextBattle <= now)
+            raid.nextBattle = {};
+        running.push_back(raid);
+    }
+    return running;
+}
+
+std::vector<ToldRaid> currentRaids(const PacketCall& call, Clock::time_point now)
+{
+    std::vector<ToldRaid> raids;
+    for (const RaidEntry& e : call.player.raids)
+        raids.push_back({e.info->isMaster, e.until, e.info->isMaster ? e.nextBattle : Clock::time_point{}});
+    return runningAt(raids, now);
+}
+
+// The client now holds the raids as they are: it was given their extra or their list.
+void told(PacketCall& call)
+{
+    call.player.raidsTold = currentRaids(call, GameClock::now());
+}
+
 Value stamina(PacketCall& call)
 {
     call.game.chargeStamina(call.player);
@@ -191,6 +221,7 @@ Value raidList(PacketCall& call)
 {
     seedRaids(call);
     dropEnded(call);
+    told(call);
     Value::List raids;
     for (const RaidEntry& e : call.player.raids)
         raids.push_back(Value::record(std::make_shared<tav::RaidBattleInfo>(*e.info)));
@@ -339,6 +370,18 @@ void addRaidExtra(PacketCall& call)
     call.extras.push_back(Value::text(std::string(ServletConstants::RESPONSE_EXTRA_REID_ENEMY)
                                       + std::to_string(call.player.raids.size()) + "," + std::to_string(escape) + ","
                                       + std::to_string(nextBattle) + "," + (counting ? "1" : "0") + rescues));
+    told(call);
+}
+
+void tellRaidChanges(PacketCall& call)
+{
+    // Before the first login there is nothing the client could hold.
+    if (!call.player.raidsSeeded)
+        return;
+    dropEnded(call);
+    const auto now = GameClock::now();
+    if (currentRaids(call, now) != runningAt(call.player.raidsTold, now))
+        addRaidExtra(call);
 }
 
 RaidEntry* raidOf(PacketCall& call, int32_t key)

@@ -523,6 +523,7 @@ Value StandinServer::defaultReply(const tav::StrellPacket& packet, const Session
     game_.runBoosts(*player);
     PacketCall call{game_, *player, packet, scenario_, {}};
     Value reply = handler->second(call);
+    tellRaidChanges(call);
     extras = std::move(call.extras);
     return reply;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/app/CanvasSize.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/PanelParts.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiTextFields.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr double CANVAS_WIDTH = plat::CanvasSize::width;
 constexpr const char* PICTURE = "btn_jem";
+// The balance stands centred between the gem at the picture's left end and the button's 8 px margin.
+constexpr double VALUE_LEFT = 38;
+constexpr double VALUE_RIGHT = MetalButton::WIDTH - 8;
 
 } // namespace
 
@@ -21,7 +25,7 @@ MetalButton::MetalButton(double offset)
     width = WIDTH;
     height = HEIGHT;
     UiTextStyle style;
-    style.width = WIDTH - 36;
+    style.width = VALUE_RIGHT - VALUE_LEFT;
     style.font = CommonUIDesc::titleFontName;
     style.size = 24;
     style.color = 0xFFFFFFFF;
@@ -38,9 +42,9 @@ void MetalButton::setValue(int amount)
     plat::Bitmap face(WIDTH, HEIGHT);
     if (const auto picture = loads_->get(PICTURE))
         face.draw(*picture);
-    UiTextFields::setText(*value_, CommonUIDesc::getNumStringCommas(amount));
+    const double lower = PanelParts::fitNumber(*value_, CommonUIDesc::getNumStringCommas(amount), VALUE_RIGHT - VALUE_LEFT);
     value_->setHeight(36);
-    value_->setPosition(WIDTH - 8 - value_->width(), 6);
+    value_->setPosition(VALUE_LEFT, 6 + lower);
     value_->drawOnto(face);
     showFace(face);
 }

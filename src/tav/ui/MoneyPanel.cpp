@@ -81,7 +81,7 @@ void MoneyPanel::setValue(int value)
     if (icon)
         canvas.draw(*icon);
     PanelParts::stampNumber(canvas, *number_, CommonUIDesc::getNumStringCommas(value),
-                            width - (plusEnabled ? 36 : 12));
+                            width - (plusEnabled ? 36 : 12), icon ? icon->width() : 0);
     canvas_->overwrite(canvas);
 }
 

@@ -27,11 +27,23 @@ std::shared_ptr<plat::TextField> PanelParts::numberField(double width, plat::Tex
     return field;
 }
 
-void PanelParts::stampNumber(plat::Bitmap& canvas, plat::TextField& field, const std::string& text, double right)
+double PanelParts::fitNumber(plat::TextField& field, const std::string& text, double room)
 {
+    UiTextFields::setSize(field, NUMBER_SIZE);
     field.setText(text);
+    const double fullHeight = field.textHeight();
+    for (double size = NUMBER_SIZE - 1;
+         size >= SMALLEST_NUMBER_SIZE && field.textWidth() + plat::TextField::GUTTER > room; --size)
+        UiTextFields::setSize(field, size);
+    return (fullHeight - field.textHeight()) / 2;
+}
+
+void PanelParts::stampNumber(plat::Bitmap& canvas, plat::TextField& field, const std::string& text, double right,
+                             double left)
+{
+    const double lower = fitNumber(field, text, right - left);
     field.setHeight(NUMBER_HEIGHT);
-    field.setPosition(right - field.width(), (HEIGHT - NUMBER_HEIGHT) / 2);
+    field.setPosition(right - field.width(), (HEIGHT - NUMBER_HEIGHT) / 2 + lower);
     field.drawOnto(canvas);
 }
 

@@ -28,10 +28,19 @@ public:
 
     // The dark bar, right-aligned and vertically centred in a panel of the width.
     static void stampBar(plat::Bitmap& canvas, double barWidth);
+    static constexpr double NUMBER_SIZE = 24;
+    static constexpr double SMALLEST_NUMBER_SIZE = 12;
+
     // A "title" 24 px white number with the black glow.
     static std::shared_ptr<plat::TextField> numberField(double width, plat::TextAlign align);
-    // Places the field with its right edge at `right`, vertically centred, and draws the text.
-    static void stampNumber(plat::Bitmap& canvas, plat::TextField& field, const std::string& text, double right);
+    // Sets the text at 24 px, or as much smaller as keeps it within `room` px: the largest balances
+    // (999,999,999) are wider than the counters' fields at 24 px. Answers how far to lower the field
+    // so that the smaller text stands where the middle of the 24 px one would.
+    static double fitNumber(plat::TextField& field, const std::string& text, double room);
+    // Places the field with its right edge at `right`, vertically centred, and draws the text, kept
+    // right of `left` (the panel's icon).
+    static void stampNumber(plat::Bitmap& canvas, plat::TextField& field, const std::string& text, double right,
+                            double left = 0);
     static std::shared_ptr<ZoTextLabel> countdownLabel(double x, uint32_t width, const std::string& alignment,
                                                        const std::string& text);
     // The last two characters of "0" followed by the number.

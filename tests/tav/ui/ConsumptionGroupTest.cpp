@@ -79,6 +79,54 @@ TEST_F(ConsumptionGroupTest, TheRowLaysItsPanelsOutLeftwardsFromTheCanvasEdge)
     EXPECT_FALSE(group->ticketPanel);
 }
 
+TEST_F(ConsumptionGroupTest, EveryBalanceUpToTheLargestStaysBetweenItsIconAndItsFieldsEnd)
+{
+    // Where the text itself lies in its field, which aligns it right or centres it.
+    const auto extent = [](const plat::TextField& field) {
+        const double inner = field.width() - 2 * plat::TextField::GUTTER;
+        const double slack = inner - field.textWidth();
+        const double start = field.x() + plat::TextField::GUTTER
+            + (field.format().align == plat::TextAlign::RIGHT ? slack : field.format().align == plat::TextAlign::CENTER ? slack / 2 : 0);
+        return std::pair{start, start + field.textWidth()};
+    };
+    const double coinIcon = tav::CommonUIDesc::builtIn("money")->bitmap.width();
+    // Whether the premium currency and the coins keep the counters' 24 px at that balance: the
+    // sample's premium currency runs to four digits and its coins to seven; the caps of both are
+    // 999,999,999, which is set smaller.
+    struct Case {
+        int32_t amount;
+        const char* shown;
+        bool metalFullSize;
+        bool coinsFullSize;
+    };
+    for (const Case c : {Case{0, "0", true, true}, Case{3248, "3,248", true, true}, Case{21000, "21,000", false, true},
+                         Case{1234567, "1,234,567", false, true}, Case{999999999, "999,999,999", false, false}}) {
+        auto& player = rig.player();
+        player.money = c.amount;
+        player.freeMetal = c.amount;
+        player.chargeMetal = 0;
+        auto group = row(ConsumptionGroup::FLAG_METAL | ConsumptionGroup::FLAG_CASH);
+        const auto& metal = *group->metalPanel->valueText();
+        const auto& coins = *group->cashPanel->numberText();
+        ASSERT_EQ(metal.text(), c.shown);
+        ASSERT_EQ(coins.text(), c.shown);
+        const auto [metalStart, metalEnd] = extent(metal);
+        // The gem at the picture's left end reaches x 34.
+        EXPECT_GE(metalStart, 38) << c.shown << ": clear of the gem";
+        EXPECT_LE(metalEnd, tav::MetalButton::WIDTH - 8) << c.shown;
+        const auto [coinStart, coinEnd] = extent(coins);
+        EXPECT_GE(coinStart, coinIcon) << c.shown << ": clear of the coin";
+        EXPECT_LE(coinEnd, group->cashPanel->width - 36) << c.shown << ": clear of the plus button";
+        if (c.metalFullSize) {
+            EXPECT_EQ(metal.format().size, 24) << c.shown;
+        }
+        if (c.coinsFullSize) {
+            EXPECT_EQ(coins.format().size, 24) << c.shown;
+        }
+        group->dispose();
+    }
+}
+
 TEST_F(ConsumptionGroupTest, TicketPanelsLeaveAGapAndTheSpecialOneNeedsItsRule)
 {
     const int flags = ConsumptionGroup::FLAG_TICKET | ConsumptionGroup::FLAG_TICKET_FREE

@@ -244,9 +244,14 @@ TEST(SampleGame, WorldOfTwoPlanetsWithCampaignsWavesEscapesAndRanks)
     EXPECT_EQ(first.wavesOf(1).size(), 2u) << "the hard campaign fights campaign 0's waves";
     EXPECT_EQ((*publisher().zoneTable.find(1))->campaign(0)->introTalk->sentences->front()->words, "Beep, intruder...");
 
-    const CampaignDef& extra = *(*def.zoneTable.find(3))->campaign(3);
+    for (const auto& [id, zone] : def.zoneTable) {
+        ASSERT_TRUE(zone->campaigns) << "zone " << id;
+        EXPECT_GE(zone->campaigns->size(), 1u) << "zone " << id;
+        EXPECT_LE(zone->campaigns->size(), 3u) << "zone " << id << ": the world map has clear stars for up to three";
+    }
+    const CampaignDef& extra = *(*def.zoneTable.find(3))->campaign(2);
     EXPECT_EQ(extra.type, CampaignDef::TYPE_EXTRA);
-    EXPECT_EQ(*extra.requestedCampaign, (std::vector<std::vector<int32_t>>{{0}, {1, 2}}));
+    EXPECT_EQ(*extra.requestedCampaign, (std::vector<std::vector<int32_t>>{{0}, {1}}));
     EXPECT_EQ((*def.zoneTable.find(2))->campaign(1)->clock(), CampaignDef::Clock::CountDown);
     EXPECT_EQ((*def.zoneTable.find(4))->campaign(0)->clock(), CampaignDef::Clock::CountUp);
     const CampaignDef& melee = *(*def.zoneTable.find(5))->campaign(0);
