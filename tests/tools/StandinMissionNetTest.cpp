@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,6 +76,16 @@ struct Session {
         return std::nullopt;
     }
 
+    // The count of rewards waiting that the login told, for the world map's mission button.
+    std::optional<int32_t> waiting() const
+    {
+        const std::string prefix = ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION;
+        for (const Value& extra : extras)
+            if (extra.isText() && extra.asText().rfind(prefix, 0) == 0)
+                return std::stoi(extra.asText().substr(prefix.size()));
+        return std::nullopt;
+    }
+
     std::optional<std::string> timeZone() const
     {
         const std::string prefix = ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE;
@@ -108,10 +119,14 @@ TEST(StandinMissionNet, ClaimsAndListingsOutliveARestartAndANewDayRenewsTheDaily
 {
     strelltest::TempDir dir;
     const std::string state = (dir.path() / "players.json").string();
+    // What the first login tells the world map's mission button.
+    int32_t waitingAtFirst = 0;
     {
         Session first(state);
         EXPECT_FALSE(first.announced()) << "the first day the server sees the player renews nothing";
         EXPECT_EQ(first.timeZone(), "JST") << "the login names the zone the deadlines' hours are in";
+        waitingAtFirst = first.waiting().value_or(0);
+        EXPECT_GE(waitingAtFirst, 1) << "the login's own daily mission waits among them";
         const Daily fresh = loginMission(first.daily());
         EXPECT_EQ(fresh.step, 0);
         EXPECT_EQ(fresh.value, 1) << "the login counted";
@@ -126,6 +141,7 @@ TEST(StandinMissionNet, ClaimsAndListingsOutliveARestartAndANewDayRenewsTheDaily
         EXPECT_FALSE(kept.listedAsNew) << "listed before the restart";
         EXPECT_FALSE(restarted.claim(LOGIN_MISSION, MissionDef::TYPE_DAILY)) << "claimed before the restart";
         EXPECT_FALSE(restarted.announced());
+        EXPECT_EQ(restarted.waiting(), waitingAtFirst - 1) << "a client started again learns the claim";
     }
     // The player's stored day is yesterday, as after a night with the server down.
     json stored;
@@ -137,6 +153,7 @@ TEST(StandinMissionNet, ClaimsAndListingsOutliveARestartAndANewDayRenewsTheDaily
     Session nextDay(state);
     const auto renewed = nextDay.announced();
     ASSERT_TRUE(renewed) << "the login's reply carries the renewed daily progress";
+    EXPECT_EQ(nextDay.waiting(), waitingAtFirst) << "the new day's login waits again";
     ASSERT_GT(renewed->size(), LOGIN_MISSION);
     EXPECT_EQ((*renewed)[LOGIN_MISSION], 0) << "the step claimed yesterday starts over";
     EXPECT_EQ((*renewed)[0], 255) << "no daily mission 0";

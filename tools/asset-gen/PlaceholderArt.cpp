@@ -387,8 +387,12 @@ void gauge(plat::Bitmap&, Frame& f)
     // The bars a colour tints (the battle's HP and skill bars) are light; their frames are
     // tracks; a scroll bar is a thumb, opaque, as it lies over the edge of the rows it scrolls
     // and would show their corners and gaps through it as seams.
-    const bool fill = name == "hpgauge" || name == "skillgauge" || name == "rankgauge2" || name == "raidboss_hp" || name == "rankgauge";
-    if (fill) {
+    const bool fill = name == "hpgauge" || name == "skillgauge" || name == "rankgauge2" || name == "raidboss_hp";
+    if (name == "rankgauge") {
+        // The world map's rank badge writes its white rate over this fill, untinted: a light
+        // fill would swallow the digits it reaches.
+        f.p.roundRect(0, 0, f.w, f.h, r, 0xFF4FA3F7, 0xFF1B5FC4);
+    } else if (fill) {
         f.p.roundRect(0, 0, f.w, f.h, r, 0xFFFFFFFF, 0xFFC8D2E0);
     } else if (contains(name, "scrollbar")) {
         f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, 0xFFB8C4D6);

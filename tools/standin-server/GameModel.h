@@ -342,6 +342,8 @@ void addPresent(PacketCall& call, const nlohmann::json& entry);
 // "matchesWon", "logins"); when more missions become claimable and `announce` is set the answer
 // carries the new total as "clear_mission:".
 void countMission(PacketCall& call, const std::string& counter, int32_t n = 1, bool announce = true);
+// The missions whose reward waits to be claimed, today's daily ones renewed first.
+int32_t claimableMissions(PacketCall& call);
 // The scenario's "supporter" as this player sees it now: the entry among the players it follows
 // when it follows that player, else a fresh profile; none when the scenario names none.
 std::shared_ptr<tav::UserProfileData> scenarioSupporter(PacketCall& call);

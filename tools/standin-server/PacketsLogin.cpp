@@ -27,6 +27,10 @@ Value loginData(PacketCall& call)
     call.game.chargeStamina(call.player);
     seedMails(call);
     countMission(call, "logins", 1, false);
+    // The world map's mission button shows the rewards waiting from the login on; the battles and
+    // claims after it keep the count current.
+    call.extras.push_back(Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION)
+                                      + std::to_string(claimableMissions(call))));
     return Value::list({Value::record(call.player.data), friendList(call), number(double(call.player.mailbox.size())),
                         number(double(call.player.followers.size())), ownGuildValue(call)});
 }

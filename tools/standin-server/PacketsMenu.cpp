@@ -284,6 +284,11 @@ Value usePresentCode(PacketCall& call)
 
 } // namespace
 
+int32_t claimableMissions(PacketCall& call)
+{
+    return claimableCount(call);
+}
+
 void countMission(PacketCall& call, const std::string& counter, int32_t n, bool announce)
 {
     const int32_t before = claimableCount(call);

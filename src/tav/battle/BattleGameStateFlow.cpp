@@ -579,6 +579,12 @@ void BattleGameState::processVictoryResult()
                                     guard([this, outro](BattleArranger::ShowResult show) {
                                         Zo::scheduleCallback(2400, guard([this, outro, show] {
                                             outro->setup();
+                                            // The stopped clock stands across the top
+                                            // shutter's edge, so its digits' feet would show
+                                            // in the letterbox; the result shows the time.
+                                            for (const auto& label : clockLabels_)
+                                                if (label)
+                                                    label->visible = false;
                                             Zo::pushState(outroPanel_);
                                             // The outro keeps this callback as long as it lives,
                                             // so the callback must not hold the outro: the two

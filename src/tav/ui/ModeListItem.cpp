@@ -155,11 +155,12 @@ void ModeListItem::reflesh(bool selected)
         picture.copyPixels(prizeIcon_, prizeIcon_.rect(), int(prizeX), prizeY, true);
         if (clearNum > 0) {
             plat::Bitmap mark(ItemIconSprite::WIDTH, ItemIconSprite::HEIGHT, selected ? ACQUIRED_SELECTED : ACQUIRED_PLAIN);
-            // The words run along the box's foot, a little smaller: across its middle they hid
-            // the prize they mark, and the tinted box already says it was taken.
+            // The words run along the box's head, a little smaller: across its middle they hid
+            // the prize they mark, and along its foot they covered the amount or the stars the
+            // icon writes there; the tinted box already says it was taken.
             if (const auto acquired = loads_->get("txt_acquired"); acquired && !acquired->empty())
                 UiCanvas::stamp(mark, ScaledBitmap::byFactor(*acquired, 0.75),
-                                LayoutManager::CENTER_BOTTOM);
+                                LayoutManager::CENTER_TOP);
             picture.copyPixels(mark, mark.rect(), int(prizeX), prizeY, true);
         }
     }

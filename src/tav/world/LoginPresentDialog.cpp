@@ -2,6 +2,8 @@
 
 #include "tav/world/WorldFrame.h"
 
+#include "platform/bitmap/ColorTransform.h"
+
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
@@ -28,6 +30,29 @@
 namespace tav {
 
 using zokr::Zo;
+
+namespace {
+
+// The arrow tinted 0xFFFF4C over a copy of it in black at 30 %, one step down and right.
+plat::Bitmap dayArrow(const plat::Bitmap& source)
+{
+    const int w = LoginPresentDialog::DAY_ARROW_WIDTH - 2, h = LoginPresentDialog::DAY_ARROW_HEIGHT - 2;
+    plat::Bitmap shadow = source.scaled(w, h);
+    plat::ColorTransform black;
+    black.redMultiplier = black.greenMultiplier = black.blueMultiplier = 0;
+    black.alphaMultiplier = 0.3;
+    shadow.colorTransform(shadow.rect(), black);
+    plat::Bitmap arrow = source.scaled(w, h);
+    plat::ColorTransform yellow;
+    yellow.blueMultiplier = 0x4C / 255.0;
+    arrow.colorTransform(arrow.rect(), yellow);
+    plat::Bitmap canvas(LoginPresentDialog::DAY_ARROW_WIDTH, LoginPresentDialog::DAY_ARROW_HEIGHT);
+    canvas.copyPixels(shadow, shadow.rect(), 2, 2, true);
+    canvas.copyPixels(arrow, arrow.rect(), 0, 0, true);
+    return canvas;
+}
+
+} // namespace
 
 LoginPresentDialog::LoginPresentDialog(Arguments arguments)
     : arguments_(std::move(arguments))
@@ -90,6 +115,16 @@ void LoginPresentDialog::create()
     auto frameSprite = std::make_shared<zokr::ZoSprite>(frameX, frameY);
     frameSprite->load(frame);
     body_->add(frameSprite);
+    // The arrows between the day cards lead the eye from one day to the next.
+    if (const auto arrow = CommonUIDesc::builtIn("cg_arrow3_right"); arrow && !arrow->bitmap.empty()) {
+        const plat::Bitmap picture = dayArrow(arrow->bitmap);
+        for (const int x : DAY_ARROW_X) {
+            auto sprite = std::make_shared<zokr::ZoSprite>(frameX + 3 + x, frameY + bandTop + 116 + 7 - DAY_ARROW_HEIGHT / 2);
+            sprite->load(picture);
+            body_->add(sprite);
+            dayArrows_.push_back(sprite);
+        }
+    }
     if (const auto title = loads_->get("title_dailybonus"); title && !title->empty()) {
         auto titleSprite = std::make_shared<zokr::ZoSprite>(0, 0);
         titleSprite->load(*title);

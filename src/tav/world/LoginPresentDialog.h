@@ -11,6 +11,10 @@
 #include <optional>
 #include <vector>
 
+namespace zokr {
+class ZoSprite;
+}
+
 namespace tav {
 
 class LoginPresentDefWrapper;
@@ -29,6 +33,10 @@ public:
     static constexpr int FRAME_HEIGHT = 400;
     static constexpr double SLIDE_SPEED = 2000;
     static constexpr double CARD_PITCH = 180;
+    // The arrows between the cards, by their left edge in the band inside the frame.
+    static constexpr int DAY_ARROW_X[] = {195, 375, 555, 735};
+    static constexpr int DAY_ARROW_WIDTH = 21;
+    static constexpr int DAY_ARROW_HEIGHT = 32;
     static constexpr int32_t BANG_TO_NEXT_MS = 200;
     static constexpr int32_t EVOLUTION_DELAY_MS = 500;
 
@@ -60,6 +68,7 @@ public:
     bool isEvolution() const;
 
     const std::vector<std::shared_ptr<LoginPresentItem>>& itemGroup() const { return items_; }
+    const std::vector<std::shared_ptr<zokr::ZoSprite>>& dayArrows() const { return dayArrows_; }
     const std::shared_ptr<PictureButton>& closeButton() const { return closeButton_; }
     const std::shared_ptr<MessageWindowSprite>& message() const { return message_; }
     const std::string& messageText() const { return messageText_; }
@@ -74,6 +83,7 @@ private:
     std::shared_ptr<LoginPresentDefWrapper> data_;
     std::shared_ptr<UiLoads> loads_;
     std::vector<std::shared_ptr<LoginPresentItem>> items_;
+    std::vector<std::shared_ptr<zokr::ZoSprite>> dayArrows_;
     std::shared_ptr<zokr::ZoGroup> body_;
     std::shared_ptr<MessageWindowSprite> message_;
     std::string messageText_;

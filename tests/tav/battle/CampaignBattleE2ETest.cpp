@@ -778,6 +778,9 @@ TEST(CampaignBattleE2E, AWonBattleLeavesNeitherItsScreenNorItsOutroAliveOnceTheW
     ASSERT_TRUE(e2e.runUntil([&] {
         if (auto playing = std::dynamic_pointer_cast<tav::OutroPanel>(Zo::state())) {
             outro = playing;
+            // The clock would stand across the edge of the outro's top shutter.
+            for (const auto& label : e2e.screen->clockLabels())
+                EXPECT_FALSE(label && label->visible);
             // Its talk goes on a line at each tap.
             e2e.tapScreen();
         }

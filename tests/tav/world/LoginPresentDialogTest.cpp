@@ -94,6 +94,17 @@ TEST(LoginPresentDialog, DaysBeforeTodayAreDimmedAndEachKindShowsItsValue)
     // Paid premium currency has no card picture.
     EXPECT_FALSE(cards[4]->hasPicture());
     EXPECT_EQ(cards[1]->x - cards[0]->x, 180);
+    // An arrow leads from each day's panel (140 px, centred on its card) to the next one's.
+    const auto& arrows = dialog->dayArrows();
+    ASSERT_EQ(arrows.size(), cards.size() - 1);
+    constexpr double PANEL = 140, INSET = (tav::LoginPresentItem::WIDTH - PANEL) / 2;
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(arrows[i]->x, cards[i]->x + INSET + PANEL);
+        EXPECT_LE(arrows[i]->x + arrows[i]->width, cards[i + 1]->x + INSET);
+        const double middle = cards[i]->y + tav::LoginPresentItem::HEIGHT / 2.0;
+        EXPECT_NEAR(arrows[i]->y + arrows[i]->height / 2, middle + 7, 1);
+    }
     EXPECT_EQ(dialog->messageText(), "see you tomorrow");
     EXPECT_EQ(rig.open(0, false, "own words")->messageText(), "own words");
 }

@@ -252,6 +252,18 @@ TEST(SampleGame, WorldOfTwoPlanetsWithCampaignsWavesEscapesAndRanks)
     const CampaignDef& extra = *(*def.zoneTable.find(3))->campaign(2);
     EXPECT_EQ(extra.type, CampaignDef::TYPE_EXTRA);
     EXPECT_EQ(*extra.requestedCampaign, (std::vector<std::vector<int32_t>>{{0}, {1}}));
+    // The world map's balloon over the gacha-ticket zone promises a ticket for its first clear.
+    const auto& promised = (*def.zoneTable.find(def.rule->gachaTicketZoneId))->campaign(0)->specialRewards;
+    ASSERT_TRUE(promised && !promised->empty());
+    EXPECT_EQ(promised->front()->item->kind, ItemParam::KIND_GACHA_TICKET);
+    // The stage start shows the robo-drop boost as a whole multiplier, (100 + rate) / 100 rounded:
+    // a rate below 50 would offer the boost as "x1".
+    EXPECT_GE(def.rule->staminaBoostRewardRate, 50);
+    for (const auto& zone : allZones(def))
+        for (size_t i = 0; zone && zone->campaigns && i < zone->campaigns->size(); ++i) {
+            const int32_t own = (*zone->campaigns)[i]->addRoboRateForRoboDropBoost;
+            EXPECT_TRUE(own <= 0 || own >= 50) << "zone " << zone->id << " campaign " << i;
+        }
     EXPECT_EQ((*def.zoneTable.find(2))->campaign(1)->clock(), CampaignDef::Clock::CountDown);
     EXPECT_EQ((*def.zoneTable.find(4))->campaign(0)->clock(), CampaignDef::Clock::CountUp);
     const CampaignDef& melee = *(*def.zoneTable.find(5))->campaign(0);
