@@ -75,9 +75,9 @@ struct Session {
         return std::nullopt;
     }
 
-    std::optional<std::string> timeZone() const
+    // The rest of the first text extra that starts with the prefix.
+    std::optional<std::string> told(const std::string& prefix) const
     {
-        const std::string prefix = ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE;
         for (const Value& extra : extras)
             if (extra.isText() && extra.asText().rfind(prefix, 0) == 0)
                 return extra.asText().substr(prefix.size());
@@ -108,10 +108,13 @@ TEST(StandinMissionNet, ClaimsAndListingsOutliveARestartAndANewDayRenewsTheDaily
 {
     strelltest::TempDir dir;
     const std::string state = (dir.path() / "players.json").string();
+    std::optional<std::string> claimable;
     {
         Session first(state);
         EXPECT_FALSE(first.announced()) << "the first day the server sees the player renews nothing";
-        EXPECT_EQ(first.timeZone(), "JST") << "the login names the zone the deadlines' hours are in";
+        EXPECT_EQ(first.told(ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE), "JST") << "the login names the zone the deadlines' hours are in";
+        claimable = first.told(ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION);
+        ASSERT_TRUE(claimable) << "the login tells how many missions wait to be claimed";
         const Daily fresh = loginMission(first.daily());
         EXPECT_EQ(fresh.step, 0);
         EXPECT_EQ(fresh.value, 1) << "the login counted";
@@ -120,6 +123,8 @@ TEST(StandinMissionNet, ClaimsAndListingsOutliveARestartAndANewDayRenewsTheDaily
     }
     {
         Session restarted(state);
+        EXPECT_EQ(restarted.told(ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION), std::to_string(std::stoi(*claimable) - 1))
+            << "the claimed one no longer waits";
         const Daily kept = loginMission(restarted.daily());
         EXPECT_EQ(kept.step, 1) << "the claimed step";
         EXPECT_EQ(kept.value, -1) << "every step claimed";

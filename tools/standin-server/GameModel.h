@@ -330,6 +330,8 @@ void addPresent(PacketCall& call, const nlohmann::json& entry);
 // "matchesWon", "logins"); when more missions become claimable and `announce` is set the answer
 // carries the new total as "clear_mission:".
 void countMission(PacketCall& call, const std::string& counter, int32_t n = 1, bool announce = true);
+// The missions whose next step waits to be claimed, over every type.
+int32_t claimableCount(PacketCall& call);
 // The scenario's "supporter" as this player sees it now: the entry among the players it follows
 // when it follows that player, else a fresh profile; none when the scenario names none.
 std::shared_ptr<tav::UserProfileData> scenarioSupporter(PacketCall& call);
@@ -395,6 +397,8 @@ bool hasBadWord(const PacketCall& call, const std::string& text);
 bool mutualFollowers(PacketCall& call, int32_t uid);
 void addMailPackets(std::map<int32_t, PacketHandler>& handlers);
 void addPresentPackets(std::map<int32_t, PacketHandler>& handlers);
+// The presents waiting in the player's box (the scenario's seeded at first need).
+int32_t presentCount(PacketCall& call);
 // The guild the player's record names (PacketsGuilds.cpp): the one the server keeps, or, for a
 // guild id the scenario gave, one made for it at first sight with the player as its leader; none
 // without a guild.
