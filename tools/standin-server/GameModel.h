@@ -413,6 +413,8 @@ bool hasBadWord(const PacketCall& call, const std::string& text);
 bool mutualFollowers(PacketCall& call, int32_t uid);
 void addMailPackets(std::map<int32_t, PacketHandler>& handlers);
 void addPresentPackets(std::map<int32_t, PacketHandler>& handlers);
+// The presents waiting in the player's box (the scenario's seeded at first need).
+int32_t presentCount(PacketCall& call);
 // The guild the player's record names (PacketsGuilds.cpp): the one the server keeps, or, for a
 // guild id the scenario gave, one made for it at first sight with the player as its leader; none
 // without a guild.

@@ -16,7 +16,8 @@ Value number(double n) { return Value::list({Value::number(n)}); }
 
 // [UserData, friends, mail count, follower count, guild]: the player as the server has it with the
 // players it follows, its waiting mails' and followers' counts and the guild its record names; the running events, the
-// server's time zone and the raids the player takes part in come as extras.
+// server's time zone, the raids the player takes part in and the counts of waiting presents and
+// claimable missions come as extras.
 Value loginData(PacketCall& call)
 {
     addEventExtras(call);
@@ -27,10 +28,10 @@ Value loginData(PacketCall& call)
     call.game.chargeStamina(call.player);
     seedMails(call);
     countMission(call, "logins", 1, false);
-    // The world map's mission button shows the rewards waiting from the login on; the battles and
-    // claims after it keep the count current.
-    call.extras.push_back(Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION)
-                                      + std::to_string(claimableMissions(call))));
+    // The world map's present and mission badges show these counts from the first arrival on.
+    call.extras.push_back(Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_NUM_PRESENTS) + std::to_string(presentCount(call))));
+    call.extras.push_back(
+        Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION) + std::to_string(claimableMissions(call))));
     return Value::list({Value::record(call.player.data), friendList(call), number(double(call.player.mailbox.size())),
                         number(double(call.player.followers.size())), ownGuildValue(call)});
 }

@@ -153,18 +153,6 @@ bool running(const MissionDef& def)
     return hour <= def.finishDateHour;
 }
 
-int32_t claimableCount(PacketCall& call)
-{
-    renewDay(call);
-    int32_t count = 0;
-    for (const int32_t type : {MissionDef::TYPE_NORMAL, MissionDef::TYPE_DAILY, MissionDef::TYPE_EVENT})
-        if (const auto* table = tableOf(call, type))
-            for (const auto& [id, def] : *table)
-                if (def && running(*def) && standingOf(call, type, id, *def).claimable)
-                    ++count;
-    return count;
-}
-
 // The running missions of a type: the highest id, -1 when none runs.
 int32_t lastRunning(const tav::wire::IntTable<MissionDef>::Type& table)
 {

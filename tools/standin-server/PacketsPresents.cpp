@@ -131,6 +131,12 @@ void addPresent(PacketCall& call, const json& entry)
         call.player.presents.push_back(std::move(present));
 }
 
+int32_t presentCount(PacketCall& call)
+{
+    seedPresents(call);
+    return int32_t(call.player.presents.size());
+}
+
 void addPresentPackets(std::map<int32_t, PacketHandler>& handlers)
 {
     handlers[tav::ServletConstants::PACKET_PRESENT_LIST] = presentList;

@@ -113,7 +113,7 @@ GuildAffiliationDialog::GuildAffiliationDialog(GuildAffiliationArguments argumen
         FriendDataManager::changeFriendState(profile, direction);
     });
     label_ = std::make_shared<GuildInfoLabel>(GuildInfoLabel::WIDTH, GuildInfoLabel::HEIGHT, guild_, false,
-                                              GuildInfoLabel::TYPE_INVITATION);
+                                              GuildInfoLabel::TYPE_JOIN);
 }
 
 bool GuildAffiliationDialog::isLoaded() const

@@ -231,8 +231,9 @@ void GuildMessageHistoryArrayItem::setup()
                 field->setAutoSize(plat::AutoSize::NONE);
                 return field;
             });
-            body.setHeight(th);
-            gc::place(canvas, body, shown, balloonX + 14, y + 26);
+            // The measured height leaves out the box's gutter; without it the last row loses its descenders.
+            body.setHeight(th + 2 * plat::TextField::GUTTER);
+            gc::place(canvas, body, shown, balloonX + 14, y + 26 - plat::TextField::GUTTER);
             const auto icon = icons_ ? icons_->find(line.encodingUid) : Icons::const_iterator{};
             if (!own && icons_ && icon != icons_->end() && icon->second && !icon->second->empty()) {
                 auto [at, fresh] = plates.try_emplace(line.encodingUid);

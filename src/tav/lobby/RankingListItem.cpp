@@ -28,6 +28,9 @@ std::shared_ptr<plat::TextField> numberField(double size, double width, uint32_t
 
 int32_t ownUid() { return UserDataWrapper::data ? UserDataWrapper::data->uid : 0; }
 
+// The rank mark stands on the rank number's line; taller, it would reach into the name below.
+constexpr int RANK_ICON_HEIGHT = 26;
+
 } // namespace
 
 RankingListItem::RankingListItem(int w, int h, int32_t place, std::shared_ptr<RankingRecord> shown)
@@ -127,8 +130,12 @@ void RankingListItem::refresh()
     const auto rankIcon = CommonUIDesc::builtIn("ico_rank_small");
     double rankRight = RANK_X;
     if (rankIcon && !rankIcon->bitmap.empty()) {
-        dc::drawAt(canvas_, rankIcon->bitmap, RANK_X, 0);
-        rankRight += rankIcon->bitmap.width();
+        const plat::Bitmap& mark = rankIcon->bitmap;
+        const plat::Bitmap fitted = mark.height() > RANK_ICON_HEIGHT
+                                        ? mark.scaled(std::max(1, mark.width() * RANK_ICON_HEIGHT / mark.height()), RANK_ICON_HEIGHT)
+                                        : mark;
+        dc::drawAt(canvas_, fitted, RANK_X, 0);
+        rankRight += fitted.width();
     }
     // The rank's left edge follows the rank icon, which a later load may change.
     if (rank_.rendered && rank_.x != std::round(rankRight + 1))

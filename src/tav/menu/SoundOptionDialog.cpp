@@ -26,7 +26,9 @@ using zokr::Zo;
 
 namespace {
 
-constexpr int LIST_HEIGHT = 4 * OptionSwitchRow::HEIGHT;
+// Four rows and the list's margins above and below them: the publisher edition's four fit
+// without a scroll bar standing over their OFF buttons.
+constexpr int LIST_HEIGHT = 4 * OptionSwitchRow::HEIGHT + 2 * SwipeableGroup::DEFAULT_MARGIN;
 
 // The audio's switch of the row, set at once.
 void applyAudio(SoundOptionDialog::Row row, bool off)

@@ -31,6 +31,7 @@ public:
     // The row of a switch; none for the event voice on the home edition.
     std::shared_ptr<OptionSwitchRow> row(Row row) const;
     const std::shared_ptr<PictureButton>& closeButton() const { return close_; }
+    const std::shared_ptr<SwipeableGroup>& list() const { return list_; }
 
     // A press on the row's button that is not selected: what the dialog does with it.
     void change(Row row, bool off);

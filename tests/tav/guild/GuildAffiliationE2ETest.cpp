@@ -25,6 +25,7 @@
 #include "tav/guild/GuildMemberInfoDialog.h"
 #include "tav/guild/GuildMemberListGroup.h"
 #include "tav/guild/GuildMemberListItem.h"
+#include "tav/guild/flag/GuildInfoLabel.h"
 #include "tav/mail/MailRegistry.h"
 #include "tav/net/ConnectionDialog.h"
 #include "tav/mail/MessageListDialog.h"
@@ -52,13 +53,13 @@ namespace {
 constexpr int32_t LEADER = 3001;
 const std::string LONG_WORD(90, 'W');
 
-// The guild "Nova Crew" (id 1) of five pilots led by Aoi, and the player in it at that position;
+// The guild "Nova Crew" (id 1) of five pilots led by Aoi, joined by keyword, and the player in it at that position;
 // a member on line writes a line of its own at every look at the chat.
 json ownGuild(int32_t position)
 {
     return json{{"player",
                  {{"mainZoneClearFlags", {1, 1, 1, 1, 1, 1, 1, 1}}, {"playerRank", 10}, {"guildID", 1}, {"guildPosition", position}}},
-                {"guilds", {{{"gid", 1}, {"name", "Nova Crew"}, {"comment", "Friendly pilots"}, {"members", 5}, {"leader", position == 0 ? 0 : LEADER}}}},
+                {"guilds", {{{"gid", 1}, {"name", "Nova Crew"}, {"comment", "Friendly pilots"}, {"keyword", "nova1"}, {"members", 5}, {"leader", position == 0 ? 0 : LEADER}}}},
                 {"guildTalkEveryMs", 1},
                 {"guildTalk", {"<b>bold</b> [color=red]x[/color]", "bell\u0007 and \u001b[31mred", LONG_WORD}}};
 }
@@ -123,6 +124,7 @@ TEST(GuildAffiliationE2E, AMemberReadsTheMembersChatsPullsOlderPagesAndLeaves)
     auto own = openOwnGuild(g);
     EXPECT_FALSE(own->managementButton()) << "only the leader manages";
     EXPECT_EQ(own->shownMemberCount(), "6 / 20");
+    EXPECT_TRUE(own->label()->showsKeyIcon()) << "the own guild shows that joining it needs a keyword";
 
     // The leader first, then the members on line, then those off line.
     const auto& tiles = own->memberList()->tiles();

@@ -214,6 +214,18 @@ TEST(MenuNet, ClearingTheCacheAsksFirstAndCancelLeavesItAlone)
     m.rig.answerMessage(0);
 }
 
+TEST(MenuNet, ThePublisherEditionsFourSoundRowsFitTheListWithNoScrollBarOverTheirButtons)
+{
+    Menu m;
+    m.publisherOnAndroid();
+    m.openMenu();
+    auto sound = m.openEntry<tav::SoundOptionDialog>(A::Sound);
+    const auto last = sound->row(tav::SoundOptionDialog::EVENT_VOICE);
+    ASSERT_TRUE(last) << "the publisher edition has the event-voice row";
+    EXPECT_LE(last->y + tav::OptionSwitchRow::HEIGHT, sound->list()->height - tav::SwipeableGroup::DEFAULT_MARGIN);
+    EXPECT_FALSE(sound->list()->isBarVisible()) << "nothing to scroll, so no bar over the OFF buttons";
+}
+
 TEST(MenuNet, SoundSwitchesActAtOnceAndAreKept)
 {
     Menu m;
