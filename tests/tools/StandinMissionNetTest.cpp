@@ -88,6 +88,7 @@ struct Session {
 
     std::optional<std::string> timeZone() const
     {
+        const std::string prefix = ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE;
         for (const Value& extra : extras)
             if (extra.isText() && extra.asText().rfind(prefix, 0) == 0)
                 return extra.asText().substr(prefix.size());

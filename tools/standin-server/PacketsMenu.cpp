@@ -274,15 +274,22 @@ Value usePresentCode(PacketCall& call)
 
 int32_t claimableMissions(PacketCall& call)
 {
-    return claimableCount(call);
+    renewDay(call);
+    int32_t count = 0;
+    for (const int32_t type : {MissionDef::TYPE_NORMAL, MissionDef::TYPE_DAILY, MissionDef::TYPE_EVENT})
+        if (const auto* table = tableOf(call, type))
+            for (const auto& [id, def] : *table)
+                if (def && running(*def) && standingOf(call, type, id, *def).claimable)
+                    ++count;
+    return count;
 }
 
 void countMission(PacketCall& call, const std::string& counter, int32_t n, bool announce)
 {
-    const int32_t before = claimableCount(call);
+    const int32_t before = claimableMissions(call);
     call.player.missionCounts[counter] += n;
     call.player.missionCounts[counter + ".daily"] += n;
-    const int32_t after = claimableCount(call);
+    const int32_t after = claimableMissions(call);
     if (announce && after > before)
         call.extras.push_back(Value::text("clear_mission:" + std::to_string(after)));
 }
