@@ -142,6 +142,7 @@ void RaidListItem::refresh()
     if (!canvas_)
         return;
     shownTexts_.clear();
+    shownLines_.clear();
     const auto frame = loads_->get("full");
     if (!info) {
         // An empty slot is its own background alone: the frame of a held raid would make it look
@@ -170,19 +171,26 @@ void RaidListItem::refresh()
         auto field = gc::text(size, width, color, align);
         gc::place(face, *field, value, x, y);
         shownTexts_.push_back(value);
+        const double left = field->x() + plat::TextField::GUTTER;
+        const double top = field->y() + plat::TextField::GUTTER;
+        const double slack = std::max(0.0, field->width() - 2 * plat::TextField::GUTTER - field->textWidth());
+        const double start = left + (align == plat::TextAlign::RIGHT ? slack : align == plat::TextAlign::CENTER ? slack / 2 : 0);
+        shownLines_.push_back({start, top, start + field->textWidth(), top + field->textHeight()});
     };
+    // The lines keep inside the banner's border, short of its right edge.
+    const double right = BANNER_X + BANNER_WIDTH - 4;
     if (type == TYPE_MASTER) {
         const std::string label = GameSetting::getUIText("raid.button.label.escape");
-        write(17, ESCAPE_COLOR, plat::TextAlign::LEFT, label, topLineX, 4, 150 - topLineX);
-        write(17, 0xFFFFFFFF, plat::TextAlign::LEFT, countDownText(rest), 150, 4, 130);
-        write(18, 0xFFFFFFFF, plat::TextAlign::LEFT, level, 30, 36, 250);
-        write(23, 0xFFFFFFFF, plat::TextAlign::LEFT, def ? def->name : std::string(), 30, 60, 260);
+        write(17, ESCAPE_COLOR, plat::TextAlign::LEFT, label, topLineX, 13, 150 - topLineX);
+        write(17, 0xFFFFFFFF, plat::TextAlign::LEFT, countDownText(rest), 150, 13, right - 150);
+        write(18, 0xFFFFFFFF, plat::TextAlign::LEFT, level, 30, 33, right - 30);
+        write(23, 0xFFFFFFFF, plat::TextAlign::LEFT, def ? def->name : std::string(), 30, 54, right - 30);
     } else {
         write(21, 0xFFFFFFFF, plat::TextAlign::LEFT, replaced(GameSetting::getUIText("raid.info.from"), "%1", info->masterName()),
-              topLineX, 4, 290 - topLineX);
-        write(17, REST_COLOR, plat::TextAlign::LEFT, GameSetting::getUIText("raid.label.rest"), 30, 36, 200);
-        write(21, 0xFFFFFFFF, plat::TextAlign::LEFT, countDownText(rest), 30, 60, 140);
-        write(21, 0xFFFFFFFF, plat::TextAlign::RIGHT, level, 150, 60, 130);
+              topLineX, 12, right - topLineX);
+        write(17, REST_COLOR, plat::TextAlign::LEFT, GameSetting::getUIText("raid.label.rest"), 30, 37, 200);
+        write(21, 0xFFFFFFFF, plat::TextAlign::LEFT, countDownText(rest), 30, 57, 140);
+        write(21, 0xFFFFFFFF, plat::TextAlign::RIGHT, level, 150, 57, right - 150);
     }
     canvas_->overwrite(face);
 }

@@ -31,10 +31,11 @@ public:
     static constexpr int MOVE_TIME = 100;
     static constexpr int WIDTH = 300;
     static constexpr int HEIGHT = 95;
-    // The boss banner on the row.
+    // The boss banner on the row: tall enough that the row's three lines stand inside its border,
+    // and short enough to stay inside the row's frame.
     static constexpr int BANNER_X = 22;
     static constexpr int BANNER_WIDTH = 256;
-    static constexpr int BANNER_HEIGHT = 62;
+    static constexpr int BANNER_HEIGHT = 76;
     static constexpr uint32_t RAID_FILL = 0xD0203048;
     static constexpr uint32_t ESCAPE_COLOR = 0xFFFF794C;
     static constexpr uint32_t REST_COLOR = 0xFFFFD24C;
@@ -60,8 +61,12 @@ public:
     const int type;
     std::shared_ptr<RaidBattleInfoWrapper> info;
     bool selected = false;
-    // The texts of the last drawing, top to bottom.
+    // The texts of the last drawing, top to bottom, and where each one's line lies on the entry.
     const std::vector<std::string>& shownTexts() const { return shownTexts_; }
+    struct Line {
+        double left, top, right, bottom;
+    };
+    const std::vector<Line>& shownLines() const { return shownLines_; }
     double slide() const { return slide_; }
     const std::shared_ptr<zokr::ZoExtendedSprite>& canvas() const { return canvas_; }
 
@@ -81,6 +86,7 @@ private:
     std::shared_ptr<UiLoads> bannerLoads_;
     std::shared_ptr<zokr::ZoExtendedSprite> canvas_;
     std::vector<std::string> shownTexts_;
+    std::vector<Line> shownLines_;
     ScaledPicture frame_;
     ScaledPicture empty_;
     ScaledPicture banner_;

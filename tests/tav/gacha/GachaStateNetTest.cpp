@@ -238,6 +238,7 @@ TEST(GachaStateNet, AnElevenDrawIsShownRoboByRoboSummedUpAndCreditedOnce)
     Gacha g;
     auto& user = UserDataWrapper::wrapper;
     const int32_t metalBefore = user.getMetal();
+    const int32_t moneyBefore = user.getMoney();
     const int32_t robosBefore = user.hasRoboNum();
     const auto heldBefore = g.rig.standinPlayer();
     ASSERT_TRUE(heldBefore);
@@ -303,6 +304,19 @@ TEST(GachaStateNet, AnElevenDrawIsShownRoboByRoboSummedUpAndCreditedOnce)
     g.rig.runFor(600);
     ASSERT_EQ(summary->cards().size(), 11u);
     EXPECT_EQ(summary->window()->width, tav::GachaResultDialog::gridOf(11).windowWidth);
+    // The eleven's bonus item: come to rest, its panel leaves the price captions of the play
+    // buttons below it readable.
+    ASSERT_TRUE(summary->extraPanel());
+    const auto& extra = *summary->extraPanel();
+    int under = 0;
+    for (const auto& machine : g.screen->panels()) {
+        const auto& play = *machine->playButton();
+        if (play.globalX() + play.width <= extra.globalX())
+            continue;
+        ++under;
+        EXPECT_LE(extra.globalY() + tav::GachaExtraPanel::HEIGHT, play.globalY()) << machine->getGachaID();
+    }
+    EXPECT_GT(under, 0) << "the panel stands over the rightmost machine";
     int limitBreaks = 0;
     for (const char* mark : summary->marks())
         limitBreaks += mark && std::string(mark) == "ico_gacharesult_limitbreak" ? 1 : 0;
@@ -315,6 +329,8 @@ TEST(GachaStateNet, AnElevenDrawIsShownRoboByRoboSummedUpAndCreditedOnce)
     const auto server = g.rig.standinPlayer();
     ASSERT_TRUE(server);
     EXPECT_EQ(server->freeMetal + server->chargeMetal, user.getMetal());
+    EXPECT_EQ(user.getMoney(), moneyBefore + 1000) << "the bonus coins";
+    EXPECT_EQ(server->money, user.getMoney());
     EXPECT_EQ(user.hasRoboNum(), robosBefore + 11 - limitBreaks);
     EXPECT_EQ(int32_t(server->roboMap.size()), user.hasRoboNum());
     EXPECT_EQ(user.getGachaPlayCount(PREMIUM), 1);
@@ -368,29 +384,15 @@ TEST(GachaStateNet, ACoinGachaConfirmsWithCoinsAndATicketDrawEndsTheTutorial)
     g.rig.tap(*dialog->runButton());
     auto show = g.waitForShow();
     g.rig.tap(*g.panelButton(*show));
-    // One robo and a bonus item: the summary shows the bonus.
-    std::shared_ptr<tav::GachaResultDialog> summary;
-    ASSERT_TRUE(g.rig.frameUntil([&] { return (summary = top<tav::GachaResultDialog>()) != nullptr; }, 10000));
-    g.rig.runFor(600);
-    ASSERT_TRUE(summary->extraPanel());
-    EXPECT_EQ(summary->cards().size(), 1u);
-    // Come to rest, the bonus panel leaves the price captions of the play buttons below it readable.
-    const auto& extra = *summary->extraPanel();
-    int under = 0;
-    for (const auto& machine : g.screen->panels()) {
-        const auto& play = *machine->playButton();
-        if (play.globalX() + play.width <= extra.globalX())
-            continue;
-        ++under;
-        EXPECT_LE(extra.globalY() + tav::GachaExtraPanel::HEIGHT, play.globalY()) << machine->getGachaID();
-    }
-    EXPECT_GT(under, 0) << "the panel stands over the rightmost machine";
-    g.rig.tap(*summary->closeButton());
+    // One robo and nothing more (the bonus comes with the eleven, whose prize its panel names): the
+    // show ends on the machines without a summary.
+    ASSERT_TRUE(g.rig.frameUntil([&] { return Zo::states().back() == g.screen; }, 10000)) << g.rig.topName();
     g.rig.runFor(800);
+    EXPECT_EQ(Zo::states().back(), g.screen) << g.rig.topName();
     EXPECT_FALSE(tav::DataStorage::getLocalData()->tutorialMode);
     EXPECT_EQ(UserDataWrapper::wrapper.getGachaTicket(2), 0);
-    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), 20000 + 1000) << "the bonus coins";
-    EXPECT_EQ(g.rig.standinPlayer()->money, 21000);
+    EXPECT_EQ(UserDataWrapper::wrapper.getMoney(), 20000);
+    EXPECT_EQ(g.rig.standinPlayer()->money, 20000);
 }
 
 TEST(GachaStateNet, ARedrawLoopChargesNothingUntilTheResultIsKept)

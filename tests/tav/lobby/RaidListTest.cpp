@@ -1,11 +1,14 @@
 // The raid list's state machine: the own slot and pages of three rescue requests, page turns with
 // wrap, the selection a turn, a press or an expiry leaves, the count-down text, and the expiry
-// that takes raids out of the lobby's array while the list is shown.
+// that takes raids out of the lobby's array while the list is shown; and an entry's lines, which
+// stand inside its banner.
 #include "support/ShowRig.h"
 
 #include "tav/common/TimeZoneUtil.h"
+#include "tav/data/GameSetting.h"
 #include "tav/data/RaidBattleInfoWrapper.h"
 #include "tav/data/compati/RaidBattleInfo.h"
+#include "tav/data/compati/RoboDef.h"
 #include "tav/lobby/RaidList.h"
 #include "tav/ui/PictureButton.h"
 
@@ -218,4 +221,44 @@ TEST(RaidList, CountDownsRoundUpToWholeSecondsAndSlideTheSelectedEntry)
     l.rig.runFor(100);
     EXPECT_EQ(l.list->masterItem()->slide(), 0);
     EXPECT_EQ(l.list->rescueList()->items()[0]->slide(), RaidListItem::MOVE_WIDTH);
+}
+
+TEST(RaidList, EveryLineOfAnEntryStandsInsideItsBannerAndClearOfTheOthers)
+{
+    ListRig l({{1, true, HOUR}, {11, false, HOUR * 100}});
+    // The longest of the sample game's texts at their own sizes: a boss name reaching its descenders,
+    // three-digit hours and a level beside them.
+    tav::GameSetting::getRoboDef(220)->name = "コロッサス Gyps";
+    l.rig.text("raid.button.label.escape", "逃走まで");
+    l.rig.text("raid.label.rest", "救援の残り時間");
+    l.rig.text("raid.info.level.1", "Lv.%1");
+    l.rig.text("raid.info.from", "%1からの依頼");
+    const double top = (RaidListItem::HEIGHT - RaidListItem::BANNER_HEIGHT) / 2.0;
+    const double bottom = top + RaidListItem::BANNER_HEIGHT;
+    const double left = RaidListItem::BANNER_X;
+    const double right = left + RaidListItem::BANNER_WIDTH;
+    EXPECT_GE(top, 0);
+    EXPECT_LE(bottom, RaidListItem::HEIGHT);
+    for (const auto& item : {l.list->masterItem(), l.list->rescueList()->items()[0]}) {
+        item->refresh();
+        const auto& lines = item->shownLines();
+        ASSERT_EQ(lines.size(), 4u) << item->type;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto& line = lines[i];
+            const std::string what = std::to_string(item->type) + " " + item->shownTexts()[i];
+            EXPECT_GT(line.top, top) << what;
+            EXPECT_LT(line.bottom, bottom) << what;
+            EXPECT_GT(line.left, left) << what;
+            EXPECT_LT(line.right, right) << what;
+            // Lines side by side share a row; a line below starts under the one above.
+            for (size_t j = 0; j < i; ++j) {
+                const auto& above = lines[j];
+                const bool sideBySide = above.top == line.top;
+                if (sideBySide)
+                    EXPECT_LE(above.right, line.left) << what;
+                else
+                    EXPECT_LE(above.bottom, line.top) << what;
+            }
+        }
+    }
 }
