@@ -40,7 +40,8 @@ void write(const std::filesystem::path& path, const plat::Bitmap& frame)
 
 } // namespace
 
-::testing::AssertionResult GoldenFrame::matches(const plat::Bitmap& frame, const std::string& name)
+::testing::AssertionResult GoldenFrame::matches(const plat::Bitmap& frame, const std::string& name,
+                                                const std::vector<Region>& moving)
 {
     const auto kept = keptPath(name);
     if (const char* update = std::getenv("STRELL_UPDATE_GOLDEN"); update && std::string(update) == "1") {
@@ -53,7 +54,7 @@ void write(const std::filesystem::path& path, const plat::Bitmap& frame)
         return ::testing::AssertionFailure() << "no kept frame " << kept << " (this one is at " << failed
                                              << "; STRELL_UPDATE_GOLDEN=1 keeps it)";
     }
-    auto result = same(frame, plat::PngCodec::readFile(kept.string()));
+    auto result = same(frame, plat::PngCodec::readFile(kept.string()), moving);
     if (!result) {
         write(failed, frame);
         result << "; the kept frame is " << kept << ", this one " << failed;
@@ -61,7 +62,8 @@ void write(const std::filesystem::path& path, const plat::Bitmap& frame)
     return result;
 }
 
-::testing::AssertionResult GoldenFrame::same(const plat::Bitmap& frame, const plat::Bitmap& kept)
+::testing::AssertionResult GoldenFrame::same(const plat::Bitmap& frame, const plat::Bitmap& kept,
+                                             const std::vector<Region>& moving)
 {
     if (kept.width() != frame.width() || kept.height() != frame.height())
         return ::testing::AssertionFailure() << "the frame is " << frame.width() << "x" << frame.height()
@@ -77,9 +79,14 @@ void write(const std::filesystem::path& path, const plat::Bitmap& frame)
             off = std::max(off, std::abs(int(a[i + c]) - int(b[i + c])));
         if (off <= CHANNEL_TOLERANCE)
             continue;
+        const int x = int((i / 4) % size_t(frame.width()));
+        const int y = int((i / 4) / size_t(frame.width()));
+        if (std::any_of(moving.begin(), moving.end(),
+                        [x, y](const Region& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }))
+            continue;
         ++differing;
         largest = std::max(largest, off);
-        box.add(int((i / 4) % size_t(frame.width())), int((i / 4) / size_t(frame.width())));
+        box.add(x, y);
     }
     if (differing == 0)
         return ::testing::AssertionSuccess();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace strelltest {
 
@@ -18,9 +19,18 @@ struct GoldenFrame {
     // A channel further off than this makes a pixel differ.
     static constexpr int CHANNEL_TOLERANCE = 2;
 
-    static ::testing::AssertionResult matches(const plat::Bitmap& frame, const std::string& name);
-    // The frame against the kept picture: the same size, and no pixel differs.
-    static ::testing::AssertionResult same(const plat::Bitmap& frame, const plat::Bitmap& kept);
+    // Pixels from left/top up to but not including right/bottom.
+    struct Region {
+        int left, top, right, bottom;
+    };
+
+    // `moving` names what a test cannot hold still: a swing whose phase depends on how many frames
+    // ran while a reply was on its way. Its pixels are not compared.
+    static ::testing::AssertionResult matches(const plat::Bitmap& frame, const std::string& name,
+                                              const std::vector<Region>& moving = {});
+    // The frame against the kept picture: the same size, and no pixel outside `moving` differs.
+    static ::testing::AssertionResult same(const plat::Bitmap& frame, const plat::Bitmap& kept,
+                                           const std::vector<Region>& moving = {});
 };
 
 } // namespace strelltest

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 using strelltest::GoldenFrame;
 
@@ -40,6 +41,7 @@ TEST(GoldenFrame, OnlyABlendsRoundingPassesAndTheFailureSaysWhere)
         const char* what;
         std::function<void(plat::Bitmap&)> change;
         const char* says; // nullptr: the frames match
+        std::vector<GoldenFrame::Region> moving = {};
     };
     const Case cases[] = {
         {"the same frame", [](plat::Bitmap&) {}, nullptr},
@@ -53,12 +55,16 @@ TEST(GoldenFrame, OnlyABlendsRoundingPassesAndTheFailureSaysWhere)
          },
          "within (40,22)-(43,27)"},
         {"one pixel's alpha", [](plat::Bitmap& f) { f.row(47)[63 * 4 + 3] = 0x80; }, "1 pixels differ, by up to 127 in a channel, within (63,47)-(63,47)"},
+        {"a swing inside the region left moving", [](plat::Bitmap& f) { shiftChannels(f, {8, 10, 30, 20}, 60); }, nullptr,
+         {{8, 10, 38, 30}}},
+        {"a swing one column past the region left moving", [](plat::Bitmap& f) { shiftChannels(f, {8, 10, 31, 20}, 60); },
+         "20 pixels differ, by up to 60 in a channel, within (38,10)-(38,29)", {{8, 10, 38, 30}}},
     };
     const plat::Bitmap kept = pattern();
     for (const Case& c : cases) {
         plat::Bitmap frame = pattern();
         c.change(frame);
-        const auto result = GoldenFrame::same(frame, kept);
+        const auto result = GoldenFrame::same(frame, kept, c.moving);
         if (!c.says) {
             EXPECT_TRUE(result) << c.what;
             continue;

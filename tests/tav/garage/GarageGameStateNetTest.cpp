@@ -1049,9 +1049,11 @@ TEST(GarageGameStateNet, TheCombineScreenWithSixMaterialsAndItsResultDrawAsKept)
 
     const auto result = confirmCombine<tav::RoboCombineResultDialog>(g, *combine);
     ASSERT_TRUE(result) << g.rig.topName();
-    // The panel has risen in and the halo shows.
+    // The panel has risen in and the halo shows. Behind it the drag hint swings on from wherever
+    // it was when the reply came, which the frames run while waiting for it decide.
     g.rig.runFor(1500);
-    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/combine-result"));
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/combine-result",
+                                                 {{360, 0, 536, 64}}));
 }
 
 // The evolution result of a chip that succeeded, as drawn.
