@@ -636,6 +636,9 @@ void expectGranted(const tav::UserData& before, const tav::UserData& after, cons
         const auto* owned = after.roboMap.find(robo->uniqueKey);
         ASSERT_TRUE(owned && *owned) << "prize " << i;
         EXPECT_EQ((*owned)->roboId, (*reward.items)[i]->id);
+        const auto acquired = after.acquiredRobo.value_or(std::vector<int32_t>{});
+        EXPECT_NE(std::find(acquired.begin(), acquired.end(), robo->roboId), acquired.end())
+            << "robo " << robo->roboId << " counts as owned once";
     }
     EXPECT_EQ(after.roboMap.size(), before.roboMap.size() + robos);
     EXPECT_EQ(after.money, before.money + reward.money + prizeCoins(reward));
@@ -684,9 +687,10 @@ TEST(StandinServerNet, AWonStageGrantsItsClearPrizeAndTheDropsOfItsEnemiesAsItsR
         ASSERT_TRUE(after);
         expectGranted(*before, *after, *reward);
         EXPECT_EQ(prizesOf(*reward, RewardData::REWARD_TYPE_RANDOM), c.clearPrize);
-        if (!c.clearPrize.empty())
+        if (!c.clearPrize.empty()) {
             EXPECT_EQ(std::make_pair((*reward->items)[0]->kind, (*reward->items)[0]->id), c.clearPrize[0])
                 << "the clear prize comes first";
+        }
         const auto defeat = prizesOf(*reward, RewardData::REWARD_TYPE_DEFEAT);
         const auto escape = prizesOf(*reward, RewardData::REWARD_TYPE_ESCAPE);
         EXPECT_EQ(defeat.size(), c.defeatDrops);

@@ -331,6 +331,8 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 // What a grant gives the player (a present's item, a cube's contents), changed in its holdings, in
 // the value form the client applies it with.
 tav::Value grantItem(PacketCall& call, const tav::ItemParam& item);
+// The robo's kind among those the player has ever owned, which the record keeps sorted.
+void acquireRobo(tav::UserData& data, int32_t roboId);
 
 // Whether granting the item would pass one of the player's caps (a full garage, a full stamina).
 bool atCap(PacketCall& call, const tav::ItemParam& item);
