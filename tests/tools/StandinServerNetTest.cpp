@@ -8,6 +8,7 @@
 #include "tav/data/DataStorage.h"
 #include "tav/data/compati/BattleDeckData.h"
 #include "tav/data/compati/ItemParam.h"
+#include "tav/data/compati/ReceivedSystemMailData.h"
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RewardData.h"
 #include "tav/data/compati/ServletConstants.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <random>
@@ -480,6 +482,17 @@ std::string lastError(strelltest::NetHarness& net, int32_t type)
     return !log.empty() && log.back().contains("error") ? log.back()["error"].get<std::string>() : "";
 }
 
+// The coins among a won stage's prizes.
+int32_t prizeCoins(const tav::RewardData& reward)
+{
+    int32_t coins = 0;
+    if (reward.items)
+        for (const auto& item : *reward.items)
+            if (item && item->kind == tav::ItemParam::KIND_MONEY)
+                coins += item->id;
+    return coins;
+}
+
 } // namespace
 
 TEST(StandinServerNet, AStageFinishIsCheckedAgainstTheEntryAndTheHoldingsOnceAndRewardedFromTheZone)
@@ -523,7 +536,7 @@ TEST(StandinServerNet, AStageFinishIsCheckedAgainstTheEntryAndTheHoldingsOnceAnd
     EXPECT_EQ(reward->rankPoint, 10);
     EXPECT_EQ(reward->clearRankId, 0) << "30 s is within the first rank's 60";
     const auto after = loggedIn(net, std::string(36, 'f'));
-    EXPECT_EQ(after->money, 3000 + 225);
+    EXPECT_EQ(after->money, 3000 + 225 + prizeCoins(*reward));
     EXPECT_EQ(after->battleItems->at(1), 1);
     EXPECT_EQ(after->battleItems->at(3), 4);
     EXPECT_EQ(after->mainZoneClearFlags->at(0) & 1, 1);
@@ -574,8 +587,182 @@ TEST(StandinServerNet, AStagesMoneyAndExperienceArePaidAtTheRewardRateTheScreens
         ASSERT_TRUE(reward);
         EXPECT_EQ(reward->money, c.money);
         EXPECT_EQ(reward->exp, c.exp);
-        EXPECT_EQ(loggedIn(net, std::string(36, 'f'))->money, 3000 + c.money);
+        EXPECT_EQ(loggedIn(net, std::string(36, 'f'))->money, 3000 + c.money + prizeCoins(*reward));
     }
+}
+
+namespace {
+
+// One won stage of the logged-in player: entered, cleared in 30 s with the escape enemies named
+// caught, the reward of its reply.
+std::shared_ptr<tav::RewardData> wonStage(strelltest::NetHarness& net, int32_t zone, int32_t campaign,
+                                          std::vector<int32_t> caught = {})
+{
+    using tav::ServletConstants;
+    if (!ask(net, ServletConstants::PACKET_ENTER_ZONE, {zone, campaign, 0, 0}))
+        return nullptr;
+    std::vector<int32_t> ints{1, 0, 30000};
+    ints.insert(ints.end(), caught.begin(), caught.end());
+    const auto reply = ask(net, ServletConstants::PACKET_FINISH_ZONE, ints);
+    return reply && reply->isList() ? reply->asList().at(0).recordAs<tav::RewardData>() : nullptr;
+}
+
+using Prize = std::pair<int32_t, int32_t>;
+
+std::vector<Prize> prizesOf(const tav::RewardData& reward, uint8_t type)
+{
+    std::vector<Prize> prizes;
+    for (size_t i = 0; reward.items && i < reward.items->size(); ++i)
+        if (reward.rewardTypes && i < reward.rewardTypes->size() && (*reward.rewardTypes)[i] == type)
+            prizes.emplace_back((*reward.items)[i]->kind, (*reward.items)[i]->id);
+    return prizes;
+}
+
+// The reply's prizes are in the holdings: every coin, every robo under the key its value names.
+void expectGranted(const tav::UserData& before, const tav::UserData& after, const tav::RewardData& reward)
+{
+    ASSERT_TRUE(reward.items && reward.param && reward.rewardTypes && reward.isExcessFlags);
+    ASSERT_EQ(reward.param->size(), reward.items->size());
+    ASSERT_EQ(reward.rewardTypes->size(), reward.items->size());
+    ASSERT_EQ(reward.isExcessFlags->size(), reward.items->size());
+    EXPECT_EQ(reward.normalItemCount, int(reward.items->size())) << "no prize falls in a treasure box";
+    size_t robos = 0;
+    for (size_t i = 0; i < reward.items->size(); ++i) {
+        if ((*reward.items)[i]->kind != tav::ItemParam::KIND_ROBO || (*reward.isExcessFlags)[i])
+            continue;
+        ++robos;
+        const auto robo = (*reward.param)[i].recordAs<tav::RoboData>();
+        ASSERT_TRUE(robo) << "prize " << i;
+        const auto* owned = after.roboMap.find(robo->uniqueKey);
+        ASSERT_TRUE(owned && *owned) << "prize " << i;
+        EXPECT_EQ((*owned)->roboId, (*reward.items)[i]->id);
+        const auto acquired = after.acquiredRobo.value_or(std::vector<int32_t>{});
+        EXPECT_NE(std::find(acquired.begin(), acquired.end(), robo->roboId), acquired.end())
+            << "robo " << robo->roboId << " counts as owned once";
+    }
+    EXPECT_EQ(after.roboMap.size(), before.roboMap.size() + robos);
+    EXPECT_EQ(after.money, before.money + reward.money + prizeCoins(reward));
+}
+
+} // namespace
+
+TEST(StandinServerNet, AWonStageGrantsItsClearPrizeAndTheDropsOfItsEnemiesAsItsReplyListsThem)
+{
+    using tav::RewardData;
+    constexpr int32_t ROBO = tav::ItemParam::KIND_ROBO;
+    constexpr int32_t COINS = tav::ItemParam::KIND_MONEY;
+    // Drop lists of the sample game: 1 (robos 200, 201, 100 coins), 2 (robos 10, 140, 200 coins),
+    // 5 (robos 70, 102). Zone 1's stage has two carriers of list 1, zone 2's one of list 1 and two
+    // of list 2; zone 5's stage has none, its escape enemy carries list 5.
+    const std::vector<Prize> list1{{ROBO, 200}, {ROBO, 201}, {COINS, 100}};
+    const std::vector<Prize> list12{{ROBO, 200}, {ROBO, 201}, {COINS, 100}, {ROBO, 10}, {ROBO, 140}, {COINS, 200}};
+    const std::vector<Prize> list5{{ROBO, 70}, {ROBO, 102}};
+    struct Case {
+        const char* what;
+        std::vector<int> clears;
+        std::vector<int32_t> stage;
+        std::vector<int32_t> caught;
+        std::vector<Prize> clearPrize;
+        size_t defeatDrops;
+        std::vector<Prize> dropsFrom;
+        size_t escapeDrops;
+    };
+    const Case cases[] = {
+        {"zone 1's first clear: 500 coins", {}, {1, 0}, {}, {{COINS, 500}}, 2, list1, 0},
+        {"zone 2's first clear: the robo Lancer", {1}, {2, 0}, {}, {{ROBO, 20}}, 3, list12, 0},
+        {"a clear the record shows already", {1}, {1, 0}, {}, {}, 2, list1, 0},
+        {"an escape enemy caught", {1, 1, 1, 1}, {5, 0}, {0}, {}, 0, list5, 1},
+        {"an escape enemy that got away", {1, 1, 1, 1}, {5, 0}, {}, {}, 0, list5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json scenario = holdingsScenario();
+        scenario["player"]["mainZoneClearFlags"] = c.clears;
+        strelltest::NetHarness net(scenario);
+        const auto before = loggedIn(net, std::string(36, 'p'));
+        ASSERT_TRUE(before);
+        const auto reward = wonStage(net, c.stage[0], c.stage[1], c.caught);
+        ASSERT_TRUE(reward);
+        const auto after = loggedIn(net, std::string(36, 'p'));
+        ASSERT_TRUE(after);
+        expectGranted(*before, *after, *reward);
+        EXPECT_EQ(prizesOf(*reward, RewardData::REWARD_TYPE_RANDOM), c.clearPrize);
+        if (!c.clearPrize.empty()) {
+            EXPECT_EQ(std::make_pair((*reward->items)[0]->kind, (*reward->items)[0]->id), c.clearPrize[0])
+                << "the clear prize comes first";
+        }
+        const auto defeat = prizesOf(*reward, RewardData::REWARD_TYPE_DEFEAT);
+        const auto escape = prizesOf(*reward, RewardData::REWARD_TYPE_ESCAPE);
+        EXPECT_EQ(defeat.size(), c.defeatDrops);
+        EXPECT_EQ(escape.size(), c.escapeDrops);
+        for (const auto& drops : {defeat, escape})
+            for (const Prize& drop : drops)
+                EXPECT_NE(std::find(c.dropsFrom.begin(), c.dropsFrom.end(), drop), c.dropsFrom.end())
+                    << drop.first << "/" << drop.second << " is on no list of the stage";
+    }
+}
+
+TEST(StandinServerNet, AClearPrizeComesWithTheFirstWinOnlyAndTheDropsWithEveryWin)
+{
+    using tav::ServletConstants;
+    strelltest::NetHarness net(holdingsScenario());
+    ASSERT_TRUE(loggedIn(net, std::string(36, 'q')));
+    // A lost battle clears nothing: the prize still waits for the first win.
+    ASSERT_TRUE(ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0}));
+    const auto lost = ask(net, ServletConstants::PACKET_FINISH_ZONE, {0, 0, 1000});
+    ASSERT_TRUE(lost && lost->isList());
+    const auto lostReward = lost->asList().at(0).recordAs<tav::RewardData>();
+    ASSERT_TRUE(lostReward);
+    EXPECT_TRUE(!lostReward->items || lostReward->items->empty());
+
+    std::vector<std::vector<Prize>> clearPrizes;
+    for (int win = 0; win < 3; ++win) {
+        const auto before = loggedIn(net, std::string(36, 'q'));
+        const auto reward = wonStage(net, 1, 0);
+        ASSERT_TRUE(before && reward);
+        const auto after = loggedIn(net, std::string(36, 'q'));
+        ASSERT_TRUE(after);
+        expectGranted(*before, *after, *reward);
+        clearPrizes.push_back(prizesOf(*reward, tav::RewardData::REWARD_TYPE_RANDOM));
+        EXPECT_EQ(prizesOf(*reward, tav::RewardData::REWARD_TYPE_DEFEAT).size(), 2u) << "win " << win;
+    }
+    EXPECT_EQ(clearPrizes, (std::vector<std::vector<Prize>>{{{tav::ItemParam::KIND_MONEY, 500}}, {}, {}}));
+}
+
+TEST(StandinServerNet, ARoboPrizeThatDoesNotFitTheGarageWaitsInThePresentBoxMarkedAsExcess)
+{
+    using tav::ServletConstants;
+    // The returning player's garage of 48 is full.
+    nlohmann::json scenario = holdingsScenario();
+    scenario["player"]["mainZoneClearFlags"] = {1};
+    scenario["player"]["maxRobos"] = 48;
+    scenario["presents"] = nlohmann::json::array();
+    strelltest::NetHarness net(scenario);
+    const auto before = loggedIn(net, std::string(36, 'x'));
+    ASSERT_TRUE(before);
+    const auto reward = wonStage(net, 2, 0);
+    ASSERT_TRUE(reward);
+    const auto after = loggedIn(net, std::string(36, 'x'));
+    ASSERT_TRUE(after);
+    expectGranted(*before, *after, *reward);
+    EXPECT_EQ(after->roboMap.size(), before->roboMap.size());
+
+    const auto box = ask(net, ServletConstants::PACKET_PRESENT_LIST, {});
+    ASSERT_TRUE(box && box->isList());
+    std::vector<Prize> waiting;
+    for (const auto& present : box->asList())
+        if (const auto mail = present.recordAs<tav::ReceivedSystemMailData>(); mail && mail->item)
+            waiting.emplace_back(mail->item->kind, mail->item->id);
+    std::vector<Prize> excess;
+    for (size_t i = 0; i < reward->items->size(); ++i) {
+        const auto& item = *(*reward->items)[i];
+        EXPECT_EQ((*reward->isExcessFlags)[i], item.kind == tav::ItemParam::KIND_ROBO ? 1 : 0) << "prize " << i;
+        EXPECT_EQ((*reward->param)[i].isNull(), item.kind == tav::ItemParam::KIND_ROBO) << "prize " << i;
+        if (item.kind == tav::ItemParam::KIND_ROBO)
+            excess.emplace_back(item.kind, item.id);
+    }
+    EXPECT_EQ(excess.front(), Prize(tav::ItemParam::KIND_ROBO, 20)) << "the clear prize among them";
+    EXPECT_EQ(waiting, excess);
 }
 
 TEST(StandinServerNet, ABattleDealsOnlyTheDecksSlotsWithinItsCapacity)

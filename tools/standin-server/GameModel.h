@@ -176,6 +176,11 @@ struct Player {
     // limited from the first login count (the first sight of the player in this run).
     std::optional<std::mt19937> gachaStream;
     std::optional<PendingDraw> pendingDraw;
+    // The stages': how often the player has won each campaign, by [zone, campaign] (a clear the
+    // record's clear byte shows without a count counts once), and the stream that decides the
+    // enemies' drops, seeded at first need from the scenario's "dropSeed".
+    std::map<std::pair<int32_t, int32_t>, int32_t> clearCounts;
+    std::optional<std::mt19937> dropStream;
     std::chrono::steady_clock::time_point firstSeen = GameClock::now();
 };
 
@@ -326,6 +331,11 @@ const std::map<int32_t, PacketHandler>& packetHandlers();
 // What a grant gives the player (a present's item, a cube's contents), changed in its holdings, in
 // the value form the client applies it with.
 tav::Value grantItem(PacketCall& call, const tav::ItemParam& item);
+// The robo's kind among those the player has ever owned, which the record keeps sorted.
+void acquireRobo(tav::UserData& data, int32_t roboId);
+
+// Whether granting the item would pass one of the player's caps (a full garage, a full stamina).
+bool atCap(PacketCall& call, const tav::ItemParam& item);
 
 // Whether the server words its own texts for this call's player in the home edition's Japanese
 // (a player of "ja"); every other locale reads English.

@@ -62,6 +62,9 @@ json GameModel::state() const
         json missionSteps = json::array();
         for (const auto& [mission, step] : player.missionSteps)
             missionSteps.push_back({mission.first, mission.second, step});
+        json clearCounts = json::array();
+        for (const auto& [campaign, count] : player.clearCounts)
+            clearCounts.push_back({campaign.first, campaign.second, count});
         json missionsListed = json::array();
         for (const auto& [type, id] : player.missionsListed)
             missionsListed.push_back({type, id});
@@ -86,7 +89,8 @@ json GameModel::state() const
                            {"missionCounts", player.missionCounts},
                            {"missionSteps", missionSteps},
                            {"missionsListed", missionsListed},
-                           {"missionDay", player.missionDay}});
+                           {"missionDay", player.missionDay},
+                           {"clearCounts", clearCounts}});
     }
     json codes = json::object();
     for (const auto& [code, issued] : codes_)
@@ -133,6 +137,8 @@ void GameModel::restore(const json& state)
         for (const json& listed : entry.value("missionsListed", json::array()))
             player.missionsListed.insert({listed.at(0).get<int32_t>(), listed.at(1).get<int32_t>()});
         player.missionDay = entry.value("missionDay", int64_t(-1));
+        for (const json& count : entry.value("clearCounts", json::array()))
+            player.clearCounts[{count.at(0).get<int32_t>(), count.at(1).get<int32_t>()}] = count.at(2).get<int32_t>();
         devices[player.uiid] = player.uid;
         players[player.uid] = std::move(player);
     }

@@ -100,6 +100,22 @@ Value noticeSet(PacketCall& call)
 
 } // namespace
 
+void acquireRobo(tav::UserData& data, int32_t roboId)
+{
+    auto& acquired = data.acquiredRobo;
+    if (!acquired)
+        acquired.emplace();
+    const auto end = acquired->begin() + std::min<size_t>(acquired->size(), size_t(std::max(0, data.acquiredRoboNum)));
+    if (std::find(acquired->begin(), end, roboId) != end)
+        return;
+    const size_t at = size_t(std::max(0, data.acquiredRoboNum));
+    if (acquired->size() <= at)
+        acquired->resize(at + 1, 0);
+    (*acquired)[at] = roboId;
+    data.acquiredRoboNum = int32_t(at + 1);
+    std::sort(acquired->begin(), acquired->begin() + data.acquiredRoboNum);
+}
+
 tav::Value grantItem(PacketCall& call, const tav::ItemParam& item)
 {
     auto& data = *call.player.data;
@@ -112,6 +128,7 @@ tav::Value grantItem(PacketCall& call, const tav::ItemParam& item)
         robo->appearNum = 1;
         robo->acquiredTime = 0;
         data.roboMap.set(robo->uniqueKey, robo);
+        acquireRobo(data, item.id);
         return tav::Value::record(robo);
     }
     case tav::ItemParam::KIND_MONEY:

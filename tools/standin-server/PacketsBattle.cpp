@@ -5,6 +5,12 @@
 
 #include "tav/data/compati/CampaignClearRankParam.h"
 #include "tav/data/compati/CampaignDef.h"
+#include "tav/data/compati/CampaignEnemyParam.h"
+#include "tav/data/compati/CampaignEscapeEnemyParam.h"
+#include "tav/data/compati/CampaignWaveParam.h"
+#include "tav/data/compati/BattleRewardDef.h"
+#include "tav/data/compati/ClearedNumRewardDef.h"
+#include "tav/data/compati/ProbableItemDef.h"
 #include "tav/data/compati/DeckData.h"
 #include "tav/data/compati/EventBannerSettingDef.h"
 #include "tav/data/compati/ExperienceDef.h"
@@ -17,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -181,9 +188,93 @@ int32_t eventRewardBonus(PacketCall& call, int32_t zoneId, int32_t campaignIndex
     return bonus;
 }
 
+// The campaign's clear count after this win: one more than the wins counted, a clear the record
+// shows without a count being the first.
+int32_t countClear(PacketCall& call, const EnteredBattle& battle, bool clearedBefore)
+{
+    int32_t& count = call.player.clearCounts[{battle.zoneId, battle.campaignIndex}];
+    count = std::max(count, clearedBefore ? 1 : 0) + 1;
+    return count;
+}
+
+std::mt19937& dropStream(PacketCall& call)
+{
+    if (!call.player.dropStream)
+        call.player.dropStream.emplace(call.scenario.value("dropSeed", 5u));
+    return *call.player.dropStream;
+}
+
+// One item of the enemy's drop list, every entry alike; none for an enemy that drops nothing or
+// names a list the game lacks.
+std::shared_ptr<tav::ItemParam> drawDrop(PacketCall& call, const tav::CampaignEnemyParam* enemy)
+{
+    if (!enemy || !enemy->dropsItem())
+        return nullptr;
+    const auto* list = call.game.def().battleRewardTable.find(enemy->rewardId);
+    if (!list || !*list || !(*list)->items)
+        return nullptr;
+    std::vector<std::shared_ptr<tav::ItemParam>> items;
+    for (const auto& entry : *(*list)->items)
+        if (entry && entry->item)
+            items.push_back(entry->item);
+    if (items.empty())
+        return nullptr;
+    std::uniform_int_distribution<size_t> choose(0, items.size() - 1);
+    return items[choose(dropStream(call))];
+}
+
+// The prizes of a won stage into the holdings and the reward, in the order the result shows them:
+// the campaign's prize for this clear count, then a drop of every enemy of the waves that carries
+// one, then those of the escape enemies caught. A prize the garage has no room for waits in the
+// present box and is marked as excess.
+void grantPrizes(PacketCall& call, const EnteredBattle& battle, const tav::CampaignDef& campaign, int32_t clearNum,
+                 const std::vector<int32_t>& caughtEscapes, tav::RewardData& reward)
+{
+    std::vector<std::pair<std::shared_ptr<tav::ItemParam>, int32_t>> prizes;
+    if (campaign.specialRewards)
+        for (const auto& special : *campaign.specialRewards)
+            if (special && special->item && special->clearNum == clearNum)
+                prizes.emplace_back(special->item, tav::RewardData::REWARD_TYPE_RANDOM);
+    const auto* zone = call.game.def().zoneTable.find(battle.zoneId);
+    if (zone && *zone)
+        for (const auto& wave : (*zone)->wavesOf(battle.campaignIndex))
+            if (wave && wave->enemies)
+                for (const auto& enemy : *wave->enemies)
+                    if (auto drop = drawDrop(call, enemy.get()))
+                        prizes.emplace_back(drop, tav::RewardData::REWARD_TYPE_DEFEAT);
+    // The escape ids are indices into the entry's list, which leaves out empty entries.
+    std::vector<std::shared_ptr<tav::CampaignEscapeEnemyParam>> escapes;
+    if (campaign.escape)
+        for (const auto& escape : *campaign.escape)
+            if (escape)
+                escapes.push_back(escape);
+    for (const int32_t id : caughtEscapes)
+        if (auto drop = drawDrop(call, escapes[size_t(id)]->enemy.get()))
+            prizes.emplace_back(drop, tav::RewardData::REWARD_TYPE_ESCAPE);
+
+    reward.rewardTypes.emplace();
+    reward.isExcessFlags.emplace();
+    for (const auto& [item, type] : prizes) {
+        const bool excess = atCap(call, *item);
+        reward.items->push_back(std::make_shared<tav::ItemParam>(*item));
+        reward.rewardTypes->push_back(uint8_t(type));
+        reward.isExcessFlags->push_back(excess ? 1 : 0);
+        if (excess) {
+            addPresent(call, {{"item", nlohmann::json::parse(item->toJson().dump())},
+                              {"message", {{"ja", "ガレージに入りきらなかったステージの報酬です。"},
+                                           {"en", "A stage prize that did not fit in your garage."}}},
+                              {"hoursAgo", 0}});
+            reward.param->push_back(Value());
+        } else {
+            reward.param->push_back(grantItem(call, *item));
+        }
+    }
+    reward.normalItemCount = int8_t(std::min<size_t>(prizes.size(), 127));
+}
+
 // [result, used items, clear time, caught escape ids...], or [-1, used items] for a give-up. The
-// rewards are the campaign's at the reward rate of its clear rank and events; the battle ends
-// with the first finish.
+// rewards are the campaign's at the reward rate of its clear rank and events with its prizes; the
+// battle ends with the first finish.
 Value finishZone(PacketCall& call)
 {
     EnteredBattle& battle = runningStage(call, "finish zone");
@@ -235,7 +326,11 @@ Value finishZone(PacketCall& call)
         data.money += reward->money;
         data.rankPoint += reward->rankPoint;
         addDeckExp(call.game, data, battle.deckIndex, reward->exp);
-        GameModel::clearByte(data, battle.zoneId) |= uint8_t(1u << (battle.campaignIndex & 7));
+        uint8_t& clears = GameModel::clearByte(data, battle.zoneId);
+        const uint8_t bit = uint8_t(1u << (battle.campaignIndex & 7));
+        const int32_t clearNum = countClear(call, battle, (clears & bit) != 0);
+        clears |= bit;
+        grantPrizes(call, battle, *campaign, clearNum, std::vector<int32_t>(ints.begin() + 3, ints.end()), *reward);
         countMission(call, "battlesWon");
         appearRaidBoss(call, *reward);
     }

@@ -330,28 +330,12 @@ struct Gachas {
             made->acquiredTime = double(epochMs());
             if (grant) {
                 data.roboMap.set(made->uniqueKey, made);
-                acquire(item->id);
+                acquireRobo(data, item->id);
             }
             reward.param->push_back(Value::record(made));
             oldRobos.push_back(Value());
             newRobos.push_back(Value::record(std::make_shared<RoboData>(*made)));
         }
-    }
-
-    void acquire(int32_t roboId)
-    {
-        auto& acquired = data.acquiredRobo;
-        if (!acquired)
-            acquired.emplace();
-        const auto end = acquired->begin() + std::min<size_t>(acquired->size(), size_t(std::max(0, data.acquiredRoboNum)));
-        if (std::find(acquired->begin(), end, roboId) != end)
-            return;
-        const size_t at = size_t(std::max(0, data.acquiredRoboNum));
-        if (acquired->size() <= at)
-            acquired->resize(at + 1, 0);
-        (*acquired)[at] = roboId;
-        data.acquiredRoboNum = int32_t(at + 1);
-        std::sort(acquired->begin(), acquired->begin() + data.acquiredRoboNum);
     }
 
     // The bonus items of the gacha, granted with every final play.

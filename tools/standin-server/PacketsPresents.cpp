@@ -54,17 +54,6 @@ Value listOf(const std::vector<std::shared_ptr<ReceivedSystemMailData>>& present
     return Value::list(std::move(list));
 }
 
-// Whether granting the item would pass one of the player's caps.
-bool atCap(PacketCall& call, const tav::ItemParam& item)
-{
-    const auto& data = *call.player.data;
-    if (item.kind == tav::ItemParam::KIND_ROBO)
-        return int32_t(data.roboMap.size()) >= data.maxRobos;
-    if (item.kind == tav::ItemParam::KIND_STAMINA)
-        return data.stamina && data.stamina->currentValue >= call.scenario.value("staminaCap", 999);
-    return false;
-}
-
 Value presentList(PacketCall& call)
 {
     seedPresents(call);
@@ -94,6 +83,16 @@ Value takePresents(PacketCall& call)
 }
 
 } // namespace
+
+bool atCap(PacketCall& call, const tav::ItemParam& item)
+{
+    const auto& data = *call.player.data;
+    if (item.kind == tav::ItemParam::KIND_ROBO)
+        return int32_t(data.roboMap.size()) >= data.maxRobos;
+    if (item.kind == tav::ItemParam::KIND_STAMINA)
+        return data.stamina && data.stamina->currentValue >= call.scenario.value("staminaCap", 999);
+    return false;
+}
 
 bool readsJapanese(const PacketCall& call)
 {
