@@ -3,6 +3,7 @@
 #include "platform/app/CanvasSize.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/ui/VisiblePart.h"
 
 #include "tav/data/UserDataWrapper.h"
 
@@ -63,10 +64,16 @@ void StaminaPanel::setup()
         return;
     plat::Bitmap canvas{int(width), int(height)};
     PanelParts::stampBar(canvas, width - 20);
-    canvas.draw(CommonUIDesc::builtIn("battery")->bitmap);
+    const plat::Bitmap& battery = CommonUIDesc::builtIn("battery")->bitmap;
+    canvas.draw(battery);
     const bool full = stamina->currentValue >= stamina->maxChargeableValue;
     UiTextFields::setColor(*value_, full ? FULL_COLOR : 0xFFFFFFFF);
-    PanelParts::stampNumber(canvas, *value_, std::to_string(stamina->currentValue), VALUE_RIGHT);
+    // Bought stamina runs to three digits and more. The battery's picture has a clear margin on its
+    // right that the two digits of an ordinary maximum already stand over, so only its drawn pixels
+    // bound the value.
+    const plat::PixelRect drawn = visibleRect(battery);
+    PanelParts::stampNumber(canvas, *value_, std::to_string(stamina->currentValue), VALUE_RIGHT,
+                            drawn.x + drawn.width);
     PanelParts::stampNumber(canvas, *max_, "/" + std::to_string(stamina->maxChargeableValue), MAX_RIGHT);
     canvas_->overwrite(canvas);
     if (stamina->nextChargeTimeRest < 0) {

@@ -188,6 +188,11 @@ TEST_F(TextFieldTest, WordWrapBreaksAtSpacesBetweenCjkCharactersAndBetweenThaiWo
         {"_ゴシック", "日本語の文章", "日本語", {"日本語", "の文章"}},
         // A full stop never starts a line, so it takes the character before it along.
         {"_ゴシック", "日本語。文章", "日本語", {"日本", "語。文", "章"}},
+        // Nor does a small kana, and a number goes to the next line with its counter.
+        {"_ゴシック", "日本のカップ", "日本のカ", {"日本の", "カップ"}},
+        {"_ゴシック", "カードが2枚です", "カードが2", {"カードが", "2枚です"}},
+        {"_ゴシック", "カードが１０枚", "カードが１", {"カードが", "１０枚"}},
+        {"_ゴシック", "あと30分で", "あと30", {"あと", "30分で"}},
         {"__tahoma", "สวัสดีครับ", "สวัสดีค", {"สวัสดี", "ครับ"}},
         // A word longer than the line is cut where it overflows.
         {"_sans", "00000000", "000", {"000", "000", "00"}},

@@ -4,6 +4,7 @@
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/StaminaPanel.h"
 #include "tav/ui/UiTextFields.h"
+#include "tav/ui/VisiblePart.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,29 @@ TEST_F(StaminaPanelTest, AtItsMaximumTheValueIsGreenAndNothingCountsDown)
     EXPECT_EQ(countdown(*shown), "01:01");
     shown->setup();
     EXPECT_EQ(valueColor(*shown), 0xFFFFFFu);
+}
+
+TEST_F(StaminaPanelTest, ABoughtStaminaAboveTheMaximumStaysRightOfTheBattery)
+{
+    const plat::PixelRect battery = tav::visibleRect(tav::CommonUIDesc::builtIn("battery")->bitmap);
+    // The value is right-aligned: its text starts this far left of the field's right edge.
+    const auto start = [](const plat::TextField& field) {
+        return field.x() + field.width() - plat::TextField::GUTTER - field.textWidth();
+    };
+    struct Case {
+        int current;
+        bool fullSize;
+    };
+    // 30 the sample's maximum, 99 the widest two digits; 130 after two packs of 50; 9999 the most a
+    // player may hold.
+    for (const Case c : {Case{30, true}, Case{99, true}, Case{130, false}, Case{9999, false}}) {
+        stamina(c.current, 30, -1);
+        auto shown = panel();
+        EXPECT_EQ(shown->valueText()->text(), std::to_string(c.current));
+        EXPECT_GE(start(*shown->valueText()), battery.x + battery.width) << c.current;
+        EXPECT_EQ(shown->valueText()->format().size == 24, c.fullSize) << c.current;
+        shown->dispose();
+    }
 }
 
 TEST_F(StaminaPanelTest, TheCountDownShowsTwoDigitsEachAndAddsThePointWhenItRunsOut)

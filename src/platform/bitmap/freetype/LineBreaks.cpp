@@ -35,6 +35,17 @@ bool noBreakAfter(char32_t c)
     return marks.find(c) != std::u32string_view::npos;
 }
 
+bool isDigit(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９');
+}
+
+// A number keeps the counter or unit written after it ("2枚", "３０分"), as it keeps its own digits.
+bool holdsNext(char32_t before, char32_t at)
+{
+    return isDigit(before) && (isDigit(at) || isIdeographic(at)) && !noBreakAfter(at);
+}
+
 struct ThaiBreakerDeleter {
     void operator()(ThBrk* brk) const { th_brk_delete(brk); }
 };
@@ -76,7 +87,7 @@ std::vector<bool> LineBreaks::opportunities(const std::vector<char32_t>& text)
             out[i] = true;
             continue;
         }
-        if (noBreakBefore(at) || noBreakAfter(before))
+        if (noBreakBefore(at) || noBreakAfter(before) || holdsNext(before, at))
             continue;
         if (isIdeographic(before) || isIdeographic(at))
             out[i] = true;

@@ -1,5 +1,6 @@
 // Where a wrapped line may end: after a run of spaces, between the characters of Chinese and
-// Japanese text (but not before closing marks or after opening ones), after a hyphen inside a word,
+// Japanese text (but not before closing marks or small kana, after opening ones, nor between a
+// number and the counter that follows it), after a hyphen inside a word,
 // and between Thai words as the Thai dictionary finds them (Thai is written without spaces).
 #pragma once
 

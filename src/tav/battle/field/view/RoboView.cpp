@@ -794,15 +794,18 @@ void RoboView::cue(RoboCue c, double value)
     case RoboCue::IntroSpeech:
         showIntroSpeechBalloon(model.introSpeech);
         break;
+    // Heals carry no sign: the colour alone tells them from damage.
     case RoboCue::DamagePopup:
+        popup(std::to_string(int64_t(value)), DAMAGE_POPUP_COLOR);
+        break;
     case RoboCue::FatalDamagePopup:
-        popup(std::to_string(int64_t(value)), 0xFFFFFFFF);
+        popup(std::to_string(int64_t(value)), FATAL_POPUP_COLOR);
         break;
     case RoboCue::HealPopup:
-        popup("+" + std::to_string(int64_t(value)), 0xFF66FF66);
+        popup(std::to_string(int64_t(value)), HEAL_POPUP_COLOR);
         break;
     case RoboCue::AvoidPopup:
-        popup(UiPorts::textSource().getUIText("battle.popup.avoid"), 0xFFFFFFFF);
+        popup(UiPorts::textSource().getUIText("battle.popup.avoid"), AVOID_POPUP_COLOR);
         break;
     case RoboCue::LooksRestored:
         armature->setAlpha(1);

@@ -43,6 +43,11 @@ public:
     // Red takes green, green takes blue, blue takes red.
     static const plat::ColorMatrixFilter COLORMATRIX_ENEMY;
     static constexpr size_t POPUPS = 7;
+    // ARGB of the numbers over a robo, a little translucent.
+    static constexpr uint32_t DAMAGE_POPUP_COLOR = 0xDDFFDD00;
+    static constexpr uint32_t FATAL_POPUP_COLOR = 0xDDFF0000;
+    static constexpr uint32_t HEAL_POPUP_COLOR = 0xDD00FFDD;
+    static constexpr uint32_t AVOID_POPUP_COLOR = 0xDD00DDFF;
     static constexpr uint32_t NOTICE_SHOWN_MS = 1200;
     static constexpr uint32_t NOTICE_CLOSING_MS = 500;
     static constexpr uint32_t BALLOON_FADE_MS = 700;

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 using strelltest::FieldViewRig;
 using tav::RoboView;
@@ -261,6 +262,38 @@ TEST_F(RoboViewTest, TheEscapeSecondsGoWhenTheModelsTimeIsOut)
     model->escapeTime = 0;
     text.update();
     EXPECT_TRUE(text.disposed);
+}
+
+TEST_F(RoboViewTest, EachKindOfNumberOverARoboHasItsOwnColourAndHealsCarryNoSign)
+{
+    r.ui.texts->texts["battle.popup.avoid"] = "Miss";
+    tav::RoboSprite* robo = settle(1);
+    RoboView& view = r.viewOf(*robo);
+    struct Case {
+        uint32_t value;
+        bool fatal, repair, avoid;
+        std::string text;
+        uint32_t color;
+    };
+    const std::vector<Case> cases = {
+        {120, false, false, false, "120", 0xDDFFDD00},
+        {480, true, false, false, "480", 0xDDFF0000},
+        // A heal that finds the robo at full HP still shows its zero.
+        {0, false, true, false, "0", 0xDD00FFDD},
+        {35, false, true, false, "35", 0xDD00FFDD},
+        {0, false, false, true, "Miss", 0xDD00DDFF},
+    };
+    for (const Case& c : cases) {
+        robo->popupDamage(c.value, c.fatal, c.repair, c.avoid);
+        r.run(50);
+        const auto shown = std::find_if(view.popups.begin(), view.popups.end(),
+                                        [](const auto& label) { return label && label->exists; });
+        ASSERT_NE(shown, view.popups.end()) << c.text;
+        EXPECT_EQ((*shown)->text(), c.text);
+        EXPECT_EQ((*shown)->color(), c.color) << c.text;
+        // Past its time on screen and past the spacing, so the next one shows at once.
+        r.run(800);
+    }
 }
 
 TEST_F(RoboViewTest, TheNoTargetNoticeCalledAgainKeepsItsTimer)
