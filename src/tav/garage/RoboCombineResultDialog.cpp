@@ -36,6 +36,9 @@ constexpr double VALUE_WIDTH = 170;
 // The HP row's bonus ends a little farther right than the values, within the row's box.
 constexpr double BONUS_RIGHT = RoboCombineResultDialog::VALUE_RIGHT + 12;
 constexpr double BAND_TOP = 20;
+// The combine screen behind keeps its drag hint and its target's face under the band; at 30 % the
+// band hid neither, and the title and its line read as run into them.
+constexpr double BAND_ALPHA = 1;
 constexpr double SKILL_LINE_HEIGHT = 26;
 constexpr double GAUGE_STEP = 36;
 
@@ -110,7 +113,7 @@ void RoboCombineResultDialog::addHalo(const char* sound)
 void RoboCombineResultDialog::buildFrame(const std::string& description, double bandHeight)
 {
     plat::Bitmap band(int(Zo::width), int(bandHeight));
-    gc::drawAt(band, gc::frame("mat_black_blur", 15, int(Zo::width), int(bandHeight)), 0, 0, 0.3);
+    gc::drawAt(band, gc::frame("mat_black_blur", 15, int(Zo::width), int(bandHeight)), 0, 0, BAND_ALPHA);
     if (const auto title = loads_->get("title"); title && !title->empty())
         gc::drawAt(band, *title, (Zo::width - title->width()) / 2, 8);
     if (!description.empty()) {

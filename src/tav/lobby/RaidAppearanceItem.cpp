@@ -20,8 +20,9 @@ namespace gc = panelcanvas;
 
 namespace {
 
-constexpr int BANNER_WIDTH = 256;
-constexpr int BANNER_HEIGHT = 62;
+// The top line and the title, as high as the raid list's top line and boss name.
+constexpr double TOP_LINE_Y = 13;
+constexpr double TITLE_Y = 54;
 
 std::string twoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
@@ -101,38 +102,43 @@ void RaidAppearanceItem::draw(int64_t seconds)
 {
     plat::Bitmap face(width_, height_, 0xD0203048);
     if (const auto banner = loads_->get("banner"); banner && !banner->empty())
-        gc::drawAt(face, banner->scaled(BANNER_WIDTH, BANNER_HEIGHT), 22, (height_ - BANNER_HEIGHT) / 2.0);
+        gc::drawAt(face, banner->scaled(BANNER_WIDTH, BANNER_HEIGHT), BANNER_X, (height_ - BANNER_HEIGHT) / 2.0);
     if (const auto back = loads_->get("back"); back && !back->empty())
         gc::drawAt(face, back->scaled(width_, height_), 0, 0);
     const double topLineX = guildMark_.drawOn(face, loads_->get("guild"), 26);
     shownTexts_.clear();
+    shownLines_.clear();
     auto write = [&](double size, uint32_t color, const std::string& value, double x, double y, double w) {
         auto field = gc::text(size, w, color);
         gc::place(face, *field, value, x, y);
         shownTexts_.push_back(value);
+        shownLines_.push_back(TextLine::of(*field));
     };
+    // The lines keep inside the banner's border, short of its right edge.
+    const double right = BANNER_X + BANNER_WIDTH - 4;
     const auto boss = group_ ? group_->getIndicateBossDef() : nullptr;
     const std::string title = group_ ? (boss ? boss->name : std::string()) : count_ ? count_->bannerName : std::string();
     if (group_) {
-        write(17, 0xFFFFD24C, GameSetting::getUIText("raid.dialog.label.appearance.rest"), topLineX, 4, 140 - topLineX);
+        write(17, 0xFFFFD24C, GameSetting::getUIText("raid.dialog.label.appearance.rest"), topLineX, TOP_LINE_Y, 130 - topLineX);
         const auto pieces = restPieces(double(seconds) * 1000);
-        const double places[] = {140, 196, 222, 232, 258, 268};
+        // The seconds end inside the banner's right border.
+        const double places[] = {130, 174, 200, 210, 236, 246};
         for (size_t i = 0; i < pieces.size(); ++i)
-            write(18, 0xFFFFFFFF, pieces[i], places[i], 4, i == 0 ? 56 : 30);
+            write(18, 0xFFFFFFFF, pieces[i], places[i], TOP_LINE_Y, i == 0 ? 44 : 30);
     } else if (count_ && count_->restNum > 0) {
-        write(17, 0xFFFFD24C, GameSetting::getUIText("raid.dialog.label.appearance.rest.num.desc"), topLineX, 4, 180 - topLineX);
+        write(17, 0xFFFFD24C, GameSetting::getUIText("raid.dialog.label.appearance.rest.num.desc"), topLineX, TOP_LINE_Y,
+              180 - topLineX);
         write(18, 0xFFFFFFFF,
               GameSetting::replaceFirst(GameSetting::getUIText("raid.dialog.label.appearance.rest.num"), "%1", std::to_string(count_->restNum)),
-              180, 4, 110);
+              180, TOP_LINE_Y, right - 180);
     }
-    // High enough that the name's descent stays inside the frame's bottom border.
-    write(23, 0xFFFFFFFF, title, 26, height_ - 40, width_ - 40);
+    write(23, 0xFFFFFFFF, title, 26, TITLE_Y, right - 26);
     if (spent()) {
         gc::drawAt(face, gc::box(width_, height_, SPENT_COVER), 0, 0);
         write(17, 0xFFFFFFFF,
               GameSetting::replaceFirst(GameSetting::getUIText("raid.dialog.label.appearance.rest.num.next"), "%1",
                                         std::to_string(updateOffset())),
-              topLineX, 4, width_ - 14 - topLineX);
+              topLineX, TOP_LINE_Y, right - topLineX);
     }
     overwrite(face);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tav/lobby/GuildRaidMark.h"
+#include "tav/ui/TextLine.h"
 
 #include "zokr/ZoSprite.h"
 
@@ -23,6 +24,11 @@ public:
     static constexpr int WIDTH = 300;
     static constexpr int HEIGHT = 95;
     static constexpr uint32_t SPENT_COVER = 0x66000000;
+    // The boss banner, as tall as the raid list's so the row's top line and title stand inside
+    // its border.
+    static constexpr int BANNER_X = 22;
+    static constexpr int BANNER_WIDTH = 256;
+    static constexpr int BANNER_HEIGHT = 76;
 
     RaidAppearanceItem(int width, int height, std::shared_ptr<RaidGroupDefWrapper> group);
     RaidAppearanceItem(int width, int height, std::shared_ptr<RaidAppearNumData> count);
@@ -37,6 +43,8 @@ public:
     // Whether a count row shows the renewal notice under its cover (no appearance left).
     bool spent() const;
     const std::vector<std::string>& shownTexts() const { return shownTexts_; }
+    // Where each of the shown texts lies on the row, in the same order.
+    const std::vector<TextLine>& shownLines() const { return shownLines_; }
     bool isGroupRow() const { return group_ != nullptr; }
 
 private:
@@ -50,6 +58,7 @@ private:
     std::shared_ptr<UiLoads> loads_;
     GuildRaidMark guildMark_;
     std::vector<std::string> shownTexts_;
+    std::vector<TextLine> shownLines_;
     int64_t lastSeconds_ = 0;
     bool built_ = false;
 };

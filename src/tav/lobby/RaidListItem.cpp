@@ -171,11 +171,7 @@ void RaidListItem::refresh()
         auto field = gc::text(size, width, color, align);
         gc::place(face, *field, value, x, y);
         shownTexts_.push_back(value);
-        const double left = field->x() + plat::TextField::GUTTER;
-        const double top = field->y() + plat::TextField::GUTTER;
-        const double slack = std::max(0.0, field->width() - 2 * plat::TextField::GUTTER - field->textWidth());
-        const double start = left + (align == plat::TextAlign::RIGHT ? slack : align == plat::TextAlign::CENTER ? slack / 2 : 0);
-        shownLines_.push_back({start, top, start + field->textWidth(), top + field->textHeight()});
+        shownLines_.push_back(TextLine::of(*field));
     };
     // The lines keep inside the banner's border, short of its right edge.
     const double right = BANNER_X + BANNER_WIDTH - 4;

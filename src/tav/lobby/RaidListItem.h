@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tav/lobby/GuildRaidMark.h"
+#include "tav/ui/TextLine.h"
 
 #include "zokr/ZoGroup.h"
 
@@ -63,10 +64,7 @@ public:
     bool selected = false;
     // The texts of the last drawing, top to bottom, and where each one's line lies on the entry.
     const std::vector<std::string>& shownTexts() const { return shownTexts_; }
-    struct Line {
-        double left, top, right, bottom;
-    };
-    const std::vector<Line>& shownLines() const { return shownLines_; }
+    const std::vector<TextLine>& shownLines() const { return shownLines_; }
     double slide() const { return slide_; }
     const std::shared_ptr<zokr::ZoExtendedSprite>& canvas() const { return canvas_; }
 
@@ -86,7 +84,7 @@ private:
     std::shared_ptr<UiLoads> bannerLoads_;
     std::shared_ptr<zokr::ZoExtendedSprite> canvas_;
     std::vector<std::string> shownTexts_;
-    std::vector<Line> shownLines_;
+    std::vector<TextLine> shownLines_;
     ScaledPicture frame_;
     ScaledPicture empty_;
     ScaledPicture banner_;

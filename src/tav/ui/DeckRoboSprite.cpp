@@ -38,6 +38,9 @@ constexpr int INFO_HEIGHT = 100;
 constexpr int RANGE_TYPES = 6;
 constexpr int LEVEL_WIDTH = 110;
 constexpr int LEVEL_HEIGHT = 27;
+// The level stands on the pedestal above the plate that carries the gauge; 41 px up, where the
+// gauge alone would put it, its letters' lower half lay across the plate's top edge.
+constexpr double LEVEL_RAISE = 50;
 
 std::string rangePicture(int type) { return "rangetype_" + std::to_string(std::clamp(type, 0, RANGE_TYPES - 1)); }
 
@@ -328,7 +331,7 @@ void DeckRoboSprite::drawLevel()
         levelView_ = std::make_shared<zokr::ZoSprite>(0, 0);
     levelView_->overwrite(canvas);
     levelView_->x = x + (WIDTH - LEVEL_WIDTH) / 2.0;
-    levelView_->y = y + HEIGHT - LEVEL_HEIGHT - 41;
+    levelView_->y = y + HEIGHT - LEVEL_HEIGHT - LEVEL_RAISE;
     if (auto group = levelGroup_.lock()) {
         const auto& list = group->members();
         if (std::find(list.begin(), list.end(), levelView_) == list.end())

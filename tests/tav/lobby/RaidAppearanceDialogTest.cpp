@@ -1,10 +1,14 @@
 // The raid appearance list: which groups and counts get rows, the count-down with days, the
-// covered rows of spent counts with the renewal notice, and the description's allowance.
+// covered rows of spent counts with the renewal notice, the description's allowance, and a row's
+// lines, which stand inside its banner.
 #include "support/ShowRig.h"
+#include "support/TextLines.h"
 
+#include "tav/data/GameSetting.h"
 #include "tav/data/RaidAppearNumData.h"
 #include "tav/data/RaidGroupDefWrapper.h"
 #include "tav/data/compati/RaidGroupDef.h"
+#include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/RuleDef.h"
 #include "tav/lobby/RaidAppearanceDialog.h"
 
@@ -20,10 +24,11 @@ using tav::RaidGroupDefWrapper;
 
 namespace {
 
-std::shared_ptr<RaidGroupDefWrapper> group(bool permanent, double restMs)
+std::shared_ptr<RaidGroupDefWrapper> group(bool permanent, double restMs, bool guild = false)
 {
     auto def = std::make_shared<tav::RaidGroupDef>();
     def->permanent = permanent;
+    def->guildRaidBattle = guild;
     def->boss = std::make_shared<tav::CampaignEnemyParam>();
     def->boss->roboId = 220;
     return RaidGroupDefWrapper::getRaidGroupDefWrapper(def, restMs);
@@ -122,5 +127,46 @@ TEST(RaidAppearanceDialog, WithoutCountedBossesThereIsNoDescriptionAndTheListKee
         EXPECT_EQ(dialog->allowance(), 0);
         EXPECT_EQ(dialog->listGroup()->height, RaidAppearanceDialog::LIST_HEIGHT);
         EXPECT_EQ(dialog->listGroup()->rows().size(), counts.size()) << "only permanent groups: no group row";
+    }
+}
+
+TEST(RaidAppearanceItem, EveryLineOfARowStandsInsideItsBannerAndClearOfTheOthers)
+{
+    struct Texts {
+        const char* rest;
+        const char* day;
+        const char* restNumDesc;
+        const char* restNum;
+        const char* next;
+        // Whether the guild mark stands before the labels of the group and the count row.
+        bool guild;
+    };
+    // The sample game's texts in both languages.
+    const Texts languages[] = {{"出現期間", "%1日", "残り出現回数", "あと%1回", "%1:00まで出現しません", true},
+                               {"Appears for", "%1 d", "Appearances left", "%1 more", "None left until %1:00", false}};
+    for (const Texts& t : languages) {
+        Rig r;
+        // A boss name reaching its descenders, two-digit days and, in Japanese, the guild mark pushing
+        // the labels right.
+        tav::GameSetting::getRoboDef(220)->name = "コロッサス Gyps";
+        r.rig.text("raid.dialog.label.appearance.rest", t.rest);
+        r.rig.text("raid.dialog.label.appearance.day", t.day);
+        r.rig.text("raid.dialog.label.appearance.rest.num.desc", t.restNumDesc);
+        r.rig.text("raid.dialog.label.appearance.rest.num", t.restNum);
+        r.rig.text("raid.dialog.label.appearance.rest.num.next", t.next);
+        r.rig.settings().rule->raidBossAppearNumUpdateTimeOffset = 23;
+        auto dialog = r.open({group(false, 12 * 86400000.0 + 86399000), group(false, 86399000, t.guild)},
+                             {count(t.guild ? "220:コロッサス Gyps:12:true" : "220:コロッサス Gyps:12:false"),
+                              count("220:コロッサス Gyps:0:true"), count("220:コロッサス Gyps:-1:false")});
+        const double top = (RaidAppearanceItem::HEIGHT - RaidAppearanceItem::BANNER_HEIGHT) / 2.0;
+        const double left = RaidAppearanceItem::BANNER_X;
+        const tav::TextLine banner{left, top, left + RaidAppearanceItem::BANNER_WIDTH, top + RaidAppearanceItem::BANNER_HEIGHT};
+        EXPECT_GE(banner.top, 0);
+        EXPECT_LE(banner.bottom, RaidAppearanceItem::HEIGHT);
+        const auto& rows = dialog->listGroup()->rows();
+        ASSERT_EQ(rows.size(), 5u);
+        for (size_t i = 0; i < rows.size(); ++i)
+            strelltest::expectLinesInside(rows[i]->shownLines(), rows[i]->shownTexts(), banner,
+                                          std::string(t.rest) + " row " + std::to_string(i));
     }
 }

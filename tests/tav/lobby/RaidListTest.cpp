@@ -3,6 +3,7 @@
 // that takes raids out of the lobby's array while the list is shown; and an entry's lines, which
 // stand inside its banner.
 #include "support/ShowRig.h"
+#include "support/TextLines.h"
 
 #include "tav/common/TimeZoneUtil.h"
 #include "tav/data/GameSetting.h"
@@ -241,24 +242,8 @@ TEST(RaidList, EveryLineOfAnEntryStandsInsideItsBannerAndClearOfTheOthers)
     EXPECT_LE(bottom, RaidListItem::HEIGHT);
     for (const auto& item : {l.list->masterItem(), l.list->rescueList()->items()[0]}) {
         item->refresh();
-        const auto& lines = item->shownLines();
-        ASSERT_EQ(lines.size(), 4u) << item->type;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const auto& line = lines[i];
-            const std::string what = std::to_string(item->type) + " " + item->shownTexts()[i];
-            EXPECT_GT(line.top, top) << what;
-            EXPECT_LT(line.bottom, bottom) << what;
-            EXPECT_GT(line.left, left) << what;
-            EXPECT_LT(line.right, right) << what;
-            // Lines side by side share a row; a line below starts under the one above.
-            for (size_t j = 0; j < i; ++j) {
-                const auto& above = lines[j];
-                const bool sideBySide = above.top == line.top;
-                if (sideBySide)
-                    EXPECT_LE(above.right, line.left) << what;
-                else
-                    EXPECT_LE(above.bottom, line.top) << what;
-            }
-        }
+        ASSERT_EQ(item->shownLines().size(), 4u) << item->type;
+        strelltest::expectLinesInside(item->shownLines(), item->shownTexts(), {left, top, right, bottom},
+                                      std::to_string(item->type));
     }
 }
