@@ -217,6 +217,10 @@ TEST(WorldGameStateNet, TheTutorialBalloonsPointAtTheirZoneWithoutCoveringAnyZon
                                  balloon->height + 6);
         for (const auto& zone : world->zones())
             EXPECT_FALSE(zone->labelBounds().overlaps(shown)) << zone->label();
+        // Nor the picture of a button the balloon's lesson leads past.
+        for (const auto& [name, button] : world->featureButtons())
+            if (button->visible)
+                EXPECT_FALSE(zokr::ZoRect(button->x, button->y, button->width, button->height).overlaps(shown)) << name;
         EXPECT_GE(shown.top(), 0);
         EXPECT_LE(shown.bottom(), zokr::Zo::height);
     }
