@@ -31,6 +31,7 @@
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/StartZoneButton.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/world/ChallengeCubeButton.h"
 #include "tav/world/MissionButton.h"
 #include "tav/world/PlayerRankUpDialog.h"
 #include "tav/world/RaidBattleButton.h"
@@ -219,10 +220,18 @@ TEST(WorldGameStateNet, TheTutorialBalloonsPointAtTheirZoneWithoutCoveringAnyZon
                                  balloon->height + 6);
         for (const auto& zone : world->zones())
             EXPECT_FALSE(zone->labelBounds().overlaps(shown)) << zone->label();
-        // Nor the picture of a button the balloon's lesson leads past.
-        for (const auto& [name, button] : world->featureButtons())
-            if (button->visible)
-                EXPECT_FALSE(zokr::ZoRect(button->x, button->y, button->width, button->height).overlaps(shown)) << name;
+        // Nor the picture of a button the balloon's lesson leads past (the cube's fills only the
+        // lower left of its button).
+        for (const auto& [name, button] : world->featureButtons()) {
+            if (!button->visible)
+                continue;
+            zokr::ZoRect picture(button->x, button->y, button->width, button->height);
+            if (const auto cube = std::dynamic_pointer_cast<tav::ChallengeCubeButton>(button)) {
+                const auto within = cube->pictureBounds();
+                picture = zokr::ZoRect(button->x + within.x, button->y + within.y, within.width, within.height);
+            }
+            EXPECT_FALSE(picture.overlaps(shown)) << name;
+        }
         EXPECT_GE(shown.top(), 0);
         EXPECT_LE(shown.bottom(), zokr::Zo::height);
     }
