@@ -49,6 +49,15 @@ GachaResultDialog::Grid GachaResultDialog::gridOf(int n)
     return grid;
 }
 
+double GachaResultDialog::windowXOf(const Grid& grid, double canvasWidth, bool withExtraPanel)
+{
+    const double centred = (canvasWidth - grid.windowWidth) / 2;
+    if (!withExtraPanel)
+        return centred;
+    const double extraX = canvasWidth - EXTRA_RIGHT - GachaExtraPanel::WIDTH;
+    return std::max(0.0, std::min(centred, extraX - EXTRA_GAP - grid.windowWidth));
+}
+
 const char* GachaResultDialog::markOf(const std::shared_ptr<RoboData>& oldRobo, int32_t newFlag)
 {
     if (oldRobo)
@@ -111,7 +120,7 @@ void GachaResultDialog::create()
                      plat::PixelRect{0, 0, grid.windowWidth - 6, bandHeight}, 3, TITLE_HEIGHT, true);
     gc::dotLine(frame, loads_->get("dotline"), 3, TITLE_HEIGHT, grid.windowWidth - 6);
     gc::dotLine(frame, loads_->get("dotline"), 3, TITLE_HEIGHT + bandHeight - 2, grid.windowWidth - 6);
-    const double windowX = (Zo::width - grid.windowWidth) / 2;
+    const double windowX = windowXOf(grid, Zo::width, extra_ != nullptr);
     const double windowY = (Zo::height - grid.windowHeight) / 2;
     window_ = std::make_shared<zokr::ZoSprite>(windowX, windowY);
     window_->load(frame);

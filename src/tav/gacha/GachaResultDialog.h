@@ -41,6 +41,8 @@ public:
     // above the gacha screen's play buttons, whose price captions it would otherwise cover.
     static constexpr int EXTRA_RIGHT = 27;
     static constexpr int EXTRA_BOTTOM = 155;
+    // The least room between the window and the bonus panel beside it.
+    static constexpr int EXTRA_GAP = 12;
     static constexpr int32_t EVOLUTION_DELAY_MS = 1000;
 
     // The grid of n cards: its columns and rows, and the window's size.
@@ -51,6 +53,10 @@ public:
         int windowHeight;
     };
     static Grid gridOf(int n);
+    // The window's left edge on a canvas of the given width: centred, unless the bonus panel at
+    // its place would then cover the window's right side (the eleven's six columns reach under
+    // it), when the window stands left of the panel instead.
+    static double windowXOf(const Grid& grid, double canvasWidth, bool withExtraPanel);
     // The mark of card i: "ico_gacharesult_limitbreak", "ico_gacharesult_new" or none.
     static const char* markOf(const std::shared_ptr<RoboData>& oldRobo, int32_t newFlag);
 

@@ -18,6 +18,8 @@ void ChallengeCubeButton::setup(int32_t num)
 {
     badge_ = num > 0 ? num : 0;
     const auto picture = loads_->get("btn_cube");
+    if (picture && !picture->empty())
+        picture_ = zokr::ZoRect(0, HEIGHT - picture->height(), picture->width(), picture->height());
     showFace(NoticeBadge::face(picture.get(), WIDTH, HEIGHT, badge_));
 }
 

@@ -3,6 +3,8 @@
 
 #include "tav/ui/ButtonBase.h"
 
+#include "zokr/ZoRect.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -22,12 +24,16 @@ public:
     void setup(int32_t num);
     void dispose() override;
 
+    // Where the picture stands within the button, whose face keeps the room above and at the
+    // right for the count badge.
+    zokr::ZoRect pictureBounds() const { return picture_; }
     bool badgeShown() const { return badge_ > 0; }
     int32_t badge() const { return badge_; }
 
 private:
     std::shared_ptr<UiLoads> loads_;
     int32_t badge_ = 0;
+    zokr::ZoRect picture_{0, 0, WIDTH, HEIGHT};
 };
 
 } // namespace tav

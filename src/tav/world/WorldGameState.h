@@ -196,6 +196,11 @@ public:
     int32_t badge(const std::string& name) const;
     // The marks shown, by picture name ("ico_new" of the upgrade button, "new_2", "txt_update2").
     bool markShown(const std::string& name) const;
+    std::shared_ptr<zokr::ZoSprite> mark(const std::string& name) const
+    {
+        const auto found = marks_.find(name);
+        return found == marks_.end() ? nullptr : found->second;
+    }
     const std::shared_ptr<zokr::ZoSprite>& stage() const { return stage_; }
     const std::shared_ptr<ConsumptionGroup>& consumption() const { return consumption_; }
     bool consumptionOnScreen() const;

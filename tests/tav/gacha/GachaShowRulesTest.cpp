@@ -1,5 +1,6 @@
 // The pure rules of the gacha's displays: the count-down's fields, the summary's grid and marks, the
 // line-up card's level cap and fonts, the result show's celebration by rarity.
+#include "tav/gacha/GachaExtraPanel.h"
 #include "tav/gacha/GachaLineupSprite.h"
 #include "tav/gacha/GachaResultDialog.h"
 #include "tav/gacha/GachaResultDirect.h"
@@ -39,6 +40,25 @@ TEST(GachaShowRules, TheSummaryGridFillsTheFirstRowThenTheSecond)
         EXPECT_EQ(grid.windowWidth, c.width) << c.robos;
         EXPECT_EQ(grid.windowHeight, 172 + 120 * c.rows) << c.robos;
     }
+}
+
+TEST(GachaShowRules, TheSummaryWindowStandsClearOfTheBonusPanelInsideTheCanvas)
+{
+    constexpr double CANVAS = 1136;
+    const double extraX = CANVAS - GachaResultDialog::EXTRA_RIGHT - tav::GachaExtraPanel::WIDTH;
+    for (int n = 1; n <= 11; ++n) {
+        const auto grid = GachaResultDialog::gridOf(n);
+        const double centred = (CANVAS - grid.windowWidth) / 2;
+        EXPECT_EQ(GachaResultDialog::windowXOf(grid, CANVAS, false), centred) << n;
+        const double x = GachaResultDialog::windowXOf(grid, CANVAS, true);
+        EXPECT_GE(x, 0) << n;
+        EXPECT_LE(x + grid.windowWidth + GachaResultDialog::EXTRA_GAP, extraX) << n;
+        // Only a window that reaches under the panel leaves the centre.
+        if (centred + grid.windowWidth + GachaResultDialog::EXTRA_GAP <= extraX)
+            EXPECT_EQ(x, centred) << n;
+    }
+    EXPECT_LT(GachaResultDialog::windowXOf(GachaResultDialog::gridOf(11), CANVAS, true),
+              (CANVAS - GachaResultDialog::gridOf(11).windowWidth) / 2);
 }
 
 TEST(GachaShowRules, ALimitBreakMarkWinsOverTheNewMark)

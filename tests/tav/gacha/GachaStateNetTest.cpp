@@ -308,6 +308,8 @@ TEST(GachaStateNet, AnElevenDrawIsShownRoboByRoboSummedUpAndCreditedOnce)
     // buttons below it readable.
     ASSERT_TRUE(summary->extraPanel());
     const auto& extra = *summary->extraPanel();
+    EXPECT_LT(summary->window()->globalX() + summary->window()->width, extra.globalX()) << "the sixth column";
+    EXPECT_LE(extra.globalX() + tav::GachaExtraPanel::WIDTH, Zo::width);
     int under = 0;
     for (const auto& machine : g.screen->panels()) {
         const auto& play = *machine->playButton();

@@ -3,7 +3,9 @@
 // the feature buttons hand over.
 #include "support/WorldRig.h"
 
+#include "tav/data/DataStorage.h"
 #include "tav/data/ExtraResponseRouter.h"
+#include "tav/data/LocalData.h"
 #include "tav/data/GameSetting.h"
 #include "tav/data/arguments/BattleArguments.h"
 #include "tav/data/arguments/FriendDialogArguments.h"
@@ -29,6 +31,7 @@
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/StartZoneButton.h"
 #include "tav/net/HttpConnector.h"
+#include "tav/world/ChallengeCubeButton.h"
 #include "tav/world/MissionButton.h"
 #include "tav/world/PlayerRankUpDialog.h"
 #include "tav/world/RaidBattleButton.h"
@@ -217,6 +220,18 @@ TEST(WorldGameStateNet, TheTutorialBalloonsPointAtTheirZoneWithoutCoveringAnyZon
                                  balloon->height + 6);
         for (const auto& zone : world->zones())
             EXPECT_FALSE(zone->labelBounds().overlaps(shown)) << zone->label();
+        // Nor the picture of a button the balloon's lesson leads past (the cube's fills only the
+        // lower left of its button).
+        for (const auto& [name, button] : world->featureButtons()) {
+            if (!button->visible)
+                continue;
+            zokr::ZoRect picture(button->x, button->y, button->width, button->height);
+            if (const auto cube = std::dynamic_pointer_cast<tav::ChallengeCubeButton>(button)) {
+                const auto within = cube->pictureBounds();
+                picture = zokr::ZoRect(button->x + within.x, button->y + within.y, within.width, within.height);
+            }
+            EXPECT_FALSE(picture.overlaps(shown)) << name;
+        }
         EXPECT_GE(shown.top(), 0);
         EXPECT_LE(shown.bottom(), zokr::Zo::height);
     }
@@ -445,6 +460,40 @@ TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
     w.rig.tap(*world->featureButton(WorldGameState::GARAGE));
     w.rig.waitForSeat(WorldGameState::GARAGE_STATE);
     EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_ENTER_GARAGE).size(), 1u);
+}
+
+TEST(WorldGameStateNet, TheNewMarksStandOnTheTopRightCornerOfTheUpgradeAndCubePictures)
+{
+    std::vector<int> flags(tav::NoticeFlagData::NOTICEFLAGS_LENGTH, 0);
+    flags[12] = 1;
+    World w(playerWith({1, 1, 1, 1, 1, 1}, {{"playerRank", 5}, {"noticeFlagData", {{"noticeFlags", flags}}}}));
+    w.rig.assets->sizes["locale/ico_new"] = {48, 20};
+    w.rig.assets->sizes["locale/btn_cube"] = {90, 90};
+    tav::DataStorage::getLocalData()->existsNewUpgrade = true;
+    auto world = w.rig.showWorld();
+    struct Case {
+        const char* mark;
+        const char* button;
+        // The picture within the button: the cube's face keeps the badge's room above and right of it.
+        zokr::ZoRect picture;
+    };
+    const Case cases[] = {
+        {"ico_new:upgrade", WorldGameState::UPGRADE, {0, 0, 112, 116}},
+        {"ico_new:cube", WorldGameState::CUBE, {0, 134 - 90, 90, 90}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        const auto mark = world->mark(c.mark);
+        const auto button = world->featureButton(c.button);
+        ASSERT_TRUE(mark && button);
+        const zokr::ZoRect picture(button->x + c.picture.x, button->y + c.picture.y, c.picture.width, c.picture.height);
+        // Its lower left on the picture, its upper right past the corner.
+        EXPECT_GT(mark->x, picture.left());
+        EXPECT_LT(mark->x, picture.right());
+        EXPECT_GT(mark->y + mark->height, picture.top());
+        EXPECT_GT(mark->x + mark->width, picture.right());
+        EXPECT_LT(mark->y, picture.top());
+    }
 }
 
 TEST(WorldGameStateNet, TheMissionButtonBadgesTheClaimableCountAndOpensTheListsAsked)
