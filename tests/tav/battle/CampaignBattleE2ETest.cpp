@@ -425,8 +425,11 @@ TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAnd
     // The stage's 150 coins at the reward rate of the first rank (100 + its bonus of 50, in %).
     EXPECT_EQ(won->shown("money"), "225");
     EXPECT_EQ(won->shown("rankPoint"), "10");
-    // The mode applied the reply's coins before the screen; the rank points wait for its tap.
-    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 225) << "the stage's reward money, from the reply, once";
+    // The mode applied the reply's coins before the screen, with the 500 coins of the stage's first
+    // clear among the reply's items; the rank points wait for its tap.
+    constexpr int32_t FIRST_CLEAR_COINS = 500;
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 225 + FIRST_CLEAR_COINS)
+        << "the stage's reward money and first-clear prize, from the reply, once";
     EXPECT_TRUE(tav::UserDataWrapper::wrapper.isClearedCampaign(1, 0));
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getRankPoint(), rankPointsBefore);
 
@@ -436,7 +439,7 @@ TEST(CampaignBattleE2E, AWinPlacedByDragAndTapEndsInTheFinishWithTheClearTimeAnd
     e2e.tapScreen();
     ASSERT_TRUE(e2e.runUntil([&] { return e2e.onSeat(tav::SingleBattleArranger::TALK_STATE); }, 3000));
     EXPECT_EQ(tav::UserDataWrapper::wrapper.getRankPoint(), rankPointsBefore + 10);
-    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 225);
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getMoney(), moneyBefore + 225 + FIRST_CLEAR_COINS);
     const auto talk = std::any_cast<tav::TalkEventArguments>(e2e.arguments[tav::SingleBattleArranger::TALK_STATE]);
     EXPECT_EQ(talk.talkId, 2);
     ASSERT_TRUE(talk.then);
