@@ -548,6 +548,17 @@ std::filesystem::path problemsFile(const ScriptPlayer::Options& options)
 
 } // namespace
 
+double ScriptPlayer::startOfPlay(double wallMillis)
+{
+    constexpr int64_t DAY_MS = 24LL * 3600 * 1000;
+    const int64_t now = int64_t(wallMillis);
+    const int64_t day = now / DAY_MS - (now % DAY_MS < 0 ? 1 : 0);
+    int64_t start = day * DAY_MS + int64_t(START_HOUR_UTC) * 3600 * 1000;
+    if (start < now)
+        start += DAY_MS;
+    return double(start);
+}
+
 int ScriptPlayer::run(const Options& options)
 {
     const PlayScript script = PlayScript::load(options.script.string());
@@ -575,7 +586,7 @@ int ScriptPlayer::run(const Options& options)
     // Against a stand-in the program's clock goes on from where the stand-in's stands, which an
     // earlier part of the play may have moved on by days.
     std::optional<StandinLink> standin;
-    double startWall = wall.wallMillis();
+    double startWall = ScriptPlayer::startOfPlay(wall.wallMillis());
     if (!options.standin.empty() && !options.standinState.empty()) {
         standin.emplace(options.standin, options.standinState);
         startWall = double(standin->tellTime(int64_t(startWall)));

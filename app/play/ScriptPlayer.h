@@ -51,6 +51,13 @@ public:
     static constexpr uint32_t FRAME_MS = 16;
     // Where a play's random streams (cosmetics, the dealt deck, the battles' rules) start.
     static constexpr uint64_t PLAY_SEED = 0x706C6179;
+    // The hour of the day (UTC) a play's clock starts at.
+    static constexpr int START_HOUR_UTC = 3;
+
+    // The next START_HOUR_UTC at or after `wallMillis`: a play that lets hours go by would
+    // otherwise cross midnight, and renew the day's missions and present, only when it happened
+    // to start late in the evening.
+    static double startOfPlay(double wallMillis);
 
     struct Options {
         std::filesystem::path script;

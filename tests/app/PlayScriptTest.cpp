@@ -295,3 +295,21 @@ TEST(HoldingsCheck, BoostsRunDownByTheStandinsClockAndDifferOnlyBeyondTheSlack)
         EXPECT_LE(lines.size(), 1u);
     }
 }
+
+TEST(ScriptPlayer, APlayStartsAtTheNextThreeOClockUtcWhateverTheHourItIsRun)
+{
+    constexpr double HOUR = 3600.0 * 1000;
+    constexpr double DAY = 24 * HOUR;
+    const double midnight = 20000 * DAY; // a UTC midnight
+    const struct {
+        double now, start;
+    } cases[] = {
+        {midnight, midnight + 3 * HOUR},
+        {midnight + 2 * HOUR + 59 * 60 * 1000, midnight + 3 * HOUR},
+        {midnight + 3 * HOUR, midnight + 3 * HOUR},
+        {midnight + 3 * HOUR + 1, midnight + DAY + 3 * HOUR},
+        {midnight + 23 * HOUR + 30 * 60 * 1000, midnight + DAY + 3 * HOUR},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(play::ScriptPlayer::startOfPlay(c.now), c.start) << (c.now - midnight) / HOUR << " h";
+}
