@@ -266,12 +266,15 @@ void plate(plat::Bitmap&, Frame& f)
     f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, panelBorder(f), darker(base, 0.15));
 }
 
-void framedPanel(plat::Bitmap& canvas, Frame& f, Centre through)
+// open: how far the frame runs on past the picture's left edge, so that its left side, border and
+// all, lies outside the picture.
+void framedPanel(plat::Bitmap& canvas, Frame& f, Centre through, double open = 0)
 {
     const std::string& name = f.a.label;
     const uint32_t base = namedColor(name, STEEL);
     const double r = panelRadius(f);
     const double border = panelBorder(f);
+    const double x0 = 0.5 - open, w = f.w - 1 + open;
     if (contains(name, "yellow")) {
         plate(canvas, f);
         return;
@@ -281,11 +284,11 @@ void framedPanel(plat::Bitmap& canvas, Frame& f, Centre through)
     const bool plainTint = contains(name, "black") || contains(name, "white") || contains(name, "gray") || contains(name, "blur");
     const double centreAlpha = through == Centre::Opaque ? 1.0 : plainTint ? 0.72 : 0.55;
     const uint32_t centre = plainTint ? base : mix(PANEL, base, 0.25);
-    f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, withAlpha(centre, centreAlpha),
+    f.p.roundRect(x0, 0.5, w, f.h - 1, r, withAlpha(centre, centreAlpha),
                   withAlpha(darker(centre, 0.3), std::min(1.0, centreAlpha + 0.1)));
     if (!plainTint) {
-        f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, border, lighter(base, 0.15));
-        f.p.roundRectLine(border + 0.5, border + 0.5, f.w - 2 * border - 1, f.h - 2 * border - 1, std::max(1.0, r - border), 1,
+        f.p.roundRectLine(x0, 0.5, w, f.h - 1, r, border, lighter(base, 0.15));
+        f.p.roundRectLine(x0 + border, border + 0.5, w - 2 * border, f.h - 2 * border - 1, std::max(1.0, r - border), 1,
                           withAlpha(INK, 0.6));
     }
     if (f.count > 1) // A pedestal's frames: lit and unlit.
@@ -316,6 +319,11 @@ void emptySlot(plat::Bitmap& canvas, Frame& f)
 void panel(plat::Bitmap& canvas, Frame& f) { framedPanel(canvas, f, Centre::SeeThrough); }
 
 void window(plat::Bitmap& canvas, Frame& f) { framedPanel(canvas, f, Centre::Opaque); }
+
+// A panel the game joins to the picture on its left by stretching its first columns over the gap
+// ("mat_clearrank_right", whose 9-slice stretches columns 2 to 4): open at its left, so that what
+// is stretched is its centre and the words written across the join stand on one colour.
+void openPanel(plat::Bitmap& canvas, Frame& f) { framedPanel(canvas, f, Centre::SeeThrough, panelRadius(f) + panelBorder(f) + 2); }
 
 // Where the speech balloons that point at something have their tail: above or below the body, its
 // tip this far from the left (or, negative, from the right) edge, inside the corner the game's
@@ -995,7 +1003,7 @@ const std::map<std::string, Style>& styleTable()
 {
     static const std::map<std::string, Style> table{
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
-        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"namePlate", namePlate}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
+        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"openPanel", openPanel}, {"emptySlot", emptySlot}, {"namePlate", namePlate}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
         {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"tag", tag},             {"notice", notice},       {"logo", logo},
         {"captionBalloon", captionBalloon},

@@ -676,6 +676,29 @@ TEST(AssetCatalogue, PlatesHoldTheDarkWordsWrittenOnThemReadably)
     EXPECT_GT((centre >> 16 & 0xFF), (centre & 0xFF) + 40) << "yellow, not white";
 }
 
+TEST(AssetCatalogue, APanelsStretchedCellIsItsCentreNotItsBorder)
+{
+    // A screen's 9-slice repeats the cell at its stretch grid across the width it asks for. Where
+    // that cell lies on the frame's border, the picture comes out as a wide band of border beside
+    // its own centre, and words written across the two stand on two colours (the stage result's
+    // bonus box was light on the left, dark on the right): the cell must be the centre's colour.
+    struct Case {
+        const char* path;
+        int gridX, gridY;
+    };
+    for (const Case& c : {Case{"rsrc/embedded/image/mat_clearrank_right.png", 2, 35},
+                          Case{"rsrc/embedded/image/mat_clearrank_left.png", 30, 31},
+                          Case{"rsrc/embedded/image/mat_unit.png", 15, 15}}) {
+        SCOPED_TRACE(c.path);
+        const Asset* asset = catalogue().find(c.path);
+        ASSERT_TRUE(asset);
+        const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
+        const uint32_t centre = drawn.getPixel32(drawn.width() / 2, c.gridY);
+        for (int x = c.gridX; x < c.gridX + 2; ++x)
+            EXPECT_EQ(drawn.getPixel32(x, c.gridY), centre) << "column " << x << std::hex << " centre " << centre;
+    }
+}
+
 TEST(AssetCatalogue, ATalksNamePlateHoldsTheWhiteNameReadablyOnEitherSide)
 {
     // The talk writes the speaker's name in white on the plate over the light lower shutter, and
