@@ -416,6 +416,19 @@ TEST(AssetCatalogue, ACountdownButtonsWordStaysAboveThePlateTheGameWritesItsTime
             for (int x = 0; x < drawn.width(); ++x)
                 white += drawn.getPixel32(x, y) == 0xFFFFFFFF;
         EXPECT_GT(white, 20);
+        // The raid button lays its rescue notice at (6, 12) over the upper part: the glyph lies wholly
+        // under it, no tip of it white beside or above the notice.
+        const Asset* notice = catalogue().find(std::string(path).replace(std::string(path).find("btn_raid"), 8, "txt_requestnotice"));
+        ASSERT_TRUE(notice);
+        // Whitish: the glyph's edge is blended into the face, which is never near white itself.
+        const auto whitish = [](uint32_t c) { return (c >> 16 & 0xFF) >= 0xC0 && (c >> 8 & 0xFF) >= 0xC0 && (c & 0xFF) >= 0xC0; };
+        int peeking = 0;
+        for (int y = 0; y < 12 + notice->height; ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const bool covered = y >= 12 && x >= 6 && x < 6 + notice->width;
+                peeking += !covered && whitish(drawn.getPixel32(x, y));
+            }
+        EXPECT_EQ(peeking, 0);
     }
 }
 
