@@ -1,0 +1,14 @@
+// A text brought to the room a layout leaves it, rather than run past it.
+#pragma once
+
+#include "platform/bitmap/TextField.h"
+
+namespace tav {
+
+class FitToRoom {
+public:
+    // A point smaller at a time, down to `smallest`, while the field's text is wider than `room`.
+    static void shrinkText(plat::TextField& field, double room, double smallest);
+};
+
+} // namespace tav
