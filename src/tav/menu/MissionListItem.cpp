@@ -5,6 +5,7 @@
 #include "tav/data/compati/MissionDef.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/FitToRoom.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
@@ -305,7 +306,7 @@ void MissionListItem::draw(bool firstSetup)
         add(plate_);
     }
     if (const auto mark = loads_->get("new_2"); mark && !mark->empty()) {
-        const plat::Bitmap small = mark->height() > 30 ? mark->scaled(std::max(1, mark->width() * 30 / mark->height()), 30) : *mark;
+        const plat::Bitmap small = mark->height() > 30 ? FitToRoom::toHeight(*mark, 30) : *mark;
         newMark_ = spriteOf(small, titleEnd_ + 8, 10);
         newMark_->visible = newShown_ && firstSetup;
         add(newMark_);
