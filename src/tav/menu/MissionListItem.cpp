@@ -4,6 +4,7 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/MissionDef.h"
 #include "tav/data/compati/RoboDef.h"
+#include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/FitToRoom.h"
 #include "tav/ui/PanelCanvas.h"
@@ -12,7 +13,6 @@
 #include "tav/ui/RewardCardFace.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
-#include "tav/ui/UiTextFields.h"
 #include "tav/ui/VisiblePart.h"
 #include "tav/ui/ScaledBitmap.h"
 
@@ -183,15 +183,8 @@ void MissionListItem::composeRewardFrame()
         plat::Bitmap picture = *rewardPicture_;
         if (reward->kind == ItemParam::KIND_ROBO) {
             const auto def = GameSetting::getRoboDef(reward->id);
-            auto& label = CommonUIDesc::roboCardSpriteCostLabel;
-            if (def && !def->isMaterial() && def->cost > 0 && label) {
-                const uint32_t before = label->format().color;
-                UiTextFields::setColor(*label, 0xFFFFFFFF);
-                UiTextFields::setText(*label, std::to_string(def->cost));
-                label->setPosition(2, 4);
-                label->drawOnto(picture);
-                UiTextFields::setColor(*label, before);
-            }
+            if (def && !def->isMaterial() && def->cost > 0)
+                CardCost::stamp(picture, def->cost, 0xFFFFFFFF, 2, 4);
             if (detail_)
                 picture = picture.scaled(int(picture.width() * 0.9), int(picture.height() * 0.9));
         }
