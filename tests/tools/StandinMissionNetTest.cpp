@@ -79,16 +79,15 @@ struct Session {
     // The count of rewards waiting that the login told, for the world map's mission button.
     std::optional<int32_t> waiting() const
     {
-        const std::string prefix = ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION;
-        for (const Value& extra : extras)
-            if (extra.isText() && extra.asText().rfind(prefix, 0) == 0)
-                return std::stoi(extra.asText().substr(prefix.size()));
-        return std::nullopt;
+        const auto told = textExtra(ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION);
+        return told ? std::optional(std::stoi(*told)) : std::nullopt;
     }
 
-    std::optional<std::string> timeZone() const
+    std::optional<std::string> timeZone() const { return textExtra(ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE); }
+
+    // What follows the prefix in the first text extra that starts with it.
+    std::optional<std::string> textExtra(const std::string& prefix) const
     {
-        const std::string prefix = ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE;
         for (const Value& extra : extras)
             if (extra.isText() && extra.asText().rfind(prefix, 0) == 0)
                 return extra.asText().substr(prefix.size());

@@ -610,7 +610,8 @@ void words(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 
 // rather than small.
 void narrowWords(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 0xFFFFFFFF, 40, -1, 0.75); }
 
-void labelPlate(Frame& f)
+// Draws the plate and answers the radius of its rounded ends, which a tag's words keep clear of.
+double labelPlate(Frame& f)
 {
     const std::string& name = f.a.label;
     // The raid button's rescue notice is a red tag that covers the button's glyph it is laid on.
@@ -619,6 +620,7 @@ void labelPlate(Frame& f)
     const double r = std::min(f.h, f.w) * 0.35;
     f.p.roundRect(1, 1, f.w - 2, f.h - 2, r, INK);
     f.p.roundRect(2.5, 2.5, f.w - 5, f.h - 5, r - 1.5, lighter(c, 0.15), darker(c, 0.2));
+    return r;
 }
 
 void label(plat::Bitmap& canvas, Frame& f)
@@ -632,7 +634,7 @@ void label(plat::Bitmap& canvas, Frame& f)
 // picture lets them be, so that they still read once shrunk.
 void tag(plat::Bitmap& canvas, Frame& f)
 {
-    labelPlate(f);
+    const double ends = labelPlate(f);
     Words::Style style = wordsFor(f.h);
     style.maxSize = f.h;
     style.fillHeight = true;
@@ -644,7 +646,7 @@ void tag(plat::Bitmap& canvas, Frame& f)
         style.condense = 0.75;
     }
     // Clear of the plate's rounded ends, where a wide word would run into its edge.
-    const int side = int(std::max(6.0, std::min(f.h, f.w) * 0.35 * 0.6));
+    const int side = int(std::max(6.0, ends * 0.6));
     Words::draw(canvas, f.a.caption, f.a.locale, side, 2, int(f.w) - 2 * side, int(f.h) - 4, style);
 }
 
