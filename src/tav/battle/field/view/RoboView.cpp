@@ -511,24 +511,27 @@ void RoboView::popup(RoboCue kind, const std::string& text)
     popupIndex = (popupIndex + 1) % POPUPS;
     const std::shared_ptr<zokr::ZoText>& label = popups[i];
     label->text(text);
-    label->color(kind == RoboCue::AvoidPopup       ? AVOID_POPUP_COLOR
-                 : kind == RoboCue::HealPopup      ? HEAL_POPUP_COLOR
-                 : kind == RoboCue::FatalDamagePopup ? FATAL_POPUP_COLOR
-                                                   : DAMAGE_POPUP_COLOR);
     label->followPath(popupPaths[i]);
     const double side = player ? 1 : -1;
     switch (kind) {
     case RoboCue::AvoidPopup:
+        label->color(AVOID_POPUP_COLOR);
+        label->offset.x = AVOID_POPUP_SHIFT * side;
+        label->affect(zokr::ZoModel::AFFECTION_SWING, POPUP_SWING_MS);
+        break;
     case RoboCue::HealPopup:
-        label->offset.x = (kind == RoboCue::AvoidPopup ? AVOID_POPUP_SHIFT : HEAL_POPUP_SHIFT) * side;
+        label->color(HEAL_POPUP_COLOR);
+        label->offset.x = HEAL_POPUP_SHIFT * side;
         label->affect(zokr::ZoModel::AFFECTION_SWING, POPUP_SWING_MS);
         break;
     case RoboCue::FatalDamagePopup:
+        label->color(FATAL_POPUP_COLOR);
         label->offset.x = 0;
         label->pivot.x = label->width / 2;
         label->affect(zokr::ZoModel::AFFECTION_CRASH_ROTATE, POPUP_FATAL_MS);
         break;
     default:
+        label->color(DAMAGE_POPUP_COLOR);
         label->offset.x = 0;
         label->affect(zokr::ZoModel::AFFECTION_CRASH_SHORT, POPUP_NORMAL_MS);
         break;

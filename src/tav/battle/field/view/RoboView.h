@@ -50,7 +50,7 @@ public:
     static constexpr uint32_t HEAL_POPUP_COLOR = 0xDD00FFDD;
     static constexpr uint32_t AVOID_POPUP_COLOR = 0xDD00DDFF;
     // A number rises from a little above the robo's info point, set off toward the robo's own side
-    // by its label's entry of popupOffsets and this margin, and leaves the screen before its path ends.
+    // by its label's entry of popupOffsets and this margin, and is taken off before its path ends.
     static constexpr double POPUP_MARGIN = 12;
     static constexpr double POPUP_LIFT = 18;
     static constexpr uint32_t POPUP_SHOWN_MS = 450;
