@@ -266,6 +266,10 @@ void RoboView::armatureReady()
         backpackY = layout.backpackY(std::nullopt, 1);
         zokr::Zo::traceLog("info_null not found: " + std::to_string(robo.model->roboId));
     }
+    // Numbers shown while the armature was on its way rose from the robo's feet; the next ones
+    // rise from its info point.
+    if (popups[0])
+        placePopupPaths();
     if (player) {
         readySprite = picture(CommonUIDesc::builtIn("touch")->bitmap, false);
         const FieldPoint at = layout.readyIconPlace(readySprite->width, readySprite->height, backpackY);
@@ -489,16 +493,22 @@ void RoboView::makePopups()
 {
     CommonUIDesc::setupDamagePopupFont();
     const std::shared_ptr<zokr::ZoFont> font = popupFont();
+    for (auto& label : popups) {
+        label = std::make_shared<zokr::ZoText>(0, 0, font);
+        label->setParent(body);
+        label->visible = popupsVisible_;
+    }
+    placePopupPaths();
+}
+
+void RoboView::placePopupPaths()
+{
     const double py = backpackY - POPUP_LIFT;
     for (size_t i = 0; i < POPUPS; ++i) {
         const double o = RoboSprite::popupOffsets[i] + POPUP_MARGIN;
         const double px = layout.width / 2 + (player ? o : -o);
-        auto label = std::make_shared<zokr::ZoText>(0, 0, font);
-        label->setParent(body);
-        label->visible = popupsVisible_;
         auto path = std::make_shared<zokr::ZoPath>();
         path->add(px, py + 3, -1).add(px, py + 6, 120).add(px, py - 15, 80).add(px, py - 25, 40);
-        popups[i] = std::move(label);
         popupPaths[i] = std::move(path);
     }
 }

@@ -168,6 +168,8 @@ private:
     void buildIcons();
     std::shared_ptr<SkeletonSprite> effectSprite(const std::optional<std::string>& path, bool mirror);
     void makePopups();
+    // From the info point known now.
+    void placePopupPaths();
     void popup(RoboCue kind, const std::string& text);
     void setVisibleDamagePopups(bool b);
     // The HP/SP bar, combine mark and icon cyclers that skill moves hide while away from the cell,

@@ -396,6 +396,22 @@ TEST_P(RoboViewPopupTest, EachKindOfNumberHasItsOwnSwayOrShake)
     }
 }
 
+TEST_F(RoboViewTest, NumbersRiseFromTheInfoPointOnceTheArmatureHasArrived)
+{
+    r.armatures->held = {1};
+    tav::RoboSprite* robo = settle(1);
+    RoboView& view = r.viewOf(*robo);
+    // Until the armature says where its info point is, the robo's anchor stands in.
+    const double anchor = view.backpackY;
+    robo->popupDamage(5, false);
+    EXPECT_DOUBLE_EQ(centreOf(*view.popups[0]).y, anchor - 18 + 3);
+    r.armatures->releaseHeld();
+    r.run(800);
+    ASSERT_LT(view.backpackY, anchor);
+    robo->popupDamage(6, false);
+    EXPECT_DOUBLE_EQ(centreOf(*view.popups[1]).y, view.backpackY - 18 + 3);
+}
+
 TEST_F(RoboViewTest, ALabelTakenAgainWhileUpStaysItsOwnTimeAndHiddenNumbersStayHidden)
 {
     tav::RoboSprite* robo = settle(1);
