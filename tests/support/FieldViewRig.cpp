@@ -25,8 +25,10 @@ void FieldArmatures::loadArmature(const std::string& path, Callback cb, std::opt
         return;
     plat::PlaceholderArmature::Spec spec;
     const std::string robo = "rsrc/robo/_";
+    bool hold = false;
     if (path.rfind(robo, 0) == 0) {
         const int32_t id = std::stoi(path.substr(robo.size()));
+        hold = held.count(id) > 0;
         // Narrower than the robo's box, so that the bar beside the body stays in sight.
         spec.width = 50;
         spec.height = 70;
@@ -54,7 +56,19 @@ void FieldArmatures::loadArmature(const std::string& path, Callback cb, std::opt
     // The enemy's colour matrix is the resource pipeline's to apply.
     factory->setTextureFilter(std::move(filter));
     factory->parse(plat::PlaceholderArmature::write(spec));
+    if (hold) {
+        heldLoads_.push_back([cb = std::move(cb), factory] { cb(factory); });
+        return;
+    }
     cb(factory);
+}
+
+void FieldArmatures::releaseHeld()
+{
+    auto loads = std::move(heldLoads_);
+    heldLoads_.clear();
+    for (const auto& load : loads)
+        load();
 }
 
 FieldViewRig::FieldViewRig(uint64_t seed)

@@ -11,6 +11,7 @@
 #include "tav/common/ArmatureSource.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,7 +31,13 @@ public:
     std::set<int32_t> shootLoops;
     // Robo ids without the bone "info_null".
     std::set<int32_t> withoutInfoBone;
+    // Robo ids whose armature arrives only when the test lets it through, as a load that takes time.
+    std::set<int32_t> held;
+    void releaseHeld();
     std::vector<std::string> requests;
+
+private:
+    std::vector<std::function<void()>> heldLoads_;
 };
 
 struct FieldViewRig {

@@ -266,6 +266,10 @@ void RoboView::armatureReady()
         backpackY = layout.backpackY(std::nullopt, 1);
         zokr::Zo::traceLog("info_null not found: " + std::to_string(robo.model->roboId));
     }
+    // Numbers shown while the armature was on its way rose from the robo's feet; the next ones
+    // rise from its info point.
+    if (popups[0])
+        placePopupPaths();
     if (player) {
         readySprite = picture(CommonUIDesc::builtIn("touch")->bitmap, false);
         const FieldPoint at = layout.readyIconPlace(readySprite->width, readySprite->height, backpackY);
@@ -485,28 +489,92 @@ void RoboView::setLater(uint32_t ms, std::function<void()> fn)
     zokr::Zo::scheduleCallback(int32_t(ms), life_.guard(std::move(fn)));
 }
 
-void RoboView::popup(const std::string& text, uint32_t color)
+void RoboView::makePopups()
 {
-    auto& label = popups[nextPopup_];
-    nextPopup_ = (nextPopup_ + 1) % POPUPS;
-    if (!label) {
-        label = std::make_shared<zokr::ZoText>(0, 0, popupFont(), "", 0, "center");
+    CommonUIDesc::setupDamagePopupFont();
+    const std::shared_ptr<zokr::ZoFont> font = popupFont();
+    for (auto& label : popups) {
+        label = std::make_shared<zokr::ZoText>(0, 0, font);
         label->setParent(body);
-        layers_.indicator->add(label, false);
+        label->visible = popupsVisible_;
     }
+    placePopupPaths();
+}
+
+void RoboView::placePopupPaths()
+{
+    const double py = backpackY - POPUP_LIFT;
+    for (size_t i = 0; i < POPUPS; ++i) {
+        const double o = RoboSprite::popupOffsets[i] + POPUP_MARGIN;
+        const double px = layout.width / 2 + (player ? o : -o);
+        auto path = std::make_shared<zokr::ZoPath>();
+        path->add(px, py + 3, -1).add(px, py + 6, 120).add(px, py - 15, 80).add(px, py - 25, 40);
+        popupPaths[i] = std::move(path);
+    }
+}
+
+void RoboView::popup(RoboCue kind, const std::string& text)
+{
+    if (!popups[0])
+        makePopups();
+    const size_t i = popupIndex;
+    popupIndex = (popupIndex + 1) % POPUPS;
+    const std::shared_ptr<zokr::ZoText>& label = popups[i];
     label->text(text);
-    label->color(color);
-    label->make(layout.width / 2, backpackY - 20 - double(RoboSprite::popupOffsets[nextPopup_]));
-    label->revive();
-    label->velocity.y = -40;
-    std::weak_ptr<zokr::ZoText> weak = label;
-    label->clearTimers();
-    label->addTimer(0.45, [weak] {
-        if (auto l = weak.lock()) {
-            l->velocity.y = 0;
-            l->destroy();
-        }
+    label->followPath(popupPaths[i]);
+    const double side = player ? 1 : -1;
+    switch (kind) {
+    case RoboCue::AvoidPopup:
+        label->color(AVOID_POPUP_COLOR);
+        label->offset.x = AVOID_POPUP_SHIFT * side;
+        label->affect(zokr::ZoModel::AFFECTION_SWING, POPUP_SWING_MS);
+        break;
+    case RoboCue::HealPopup:
+        label->color(HEAL_POPUP_COLOR);
+        label->offset.x = HEAL_POPUP_SHIFT * side;
+        label->affect(zokr::ZoModel::AFFECTION_SWING, POPUP_SWING_MS);
+        break;
+    case RoboCue::FatalDamagePopup:
+        label->color(FATAL_POPUP_COLOR);
+        label->offset.x = 0;
+        label->pivot.x = label->width / 2;
+        label->affect(zokr::ZoModel::AFFECTION_CRASH_ROTATE, POPUP_FATAL_MS);
+        break;
+    default:
+        label->color(DAMAGE_POPUP_COLOR);
+        label->offset.x = 0;
+        label->affect(zokr::ZoModel::AFFECTION_CRASH_SHORT, POPUP_NORMAL_MS);
+        break;
+    }
+    // A label taken again while still up goes on top once, as a number shown anew.
+    layers_.indicator->remove(label, false);
+    layers_.indicator->add(label, false);
+    const uint32_t showing = ++popupShowings_[i];
+    setLater(POPUP_SHOWN_MS, [this, i, showing] {
+        if (popupShowings_[i] != showing)
+            return;
+        layers_.indicator->remove(popups[i], false);
+        popups[i]->stopFollowingPath();
     });
+}
+
+void RoboView::setVisibleMoveOverlays(bool shown, bool withPopups)
+{
+    for (zokr::ZoEntity* overlay :
+         {static_cast<zokr::ZoEntity*>(hpSpBar.get()), static_cast<zokr::ZoEntity*>(numCombinesSprite.get()),
+          static_cast<zokr::ZoEntity*>(buffIconManager.get()), static_cast<zokr::ZoEntity*>(debuffIconManager.get())})
+        if (overlay)
+            overlay->visible = shown;
+    if (withPopups)
+        setVisibleDamagePopups(shown);
+}
+
+void RoboView::setVisibleDamagePopups(bool b)
+{
+    popupsVisible_ = b;
+    for (const auto& label : popups)
+        if (label)
+            label->visible = b;
 }
 
 void RoboView::startDamageFlash(bool fatal)
@@ -796,34 +864,25 @@ void RoboView::cue(RoboCue c, double value)
         break;
     // Heals carry no sign: the colour alone tells them from damage.
     case RoboCue::DamagePopup:
-        popup(std::to_string(int64_t(value)), DAMAGE_POPUP_COLOR);
-        break;
     case RoboCue::FatalDamagePopup:
-        popup(std::to_string(int64_t(value)), FATAL_POPUP_COLOR);
-        break;
     case RoboCue::HealPopup:
-        popup(std::to_string(int64_t(value)), HEAL_POPUP_COLOR);
+        popup(c, std::to_string(int64_t(value)));
         break;
     case RoboCue::AvoidPopup:
-        popup(UiPorts::textSource().getUIText("battle.popup.avoid"), AVOID_POPUP_COLOR);
+        popup(c, UiPorts::textSource().getUIText("battle.popup.avoid"));
         break;
     case RoboCue::LooksRestored:
         armature->setAlpha(1);
         armature->angle = 0;
         // Back to its side's facing, also when a move that turned it round was cut short.
         armature->scale.x = std::fabs(armature->scale.x) * (player ? -1 : 1);
+        // A move that hid them and was cut short never shows them again itself.
+        setVisibleMoveOverlays(true, true);
         break;
     case RoboCue::OverlaysHidden:
-    case RoboCue::OverlaysShown: {
-        const bool shown = c == RoboCue::OverlaysShown;
-        for (zokr::ZoEntity* overlay : {static_cast<zokr::ZoEntity*>(hpSpBar.get()),
-                                        static_cast<zokr::ZoEntity*>(numCombinesSprite.get()),
-                                        static_cast<zokr::ZoEntity*>(buffIconManager.get()),
-                                        static_cast<zokr::ZoEntity*>(debuffIconManager.get())})
-            if (overlay)
-                overlay->visible = shown;
+    case RoboCue::OverlaysShown:
+        setVisibleMoveOverlays(c == RoboCue::OverlaysShown, value != 0);
         break;
-    }
     case RoboCue::TurnedRound:
         armature->scale.x = std::fabs(armature->scale.x) * ((value != 0) == player ? 1 : -1);
         break;

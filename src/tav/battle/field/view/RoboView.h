@@ -12,6 +12,7 @@
 
 #include "zokr/ZoGroup.h"
 #include "zokr/ZoLife.h"
+#include "zokr/ZoPath.h"
 #include "zokr/ZoSprite.h"
 #include "zokr/text/ZoText.h"
 
@@ -48,6 +49,18 @@ public:
     static constexpr uint32_t FATAL_POPUP_COLOR = 0xDDFF0000;
     static constexpr uint32_t HEAL_POPUP_COLOR = 0xDD00FFDD;
     static constexpr uint32_t AVOID_POPUP_COLOR = 0xDD00DDFF;
+    // A number rises from a little above the robo's info point, set off toward the robo's own side
+    // by its label's entry of popupOffsets and this margin, and is taken off before its path ends.
+    static constexpr double POPUP_MARGIN = 12;
+    static constexpr double POPUP_LIFT = 18;
+    static constexpr uint32_t POPUP_SHOWN_MS = 450;
+    // A miss and a heal sway, drawn off to the opposing side; a heavy hit shakes and tilts about
+    // its top middle, any other number just shakes.
+    static constexpr int32_t POPUP_SWING_MS = 520;
+    static constexpr int32_t POPUP_FATAL_MS = 360;
+    static constexpr int32_t POPUP_NORMAL_MS = 260;
+    static constexpr double AVOID_POPUP_SHIFT = 20;
+    static constexpr double HEAL_POPUP_SHIFT = 35;
     static constexpr uint32_t NOTICE_SHOWN_MS = 1200;
     static constexpr uint32_t NOTICE_CLOSING_MS = 500;
     static constexpr uint32_t BALLOON_FADE_MS = 700;
@@ -137,7 +150,10 @@ public:
     std::shared_ptr<SkillNameBalloon> skillNameBalloon;
     std::shared_ptr<zokr::ZoSprite> noTargetBalloon;
     std::shared_ptr<zokr::ZoSprite> canNotUseBalloon;
+    // Made on the first number, each with its own path in robo coordinates; taken in turn.
     std::array<std::shared_ptr<zokr::ZoText>, POPUPS> popups;
+    std::array<std::shared_ptr<zokr::ZoPath>, POPUPS> popupPaths;
+    size_t popupIndex = 0;
     std::shared_ptr<DamageFlashEffect> damageFlash;
     std::shared_ptr<GroundDamageEffect> groundDamage;
     std::optional<plat::BitmapFilter> baseFilter;
@@ -151,7 +167,14 @@ private:
     void buildCombineMark();
     void buildIcons();
     std::shared_ptr<SkeletonSprite> effectSprite(const std::optional<std::string>& path, bool mirror);
-    void popup(const std::string& text, uint32_t color);
+    void makePopups();
+    // From the info point known now.
+    void placePopupPaths();
+    void popup(RoboCue kind, const std::string& text);
+    void setVisibleDamagePopups(bool b);
+    // The HP/SP bar, combine mark and icon cyclers that skill moves hide while away from the cell,
+    // and the damage numbers with them when asked.
+    void setVisibleMoveOverlays(bool shown, bool withPopups);
     void showNotice(std::shared_ptr<zokr::ZoSprite>& balloon, const std::string& picture);
     void showSkillNameBalloon();
     void hideSkillNameBalloon(bool anime);
@@ -175,7 +198,11 @@ private:
     FieldLayers& layers_;
     zokr::ZoLife life_;
     std::string canNotUseKey_;
-    size_t nextPopup_ = 0;
+    // Which showing of each label its pending removal belongs to: a label taken again while up
+    // stays for its own full time.
+    std::array<uint32_t, POPUPS> popupShowings_{};
+    // Also for labels made later.
+    bool popupsVisible_ = true;
     bool introSpeechClosed_ = false;
     bool disposed_ = false;
 };

@@ -54,6 +54,19 @@ struct RoboViewTest : ::testing::Test {
         r.run(3000);
         return robo;
     }
+    // The label of the number that is up over the robo; none when none is.
+    std::shared_ptr<zokr::ZoText> shownPopup(const RoboView& view) const
+    {
+        const auto& up = r.view->layers.indicator->members();
+        for (const auto& label : view.popups)
+            if (label && std::find(up.begin(), up.end(), label) != up.end())
+                return label;
+        return nullptr;
+    }
+    static zokr::ZoPoint centreOf(const zokr::ZoText& label)
+    {
+        return {label.x + label.width / 2, label.y + label.height / 2};
+    }
     static void dropModifier(tav::RoboModel& model, int32_t efxId)
     {
         std::erase_if(model.modifier, [efxId](const auto& m) { return m->ability->efxId == efxId; });
@@ -286,14 +299,150 @@ TEST_F(RoboViewTest, EachKindOfNumberOverARoboHasItsOwnColourAndHealsCarryNoSign
     for (const Case& c : cases) {
         robo->popupDamage(c.value, c.fatal, c.repair, c.avoid);
         r.run(50);
-        const auto shown = std::find_if(view.popups.begin(), view.popups.end(),
-                                        [](const auto& label) { return label && label->exists; });
-        ASSERT_NE(shown, view.popups.end()) << c.text;
-        EXPECT_EQ((*shown)->text(), c.text);
-        EXPECT_EQ((*shown)->color(), c.color) << c.text;
+        const auto shown = shownPopup(view);
+        ASSERT_TRUE(shown) << c.text;
+        EXPECT_EQ(shown->text(), c.text);
+        EXPECT_EQ(shown->color(), c.color) << c.text;
         // Past its time on screen and past the spacing, so the next one shows at once.
         r.run(800);
     }
+}
+
+// One robo alone on the field, of either side, so that no shot of the other side adds numbers.
+struct RoboViewPopupTest : RoboViewTest, ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Sides, RoboViewPopupTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Player" : "Enemy"; });
+
+TEST_P(RoboViewPopupTest, EachLabelRisesAlongItsOwnPathOverTheRobosSide)
+{
+    const bool player = GetParam();
+    tav::RoboSprite* robo = settle(1, player);
+    RoboView& view = r.viewOf(*robo);
+    const double py = view.backpackY - 18;
+    // Labels are taken in turn, each set off toward the robo's own side by its offset + 12.
+    for (size_t i = 0; i < RoboView::POPUPS; ++i) {
+        robo->popupDamage(100 + uint32_t(i), false);
+        ASSERT_EQ(shownPopup(view), view.popups[i]) << i;
+        const double o = tav::RoboSprite::popupOffsets[i] + 12;
+        const zokr::ZoPoint at = centreOf(*view.popups[i]);
+        EXPECT_DOUBLE_EQ(at.x, 80 + (player ? o : -o)) << i;
+        EXPECT_DOUBLE_EQ(at.y, py + 3) << "jumped to its first node at once";
+        r.run(800);
+    }
+    // Down 3 px at 120 px/s, up 21 px at 80 px/s, then 10 px at 40 px/s; gone at 450 ms.
+    struct Step {
+        uint32_t ms;
+        double y;
+    };
+    const Step steps[] = {{32, py + 6}, {160, py - 4.8}, {304, py - 15.5}, {432, py - 20.6}};
+    robo->popupDamage(7, false);
+    const std::shared_ptr<zokr::ZoText> label = view.popups[0];
+    const double x = label->x;
+    uint32_t t = 0;
+    for (const Step& step : steps) {
+        r.run(step.ms - t);
+        t = step.ms;
+        EXPECT_NEAR(centreOf(*label).y, step.y, 1.5) << "at " << step.ms;
+        EXPECT_DOUBLE_EQ(label->x, x) << "straight up";
+        EXPECT_EQ(shownPopup(view), label) << "at " << step.ms;
+    }
+    r.run(32);
+    EXPECT_FALSE(shownPopup(view)) << "taken off the indicator layer 450 ms after it showed";
+    r.run(800);
+}
+
+TEST_P(RoboViewPopupTest, EachKindOfNumberHasItsOwnSwayOrShake)
+{
+    r.ui.texts->texts["battle.popup.avoid"] = "Miss";
+    struct Case {
+        const char* what;
+        bool fatal, repair, avoid;
+        int32_t affection;
+        int32_t ms;
+        // The draw offset on the player's side; the enemy's is the opposite.
+        double shift;
+    };
+    // On one label in turn, so that each kind sets the offset and the pivot anew.
+    const Case cases[] = {
+        {"heal", false, true, false, zokr::ZoModel::AFFECTION_SWING, 520, 35},
+        {"plain", false, false, false, zokr::ZoModel::AFFECTION_CRASH_SHORT, 260, 0},
+        {"miss", false, false, true, zokr::ZoModel::AFFECTION_SWING, 520, 20},
+        {"heavy", true, false, false, zokr::ZoModel::AFFECTION_CRASH_ROTATE, 360, 0},
+    };
+    const bool player = GetParam();
+    tav::RoboSprite* robo = settle(1, player);
+    RoboView& view = r.viewOf(*robo);
+    for (const Case& c : cases) {
+        view.popupIndex = 0;
+        robo->popupDamage(12, c.fatal, c.repair, c.avoid);
+        const std::shared_ptr<zokr::ZoText> label = shownPopup(view);
+        ASSERT_EQ(label, view.popups[0]) << c.what;
+        EXPECT_EQ(label->affectionType(), c.affection) << c.what;
+        EXPECT_DOUBLE_EQ(label->offset.x, player ? c.shift : -c.shift) << c.what;
+        if (c.fatal) {
+            EXPECT_DOUBLE_EQ(label->pivot.x, label->width / 2) << "tilts about its top middle";
+            EXPECT_DOUBLE_EQ(label->pose.angle, -20);
+        }
+        // The run lasts its own time; a sway outlasts the label's time on the layer.
+        const uint32_t before = uint32_t(std::min(c.ms, 450)) - 30;
+        r.run(before);
+        EXPECT_TRUE(label->hasAffection()) << c.what << " at " << before;
+        if (c.ms < 450) {
+            r.run(40);
+            EXPECT_FALSE(label->hasAffection()) << c.what << " ends at " << c.ms;
+        }
+        r.run(800);
+    }
+}
+
+TEST_F(RoboViewTest, NumbersRiseFromTheInfoPointOnceTheArmatureHasArrived)
+{
+    r.armatures->held = {1};
+    tav::RoboSprite* robo = settle(1);
+    RoboView& view = r.viewOf(*robo);
+    // Until the armature says where its info point is, the robo's anchor stands in.
+    const double anchor = view.backpackY;
+    robo->popupDamage(5, false);
+    EXPECT_DOUBLE_EQ(centreOf(*view.popups[0]).y, anchor - 18 + 3);
+    r.armatures->releaseHeld();
+    r.run(800);
+    ASSERT_LT(view.backpackY, anchor);
+    robo->popupDamage(6, false);
+    EXPECT_DOUBLE_EQ(centreOf(*view.popups[1]).y, view.backpackY - 18 + 3);
+}
+
+TEST_F(RoboViewTest, ALabelTakenAgainWhileUpStaysItsOwnTimeAndHiddenNumbersStayHidden)
+{
+    tav::RoboSprite* robo = settle(1);
+    RoboView& view = r.viewOf(*robo);
+    // Heavy hits in a burst wrap round the seven labels within the first one's 450 ms: the eighth
+    // shows 160 ms after its call, at 272 ms.
+    for (int i = 0; i < 8; ++i) {
+        robo->popupDamage(10 + uint32_t(i), true);
+        r.run(16);
+    }
+    r.run(300 - 8 * 16);
+    const std::shared_ptr<zokr::ZoText> again = view.popups[0];
+    EXPECT_EQ(again->text(), "17");
+    const auto& up = r.view->layers.indicator->members();
+    EXPECT_EQ(std::count(up.begin(), up.end(), again), 1) << "on the layer once";
+    r.run(200);
+    EXPECT_EQ(std::count(up.begin(), up.end(), again), 1) << "the first showing's removal lapsed";
+    r.run(300);
+    EXPECT_EQ(std::count(up.begin(), up.end(), again), 0);
+
+    // A move that hides the numbers hides labels yet to be shown too; leaving the skill shows them.
+    r.view->cue(*robo, tav::RoboCue::OverlaysHidden, 0);
+    EXPECT_TRUE(again->visible) << "the slant keeps its numbers";
+    r.view->cue(*robo, tav::RoboCue::OverlaysHidden, 1);
+    robo->popupDamage(5, false);
+    for (const auto& label : view.popups)
+        EXPECT_FALSE(label->visible);
+    r.view->cue(*robo, tav::RoboCue::LooksRestored, 0);
+    for (const auto& label : view.popups)
+        EXPECT_TRUE(label->visible);
+    EXPECT_TRUE(view.hpSpBar->visible) << "the overlays of a move cut short come back with them";
 }
 
 TEST_F(RoboViewTest, TheNoTargetNoticeCalledAgainKeepsItsTimer)
