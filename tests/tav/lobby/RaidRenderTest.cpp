@@ -3,7 +3,10 @@
 // loaders, the standings and groups as the stand-in serves them.
 #include "support/GoldenFrame.h"
 #include "support/PackagedRenderRig.h"
+#include "support/TextLines.h"
+#include "support/UiRig.h"
 
+#include "tav/data/GameSetting.h"
 #include "tav/data/RaidAppearNumData.h"
 #include "tav/data/RaidGroupDefWrapper.h"
 #include "tav/data/RaidRankingDataWrapper.h"
@@ -14,9 +17,12 @@
 #include "tav/lobby/RaidAppearanceDialog.h"
 #include "tav/lobby/RaidRankingDialog.h"
 
+#include "platform/store/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 using strelltest::GoldenFrame;
+using tav::RaidAppearanceItem;
 
 namespace {
 
@@ -82,4 +88,31 @@ TEST_F(RaidRender, TheAppearanceListWithALimitedGroupAndCountedBosses)
     const auto frame = stage.shows(dialog, false);
     EXPECT_EQ(dialog->listGroup()->rows().size(), 3u);
     EXPECT_TRUE(GoldenFrame::matches(frame, "raid-appearance"));
+}
+
+TEST_F(RaidRender, EnglishGuildRowsSetTheirTopLineUnderTheMarkWhereItLeavesNoRoom)
+{
+    strelltest::UiRig::setLocale("en");
+    tav::GameSetting::def = tav::GameSetting::parse(plat::FileBytes::read(std::string(STRELL_RSRC_DIR) + "/setting/0_en.dat"));
+    auto limited = std::make_shared<tav::RaidGroupDef>();
+    limited->id = 2;
+    limited->guildRaidBattle = true;
+    limited->boss = std::make_shared<tav::CampaignEnemyParam>();
+    limited->boss->roboId = 220;
+    const tav::RaidAppearanceGroup::Groups groups{
+        tav::RaidGroupDefWrapper::getRaidGroupDefWrapper(limited, 12.0 * 86400000 + 86399000)};
+    const tav::RaidAppearanceGroup::Counts counts{std::make_shared<tav::RaidAppearNumData>("220:Colossus:12:true"),
+                                                  std::make_shared<tav::RaidAppearNumData>("210:Warden:0:true")};
+    auto dialog = std::make_shared<tav::RaidAppearanceDialog>(groups, counts);
+    const auto frame = stage.shows(dialog, false);
+    const auto& rows = dialog->listGroup()->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    const double top = (RaidAppearanceItem::HEIGHT - RaidAppearanceItem::BANNER_HEIGHT) / 2.0;
+    const double left = RaidAppearanceItem::BANNER_X;
+    // The packaged font's line of the title reaches below the banner by its descent, its letters do
+    // not: the row's own bottom bounds it.
+    const tav::TextLine banner{left, top, left + RaidAppearanceItem::BANNER_WIDTH, double(RaidAppearanceItem::HEIGHT)};
+    for (size_t i = 0; i < rows.size(); ++i)
+        strelltest::expectLinesInside(rows[i]->shownLines(), rows[i]->shownTexts(), banner, "row " + std::to_string(i));
+    EXPECT_TRUE(GoldenFrame::matches(frame, "raid-appearance-en"));
 }
