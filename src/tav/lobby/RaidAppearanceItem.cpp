@@ -11,7 +11,6 @@
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
-#include "tav/ui/UiTextFields.h"
 
 #include <cmath>
 
@@ -25,7 +24,7 @@ namespace {
 constexpr double TOP_LINE_Y = 13;
 constexpr double TITLE_Y = 54;
 constexpr double LINE_X = 26;
-// A guild mark whose words are long (English's is five times as wide as Japanese's) leaves its
+// A guild mark whose words are long (English's is three times as wide as Japanese's) leaves its
 // caption no room before the count-down; the line then stands under the mark, above the title,
 // clear of both at the packaged font's line height.
 constexpr double LOWER_LINE_Y = 27;
@@ -37,16 +36,6 @@ int32_t updateOffset()
 {
     const auto& def = GameSetting::def;
     return def && def->rule ? def->rule->raidBossAppearNumUpdateTimeOffset : 0;
-}
-
-// The caption's width as drawn, its field's gutters included.
-double captionWidth(const std::string& caption)
-{
-    if (caption.empty())
-        return 0;
-    auto field = gc::text(CAPTION_SIZE, 0, 0xFFFFFFFF);
-    UiTextFields::setText(*field, caption);
-    return field->textWidth() + 2 * plat::TextField::GUTTER;
 }
 
 } // namespace
@@ -146,7 +135,7 @@ void RaidAppearanceItem::draw(int64_t seconds)
         caption = GameSetting::getUIText("raid.dialog.label.appearance.rest.num.desc");
         captionEnd = 180;
     }
-    const bool underMark = besideMark > LINE_X && besideMark + captionWidth(caption) > captionEnd;
+    const bool underMark = besideMark > LINE_X && besideMark + gc::lineWidth(CAPTION_SIZE, caption) > captionEnd;
     const double lineX = underMark ? LINE_X : besideMark;
     const double lineY = underMark ? LOWER_LINE_Y : TOP_LINE_Y;
     const auto boss = group_ ? group_->getIndicateBossDef() : nullptr;

@@ -14,7 +14,10 @@
 #include "tav/data/compati/RaidBattleData.h"
 #include "tav/data/compati/RaidGroupDef.h"
 #include "tav/data/compati/RaidRankingData.h"
+#include "tav/data/RaidBattleInfoWrapper.h"
+#include "tav/data/compati/RaidBattleInfo.h"
 #include "tav/lobby/RaidAppearanceDialog.h"
+#include "tav/lobby/RaidList.h"
 #include "tav/lobby/RaidRankingDialog.h"
 
 #include "platform/store/FileBytes.h"
@@ -30,6 +33,12 @@ struct RaidRender : ::testing::Test {
     void SetUp() override { stage.start(); }
     strelltest::PackagedRenderRig stage;
 };
+
+void readEnglish()
+{
+    strelltest::UiRig::setLocale("en");
+    tav::GameSetting::def = tav::GameSetting::parse(plat::FileBytes::read(std::string(STRELL_RSRC_DIR) + "/setting/0_en.dat"));
+}
 
 std::shared_ptr<tav::RankingRecord> pilot(int32_t uid, const char* name, int32_t point, int32_t rank, int32_t leader)
 {
@@ -92,8 +101,7 @@ TEST_F(RaidRender, TheAppearanceListWithALimitedGroupAndCountedBosses)
 
 TEST_F(RaidRender, EnglishGuildRowsSetTheirTopLineUnderTheMarkWhereItLeavesNoRoom)
 {
-    strelltest::UiRig::setLocale("en");
-    tav::GameSetting::def = tav::GameSetting::parse(plat::FileBytes::read(std::string(STRELL_RSRC_DIR) + "/setting/0_en.dat"));
+    readEnglish();
     auto limited = std::make_shared<tav::RaidGroupDef>();
     limited->id = 2;
     limited->guildRaidBattle = true;
@@ -115,4 +123,41 @@ TEST_F(RaidRender, EnglishGuildRowsSetTheirTopLineUnderTheMarkWhereItLeavesNoRoo
     for (size_t i = 0; i < rows.size(); ++i)
         strelltest::expectLinesInside(rows[i]->shownLines(), rows[i]->shownTexts(), banner, "row " + std::to_string(i));
     EXPECT_TRUE(GoldenFrame::matches(frame, "raid-appearance-en"));
+}
+
+// The own raid's caption and count-down share a line; a guild mark of long words must not push
+// the caption into the count-down, nor any line past the banner's right border.
+TEST_F(RaidRender, AnEnglishGuildRaidOfThePlayersOwnKeepsItsCountDownClearOfTheCaption)
+{
+    readEnglish();
+    auto info = std::make_shared<tav::RaidBattleInfo>();
+    info->uniqueKey = 1;
+    info->isMaster = true;
+    info->isCountTime = true;
+    info->level = 12;
+    info->restTime = 3 * 3600 * 1000 - 1000;
+    info->raidGroup = std::make_shared<tav::RaidGroupDef>();
+    info->raidGroup->guildRaidBattle = true;
+    info->raidGroup->boss = std::make_shared<tav::CampaignEnemyParam>();
+    info->raidGroup->boss->roboId = 220;
+    auto raids = std::make_shared<tav::RaidList::Raids>(tav::RaidList::Raids{tav::RaidBattleInfoWrapper::getRaidInfoWrapper(info)});
+    auto screen = std::make_shared<zokr::ZoState>();
+    auto list = std::make_shared<tav::RaidList>(raids, [](const std::shared_ptr<tav::RaidBattleInfoWrapper>&) {});
+    screen->add(list);
+    stage.shows(screen, true);
+    list->setup();
+    stage.runFor(100);
+    const auto& item = *list->masterItem();
+    const auto& lines = item.shownLines();
+    const auto& texts = item.shownTexts();
+    ASSERT_EQ(lines.size(), 4u);
+    const double right = tav::RaidListItem::BANNER_X + tav::RaidListItem::BANNER_WIDTH;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_LT(lines[i].right, right) << texts[i];
+        for (size_t j = 0; j < i; ++j)
+            if (lines[j].top == lines[i].top)
+                EXPECT_TRUE(lines[j].right <= lines[i].left || lines[i].right <= lines[j].left)
+                    << texts[j] << " and " << texts[i] << " overlap";
+    }
+    EXPECT_TRUE(GoldenFrame::matches(stage.frame(), "raid-list-en-guild"));
 }
