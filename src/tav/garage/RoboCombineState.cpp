@@ -706,8 +706,6 @@ void RoboCombineState::combined(const Value& reply, int32_t cost, int32_t level,
     consumption_->refresh();
     cardList_->setupScrollBar();
     pager_->updateCount();
-    if (hint_)
-        hint_->visible = true;
     showResult(evolutionMaterial, flag, level, cap, hp, atk, grade, draw);
 }
 
@@ -722,9 +720,19 @@ void RoboCombineState::showResult(bool evolution, bool flag, int32_t level, int3
         return;
     }
     if (evolution)
-        RoboCombineEvolutionDialog::show(defaultRobo_, flag, level, cap, hp, atk, grade, draw);
+        result_ = RoboCombineEvolutionDialog::show(defaultRobo_, flag, level, cap, hp, atk, grade, draw);
     else
-        RoboCombineResultDialog::show(defaultRobo_, level, cap, hp, atk);
+        result_ = RoboCombineResultDialog::show(defaultRobo_, level, cap, hp, atk);
+}
+
+void RoboCombineState::onResume(const zokr::ZoState& source)
+{
+    ZoState::onResume(source);
+    if (result_.lock().get() != &source)
+        return;
+    result_.reset();
+    if (hint_)
+        hint_->visible = true;
 }
 
 void RoboCombineState::processRoboSell(const std::shared_ptr<RoboDataWrapper>& robo)

@@ -64,6 +64,7 @@ public:
     bool isLoaded() const override;
     void create() override;
     void dispose() override;
+    void onResume(const zokr::ZoState& source) override;
 
     // The slot a sprite dropped there lands in: the largest overlap, the earlier slot on equal
     // ones, the first empty material slot for one beyond it; -1 for none.
@@ -130,6 +131,9 @@ private:
     std::shared_ptr<ConsumptionGroup> consumption_;
     std::shared_ptr<PictureButton> back_;
     std::shared_ptr<zokr::ZoSprite> hint_;
+    // The combine's result while it is open: the swinging hint, near the top, stood against the
+    // result's title band, so it comes back when the result closes.
+    std::weak_ptr<zokr::ZoState> result_;
     std::shared_ptr<RoboCountPager> pager_;
     int currentPageIndex_ = 1;
     int maxPageNum_ = 1;

@@ -23,6 +23,12 @@ namespace {
 // The top line and the title, as high as the raid list's top line and boss name.
 constexpr double TOP_LINE_Y = 13;
 constexpr double TITLE_Y = 54;
+constexpr double LINE_X = 26;
+// A guild mark whose words are long (English's is three times as wide as Japanese's) leaves its
+// caption no room before the count-down; the line then stands under the mark, above the title,
+// clear of both at the packaged font's line height.
+constexpr double LOWER_LINE_Y = 27;
+constexpr double CAPTION_SIZE = 17;
 
 std::string twoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
@@ -105,7 +111,7 @@ void RaidAppearanceItem::draw(int64_t seconds)
         gc::drawAt(face, banner->scaled(BANNER_WIDTH, BANNER_HEIGHT), BANNER_X, (height_ - BANNER_HEIGHT) / 2.0);
     if (const auto back = loads_->get("back"); back && !back->empty())
         gc::drawAt(face, back->scaled(width_, height_), 0, 0);
-    const double topLineX = guildMark_.drawOn(face, loads_->get("guild"), 26);
+    const double besideMark = guildMark_.drawOn(face, loads_->get("guild"), LINE_X);
     shownTexts_.clear();
     shownLines_.clear();
     auto write = [&](double size, uint32_t color, const std::string& value, double x, double y, double w) {
@@ -116,29 +122,41 @@ void RaidAppearanceItem::draw(int64_t seconds)
     };
     // The lines keep inside the banner's border, short of its right edge.
     const double right = BANNER_X + BANNER_WIDTH - 4;
+    // The top line's caption, and where the text after it starts.
+    std::string caption;
+    double captionEnd = right;
+    if (spent()) {
+        caption = GameSetting::replaceFirst(GameSetting::getUIText("raid.dialog.label.appearance.rest.num.next"), "%1",
+                                            std::to_string(updateOffset()));
+    } else if (group_) {
+        caption = GameSetting::getUIText("raid.dialog.label.appearance.rest");
+        captionEnd = 130;
+    } else if (count_ && count_->restNum > 0) {
+        caption = GameSetting::getUIText("raid.dialog.label.appearance.rest.num.desc");
+        captionEnd = 180;
+    }
+    const bool underMark = besideMark > LINE_X && besideMark + gc::lineWidth(CAPTION_SIZE, caption) > captionEnd;
+    const double lineX = underMark ? LINE_X : besideMark;
+    const double lineY = underMark ? LOWER_LINE_Y : TOP_LINE_Y;
     const auto boss = group_ ? group_->getIndicateBossDef() : nullptr;
     const std::string title = group_ ? (boss ? boss->name : std::string()) : count_ ? count_->bannerName : std::string();
     if (group_) {
-        write(17, 0xFFFFD24C, GameSetting::getUIText("raid.dialog.label.appearance.rest"), topLineX, TOP_LINE_Y, 130 - topLineX);
+        write(CAPTION_SIZE, 0xFFFFD24C, caption, lineX, lineY, captionEnd - lineX);
         const auto pieces = restPieces(double(seconds) * 1000);
         // The seconds end inside the banner's right border.
         const double places[] = {130, 174, 200, 210, 236, 246};
         for (size_t i = 0; i < pieces.size(); ++i)
-            write(18, 0xFFFFFFFF, pieces[i], places[i], TOP_LINE_Y, i == 0 ? 44 : 30);
+            write(18, 0xFFFFFFFF, pieces[i], places[i], lineY, i == 0 ? 44 : 30);
     } else if (count_ && count_->restNum > 0) {
-        write(17, 0xFFFFD24C, GameSetting::getUIText("raid.dialog.label.appearance.rest.num.desc"), topLineX, TOP_LINE_Y,
-              180 - topLineX);
+        write(CAPTION_SIZE, 0xFFFFD24C, caption, lineX, lineY, captionEnd - lineX);
         write(18, 0xFFFFFFFF,
               GameSetting::replaceFirst(GameSetting::getUIText("raid.dialog.label.appearance.rest.num"), "%1", std::to_string(count_->restNum)),
-              180, TOP_LINE_Y, right - 180);
+              180, lineY, right - 180);
     }
-    write(23, 0xFFFFFFFF, title, 26, TITLE_Y, right - 26);
+    write(23, 0xFFFFFFFF, title, LINE_X, TITLE_Y, right - LINE_X);
     if (spent()) {
         gc::drawAt(face, gc::box(width_, height_, SPENT_COVER), 0, 0);
-        write(17, 0xFFFFFFFF,
-              GameSetting::replaceFirst(GameSetting::getUIText("raid.dialog.label.appearance.rest.num.next"), "%1",
-                                        std::to_string(updateOffset())),
-              topLineX, TOP_LINE_Y, right - topLineX);
+        write(CAPTION_SIZE, 0xFFFFFFFF, caption, lineX, lineY, right - lineX);
     }
     overwrite(face);
 }

@@ -177,9 +177,17 @@ void RaidListItem::refresh()
     const double right = BANNER_X + BANNER_WIDTH - 4;
     if (type == TYPE_MASTER) {
         const std::string label = GameSetting::getUIText("raid.button.label.escape");
-        write(17, ESCAPE_COLOR, plat::TextAlign::LEFT, label, topLineX, 13, 150 - topLineX);
-        write(17, 0xFFFFFFFF, plat::TextAlign::LEFT, countDownText(rest), 150, 13, right - 150);
-        write(18, 0xFFFFFFFF, plat::TextAlign::LEFT, level, 30, 33, right - 30);
+        // A guild mark of long words (English's) leaves the caption no room before the count-down:
+        // the two then take the level's line under the mark, and the level stands right of the mark.
+        if (topLineX > 30 && topLineX + gc::lineWidth(17, label) > 150) {
+            write(17, ESCAPE_COLOR, plat::TextAlign::LEFT, label, 30, 33, 150 - 30);
+            write(17, 0xFFFFFFFF, plat::TextAlign::LEFT, countDownText(rest), 150, 33, right - 150);
+            write(18, 0xFFFFFFFF, plat::TextAlign::RIGHT, level, topLineX, 13, right - topLineX);
+        } else {
+            write(17, ESCAPE_COLOR, plat::TextAlign::LEFT, label, topLineX, 13, 150 - topLineX);
+            write(17, 0xFFFFFFFF, plat::TextAlign::LEFT, countDownText(rest), 150, 13, right - 150);
+            write(18, 0xFFFFFFFF, plat::TextAlign::LEFT, level, 30, 33, right - 30);
+        }
         write(23, 0xFFFFFFFF, plat::TextAlign::LEFT, def ? def->name : std::string(), 30, 54, right - 30);
     } else {
         write(21, 0xFFFFFFFF, plat::TextAlign::LEFT, replaced(GameSetting::getUIText("raid.info.from"), "%1", info->masterName()),

@@ -66,6 +66,15 @@ std::shared_ptr<plat::TextField> text(double size, double width, uint32_t color,
     return UiTextFields::make(style);
 }
 
+double lineWidth(double size, const std::string& value)
+{
+    if (value.empty())
+        return 0;
+    auto field = text(size, 0, 0xFFFFFFFF);
+    UiTextFields::setText(*field, value);
+    return field->textWidth() + 2 * plat::TextField::GUTTER;
+}
+
 plat::Bitmap textBitmap(const std::string& value, const std::string& font, double size, uint32_t color)
 {
     auto field = text(size, 600, color, plat::TextAlign::LEFT, true, font);

@@ -33,6 +33,9 @@ void place(plat::Bitmap& canvas, const KeptText& text, double x, double y);
 std::shared_ptr<plat::TextField> text(double size, double width, uint32_t color,
                                       plat::TextAlign align = plat::TextAlign::LEFT, bool glow = true,
                                       const std::string& font = "");
+// How far a gothic line of that size reaches from where its field is placed, the field's gutters
+// included: for a row that moves what follows a text as long as the locale makes it.
+double lineWidth(double size, const std::string& value);
 // One line of text on a canvas of its own size, glowing.
 plat::Bitmap textBitmap(const std::string& value, const std::string& font, double size, uint32_t color);
 // The face of a square page button: the page arrow at that share of its size, no larger than the

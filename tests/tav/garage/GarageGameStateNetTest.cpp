@@ -689,7 +689,7 @@ TEST(GarageGameStateNet, ARoboCombinedFromTheCombineScreenTakesTheMaterialsAndTh
         EXPECT_EQ(combine->getCardListContainer()->cardOf(key), nullptr);
     }
     EXPECT_TRUE(combine->materials().empty());
-    EXPECT_TRUE(combine->showsDragHint());
+    EXPECT_FALSE(combine->showsDragHint()) << "the hint stays away from the result's title";
     EXPECT_EQ(combine->preview()->button()->shownPrice(), "---");
     const std::string newLevel = result->rows().front().after;
     const auto targetCard = combine->getCardListContainer()->cardOf(target->uniqueKey());
@@ -699,6 +699,7 @@ TEST(GarageGameStateNet, ARoboCombinedFromTheCombineScreenTakesTheMaterialsAndTh
     // Closed, the screen stays; its back button builds a new garage, whose card shows the level.
     g.rig.tap(*result->closeButton());
     ASSERT_TRUE(g.rig.frameUntil([&] { return zokr::Zo::states().back() == combine; })) << g.rig.topName();
+    EXPECT_TRUE(combine->showsDragHint()) << "the emptied slots ask for materials again";
     g.rig.runFor(300);
     g.expectCoinsHeld(combine->consumption()->cashPanel->numberText()->text(), "after the combine");
     g.rig.tap(*combine->backButton());
@@ -1049,11 +1050,9 @@ TEST(GarageGameStateNet, TheCombineScreenWithSixMaterialsAndItsResultDrawAsKept)
 
     const auto result = confirmCombine<tav::RoboCombineResultDialog>(g, *combine);
     ASSERT_TRUE(result) << g.rig.topName();
-    // The panel has risen in and the halo shows. Behind it the drag hint swings on from wherever
-    // it was when the reply came, which the frames run while waiting for it decide.
+    // The panel has risen in and the halo shows.
     g.rig.runFor(1500);
-    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/combine-result",
-                                                 {{360, 0, 536, 64}}));
+    EXPECT_TRUE(strelltest::GoldenFrame::matches(zokr::Zo::drawToBitmapData(), "garage/combine-result"));
 }
 
 // The evolution result of a chip that succeeded, as drawn.
