@@ -174,6 +174,8 @@ TEST(StandinServerNet, ANewPlayerStartsWithTheStarterRobosAndAReturningOneWithIt
         const auto player = loggedIn(net, uiid);
         ASSERT_TRUE(player) << c.what;
         EXPECT_EQ(player->playerName.empty(), c.fresh) << c.what;
+        EXPECT_EQ(player->guildID, -1) << c.what << ": in no guild";
+        EXPECT_EQ(player->guildPosition, -1) << c.what;
         const auto ids = roboIdsOf(*player);
         EXPECT_EQ(player->roboMap.size(), c.robos) << c.what;
         EXPECT_EQ(ids.size(), c.robos) << c.what << ": the keys run from 1 without a gap";

@@ -1081,8 +1081,11 @@ plat::Bitmap PlaceholderArt::picture(const Asset& asset)
 
 plat::Bitmap PlaceholderArt::armatureBody(const Asset& asset)
 {
+    // A rig's body is what its catalogue entry names: the gacha's rarity celebration plays around
+    // the drawn robo's cut-in, where a machine of its own would read as a second robo drawn.
     Asset body = asset;
-    body.style = asset.rig == Asset::Rig::Effect ? "burst" : "machine";
+    if (body.style.empty())
+        body.style = asset.rig == Asset::Rig::Effect ? "burst" : "machine";
     return picture(body);
 }
 

@@ -32,7 +32,7 @@ namespace {
 constexpr int32_t NOT_CHARGING = -1;
 
 // What a player holds unless the scenario's player says otherwise: stamina, money, the garage's
-// robos and decks.
+// robos and decks, and no guild.
 void giveStartingHoldings(tav::UserData& data, const nlohmann::json& overrides, StartingRobos robos)
 {
     const auto given = [&](const char* key) { return overrides.is_object() && overrides.contains(key); };
@@ -54,6 +54,12 @@ void giveStartingHoldings(tav::UserData& data, const nlohmann::json& overrides, 
         data.stamina->maxChargeableValue = 30;
         data.stamina->nextChargeTimeRest = NOT_CHARGING;
     }
+    // In no guild: the record's zeros would make the player the leader of a guild 0, whom the
+    // player rows offer to invite others.
+    if (!given("guildID"))
+        data.guildID = -1;
+    if (!given("guildPosition"))
+        data.guildPosition = -1;
     if (!given("currentMatchDeckIndex"))
         data.currentMatchDeckIndex = -1;
     if (!given("currentRaidDeckIndex"))

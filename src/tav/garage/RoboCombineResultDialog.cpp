@@ -44,6 +44,14 @@ constexpr double GAUGE_STEP = 36;
 
 std::string levelText(int32_t level, int32_t cap) { return std::to_string(level) + "/" + std::to_string(cap); }
 
+// A body-font label stands in the middle of its row: at the caption font's offset its taller
+// glyphs sat on the row's lower edge.
+void placeInRow(plat::Bitmap& panel, plat::TextField& field, const std::string& value, double x, double rowTop)
+{
+    const gc::KeptText kept = gc::keep(field, value);
+    gc::place(panel, kept, x, rowTop + (ROW_HEIGHT - 6 - kept.height) / 2 - kept.dy);
+}
+
 } // namespace
 
 RoboCombineResultDialog::RoboCombineResultDialog(std::shared_ptr<RoboDataWrapper> robo, int32_t oldLevel,
@@ -129,11 +137,13 @@ void RoboCombineResultDialog::buildFrame(const std::string& description, double 
 void RoboCombineResultDialog::addRow(plat::Bitmap& panel, double y, const Row& row, bool arrow, double afterRight)
 {
     gc::drawAt(panel, gc::frame("mat_black", 7, PANEL_WIDTH - 40, int(ROW_HEIGHT) - 6), 20, y, 0.3);
+    const bool body = row.caption == "garage.robo.label.awake" || row.caption == "garage.robo.label.draw";
     auto caption = gc::text(20, 120, 0xFFFFFFFF, plat::TextAlign::LEFT, true,
-                            row.caption == "garage.robo.label.awake" || row.caption == "garage.robo.label.draw"
-                                ? CommonUIDesc::gothicFontName
-                                : CommonUIDesc::titleFontName);
-    gc::place(panel, *caption, GameSetting::getUIText(row.caption), 32, y + 8);
+                            body ? CommonUIDesc::gothicFontName : CommonUIDesc::titleFontName);
+    if (body)
+        placeInRow(panel, *caption, GameSetting::getUIText(row.caption), 32, y);
+    else
+        gc::place(panel, *caption, GameSetting::getUIText(row.caption), 32, y + 8);
     auto before = gc::text(24, 140, 0xFFFFFFFF, plat::TextAlign::RIGHT, true, CommonUIDesc::titleFontName);
     gc::place(panel, *before, row.before, 150, y + 6);
     if (arrow)
@@ -309,7 +319,7 @@ double RoboCombineEvolutionDialog::buildPanel(double top)
     const int32_t grade = robo_->getEvolution();
     gc::drawAt(panel, gc::frame("mat_black", 7, PANEL_WIDTH - 40, int(ROW_HEIGHT) - 6), 20, y, 0.3);
     auto caption = gc::text(zokr::Zo::isLocaleTovanel() ? 16 : 24, 120, 0xFFFFFFFF);
-    gc::place(panel, *caption, GameSetting::getUIText("garage.robo.label.awake"), 32, y + 8);
+    placeInRow(panel, *caption, GameSetting::getUIText("garage.robo.label.awake"), 32, y);
     const GradeSprite before(oldEvolution_);
     const GradeSprite after(grade);
     gc::drawAt(panel, before.bitmap(), 290 - before.bitmap().width(), y + (ROW_HEIGHT - 6 - before.bitmap().height()) / 2);

@@ -766,6 +766,28 @@ TEST(AssetCatalogue, EveryPictureOfARoboShowsItsMachineWithTheArmaturesKeyOnItsC
     EXPECT_FALSE(withGame().find("rsrc/robo/_10.png")->facts.value("enemy", true));
 }
 
+TEST(AssetCatalogue, TheGachasRarityCelebrationIsABurstAroundTheCutInAndItsCapsuleAMachine)
+{
+    // The celebration plays over the drawn robo's cut-in: drawn as a machine it read as a second
+    // robo standing in front of the first.
+    struct Case {
+        const char* path;
+        const char* body;
+    };
+    for (const Case& c : std::vector<Case>{{"rsrc/ui/locale/gacha_rareskit.png", "burst"},
+                                           {"rsrc/ui/locale_en/gacha_rareskit.png", "burst"},
+                                           {"rsrc/other/gacha_skit.png", "machine"}}) {
+        SCOPED_TRACE(c.path);
+        const Asset* show = catalogue().find(c.path);
+        ASSERT_TRUE(show);
+        Asset drawn = *show;
+        drawn.style = c.body;
+        EXPECT_EQ(PlaceholderArt::armatureBody(*show), PlaceholderArt::picture(drawn));
+        drawn.style = std::string(c.body) == "burst" ? "machine" : "burst";
+        EXPECT_FALSE(PlaceholderArt::armatureBody(*show) == PlaceholderArt::picture(drawn));
+    }
+}
+
 TEST(AssetCatalogue, RobosOfTheGameDescriptionJoinTheOwnList)
 {
     strelltest::TempDir dir;
