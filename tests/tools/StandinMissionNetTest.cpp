@@ -109,9 +109,11 @@ struct Session {
     // The login data asked again on the same session, as a client started again does.
     void loginAgain() { ask(tav::StrellPacketUtil::create(ServletConstants::PACKET_INIT_AT_LOGIN)); }
 
-    std::optional<std::string> timeZone() const
+    std::optional<std::string> timeZone() const { return textExtra(ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE); }
+
+    // What follows the prefix in the first text extra that starts with it.
+    std::optional<std::string> textExtra(const std::string& prefix) const
     {
-        const std::string prefix = ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE;
         for (const Value& extra : extras)
             if (extra.isText() && extra.asText().rfind(prefix, 0) == 0)
                 return extra.asText().substr(prefix.size());

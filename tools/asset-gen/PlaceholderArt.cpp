@@ -240,12 +240,14 @@ void button(plat::Bitmap& canvas, Frame& f)
 void countdownButton(plat::Bitmap& canvas, Frame& f)
 {
     // The glyph above its word in the upper part; across the bottom a dark plate the game writes a
-    // count-down on, so nothing of the picture stands under those words.
+    // count-down on, so nothing of the picture stands under those words. The raid button lays its
+    // rescue notice (90 x 30) at (6, 12) over the upper part: the glyph lies wholly under it, so that
+    // no tip of it sticks out from behind the notice, and the word below it.
     const uint32_t base = buttonColor(f.a.label);
     buttonBody(f, base, 14);
     const double plate = f.h - PlaceholderArt::COUNTDOWN_PLATE_HEIGHT;
-    Glyphs::draw(f.p, f.a.glyph, f.w / 2, plate * 0.32, plate * 0.22, 0xFFFFFFFF);
-    caption(canvas, f, 6, plate * 0.56, f.w - 12, plate * 0.42, 0xFFFFFFFF, 22);
+    Glyphs::draw(f.p, f.a.glyph, f.w / 2, plate * 0.44, plate * 0.18, 0xFFFFFFFF);
+    caption(canvas, f, 6, plate * 0.68, f.w - 12, plate * 0.32, 0xFFFFFFFF, 22);
     f.p.roundRect(5, plate, f.w - 10, PlaceholderArt::COUNTDOWN_PLATE_HEIGHT - 5, 9, darker(base, 0.6));
 }
 
@@ -266,12 +268,15 @@ void plate(plat::Bitmap&, Frame& f)
     f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, panelBorder(f), darker(base, 0.15));
 }
 
-void framedPanel(plat::Bitmap& canvas, Frame& f, Centre through)
+// open: how far the frame runs on past the picture's left edge, so that its left side, border and
+// all, lies outside the picture.
+void framedPanel(plat::Bitmap& canvas, Frame& f, Centre through, double open = 0)
 {
     const std::string& name = f.a.label;
     const uint32_t base = namedColor(name, STEEL);
     const double r = panelRadius(f);
     const double border = panelBorder(f);
+    const double x0 = 0.5 - open, w = f.w - 1 + open;
     if (contains(name, "yellow")) {
         plate(canvas, f);
         return;
@@ -281,11 +286,11 @@ void framedPanel(plat::Bitmap& canvas, Frame& f, Centre through)
     const bool plainTint = contains(name, "black") || contains(name, "white") || contains(name, "gray") || contains(name, "blur");
     const double centreAlpha = through == Centre::Opaque ? 1.0 : plainTint ? 0.72 : 0.55;
     const uint32_t centre = plainTint ? base : mix(PANEL, base, 0.25);
-    f.p.roundRect(0.5, 0.5, f.w - 1, f.h - 1, r, withAlpha(centre, centreAlpha),
+    f.p.roundRect(x0, 0.5, w, f.h - 1, r, withAlpha(centre, centreAlpha),
                   withAlpha(darker(centre, 0.3), std::min(1.0, centreAlpha + 0.1)));
     if (!plainTint) {
-        f.p.roundRectLine(0.5, 0.5, f.w - 1, f.h - 1, r, border, lighter(base, 0.15));
-        f.p.roundRectLine(border + 0.5, border + 0.5, f.w - 2 * border - 1, f.h - 2 * border - 1, std::max(1.0, r - border), 1,
+        f.p.roundRectLine(x0, 0.5, w, f.h - 1, r, border, lighter(base, 0.15));
+        f.p.roundRectLine(x0 + border, border + 0.5, w - 2 * border, f.h - 2 * border - 1, std::max(1.0, r - border), 1,
                           withAlpha(INK, 0.6));
     }
     if (f.count > 1) // A pedestal's frames: lit and unlit.
@@ -316,6 +321,11 @@ void emptySlot(plat::Bitmap& canvas, Frame& f)
 void panel(plat::Bitmap& canvas, Frame& f) { framedPanel(canvas, f, Centre::SeeThrough); }
 
 void window(plat::Bitmap& canvas, Frame& f) { framedPanel(canvas, f, Centre::Opaque); }
+
+// A panel the game joins to the picture on its left by stretching its first columns over the gap
+// ("mat_clearrank_right", whose 9-slice stretches columns 2 to 4): open at its left, so that what
+// is stretched is its centre and the words written across the join stand on one colour.
+void openPanel(plat::Bitmap& canvas, Frame& f) { framedPanel(canvas, f, Centre::SeeThrough, panelRadius(f) + panelBorder(f) + 2); }
 
 // Where the speech balloons that point at something have their tail: above or below the body, its
 // tip this far from the left (or, negative, from the right) edge, inside the corner the game's
@@ -600,7 +610,8 @@ void words(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 
 // rather than small.
 void narrowWords(plat::Bitmap& canvas, Frame& f) { caption(canvas, f, 0, 0, f.w, f.h, 0xFFFFFFFF, 40, -1, 0.75); }
 
-void labelPlate(Frame& f)
+// Draws the plate and answers the radius of its rounded ends, which a tag's words keep clear of.
+double labelPlate(Frame& f)
 {
     const std::string& name = f.a.label;
     // The raid button's rescue notice is a red tag that covers the button's glyph it is laid on.
@@ -609,6 +620,7 @@ void labelPlate(Frame& f)
     const double r = std::min(f.h, f.w) * 0.35;
     f.p.roundRect(1, 1, f.w - 2, f.h - 2, r, INK);
     f.p.roundRect(2.5, 2.5, f.w - 5, f.h - 5, r - 1.5, lighter(c, 0.15), darker(c, 0.2));
+    return r;
 }
 
 void label(plat::Bitmap& canvas, Frame& f)
@@ -622,7 +634,7 @@ void label(plat::Bitmap& canvas, Frame& f)
 // picture lets them be, so that they still read once shrunk.
 void tag(plat::Bitmap& canvas, Frame& f)
 {
-    labelPlate(f);
+    const double ends = labelPlate(f);
     Words::Style style = wordsFor(f.h);
     style.maxSize = f.h;
     style.fillHeight = true;
@@ -634,7 +646,7 @@ void tag(plat::Bitmap& canvas, Frame& f)
         style.condense = 0.75;
     }
     // Clear of the plate's rounded ends, where a wide word would run into its edge.
-    const int side = int(std::max(6.0, std::min(f.h, f.w) * 0.35 * 0.6));
+    const int side = int(std::max(6.0, ends * 0.6));
     Words::draw(canvas, f.a.caption, f.a.locale, side, 2, int(f.w) - 2 * side, int(f.h) - 4, style);
 }
 
@@ -995,7 +1007,7 @@ const std::map<std::string, Style>& styleTable()
 {
     static const std::map<std::string, Style> table{
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
-        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"emptySlot", emptySlot}, {"namePlate", namePlate}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
+        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"openPanel", openPanel}, {"emptySlot", emptySlot}, {"namePlate", namePlate}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
         {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"tag", tag},             {"notice", notice},       {"logo", logo},
         {"captionBalloon", captionBalloon},

@@ -2,6 +2,7 @@
 
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/RoboDef.h"
+#include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiTextFields.h"
@@ -81,16 +82,8 @@ bool isMaterial(int32_t roboId)
 void drawCost(plat::Bitmap& canvas, int32_t roboId, double x, double y)
 {
     const auto def = GameSetting::getRoboDef(roboId);
-    auto& label = CommonUIDesc::roboCardSpriteCostLabel;
-    if (!def || isMaterial(roboId) || !label)
-        return;
-    // The shared label is set, stamped and left as its other users expect it.
-    const uint32_t before = label->format().color;
-    UiTextFields::setColor(*label, 0xFFFFFFFF);
-    UiTextFields::setText(*label, std::to_string(def->cost));
-    label->setPosition(x, y);
-    label->drawOnto(canvas);
-    UiTextFields::setColor(*label, before);
+    if (def && !isMaterial(roboId))
+        CardCost::stamp(canvas, def->cost, 0xFFFFFFFF, x, y);
 }
 
 } // namespace tav::gachacanvas

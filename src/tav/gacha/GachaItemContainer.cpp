@@ -15,6 +15,7 @@
 #include "tav/gacha/PlayGachaButton.h"
 #include "tav/ui/DrawingLayerScope.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/FitToRoom.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/ScrollGroup.h"
@@ -288,9 +289,8 @@ void GachaItemContainer::drawBalloon()
         }
         // A date longer than its 200 px (the Japanese one is) is set smaller rather than cut.
         const std::string end = gachaData_->getDecisionEndDateTime();
-        auto until = gc::text(end, 16, 200, DECISION_END_COLOR, plat::TextAlign::RIGHT, gc::Glow::NONE);
-        for (double size = 15; size >= 11 && until->textWidth() > 200 - 2 * plat::TextField::GUTTER; --size)
-            until = gc::text(end, size, 200, DECISION_END_COLOR, plat::TextAlign::RIGHT, gc::Glow::NONE);
+        const auto until = gc::text(end, 16, 200, DECISION_END_COLOR, plat::TextAlign::RIGHT, gc::Glow::NONE);
+        FitToRoom::shrinkText(*until, 200 - 2 * plat::TextField::GUTTER, 11);
         gc::drawAt(canvas, *until, w - 212, BALLOON_STRIP + 6);
     }
     balloon_->load(canvas);

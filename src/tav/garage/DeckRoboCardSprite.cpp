@@ -3,10 +3,10 @@
 #include "tav/common/ZoDisplaySprite.h"
 #include "tav/data/RoboDataWrapper.h"
 #include "tav/ui/PanelCanvas.h"
+#include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
-#include "tav/ui/UiTextFields.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoSprite.h"
@@ -122,14 +122,7 @@ void DeckRoboCardSprite::refresh(std::shared_ptr<RoboDataWrapper> robo)
             return;
         plat::Bitmap face = *picture;
         if (!robo->isMaterial())
-            if (auto& label = CommonUIDesc::roboCardSpriteCostLabel) {
-                const uint32_t before = label->format().color;
-                UiTextFields::setColor(*label, 0xFFFFFFFF);
-                UiTextFields::setText(*label, std::to_string(robo->getCost()));
-                label->setPosition(0, 6);
-                label->drawOnto(face);
-                UiTextFields::setColor(*label, before);
-            }
+            CardCost::stamp(face, robo->getCost());
         shown->load(face);
     }));
 }

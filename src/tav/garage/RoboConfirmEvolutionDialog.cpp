@@ -6,6 +6,7 @@
 #include "tav/data/compati/RoboDef.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/garage/StockCardSprite.h"
+#include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
@@ -114,7 +115,7 @@ void RoboConfirmEvolutionDialog::create()
     plat::Bitmap right = cardFace(loads_->get("target"), CARD_WIDTH, CARD_HEIGHT);
     const auto targetDef = GameSetting::getRoboDef(robo_->getGradeEvolutionRoboId());
     if (!material && targetDef)
-        StockCardSprite::stampCost(right, targetDef->cost, TARGET_COLOR);
+        CardCost::stamp(right, targetDef->cost, TARGET_COLOR);
     const double leftX = centre - CARD_OFFSET - CARD_WIDTH / 2.0;
     const double rightX = centre + CARD_OFFSET - CARD_WIDTH / 2.0;
     gc::drawAt(window, left, leftX, CARD_TOP);

@@ -4,12 +4,12 @@
 #include "tav/data/RoboDataWrapper.h"
 #include "tav/garage/CardListContainer.h"
 #include "tav/ui/PanelCanvas.h"
+#include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/GradeSprite.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
-#include "tav/ui/UiTextFields.h"
 
 #include "zokr/Zo.h"
 #include "zokr/ZoGroup.h"
@@ -224,24 +224,10 @@ plat::Bitmap StockCardSprite::stampedPicture(const plat::Bitmap& picture, const 
     plat::Bitmap face = picture;
     if (robo.isMaterial() || face.empty())
         return face;
-    stampCost(face, robo.getCost(), 0xFFFFFFFF);
+    CardCost::stamp(face, robo.getCost());
     const GradeSprite grade(robo.getEvolution(), true);
     gc::drawAt(face, grade.bitmap(), 49, 31);
     return face;
-}
-
-void StockCardSprite::stampCost(plat::Bitmap& face, int cost, uint32_t color)
-{
-    auto& label = CommonUIDesc::roboCardSpriteCostLabel;
-    if (!label || face.empty())
-        return;
-    // The shared label is set, stamped and left as the other users expect it.
-    const uint32_t before = label->format().color;
-    UiTextFields::setColor(*label, color);
-    UiTextFields::setText(*label, std::to_string(cost));
-    label->setPosition(0, 6);
-    label->drawOnto(face);
-    UiTextFields::setColor(*label, before);
 }
 
 bool StockCardSprite::isLoaded() const

@@ -66,9 +66,6 @@ public:
 
     // The card's picture with the cost and the grade stamped on it, as the sell dialog shows it too.
     static plat::Bitmap stampedPicture(const plat::Bitmap& picture, const RoboDataWrapper& robo);
-    // A cost in the cards' own place and size, in the colour given (white, or the highlight of a kind
-    // to come).
-    static void stampCost(plat::Bitmap& face, int cost, uint32_t color);
     // The frames and texts the cards share are made afresh, with the fonts and pictures of now.
     static void resetForTests();
     static inline const plat::ProcessReset processReset{&resetForTests};

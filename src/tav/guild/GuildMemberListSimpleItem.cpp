@@ -8,6 +8,7 @@
 #include "tav/friends/map/PlayerText.h"
 #include "tav/guild/GuildMemberInfoDialog.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/FitToRoom.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/UiLoads.h"
@@ -26,7 +27,9 @@ constexpr uint32_t ONLINE = 0xFF7CFC5A;
 constexpr uint32_t OFFLINE = 0xFFB0B0B0;
 constexpr int ROBO = 60;
 constexpr int STATE_ICON = 20;
-constexpr int MUTE_MARK = 24;
+// The online state's icon, by how far its left edge stands from the tile's right.
+constexpr int STATE_ICON_FROM_RIGHT = 124;
+constexpr int RANK_ICON_HEIGHT = 24;
 // Built-in pictures the tile draws over its frame.
 constexpr const char* RANK_ICON = "ico_rank_small";
 constexpr const char* ONLINE_ICON = "ico_online";
@@ -76,10 +79,8 @@ void GuildMemberListSimpleItem::setup()
         const plat::Bitmap small = ScaledBitmap::byFactor(*robo, scale);
         gc::drawAt(face, small, 6 + (ROBO - small.width()) / 2.0, 5 + (ROBO - small.height()) / 2.0);
     }
-    if (const auto icon = CommonUIDesc::builtIn(RANK_ICON); icon && !icon->bitmap.empty()) {
-        const plat::Bitmap small = icon->bitmap.scaled(std::max(1, icon->bitmap.width() * 24 / std::max(1, icon->bitmap.height())), 24);
-        gc::drawAt(face, small, 74, 6);
-    }
+    if (const auto icon = CommonUIDesc::builtIn(RANK_ICON); icon && !icon->bitmap.empty())
+        gc::drawAt(face, FitToRoom::toHeight(icon->bitmap, RANK_ICON_HEIGHT), 74, 6);
     auto rank = gc::text(22, 60, 0xFFFFFFFF, plat::TextAlign::LEFT, true, CommonUIDesc::numberFontName);
     gc::place(face, *rank, std::to_string(profile_->playerRank), 102, 4);
     // On the tile's dark plate the other members' names are light.
@@ -94,7 +95,7 @@ void GuildMemberListSimpleItem::setup()
         const bool online = profile_->online;
         shownState_ = GameSetting::getUIText(online ? "guild.member.online" : "guild.member.offline");
         if (const auto icon = CommonUIDesc::builtIn(online ? ONLINE_ICON : OFFLINE_ICON); icon && !icon->bitmap.empty())
-            gc::drawAt(face, icon->bitmap.scaled(STATE_ICON, STATE_ICON), width - 124, 8);
+            gc::drawAt(face, icon->bitmap.scaled(STATE_ICON, STATE_ICON), width - STATE_ICON_FROM_RIGHT, 8);
         auto state = gc::text(18, 90, online ? ONLINE : OFFLINE, plat::TextAlign::LEFT);
         // Clear of the tile's frame: a five-letter state in Japanese fills the whole field.
         gc::place(face, *state, shownState_, width - 102, 6);
@@ -106,7 +107,8 @@ void GuildMemberListSimpleItem::setup()
     // tall as the rank's icon: at its own size it would cover the state's icon and words.
     if (muted_)
         if (const auto mark = loads_->get("hidetalk"); mark && !mark->empty())
-            gc::drawAt(face, mark->scaled(MUTE_MARK, MUTE_MARK), width - 124 - MUTE_MARK - 4, 6);
+            gc::drawAt(face, mark->scaled(RANK_ICON_HEIGHT, RANK_ICON_HEIGHT),
+                       width - STATE_ICON_FROM_RIGHT - RANK_ICON_HEIGHT - 4, 6);
     if (face_) {
         remove(face_);
         face_->dispose();

@@ -4,6 +4,7 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RoboDef.h"
+#include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/RewardCardFace.h"
@@ -94,16 +95,8 @@ void ChainVictoryRewardItem::setup()
         picture = *itemPicture_;
         if (item && item->kind == ItemParam::KIND_ROBO) {
             const auto def = GameSetting::getRoboDef(item->id);
-            auto& cost = CommonUIDesc::roboCardSpriteCostLabel;
-            if (def && def->paramType != PARAM_TYPE_NO_COST && cost) {
-                // The shared label is stamped and left as its other users expect it.
-                const uint32_t before = cost->format().color;
-                UiTextFields::setColor(*cost, 0xFFFFFFFF);
-                UiTextFields::setText(*cost, std::to_string(def->cost));
-                cost->setPosition(0, 6);
-                cost->drawOnto(picture);
-                UiTextFields::setColor(*cost, before);
-            }
+            if (def && def->paramType != PARAM_TYPE_NO_COST)
+                CardCost::stamp(picture, def->cost);
         }
     }
     const auto centred = [&](const plat::Bitmap& shown) {

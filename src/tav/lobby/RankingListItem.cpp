@@ -3,6 +3,7 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/UserData.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/FitToRoom.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
@@ -131,9 +132,7 @@ void RankingListItem::refresh()
     double rankRight = RANK_X;
     if (rankIcon && !rankIcon->bitmap.empty()) {
         const plat::Bitmap& mark = rankIcon->bitmap;
-        const plat::Bitmap fitted = mark.height() > RANK_ICON_HEIGHT
-                                        ? mark.scaled(std::max(1, mark.width() * RANK_ICON_HEIGHT / mark.height()), RANK_ICON_HEIGHT)
-                                        : mark;
+        const plat::Bitmap fitted = mark.height() > RANK_ICON_HEIGHT ? FitToRoom::toHeight(mark, RANK_ICON_HEIGHT) : mark;
         dc::drawAt(canvas_, fitted, RANK_X, 0);
         rankRight += fitted.width();
     }

@@ -4,14 +4,15 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/data/compati/MissionDef.h"
 #include "tav/data/compati/RoboDef.h"
+#include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/FitToRoom.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/PlateButton.h"
 #include "tav/ui/RewardCardFace.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
-#include "tav/ui/UiTextFields.h"
 #include "tav/ui/VisiblePart.h"
 #include "tav/ui/ScaledBitmap.h"
 
@@ -182,15 +183,8 @@ void MissionListItem::composeRewardFrame()
         plat::Bitmap picture = *rewardPicture_;
         if (reward->kind == ItemParam::KIND_ROBO) {
             const auto def = GameSetting::getRoboDef(reward->id);
-            auto& label = CommonUIDesc::roboCardSpriteCostLabel;
-            if (def && !def->isMaterial() && def->cost > 0 && label) {
-                const uint32_t before = label->format().color;
-                UiTextFields::setColor(*label, 0xFFFFFFFF);
-                UiTextFields::setText(*label, std::to_string(def->cost));
-                label->setPosition(2, 4);
-                label->drawOnto(picture);
-                UiTextFields::setColor(*label, before);
-            }
+            if (def && !def->isMaterial() && def->cost > 0)
+                CardCost::stamp(picture, def->cost, 0xFFFFFFFF, 2, 4);
             if (detail_)
                 picture = picture.scaled(int(picture.width() * 0.9), int(picture.height() * 0.9));
         }
@@ -305,7 +299,7 @@ void MissionListItem::draw(bool firstSetup)
         add(plate_);
     }
     if (const auto mark = loads_->get("new_2"); mark && !mark->empty()) {
-        const plat::Bitmap small = mark->height() > 30 ? mark->scaled(std::max(1, mark->width() * 30 / mark->height()), 30) : *mark;
+        const plat::Bitmap small = mark->height() > 30 ? FitToRoom::toHeight(*mark, 30) : *mark;
         newMark_ = spriteOf(small, titleEnd_ + 8, 10);
         newMark_->visible = newShown_ && firstSetup;
         add(newMark_);

@@ -3,6 +3,7 @@
 #include "tav/common/SoundEffectDesc.h"
 #include "tav/data/RoboDataWrapper.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/FitToRoom.h"
 #include "tav/ui/GradeSprite.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/PictureButton.h"
@@ -183,15 +184,11 @@ plat::Bitmap EvolutionInfo::drawPanel()
     // instead of moving onto the bar, and only one still too wide at the smallest size moves left.
     const int32_t bonus = (newRobo_->getEvolution() - oldRobo_->getEvolution()) * 10;
     const std::string bonusText = std::to_string(bonus) + texts.getUIText("evolution.bonus");
-    const double room = WIDTH - EDGE_MARGIN - BONUS_X;
-    Text bonusLook{title, pt ? 16.0 : 23.0, YELLOW, black};
-    auto bonusField = field(bonusText, bonusLook, BONUS_BOX, plat::TextAlign::LEFT);
-    for (double size = bonusLook.size - 1; bonusField->textWidth() > room && size >= BONUS_MIN_SIZE; --size) {
-        bonusLook.size = size;
-        bonusField = field(bonusText, bonusLook, BONUS_BOX, plat::TextAlign::LEFT);
-    }
+    const double bonusSize = pt ? 16.0 : 23.0;
+    const auto bonusField = field(bonusText, Text{title, bonusSize, YELLOW, black}, BONUS_BOX, plat::TextAlign::LEFT);
+    FitToRoom::shrinkText(*bonusField, WIDTH - EDGE_MARGIN - BONUS_X, BONUS_MIN_SIZE);
     // A smaller word moves down by what it lost, so that it still stands on the HP row's line.
-    const double bonusY = 234 + (pt ? 16.0 : 23.0) - bonusLook.size;
+    const double bonusY = 234 + bonusSize - bonusField->format().size;
     const double bonusX = std::min(BONUS_X, WIDTH - EDGE_MARGIN - bonusField->textWidth());
     UiCanvas::stamp(canvas, *bonusField, LayoutManager::LEFT_TOP, bonusX, bonusY);
     return canvas;

@@ -1,6 +1,7 @@
 #include "tav/ui/PanelParts.h"
 
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/FitToRoom.h"
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiTextFields.h"
 
@@ -18,7 +19,7 @@ std::shared_ptr<plat::TextField> PanelParts::numberField(double width, plat::Tex
     UiTextStyle style;
     style.width = width;
     style.font = CommonUIDesc::titleFontName;
-    style.size = 24;
+    style.size = NUMBER_SIZE;
     style.color = 0xFFFFFFFF;
     style.align = align;
     style.filter = plat::BitmapFilter(CommonUIDesc::GLOW_BLACK);
@@ -32,9 +33,7 @@ double PanelParts::fitNumber(plat::TextField& field, const std::string& text, do
     UiTextFields::setSize(field, NUMBER_SIZE);
     field.setText(text);
     const double fullHeight = field.textHeight();
-    for (double size = NUMBER_SIZE - 1;
-         size >= SMALLEST_NUMBER_SIZE && field.textWidth() + plat::TextField::GUTTER > room; --size)
-        UiTextFields::setSize(field, size);
+    FitToRoom::shrinkText(field, room - plat::TextField::GUTTER, SMALLEST_NUMBER_SIZE);
     return (fullHeight - field.textHeight()) / 2;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tav/common/ZoUtil.h"
 #include "tav/data/GameSetting.h"
+#include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
 #include "tav/ui/LayoutManager.h"
@@ -74,17 +75,9 @@ void ReinforceInfoDialog::drawCard(size_t position, const std::shared_ptr<const 
     plat::Bitmap face = picture ? *picture : plat::Bitmap();
     const auto def = GameSetting::getRoboDef(ids_[position]);
     const bool cost = def && def->paramType != RoboDef::PARAM_MATERIAL && !face.empty();
-    auto& label = CommonUIDesc::roboCardSpriteCostLabel;
-    if (cost && label) {
-        // The shared label is set, stamped and left as the other users expect it.
-        const uint32_t before = label->format().color;
-        UiTextFields::setColor(*label, 0xFFFFFFFF);
-        UiTextFields::setText(*label, std::to_string(def->cost));
-        label->setPosition(0, 6);
-        label->drawOnto(face);
-        UiTextFields::setColor(*label, before);
-    }
-    costShown_[position] = cost && label;
+    if (cost)
+        CardCost::stamp(face, def->cost);
+    costShown_[position] = cost && CommonUIDesc::roboCardSpriteCostLabel;
     if (!face.empty())
         UiCanvas::stamp(canvas, face, LayoutManager::CENTER_MIDDLE);
     cards_[position]->load(canvas);

@@ -1,6 +1,7 @@
 #include "tav/ui/RewardCardFace.h"
 
 #include "tav/data/GameSetting.h"
+#include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/UiCanvas.h"
@@ -67,16 +68,8 @@ plat::Bitmap RewardCardFace::compose(const ItemParam& item, const Picture& light
     if (picture)
         canvas.copyPixels(*picture, picture->rect(), 9, 9, true);
     const auto def = GameSetting::getRoboDef(item.id);
-    auto& label = CommonUIDesc::roboCardSpriteCostLabel;
-    if (def && def->cost > 0 && label) {
-        // The shared label is set, stamped and left as the other users expect it.
-        const uint32_t before = label->format().color;
-        UiTextFields::setColor(*label, 0xFFFFFFFF);
-        UiTextFields::setText(*label, std::to_string(def->cost));
-        label->setPosition(9, 15);
-        label->drawOnto(canvas);
-        UiTextFields::setColor(*label, before);
-    }
+    if (def && def->cost > 0)
+        CardCost::stamp(canvas, def->cost, 0xFFFFFFFF, 9, 15);
     return canvas;
 }
 

@@ -6,6 +6,7 @@
 #include "tav/data/GameSetting.h"
 #include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/RoboDef.h"
+#include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/UiCanvas.h"
@@ -138,15 +139,8 @@ void LoginPresentItem::loadPicture()
             if (!picture)
                 return;
             plat::Bitmap card = *picture;
-            auto& label = CommonUIDesc::roboCardSpriteCostLabel;
-            if (!material && label) {
-                const uint32_t before = label->format().color;
-                UiTextFields::setColor(*label, 0xFFFFFFFF);
-                UiTextFields::setText(*label, std::to_string(cost));
-                label->setPosition(0, 6);
-                label->drawOnto(card);
-                UiTextFields::setColor(*label, before);
-            }
+            if (!material)
+                CardCost::stamp(card, cost);
             drawPicture(card, 100, 116);
         }));
         break;

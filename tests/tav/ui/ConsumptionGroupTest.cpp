@@ -3,6 +3,7 @@
 
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ConsumptionGroup.h"
+#include "tav/ui/TextLine.h"
 
 #include "tav/common/ZoUtil.h"
 #include "tav/data/arguments/MetalShopArguments.h"
@@ -81,14 +82,6 @@ TEST_F(ConsumptionGroupTest, TheRowLaysItsPanelsOutLeftwardsFromTheCanvasEdge)
 
 TEST_F(ConsumptionGroupTest, EveryBalanceUpToTheLargestStaysBetweenItsIconAndItsFieldsEnd)
 {
-    // Where the text itself lies in its field, which aligns it right or centres it.
-    const auto extent = [](const plat::TextField& field) {
-        const double inner = field.width() - 2 * plat::TextField::GUTTER;
-        const double slack = inner - field.textWidth();
-        const double start = field.x() + plat::TextField::GUTTER
-            + (field.format().align == plat::TextAlign::RIGHT ? slack : field.format().align == plat::TextAlign::CENTER ? slack / 2 : 0);
-        return std::pair{start, start + field.textWidth()};
-    };
     const double coinIcon = tav::CommonUIDesc::builtIn("money")->bitmap.width();
     // Whether the premium currency and the coins keep the counters' 24 px at that balance: the
     // sample's premium currency runs to four digits and its coins to seven; the caps of both are
@@ -110,13 +103,13 @@ TEST_F(ConsumptionGroupTest, EveryBalanceUpToTheLargestStaysBetweenItsIconAndIts
         const auto& coins = *group->cashPanel->numberText();
         ASSERT_EQ(metal.text(), c.shown);
         ASSERT_EQ(coins.text(), c.shown);
-        const auto [metalStart, metalEnd] = extent(metal);
+        const auto metalLine = tav::TextLine::of(metal);
         // The gem at the picture's left end reaches x 34.
-        EXPECT_GE(metalStart, 38) << c.shown << ": clear of the gem";
-        EXPECT_LE(metalEnd, tav::MetalButton::WIDTH - 8) << c.shown;
-        const auto [coinStart, coinEnd] = extent(coins);
-        EXPECT_GE(coinStart, coinIcon) << c.shown << ": clear of the coin";
-        EXPECT_LE(coinEnd, group->cashPanel->width - 36) << c.shown << ": clear of the plus button";
+        EXPECT_GE(metalLine.left, 38) << c.shown << ": clear of the gem";
+        EXPECT_LE(metalLine.right, tav::MetalButton::WIDTH - 8) << c.shown;
+        const auto coinLine = tav::TextLine::of(coins);
+        EXPECT_GE(coinLine.left, coinIcon) << c.shown << ": clear of the coin";
+        EXPECT_LE(coinLine.right, group->cashPanel->width - 36) << c.shown << ": clear of the plus button";
         if (c.metalFullSize) {
             EXPECT_EQ(metal.format().size, 24) << c.shown;
         }

@@ -3,6 +3,7 @@
 #include "tav/data/UserDataWrapper.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/StaminaPanel.h"
+#include "tav/ui/TextLine.h"
 #include "tav/ui/UiTextFields.h"
 #include "tav/ui/VisiblePart.h"
 
@@ -66,10 +67,6 @@ TEST_F(StaminaPanelTest, AtItsMaximumTheValueIsGreenAndNothingCountsDown)
 TEST_F(StaminaPanelTest, ABoughtStaminaAboveTheMaximumStaysRightOfTheBattery)
 {
     const plat::PixelRect battery = tav::visibleRect(tav::CommonUIDesc::builtIn("battery")->bitmap);
-    // The value is right-aligned: its text starts this far left of the field's right edge.
-    const auto start = [](const plat::TextField& field) {
-        return field.x() + field.width() - plat::TextField::GUTTER - field.textWidth();
-    };
     struct Case {
         int current;
         bool fullSize;
@@ -80,7 +77,7 @@ TEST_F(StaminaPanelTest, ABoughtStaminaAboveTheMaximumStaysRightOfTheBattery)
         stamina(c.current, 30, -1);
         auto shown = panel();
         EXPECT_EQ(shown->valueText()->text(), std::to_string(c.current));
-        EXPECT_GE(start(*shown->valueText()), battery.x + battery.width) << c.current;
+        EXPECT_GE(tav::TextLine::of(*shown->valueText()).left, battery.x + battery.width) << c.current;
         EXPECT_EQ(shown->valueText()->format().size == 24, c.fullSize) << c.current;
         shown->dispose();
     }

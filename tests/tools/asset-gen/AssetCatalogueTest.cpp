@@ -416,6 +416,19 @@ TEST(AssetCatalogue, ACountdownButtonsWordStaysAboveThePlateTheGameWritesItsTime
             for (int x = 0; x < drawn.width(); ++x)
                 white += drawn.getPixel32(x, y) == 0xFFFFFFFF;
         EXPECT_GT(white, 20);
+        // The raid button lays its rescue notice at (6, 12) over the upper part: the glyph lies wholly
+        // under it, no tip of it white beside or above the notice.
+        const Asset* notice = catalogue().find(std::string(path).replace(std::string(path).find("btn_raid"), 8, "txt_requestnotice"));
+        ASSERT_TRUE(notice);
+        // Whitish: the glyph's edge is blended into the face, which is never near white itself.
+        const auto whitish = [](uint32_t c) { return (c >> 16 & 0xFF) >= 0xC0 && (c >> 8 & 0xFF) >= 0xC0 && (c & 0xFF) >= 0xC0; };
+        int peeking = 0;
+        for (int y = 0; y < 12 + notice->height; ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const bool covered = y >= 12 && x >= 6 && x < 6 + notice->width;
+                peeking += !covered && whitish(drawn.getPixel32(x, y));
+            }
+        EXPECT_EQ(peeking, 0);
     }
 }
 
@@ -674,6 +687,29 @@ TEST(AssetCatalogue, PlatesHoldTheDarkWordsWrittenOnThemReadably)
     const Asset* yellow = catalogue().find("rsrc/embedded/image/mat_yellow.png");
     const uint32_t centre = PlaceholderArt::picture(*yellow).getPixel32(yellow->width / 2, yellow->height / 2);
     EXPECT_GT((centre >> 16 & 0xFF), (centre & 0xFF) + 40) << "yellow, not white";
+}
+
+TEST(AssetCatalogue, APanelsStretchedCellIsItsCentreNotItsBorder)
+{
+    // A screen's 9-slice repeats the cell at its stretch grid across the width it asks for. Where
+    // that cell lies on the frame's border, the picture comes out as a wide band of border beside
+    // its own centre, and words written across the two stand on two colours (the stage result's
+    // bonus box was light on the left, dark on the right): the cell must be the centre's colour.
+    struct Case {
+        const char* path;
+        int gridX, gridY;
+    };
+    for (const Case& c : {Case{"rsrc/embedded/image/mat_clearrank_right.png", 2, 35},
+                          Case{"rsrc/embedded/image/mat_clearrank_left.png", 30, 31},
+                          Case{"rsrc/embedded/image/mat_unit.png", 15, 15}}) {
+        SCOPED_TRACE(c.path);
+        const Asset* asset = catalogue().find(c.path);
+        ASSERT_TRUE(asset);
+        const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
+        const uint32_t centre = drawn.getPixel32(drawn.width() / 2, c.gridY);
+        for (int x = c.gridX; x < c.gridX + 2; ++x)
+            EXPECT_EQ(drawn.getPixel32(x, c.gridY), centre) << "column " << x << std::hex << " centre " << centre;
+    }
 }
 
 TEST(AssetCatalogue, ATalksNamePlateHoldsTheWhiteNameReadablyOnEitherSide)

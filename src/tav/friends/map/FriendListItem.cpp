@@ -13,6 +13,7 @@
 #include "tav/friends/map/PlayerText.h"
 #include "tav/ui/CheckBox.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/FitToRoom.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/ui/PictureButton.h"
@@ -158,10 +159,8 @@ void FriendListItem::setup()
     gc::drawAt(face, gc::box(ICON_W, ICON_H, ICON_PLATE), ICON_X, ICON_Y);
 
     // Rank, name and key along the top.
-    if (const auto rank = CommonUIDesc::builtIn("ico_rank_small"); rank && !rank->bitmap.empty()) {
-        const plat::Bitmap small = rank->bitmap.scaled(std::max(1, rank->bitmap.width() * 28 / std::max(1, rank->bitmap.height())), 28);
-        gc::drawAt(face, small, INFO_X, 8);
-    }
+    if (const auto rank = CommonUIDesc::builtIn("ico_rank_small"); rank && !rank->bitmap.empty())
+        gc::drawAt(face, FitToRoom::toHeight(rank->bitmap, 28), INFO_X, 8);
     auto rankText = boxed(22, 60, 28, 0xFFFFFF, plat::TextAlign::LEFT, CommonUIDesc::numberFontName);
     gc::place(face, *rankText, std::to_string(p.playerRank), INFO_X + 44, 6);
     const std::string name = PlayerText::line(p.playerName);
