@@ -437,13 +437,28 @@ private:
 
     // The transfers in flight finish before the program's clock moves on: the play's clock runs
     // far ahead of the wall, and the client's waits for an answer would otherwise run out while
-    // the loopback server has not yet been scheduled. A transfer that hangs lets the clock go on
-    // after a while, so that the client's own timeout shows.
-    static void settleNetwork()
+    // the loopback server has not yet been scheduled. A reply the stand-in holds back until the
+    // program's time has moved on (a scenario's "hold") lets the clock go on once the stand-in
+    // says it holds every transfer still in flight, and comes at the first frame whose time
+    // reaches its end, on every run alike. A transfer that hangs lets the clock go on after a
+    // while, so that the client's own timeout shows.
+    void settleNetwork()
     {
         auto& http = plat::Http::client();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + std::chrono::seconds(20);
+        // Most replies come within a few milliseconds; only a longer wait asks the stand-in, at
+        // once while it held one back at the frame before.
+        auto nextAsk = holding_ ? start : start + std::chrono::milliseconds(20);
+        holding_ = false;
         while (http.activeCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+            if (standin_ && std::chrono::steady_clock::now() >= nextAsk) {
+                if (size_t(standin_->heldReplies(int64_t(clock_.wallMillis()))) >= http.activeCount()) {
+                    holding_ = true;
+                    return;
+                }
+                nextAsk = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             http.pump();
         }
@@ -534,6 +549,8 @@ private:
     plat::ScriptedTextInput& keyboard_;
     std::set<const void*> dialogs_;
     const StandinLink* standin_;
+    // Whether the stand-in held back every transfer in flight at the last frame.
+    bool holding_ = false;
     uint64_t checkedReplies_ = 0;
     std::vector<std::string> unsettled_;
     int unsettledLine_ = 0;

@@ -49,19 +49,32 @@ StandinLink::StandinLink(std::string control, std::filesystem::path state)
 {
 }
 
-int64_t StandinLink::tellTime(int64_t wallMillis) const
+std::optional<nlohmann::json> StandinLink::told(int64_t wallMillis) const
 {
     httplib::Client client(control_);
     client.set_connection_timeout(2);
     client.set_read_timeout(5);
     const auto answer = client.Post("/standin/clock", nlohmann::json{{"wallMs", wallMillis}}.dump(), "application/json");
     if (!answer || answer->status != 200)
-        return wallMillis;
+        return std::nullopt;
     try {
-        return nlohmann::json::parse(answer->body).at("wallMs").get<int64_t>();
+        return nlohmann::json::parse(answer->body);
     } catch (const std::exception&) {
-        return wallMillis;
+        return std::nullopt;
     }
+}
+
+int64_t StandinLink::tellTime(int64_t wallMillis) const
+{
+    const auto answer = told(wallMillis);
+    return answer && answer->contains("wallMs") && (*answer)["wallMs"].is_number_integer() ? (*answer)["wallMs"].get<int64_t>()
+                                                                                            : wallMillis;
+}
+
+int StandinLink::heldReplies(int64_t wallMillis) const
+{
+    const auto answer = told(wallMillis);
+    return answer && answer->contains("held") && (*answer)["held"].is_number_integer() ? (*answer)["held"].get<int>() : 0;
 }
 
 std::shared_ptr<plat::HttpClient> StandinLink::wrap(std::shared_ptr<plat::HttpClient> inner, std::function<int64_t()> now)

@@ -172,4 +172,10 @@ int64_t StandinProcess::followClock(int64_t wallMillis)
     return nlohmann::json::parse(answer).at("wallMs").get<int64_t>();
 }
 
+int StandinProcess::heldReplies(int64_t wallMillis)
+{
+    const std::string answer = postTo(options_.http.front(), "/standin/clock", nlohmann::json{{"wallMs", wallMillis}}.dump());
+    return nlohmann::json::parse(answer).at("held").get<int>();
+}
+
 } // namespace strelltest

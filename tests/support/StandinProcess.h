@@ -44,6 +44,8 @@ public:
     // Makes the server's game clock the wall time given (ms since the epoch), as a scripted play
     // does; answers the time it follows.
     int64_t followClock(int64_t wallMillis);
+    // Tells the clock the same way and answers how many replies the server still holds back for it.
+    int heldReplies(int64_t wallMillis);
 
 private:
     Options options_;

@@ -39,12 +39,13 @@ TEST(StandinFriendsNet, TheLoginDataListsTheFollowedFriendsAndTheRunningEventsCo
         EXPECT_EQ(friends[1].recordAs<tav::UserProfileData>()->followState, tav::UserProfileData::FOLLOWSTATE_FOLLOW);
 
         // The events, the server's time zone, the raids (none here), the waiting presents (the
-        // stand-in's three where the scenario names none) and the missions that wait to be claimed.
+        // stand-in's three where the scenario names none) and the missions that wait to be claimed,
+        // marked new while no mission list has shown them.
         ASSERT_EQ(extras.size(), 5u);
         EXPECT_EQ(extras[1].asText(), std::string(tav::ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE) + "JST");
         EXPECT_EQ(extras[2].asText(), std::string(tav::ServletConstants::RESPONSE_EXTRA_REID_ENEMY) + "0,0,0,1");
         EXPECT_EQ(extras[3].asText(), std::string(tav::ServletConstants::RESPONSE_EXTRA_NUM_PRESENTS) + "3");
-        EXPECT_EQ(extras[4].asText().rfind(tav::ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION, 0), 0u);
+        EXPECT_EQ(extras[4].asText().rfind(tav::ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_AND_NEW_MISSION, 0), 0u);
         const auto& entry = extras[0].asList();
         EXPECT_EQ(entry.at(0).asText(), tav::ServletConstants::RESPONSE_EXTRA_EVENTDATA);
         const auto& events = entry.at(1).asList();

@@ -1,6 +1,7 @@
 // The stand-in's missions across restarts: the counts, claimed steps and missions already listed
 // stay with the player's stored state, and a new day of the player's renews the daily missions and
-// tells the client their renewed progress; the login names the server's time zone.
+// tells the client their renewed progress; the mission button is marked new while a mission waits
+// that no list has shown; the login names the server's time zone.
 #include "support/NetHarness.h"
 #include "support/TempDir.h"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -76,12 +78,36 @@ struct Session {
         return std::nullopt;
     }
 
-    // The count of rewards waiting that the login told, for the world map's mission button.
+    // What the replies since the extra at `from` last told the world map's mission button: the
+    // count of rewards waiting, and whether it is marked new.
+    struct Button {
+        int32_t waiting = 0;
+        bool markedNew = false;
+        bool operator==(const Button&) const = default;
+    };
+    std::optional<Button> button(size_t from = 0) const
+    {
+        std::optional<Button> told;
+        for (size_t i = from; i < extras.size(); ++i) {
+            if (!extras[i].isText())
+                continue;
+            const std::string& text = extras[i].asText();
+            for (const auto& [prefix, markedNew] : {std::pair{std::string(ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION), false},
+                                                    std::pair{std::string(ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_AND_NEW_MISSION), true}})
+                if (text.rfind(prefix, 0) == 0)
+                    told = Button{std::stoi(text.substr(prefix.size())), markedNew};
+        }
+        return told;
+    }
+
     std::optional<int32_t> waiting() const
     {
-        const auto told = textExtra(ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION);
-        return told ? std::optional(std::stoi(*told)) : std::nullopt;
+        const auto told = button();
+        return told ? std::optional<int32_t>(told->waiting) : std::nullopt;
     }
+
+    // The login data asked again on the same session, as a client started again does.
+    void loginAgain() { ask(tav::StrellPacketUtil::create(ServletConstants::PACKET_INIT_AT_LOGIN)); }
 
     std::optional<std::string> timeZone() const { return textExtra(ServletConstants::RESPONSE_EXTRA_SERVER_TIMEZONE); }
 
@@ -160,4 +186,49 @@ TEST(StandinMissionNet, ClaimsAndListingsOutliveARestartAndANewDayRenewsTheDaily
     EXPECT_EQ(again.step, 0);
     EXPECT_EQ(again.value, 1) << "today's login alone";
     EXPECT_TRUE(nextDay.claim(LOGIN_MISSION, MissionDef::TYPE_DAILY));
+}
+
+// The mission button's mark: a mission is new to the player until a mission list has shown it, and
+// a new day's daily missions are new again. The mark comes with the login and with the reply that
+// finds the new day, except the list's own, which shows them.
+TEST(StandinMissionNet, TheMissionButtonIsMarkedNewUntilAListHasShownEveryRunningMission)
+{
+    using Button = Session::Button;
+    strelltest::TempDir dir;
+    Session player((dir.path() / "players.json").string());
+    const auto first = player.button();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->markedNew) << "a new player has seen no mission";
+
+    size_t from = player.extras.size();
+    EXPECT_TRUE(loginMission(player.daily()).listedAsNew);
+    EXPECT_FALSE(player.button(from)) << "a list of the same day tells the button nothing";
+    from = player.extras.size();
+    player.loginAgain();
+    EXPECT_EQ(player.button(from), (Button{first->waiting, false})) << "every running mission has been shown";
+
+    const int64_t now = player.net.standin().followClock(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    constexpr int64_t DAY_MS = 24LL * 3600 * 1000;
+    struct Case {
+        const char* what;
+        bool byLogin;
+        bool markedNew;
+    };
+    // The first new day is found by the list itself, the second by the login before any list.
+    int64_t day = now;
+    for (const Case& c : {Case{"the list that finds the day shows the renewed missions", false, false},
+                          Case{"the login that finds the day tells them as new", true, true}}) {
+        day += DAY_MS;
+        player.net.standin().followClock(day);
+        from = player.extras.size();
+        if (c.byLogin)
+            player.loginAgain();
+        const Daily renewed = loginMission(player.daily());
+        EXPECT_TRUE(renewed.listedAsNew) << c.what << ": the renewed daily missions are new in the list";
+        // The list of a day found before tells the button nothing, so this is the finder's.
+        const auto told = player.button(from);
+        ASSERT_TRUE(told) << c.what;
+        EXPECT_EQ(told->markedNew, c.markedNew) << c.what;
+    }
 }

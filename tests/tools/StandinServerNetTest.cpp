@@ -98,6 +98,46 @@ TEST(StandinServerNet, ServesStaticFilesOnlyFromInsideItsRoot)
     }
 }
 
+// A held reply waits for the clock a play tells, not for real time: it stays back however long
+// the wall runs, is counted as held while the time told is short of its end, and goes the moment
+// the time reaches it; the requests the rule skips or is done with are answered at once.
+TEST(StandinServerNet, AHeldReplyGoesOnceTheToldClockHasMovedOnByItsTime)
+{
+    using tav::ServletConstants;
+    const nlohmann::json scenario = {
+        {"faults", {{{"packet", ServletConstants::PACKET_ENTER_GARAGE}, {"action", "hold"}, {"ms", 1500}, {"skip", 1}, {"times", 1}}}}};
+    strelltest::NetHarness net(scenario);
+    tav::DataStorage::setUiid(std::string(36, 'h'));
+    net.login();
+    const int64_t start = net.standin().followClock(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    auto send = [&net] {
+        auto answered = std::make_shared<bool>(false);
+        net.connector().sendRequest(tav::StrellPacketUtil::create(ServletConstants::PACKET_ENTER_GARAGE),
+                                    [answered](const tav::Value&) { *answered = true; });
+        return answered;
+    };
+
+    EXPECT_TRUE(net.waitFor([answered = send()] { return *answered; })) << "the first request is skipped";
+    EXPECT_EQ(net.standin().heldReplies(start), 0);
+
+    const auto held = send();
+    ASSERT_TRUE(net.waitFor([&] { return net.standin().heldReplies(start) == 1; }, 5000)) << "the second is held";
+    net.settle(500);
+    EXPECT_FALSE(*held) << "real time alone does not let it go";
+    EXPECT_EQ(net.standin().heldReplies(start + 1499), 1) << "a millisecond short of its end";
+    net.settle(300);
+    EXPECT_FALSE(*held);
+    EXPECT_EQ(net.standin().heldReplies(start + 1500), 0) << "it leaves the count as the time reaches its end";
+    EXPECT_TRUE(net.waitFor([&] { return *held; }, 5000));
+
+    const auto after = send();
+    EXPECT_TRUE(net.waitFor([&] { return *after; })) << "the rule held one reply only";
+    const auto log = net.standin().requests("main");
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const nlohmann::json& line) { return line.contains("fault"); }), 1);
+}
+
 namespace {
 
 // The player the stand-in gives to the login of this device id.

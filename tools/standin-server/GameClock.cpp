@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
+#include <thread>
 
 namespace standin {
 
@@ -20,6 +22,10 @@ int64_t systemWallMillis()
 {
     return std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
+
+std::mutex heldMutex;
+// The end of each reply held back, as the clock's wall time.
+std::multiset<int64_t> heldUntil;
 
 } // namespace
 
@@ -57,6 +63,30 @@ int64_t GameClock::follow(int64_t wallMillis)
         told = wallMillis;
     followed.store(told);
     return told;
+}
+
+void GameClock::holdUntil(int64_t untilWallMillis, int realCapMillis, const std::atomic<bool>& stopping)
+{
+    std::multiset<int64_t>::iterator entry;
+    {
+        std::lock_guard lock(heldMutex);
+        entry = heldUntil.insert(untilWallMillis);
+    }
+    const auto cap = std::chrono::steady_clock::now() + milliseconds(realCapMillis);
+    while (wallMillis() < untilWallMillis && std::chrono::steady_clock::now() < cap && !stopping)
+        std::this_thread::sleep_for(milliseconds(1));
+    std::lock_guard lock(heldMutex);
+    heldUntil.erase(entry);
+}
+
+int GameClock::heldReplies()
+{
+    const int64_t now = wallMillis();
+    std::lock_guard lock(heldMutex);
+    int held = 0;
+    for (auto it = heldUntil.upper_bound(now); it != heldUntil.end(); ++it)
+        ++held;
+    return held;
 }
 
 } // namespace standin

@@ -4,6 +4,7 @@
 // the program's clock, days that the play lets pass included.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -17,6 +18,13 @@ public:
     // Follows the program's wall time (ms since the epoch) and answers the time now followed: a
     // time before it changes nothing.
     static int64_t follow(int64_t wallMillis);
+
+    // Blocks until the clock reaches `untilWallMillis`, `realCapMillis` of real time have gone or
+    // `stopping` is set: a reply a scenario holds back until the program's time has moved on.
+    static void holdUntil(int64_t untilWallMillis, int realCapMillis, const std::atomic<bool>& stopping);
+    // The replies held back whose time the clock has not reached: a reply leaves the count the
+    // moment the time told reaches its end, before it is sent.
+    static int heldReplies();
 };
 
 } // namespace standin

@@ -350,8 +350,12 @@ std::string inPlayersLanguage(const PacketCall& call, const nlohmann::json& text
 void addPresent(PacketCall& call, const nlohmann::json& entry);
 // Counts an event for the player's missions ("battlesWon", "robosCombined", "gachasPlayed",
 // "matchesWon", "logins"); when more missions become claimable and `announce` is set the answer
-// carries the new total as "clear_mission:".
+// carries the new total as tellMissionButton does.
 void countMission(PacketCall& call, const std::string& counter, int32_t n = 1, bool announce = true);
+// The extra of the world map's mission button, in place of any the answer carries already: the
+// claimable missions' count as "clear_and_new_mission:" while a running mission waits that no
+// mission list has shown the player, else as "clear_mission:".
+void tellMissionButton(PacketCall& call);
 // The missions whose reward waits to be claimed, today's daily ones renewed first.
 int32_t claimableMissions(PacketCall& call);
 // The scenario's "supporter" as this player sees it now: the entry among the players it follows

@@ -30,8 +30,7 @@ Value loginData(PacketCall& call)
     countMission(call, "logins", 1, false);
     // The world map's present and mission badges show these counts from the first arrival on.
     call.extras.push_back(Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_NUM_PRESENTS) + std::to_string(presentCount(call))));
-    call.extras.push_back(
-        Value::text(std::string(tav::ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION) + std::to_string(claimableMissions(call))));
+    tellMissionButton(call);
     return Value::list({Value::record(call.player.data), friendList(call), number(double(call.player.mailbox.size())),
                         number(double(call.player.followers.size())), ownGuildValue(call)});
 }

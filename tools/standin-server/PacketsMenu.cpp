@@ -2,8 +2,9 @@
 // grants its presents into the present box once per player), and the missions the server tracks
 // for the player, counted from what the player does (battles won, robos combined, gachas played,
 // match battles won, logins), listed by type and claimed one step at a time: a step whose goal is
-// not reached, or that was claimed before, is refused. A new day renews the daily missions and
-// tells the client their renewed progress.
+// not reached, or that was claimed before, is refused. A mission no list has shown the player is
+// new to it, which the mission button's mark tells. A new day renews the daily missions, new again,
+// and tells the client their renewed progress.
 #include "GameModel.h"
 
 #include "tav/data/compati/MissionDef.h"
@@ -70,8 +71,9 @@ int64_t playerDay(const Player& player)
 Value progressOf(PacketCall& call, int32_t type);
 
 // A new day of the player's renews the daily missions: their counts and claimed steps start over,
-// and the reply carries the renewed daily progress for the client's announcement. The first day
-// the server sees the player renews nothing.
+// they are new to the player again, and the reply carries the renewed daily progress for the
+// client's announcement with the count and mark of the mission button. The first day the server
+// sees the player renews nothing.
 void renewDay(PacketCall& call)
 {
     Player& player = call.player;
@@ -85,6 +87,8 @@ void renewDay(PacketCall& call)
                                                                                                   : std::next(it);
         for (auto it = player.missionSteps.begin(); it != player.missionSteps.end();)
             it = it->first.first == MissionDef::TYPE_DAILY ? player.missionSteps.erase(it) : std::next(it);
+        for (auto it = player.missionsListed.begin(); it != player.missionsListed.end();)
+            it = it->first == MissionDef::TYPE_DAILY ? player.missionsListed.erase(it) : std::next(it);
     }
     player.missionDay = today;
     if (!renewal)
@@ -93,6 +97,7 @@ void renewDay(PacketCall& call)
     if (!progress.isNull())
         call.extras.push_back(
             Value::list({Value::text(ServletConstants::RESPONSE_EXTRA_UPDATED_DAILY_MISSION), std::move(progress)}));
+    tellMissionButton(call);
 }
 
 std::string counterOf(const PacketCall& call, int32_t type, int32_t id)
@@ -199,13 +204,37 @@ Value entryOf(PacketCall& call, int32_t type)
                         fresh.empty() ? Value() : Value::bytes(std::move(fresh))});
 }
 
+bool isMissionCount(const Value& extra)
+{
+    if (!extra.isText())
+        return false;
+    const std::string& text = extra.asText();
+    return text.rfind(ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION, 0) == 0
+        || text.rfind(ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_AND_NEW_MISSION, 0) == 0;
+}
+
+// Whether a running mission waits that no mission list has shown the player yet.
+bool newMissionWaits(PacketCall& call)
+{
+    for (const int32_t type : {MissionDef::TYPE_NORMAL, MissionDef::TYPE_DAILY, MissionDef::TYPE_EVENT})
+        if (const auto* table = tableOf(call, type))
+            for (const auto& [id, def] : *table)
+                if (def && running(*def) && id >= 0 && !call.player.missionsListed.count({type, id}))
+                    return true;
+    return false;
+}
+
 Value missionList(PacketCall& call)
 {
     renewDay(call);
     Value normal = entryOf(call, MissionDef::TYPE_NORMAL);
     if (normal.isNull())
         normal = Value::list({Value::bytes({}), Value::list({}), Value()});
-    return Value::list({std::move(normal), entryOf(call, MissionDef::TYPE_DAILY), entryOf(call, MissionDef::TYPE_EVENT)});
+    Value lists = Value::list({std::move(normal), entryOf(call, MissionDef::TYPE_DAILY), entryOf(call, MissionDef::TYPE_EVENT)});
+    // A day renewed by this very request has told the renewed missions as new; the list shows them.
+    if (std::any_of(call.extras.begin(), call.extras.end(), isMissionCount))
+        tellMissionButton(call);
+    return lists;
 }
 
 // [mission id, type]: the reward of the mission's current step, once its goal is reached.
@@ -272,6 +301,15 @@ Value usePresentCode(PacketCall& call)
 
 } // namespace
 
+void tellMissionButton(PacketCall& call)
+{
+    const int32_t claimable = claimableMissions(call);
+    const char* key = newMissionWaits(call) ? ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_AND_NEW_MISSION
+                                            : ServletConstants::RESPONSE_EXTRA_NUM_CLEAR_MISSION;
+    call.extras.erase(std::remove_if(call.extras.begin(), call.extras.end(), isMissionCount), call.extras.end());
+    call.extras.push_back(Value::text(key + std::to_string(claimable)));
+}
+
 int32_t claimableMissions(PacketCall& call)
 {
     renewDay(call);
@@ -291,7 +329,7 @@ void countMission(PacketCall& call, const std::string& counter, int32_t n, bool 
     call.player.missionCounts[counter + ".daily"] += n;
     const int32_t after = claimableMissions(call);
     if (announce && after > before)
-        call.extras.push_back(Value::text("clear_mission:" + std::to_string(after)));
+        tellMissionButton(call);
 }
 
 void addMenuPackets(std::map<int32_t, PacketHandler>& handlers)

@@ -216,6 +216,9 @@ std::optional<Outgoing> StandinServer::fault(const Incoming& request, const std:
     if (action == "delay") {
         out.body = correctBody;
         out.delayMillis = rule->value("ms", 1000);
+    } else if (action == "hold") {
+        out.body = correctBody;
+        out.holdMillis = std::clamp(rule->value("ms", 1000), 0, 30000);
     } else if (action == "noAnswer") {
         out.status = 503;
         out.delayMillis = rule->value("ms", 5000);

@@ -53,6 +53,9 @@ struct Outgoing {
     int delayMillis = 0;
     // When set, sent instead of the body.
     Stream stream;
+    // Game-clock time to hold the answer back: it goes once the time told has moved on by that
+    // much since the request came in.
+    int holdMillis = 0;
 };
 
 class StandinServer {

@@ -219,6 +219,10 @@ bool sendTrickle(httplib::DataSink& sink, int bytesPerSecond, int seconds)
 
 void answer(const standin::Outgoing& out, httplib::Response& response)
 {
+    // The clock moves only when told, so a play that stops telling it would hold a reply for ever:
+    // the real-time bound of every hold stands over it.
+    if (out.holdMillis > 0)
+        standin::GameClock::holdUntil(standin::GameClock::wallMillis() + out.holdMillis, 30000, stopping);
     pause(out.delayMillis);
     response.status = out.status;
     if (out.status != 200)
@@ -257,11 +261,14 @@ void route(httplib::Server& server, standin::StandinServer& standin)
         answer(standin.staticAnswer(request.matches[1], request.local_addr), response);
     });
     // A scripted play tells the program's time ({"wallMs": N}) before each of its requests; the
-    // answer is the time the game now follows, from which a restarted client goes on.
+    // answer is the time the game now follows, from which a restarted client goes on, and the
+    // replies still held back at that time, for which the play lets its clock go on.
     server.Post("/standin/clock", [](const httplib::Request& request, httplib::Response& response) {
         try {
             const auto told = nlohmann::json::parse(request.body).at("wallMs").get<int64_t>();
-            response.set_content(nlohmann::json{{"wallMs", standin::GameClock::follow(told)}}.dump(), "application/json");
+            const int64_t followed = standin::GameClock::follow(told);
+            response.set_content(nlohmann::json{{"wallMs", followed}, {"held", standin::GameClock::heldReplies()}}.dump(),
+                                 "application/json");
         } catch (const std::exception& error) {
             response.status = 400;
             response.set_content(error.what(), "text/plain");

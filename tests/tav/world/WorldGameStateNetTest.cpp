@@ -28,6 +28,7 @@
 #include "tav/ui/MessageBalloon.h"
 #include "tav/ui/MessageDialog.h"
 #include "tav/ui/MoneyButton.h"
+#include "tav/ui/NoticeBadge.h"
 #include "tav/ui/PictureButton.h"
 #include "tav/ui/StartZoneButton.h"
 #include "tav/net/HttpConnector.h"
@@ -502,11 +503,22 @@ TEST(WorldGameStateNet, TheMissionButtonBadgesTheClaimableCountAndOpensTheListsA
     auto& user = tav::UserDataWrapper::wrapper;
     user.setNumClearMission(150);
     user.setNewMission(true);
+    w.rig.assets->sizes["locale/new_2"] = {80, 32};
     auto world = w.rig.showWorld();
     ASSERT_TRUE(world->missionButton());
     EXPECT_EQ(world->featureButton(WorldGameState::MISSIONS), world->missionButton());
     EXPECT_EQ(world->missionButton()->badge(), 99) << "the badge shows at most 99";
     EXPECT_TRUE(world->markShown("new_2"));
+    {
+        // The tag hangs on the button's top left corner, clear of the badge at its top right.
+        const auto mark = world->mark("new_2");
+        const auto& button = *world->missionButton();
+        ASSERT_TRUE(mark);
+        EXPECT_LE(mark->x, button.x);
+        EXPECT_LT(mark->x + mark->width, button.x + tav::MissionButton::WIDTH - tav::NoticeBadge::WIDTH);
+        EXPECT_LE(mark->y, button.y + tav::MissionButton::HEIGHT - 90) << "no lower than the picture's top";
+        EXPECT_GT(mark->height, 20) << "still a tag that reads";
+    }
 
     w.rig.tap(*world->missionButton());
     const auto opened = w.rig.answerSeat<tav::ReplyArguments>(WorldGameState::MISSION_DIALOG);
