@@ -771,6 +771,57 @@ TEST(StandinServerNet, AClearPrizeComesWithTheFirstWinOnlyAndTheDropsWithEveryWi
     EXPECT_EQ(clearPrizes, (std::vector<std::vector<Prize>>{{{tav::ItemParam::KIND_MONEY, 500}}, {}, {}}));
 }
 
+TEST(StandinServerNet, ACarriersDropFollowsTheScenariosChanceTheClearRanksBonusAndTheRoboDropBoost)
+{
+    using tav::ServletConstants;
+    // Zone 1's stage: two carriers of list 1 (robos 200 and 201, 100 coins), rank A within 60 s
+    // (+30 % drops), C after 120 s (no bonus); the rules' boost adds 100 % to a robo entry's weight.
+    // Over 200 carriers of one fixed seed the counts stay within 12 of what the odds give, closer
+    // than any two cases are to each other.
+    constexpr int BATTLES = 100;
+    constexpr double CARRIERS = 2.0 * BATTLES;
+    constexpr double MARGIN = 12;
+    struct Case {
+        const char* what;
+        std::optional<int> dropChance;
+        int32_t boost;
+        int32_t clearMs;
+        double chance;
+        double roboShare;
+    };
+    const Case cases[] = {
+        {"every carrier drops, each entry alike", std::nullopt, 0, 200000, 1.0, 2.0 / 3},
+        {"the boost makes robos the likelier drop", std::nullopt, 1, 200000, 1.0, 4.0 / 5},
+        {"a lowered chance", 50, 0, 200000, 0.5, 2.0 / 3},
+        {"rank A raises it by 30 % of itself", 50, 0, 30000, 0.65, 2.0 / 3},
+        {"a raised chance stops at certain", 80, 0, 30000, 1.0, 2.0 / 3},
+        {"no chance drops nothing at any rank", 0, 1, 30000, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json scenario = holdingsScenario();
+        if (c.dropChance)
+            scenario["dropChance"] = *c.dropChance;
+        strelltest::NetHarness net(scenario);
+        ASSERT_TRUE(loggedIn(net, std::string(36, 'r')));
+        double drops = 0;
+        double robos = 0;
+        for (int battle = 0; battle < BATTLES; ++battle) {
+            ASSERT_TRUE(ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, c.boost}));
+            const auto reply = ask(net, ServletConstants::PACKET_FINISH_ZONE, {1, 0, c.clearMs});
+            ASSERT_TRUE(reply && reply->isList()) << "battle " << battle;
+            const auto reward = reply->asList().at(0).recordAs<tav::RewardData>();
+            ASSERT_TRUE(reward);
+            for (const Prize& drop : prizesOf(*reward, tav::RewardData::REWARD_TYPE_DEFEAT)) {
+                ++drops;
+                robos += drop.first == tav::ItemParam::KIND_ROBO ? 1 : 0;
+            }
+        }
+        EXPECT_NEAR(drops, CARRIERS * c.chance, MARGIN);
+        EXPECT_NEAR(robos, CARRIERS * c.chance * c.roboShare, MARGIN);
+    }
+}
+
 TEST(StandinServerNet, ARoboPrizeThatDoesNotFitTheGarageWaitsInThePresentBoxMarkedAsExcess)
 {
     using tav::ServletConstants;

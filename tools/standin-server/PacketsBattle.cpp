@@ -10,6 +10,7 @@
 #include "tav/data/compati/CampaignWaveParam.h"
 #include "tav/data/compati/BattleRewardDef.h"
 #include "tav/data/compati/ClearedNumRewardDef.h"
+#include "tav/data/compati/ItemParam.h"
 #include "tav/data/compati/ProbableItemDef.h"
 #include "tav/data/compati/DeckData.h"
 #include "tav/data/compati/EventBannerSettingDef.h"
@@ -204,9 +205,33 @@ std::mt19937& dropStream(PacketCall& call)
     return *call.player.dropStream;
 }
 
-// One item of the enemy's drop list, every entry alike; none for an enemy that drops nothing or
-// names a list the game lacks.
-std::shared_ptr<tav::ItemParam> drawDrop(PacketCall& call, const tav::CampaignEnemyParam* enemy)
+// A carrier's chance of a drop, in hundredths of a percent.
+constexpr int32_t CERTAIN = 100 * 100;
+
+// What decides the drops of a won battle: each carrier's chance, the scenario's "dropChance"
+// percent (default 100) raised by the clear rank's drop bonus percent, and the percent by which the
+// robo-drop boost makes each robo entry of a drop list weigh more than the others.
+struct DropOdds {
+    int32_t chance = CERTAIN;
+    int32_t roboRate = 0;
+};
+
+DropOdds dropOdds(PacketCall& call, const EnteredBattle& battle, const tav::CampaignDef& campaign,
+                  const tav::CampaignClearRankParam* rank)
+{
+    const int64_t base = std::clamp(call.scenario.value("dropChance", 100), 0, 100);
+    const int64_t bonus = rank ? rank->dropBonus : 0;
+    const auto& rule = call.game.def().rule;
+    DropOdds odds;
+    odds.chance = int32_t(std::clamp<int64_t>(base * (100 + bonus), 0, CERTAIN));
+    odds.roboRate = std::max(0, campaign.additionalRoboDropRate(battle.roboDropBoost,
+                                                                rule ? rule->staminaBoostRewardRate : 0));
+    return odds;
+}
+
+// One item of the enemy's drop list, or none when its chance fails, it drops nothing or it names a
+// list the game lacks. Without a boost every entry of the list is alike.
+std::shared_ptr<tav::ItemParam> drawDrop(PacketCall& call, const tav::CampaignEnemyParam* enemy, const DropOdds& odds)
 {
     if (!enemy || !enemy->dropsItem())
         return nullptr;
@@ -219,16 +244,28 @@ std::shared_ptr<tav::ItemParam> drawDrop(PacketCall& call, const tav::CampaignEn
             items.push_back(entry->item);
     if (items.empty())
         return nullptr;
-    std::uniform_int_distribution<size_t> choose(0, items.size() - 1);
-    return items[choose(dropStream(call))];
+    std::mt19937& stream = dropStream(call);
+    // A certain drop takes no roll, so that a scenario at the full chance draws the same items
+    // from the same seed whatever rank the clear earned.
+    if (odds.chance < CERTAIN && std::uniform_int_distribution<int32_t>(0, CERTAIN - 1)(stream) >= odds.chance)
+        return nullptr;
+    if (odds.roboRate == 0) {
+        std::uniform_int_distribution<size_t> choose(0, items.size() - 1);
+        return items[choose(stream)];
+    }
+    std::vector<double> weights;
+    for (const auto& item : items)
+        weights.push_back(item->kind == tav::ItemParam::KIND_ROBO ? 100.0 + odds.roboRate : 100.0);
+    std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
+    return items[choose(stream)];
 }
 
 // The prizes of a won stage into the holdings and the reward, in the order the result shows them:
-// the campaign's prize for this clear count, then a drop of every enemy of the waves that carries
-// one, then those of the escape enemies caught. A prize the garage has no room for waits in the
+// the campaign's prize for this clear count, then the drops of the enemies of the waves that carry
+// one, then those of the escape enemies caught, each by the battle's odds. A prize the garage has no room for waits in the
 // present box and is marked as excess.
 void grantPrizes(PacketCall& call, const EnteredBattle& battle, const tav::CampaignDef& campaign, int32_t clearNum,
-                 const std::vector<int32_t>& caughtEscapes, tav::RewardData& reward)
+                 const std::vector<int32_t>& caughtEscapes, const DropOdds& odds, tav::RewardData& reward)
 {
     std::vector<std::pair<std::shared_ptr<tav::ItemParam>, int32_t>> prizes;
     if (campaign.specialRewards)
@@ -240,7 +277,7 @@ void grantPrizes(PacketCall& call, const EnteredBattle& battle, const tav::Campa
         for (const auto& wave : (*zone)->wavesOf(battle.campaignIndex))
             if (wave && wave->enemies)
                 for (const auto& enemy : *wave->enemies)
-                    if (auto drop = drawDrop(call, enemy.get()))
+                    if (auto drop = drawDrop(call, enemy.get(), odds))
                         prizes.emplace_back(drop, tav::RewardData::REWARD_TYPE_DEFEAT);
     // The escape ids are indices into the entry's list, which leaves out empty entries.
     std::vector<std::shared_ptr<tav::CampaignEscapeEnemyParam>> escapes;
@@ -249,7 +286,7 @@ void grantPrizes(PacketCall& call, const EnteredBattle& battle, const tav::Campa
             if (escape)
                 escapes.push_back(escape);
     for (const int32_t id : caughtEscapes)
-        if (auto drop = drawDrop(call, escapes[size_t(id)]->enemy.get()))
+        if (auto drop = drawDrop(call, escapes[size_t(id)]->enemy.get(), odds))
             prizes.emplace_back(drop, tav::RewardData::REWARD_TYPE_ESCAPE);
 
     reward.rewardTypes.emplace();
@@ -330,7 +367,8 @@ Value finishZone(PacketCall& call)
         const uint8_t bit = uint8_t(1u << (battle.campaignIndex & 7));
         const int32_t clearNum = countClear(call, battle, (clears & bit) != 0);
         clears |= bit;
-        grantPrizes(call, battle, *campaign, clearNum, std::vector<int32_t>(ints.begin() + 3, ints.end()), *reward);
+        grantPrizes(call, battle, *campaign, clearNum, std::vector<int32_t>(ints.begin() + 3, ints.end()),
+                    dropOdds(call, battle, *campaign, rank.get()), *reward);
         countMission(call, "battlesWon");
         appearRaidBoss(call, *reward);
     }

@@ -30,12 +30,8 @@ int32_t ZoneDefWrapper::getStaminaConsumption(int32_t index, bool boost) const
 
 int32_t ZoneDefWrapper::getAdditionalRoboDropRate(int32_t index, bool boost) const
 {
-    const CampaignDef& campaign = campaignAt(index);
-    if (!boost || campaign.disableRoboDropBoost)
-        return 0;
-    if (campaign.addRoboRateForRoboDropBoost > 0)
-        return campaign.addRoboRateForRoboDropBoost;
-    return GameSetting::def && GameSetting::def->rule ? GameSetting::def->rule->staminaBoostRewardRate : 0;
+    const int32_t ruleRate = GameSetting::def && GameSetting::def->rule ? GameSetting::def->rule->staminaBoostRewardRate : 0;
+    return campaignAt(index).additionalRoboDropRate(boost, ruleRate);
 }
 
 bool ZoneDefWrapper::disableRoboDropBoost(int32_t index) const

@@ -45,6 +45,13 @@ std::shared_ptr<CampaignClearRankParam> CampaignDef::rankInReach(double seconds)
     return limited ? limited : unlimited;
 }
 
+int32_t CampaignDef::additionalRoboDropRate(bool boost, int32_t ruleRate) const
+{
+    if (!boost || disableRoboDropBoost)
+        return 0;
+    return addRoboRateForRoboDropBoost > 0 ? addRoboRateForRoboDropBoost : ruleRate;
+}
+
 bool CampaignDef::requestsMet(const std::function<bool(int32_t)>& isCleared) const
 {
     if (!requestedCampaign)

@@ -67,6 +67,11 @@ struct CampaignDef {
     // not exceed, the one with the smallest limit; else the rank without a limit; null without ranks.
     std::shared_ptr<CampaignClearRankParam> rankInReach(double seconds) const;
 
+    // The robo drop rate in percent that the robo-drop boost adds: the campaign's own when above
+    // 0, else the rules' `staminaBoostRewardRate`; none without the boost or where the campaign
+    // does not offer it.
+    int32_t additionalRoboDropRate(bool boost, int32_t ruleRate) const;
+
     // Whether the campaign can be chosen: no groups, or every campaign index of at least one group
     // cleared (an empty group counts as met, an empty list of groups never does).
     bool requestsMet(const std::function<bool(int32_t campaignIndex)>& isCleared) const;
