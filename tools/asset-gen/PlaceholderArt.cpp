@@ -293,8 +293,33 @@ void framedPanel(plat::Bitmap& canvas, Frame& f, Centre through, double open = 0
         f.p.roundRectLine(x0 + border, border + 0.5, w - 2 * border, f.h - 2 * border - 1, std::max(1.0, r - border), 1,
                           withAlpha(INK, 0.6));
     }
-    if (f.count > 1) // A pedestal's frames: lit and unlit.
-        f.p.roundRect(f.w * 0.1, f.h * 0.7, f.w * 0.8, f.h * 0.2, 6, withAlpha(f.index == 0 ? lighter(base, 0.4) : darker(base, 0.4), 0.8));
+}
+
+// A deck slot's pedestal: a round platform seen from above and in front, its lit top where the robo
+// stands and its darker side, on which the result screens lay the robo's level and gauge. It is
+// one solid body, so that a slot with no robo reads as an empty pedestal and nothing on it as a
+// row still to be filled. Its frames are the lit pedestal and the unlit one.
+void pedestal(plat::Bitmap&, Frame& f)
+{
+    uint32_t base = namedColor(f.a.label, STEEL);
+    if (f.index > 0)
+        base = darker(base, 0.35);
+    const double cx = f.w / 2, rx = f.w / 2 - 4;
+    // The bottom edge is flatter than the top's, so that the side stays deep under the gauge's
+    // corners as well as under its middle.
+    const double topY = f.h * 0.38, topRy = f.h * 0.32;
+    const double bottomRy = f.h * 0.18, bottomY = f.h - 2 - bottomRy;
+    const auto side = [&](double grow, uint32_t top, uint32_t bottom) {
+        f.p.ellipse(cx, bottomY, rx + grow, bottomRy + grow, bottom);
+        f.p.roundRect(cx - rx - grow, topY, 2 * (rx + grow), bottomY - topY, 0, top, bottom);
+    };
+    side(2, withAlpha(INK, 0.85), withAlpha(INK, 0.85));
+    side(0, darker(base, 0.3), darker(base, 0.55));
+    f.p.ellipse(cx, topY, rx + 2, topRy + 2, withAlpha(INK, 0.85));
+    f.p.ellipse(cx, topY, rx, topRy, lighter(base, 0.45));
+    f.p.shape(cx - rx, topY - topRy, cx + rx, topY + topRy,
+              [=](double x, double y) { return (std::hypot((x - cx) / (rx - 3), (y - topY) / (topRy - 3)) - 1) * (topRy - 3); },
+              [=](double, double y) { return mix(lighter(base, 0.2), base, (y - (topY - topRy)) / (2 * topRy)); });
 }
 
 // A talk's name plate: the speaker's name is written on it in white with a thick black glow, over
@@ -1007,7 +1032,7 @@ const std::map<std::string, Style>& styleTable()
 {
     static const std::map<std::string, Style> table{
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
-        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"openPanel", openPanel}, {"emptySlot", emptySlot}, {"namePlate", namePlate}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
+        {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"openPanel", openPanel}, {"pedestal", pedestal}, {"emptySlot", emptySlot}, {"namePlate", namePlate}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
         {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"tag", tag},             {"notice", notice},       {"logo", logo},
         {"captionBalloon", captionBalloon},

@@ -28,10 +28,10 @@ std::shared_ptr<plat::TextField> PanelParts::numberField(double width, plat::Tex
     return field;
 }
 
-double PanelParts::fitNumber(plat::TextField& field, const std::string& text, double room)
+double PanelParts::fitNumber(plat::TextField& field, const std::string& text, double room, double size)
 {
-    UiTextFields::setSize(field, NUMBER_SIZE);
-    field.setText(text);
+    UiTextFields::setSize(field, size);
+    UiTextFields::setText(field, text);
     const double fullHeight = field.textHeight();
     FitToRoom::shrinkText(field, room - plat::TextField::GUTTER, SMALLEST_NUMBER_SIZE);
     return (fullHeight - field.textHeight()) / 2;

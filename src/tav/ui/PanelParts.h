@@ -33,10 +33,10 @@ public:
 
     // A "title" 24 px white number with the black glow.
     static std::shared_ptr<plat::TextField> numberField(double width, plat::TextAlign align);
-    // Sets the text at 24 px, or as much smaller as keeps it within `room` px: the largest balances
-    // (999,999,999) are wider than the counters' fields at 24 px. Answers how far to lower the field
-    // so that the smaller text stands where the middle of the 24 px one would.
-    static double fitNumber(plat::TextField& field, const std::string& text, double room);
+    // Sets the text at `size` px, or as much smaller as keeps it within `room` px: the largest
+    // balances (999,999,999) are wider than the counters' fields at 24 px. Answers how far to lower
+    // the field so that the smaller text stands where the middle of the full-size one would.
+    static double fitNumber(plat::TextField& field, const std::string& text, double room, double size = NUMBER_SIZE);
     // Places the field with its right edge at `right`, vertically centred, and draws the text, kept
     // right of `left` (the panel's icon).
     static void stampNumber(plat::Bitmap& canvas, plat::TextField& field, const std::string& text, double right,

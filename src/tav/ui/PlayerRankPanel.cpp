@@ -2,6 +2,7 @@
 
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/LayoutManager.h"
+#include "tav/ui/PanelParts.h"
 #include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiCanvas.h"
 #include "tav/ui/UiLoads.h"
@@ -35,7 +36,7 @@ std::shared_ptr<plat::TextField> titleField(double width, double size, uint32_t 
 
 PlayerRankPanel::PlayerRankPanel()
     : loads_(std::make_shared<UiLoads>())
-    , rank_(titleField(70, 32, 0xFF000000))
+    , rank_(titleField(70, RANK_SIZE, 0xFF000000))
     , rate_(titleField(90, 24, 0))
 {
     width = WIDTH;
@@ -62,7 +63,8 @@ void PlayerRankPanel::setup()
     UiCanvas::stamp(canvas, fill, LayoutManager::LEFT_MIDDLE, 42, 5);
     if (const auto star = loads_->get(STAR))
         UiCanvas::stamp(canvas, *star, LayoutManager::LEFT_MIDDLE);
-    UiTextFields::setText(*rank_, std::to_string(player.getPlayerRank()));
+    // The field's height follows its text, so a number set smaller stays centred where it was.
+    PanelParts::fitNumber(*rank_, std::to_string(player.getPlayerRank()), RANK_ROOM, RANK_SIZE);
     UiCanvas::stamp(canvas, *rank_, LayoutManager::LEFT_MIDDLE, 4, 4);
     UiTextFields::setText(*rate_, player.isMaxRank()
                                       ? UiPorts::textSource().getUIText("garage.combine.level.max")

@@ -17,6 +17,10 @@ public:
     static constexpr int WIDTH = 175;
     static constexpr int HEIGHT = 78;
     static constexpr double GAUGE_WIDTH = 115;
+    static constexpr double RANK_SIZE = 32;
+    // How wide the star's body is across the rows the number covers: a rank of two or more digits
+    // at 32 px ran out over the star's arms into the gauge, so it is set smaller to stay inside.
+    static constexpr double RANK_ROOM = 32;
 
     PlayerRankPanel();
 

@@ -3,6 +3,7 @@
 #include "tav/ui/CardCounter.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/PlayerRankPanel.h"
+#include "tav/ui/TextLine.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,36 @@ TEST_F(PlayerRankPanelTest, TheBadgeShowsTheRankAndTheProgressToTheNext)
     panel.setup();
     EXPECT_EQ(panel.rateText()->text(), "MAX");
     EXPECT_DOUBLE_EQ(panel.gaugeWidth(), 115) << "a full gauge at the top rank";
+}
+
+TEST_F(PlayerRankPanelTest, TheRankStaysInsideTheStarAtEveryNumberOfDigits)
+{
+    // At 32 px a two-digit rank ran over the star's arms into the gauge beside it; the number is set
+    // smaller until it fits the star's body, centred on the star where the one-digit rank stands.
+    rig.settings().playerRank->maxRank = 999;
+    rig.settings().playerRank->rankExp = std::vector<int32_t>(999, 200);
+    const double starCentre = 4 + 70 / 2.0;
+    struct Case {
+        int rank;
+        bool fullSize;
+    };
+    double oneDigitMiddle = 0;
+    for (const Case c : {Case{1, true}, Case{12, false}, Case{100, false}, Case{999, false}}) {
+        SCOPED_TRACE(c.rank);
+        rig.player().playerRank = c.rank;
+        tav::PlayerRankPanel panel;
+        panel.setup();
+        const auto& field = *panel.rankText();
+        ASSERT_EQ(field.text(), std::to_string(c.rank));
+        const auto line = tav::TextLine::of(field);
+        EXPECT_LE(line.right - line.left + plat::TextField::GUTTER, tav::PlayerRankPanel::RANK_ROOM);
+        EXPECT_NEAR((line.left + line.right) / 2, starCentre, 1);
+        const double middle = (line.top + line.bottom) / 2;
+        if (c.rank == 1)
+            oneDigitMiddle = middle;
+        EXPECT_NEAR(middle, oneDigitMiddle, 1) << "no higher or lower than the one-digit rank";
+        EXPECT_EQ(field.format().size == tav::PlayerRankPanel::RANK_SIZE, c.fullSize) << field.format().size;
+    }
 }
 
 TEST_F(PlayerRankPanelTest, ACardCounterChangesOnlyItsCount)

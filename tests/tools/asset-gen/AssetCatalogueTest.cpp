@@ -8,6 +8,7 @@
 #include "tav/common/RsrcManager.h"
 #include "tav/menu/MissionTypeButton.h"
 #include "tav/talk/TalkPanel.h"
+#include "tav/ui/DeckRoboSprite.h"
 
 #include "platform/app/CanvasSize.h"
 #include "platform/bitmap/ColorMatrixFilter.h"
@@ -338,7 +339,7 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           Case{"rsrc/ui/finger.png", "icon", "finger", 4, 1},
                           // Each frame of a caption strip shows the whole caption, not its half.
                           Case{"rsrc/ui/linelinktxt_sp.png", "label", "", 2, 1},
-                          Case{"rsrc/embedded/image/mat_pedestal_red.png", "panel", "", 1, 2},
+                          Case{"rsrc/embedded/image/mat_pedestal_red.png", "pedestal", "", 1, 2},
                           Case{"rsrc/field/bg3.png", "field", "", 1, 1},
                           Case{"rsrc/robo/cutin100.png", "cutin", "", 1, 1},
                           // The battle intro's FIGHT logo drops onto the stage logo, as large as it.
@@ -623,6 +624,43 @@ TEST(AssetCatalogue, TheBattleSpeedSwitchIsTwoWholeButtonsOneAShownFrameEach)
         for (int x = 0; x < side; ++x)
             differing += drawn.getPixel32(x, y) != drawn.getPixel32(side + x, y);
     EXPECT_GT(differing, side);
+}
+
+TEST(AssetCatalogue, AnEmptyPedestalShowsNoBarWhereTheResultScreensLayTheGauge)
+{
+    // A result screen lays a robo's 110 x 14 experience gauge on its pedestal, 31 px above the
+    // slot's bottom; an empty slot shows the pedestal alone. A light bar drawn there read as an empty
+    // gauge row: round the gauge's place the drawn frame is one solid surface, each row a single
+    // colour and each row close to the next, with no edge of a bar or plate of its own.
+    using tav::DeckRoboSprite;
+    constexpr int GAUGE_W = 110, GAUGE_H = 14, GAUGE_ABOVE_BOTTOM = 31, MARGIN_X = 4, MARGIN_Y = 2;
+    const int frameTop = DeckRoboSprite::HEIGHT - int(DeckRoboSprite::PEDESTAL_RAISE) - DeckRoboSprite::PEDESTAL_HEIGHT;
+    const int gaugeX = (DeckRoboSprite::WIDTH - GAUGE_W) / 2;
+    const int gaugeY = DeckRoboSprite::HEIGHT - GAUGE_H - GAUGE_ABOVE_BOTTOM - frameTop;
+    const auto channelGap = [](uint32_t a, uint32_t b) {
+        int gap = 0;
+        for (int shift : {24, 16, 8, 0})
+            gap = std::max(gap, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+        return gap;
+    };
+    for (const char* path : {"rsrc/embedded/image/mat_pedestal_gray.png", "rsrc/embedded/image/mat_pedestal_red.png"}) {
+        SCOPED_TRACE(path);
+        const Asset* asset = catalogue().find(path);
+        ASSERT_TRUE(asset);
+        const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
+        ASSERT_EQ(drawn.width(), DeckRoboSprite::WIDTH);
+        ASSERT_GE(drawn.height(), DeckRoboSprite::PEDESTAL_HEIGHT);
+        uint32_t above = 0;
+        for (int y = gaugeY - MARGIN_Y; y < gaugeY + GAUGE_H + MARGIN_Y; ++y) {
+            const uint32_t row = drawn.getPixel32(gaugeX - MARGIN_X, y);
+            EXPECT_EQ(row >> 24, 0xFFu) << "row " << y << ": solid";
+            for (int x = gaugeX - MARGIN_X; x < gaugeX + GAUGE_W + MARGIN_X; ++x)
+                ASSERT_LE(channelGap(drawn.getPixel32(x, y), row), 2) << "row " << y << " column " << x;
+            if (y > gaugeY - MARGIN_Y)
+                EXPECT_LE(channelGap(row, above), 8) << "rows " << y - 1 << " and " << y;
+            above = row;
+        }
+    }
 }
 
 TEST(AssetCatalogue, AWarningBandLooksTheSameAfterEachJumpBackOfItsScroll)
