@@ -633,6 +633,42 @@ TEST(StandinServerNet, AStagesMoneyAndExperienceArePaidAtTheRewardRateTheScreens
     }
 }
 
+TEST(StandinServerNet, AStagesRankPointsPayForTheRankUpTheyReachAsTheClientSettlesThem)
+{
+    using tav::ServletConstants;
+    // Zone 1's first campaign gives 10 rank points; rank 1 needs 150 for rank 2, rank 2 200 for
+    // rank 3, and rank 50 is the top, which keeps no points.
+    struct Case {
+        const char* what;
+        int32_t rank;
+        int32_t points;
+        int32_t rankAfter;
+        int32_t pointsAfter;
+    };
+    const Case cases[] = {
+        {"short of the next rank", 1, 100, 1, 110},
+        {"exactly the need", 1, 140, 2, 0},
+        {"past it, the rest kept", 2, 195, 3, 5},
+        {"at the top", 50, 0, 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json scenario = holdingsScenario();
+        scenario["player"]["playerRank"] = c.rank;
+        scenario["player"]["rankPoint"] = c.points;
+        strelltest::NetHarness net(scenario);
+        ASSERT_TRUE(loggedIn(net, std::string(36, 'f')));
+        ASSERT_TRUE(ask(net, ServletConstants::PACKET_ENTER_ZONE, {1, 0, 0, 0}));
+        const auto reply = ask(net, ServletConstants::PACKET_FINISH_ZONE, {1, 0, 30000});
+        ASSERT_TRUE(reply && reply->isList());
+        EXPECT_EQ(reply->asList().at(0).recordAs<tav::RewardData>()->rankPoint, 10);
+        const auto after = loggedIn(net, std::string(36, 'f'));
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->playerRank, c.rankAfter);
+        EXPECT_EQ(after->rankPoint, c.pointsAfter);
+    }
+}
+
 namespace {
 
 // One won stage of the logged-in player: entered, cleared in 30 s with the escape enemies named

@@ -22,7 +22,7 @@ const std::map<std::string, Tone>& tones()
         {"starslot", {0xFF6B7A90, false}},
         {"ticket", {0xFFF08A24, false}},  {"ball", {0xFFE94B6A, false}},    {"star", {0xFFF2C230, false}},
         {"check", {0xFF35B24A, false}},   {"nix", {0xFFE03A3A, false}},     {"up", {0xFF35B24A, false}},
-        {"down", {0xFFE03A3A, false}},    {"finger", {0xFFF7F2E8, false}},  {"arrow", {0xFFF2C230, false}},
+        {"down", {0xFFE03A3A, false}},    {"finger", {0xFFF7F2E8, false}},  {"finger-down", {0xFFF7F2E8, false}}, {"arrow", {0xFFF2C230, false}},
         {"letter", {0xFFF2C230, false}},  {"fire", {0xFFF05A28, false}},    {"drop", {0xFF8E44AD, false}},
         {"lock", {0xFF5B6B82, true}},     {"unlock", {0xFF8A9AB2, true}},   {"clock", {0xFF2F80ED, true}},
         {"mail", {0xFF2F80ED, true}},     {"present", {0xFFE94B6A, true}},  {"gear", {0xFF5B6B82, true}},
@@ -122,11 +122,15 @@ bool Glyphs::draw(Paint& p, const std::string& g, double cx, double cy, double r
     } else if (g == "arrow") {
         p.polygon({{cx - r * 0.7, cy - r * 0.45}, {cx + r * 0.7, cy - r * 0.45}, {cx, cy + r * 0.6}}, edge);
         p.polygon({{cx - r * 0.5, cy - r * 0.33}, {cx + r * 0.5, cy - r * 0.33}, {cx, cy + r * 0.42}}, c);
-    } else if (g == "finger") {
-        p.roundRect(cx - r * 0.45, cy - r * 0.1, r * 0.9, r * 1.0, r * 0.3, edge);
-        p.roundRect(cx - r * 0.2, cy - r * 0.95, r * 0.4, r * 1.2, r * 0.2, edge);
-        p.roundRect(cx - r * 0.35, cy, r * 0.7, r * 0.8, r * 0.25, c);
-        p.roundRect(cx - r * 0.1, cy - r * 0.85, r * 0.2, r * 1.0, r * 0.1, c);
+    } else if (g == "finger" || g == "finger-down") {
+        // A hand that stands above what it points at points down; the rectangles are mirrored about
+        // the centre line, a top at t of height h moving to -t - h.
+        const bool down = g == "finger-down";
+        const auto top = [&](double t, double h) { return cy + r * (down ? -t - h : t); };
+        p.roundRect(cx - r * 0.45, top(-0.1, 1.0), r * 0.9, r * 1.0, r * 0.3, edge);
+        p.roundRect(cx - r * 0.2, top(-0.95, 1.2), r * 0.4, r * 1.2, r * 0.2, edge);
+        p.roundRect(cx - r * 0.35, top(0, 0.8), r * 0.7, r * 0.8, r * 0.25, c);
+        p.roundRect(cx - r * 0.1, top(-0.85, 1.0), r * 0.2, r * 1.0, r * 0.1, c);
     } else if (g == "fire") {
         p.disc(cx, cy + r * 0.3, r * 0.6, c);
         p.polygon({{cx - r * 0.6, cy + r * 0.3}, {cx, cy - r * 0.95}, {cx + r * 0.6, cy + r * 0.3}}, c);

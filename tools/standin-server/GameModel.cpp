@@ -11,6 +11,7 @@
 #include "platform/crypto/Crypto.h"
 
 #include "tav/data/GameSetting.h"
+#include "tav/data/UserDataWrapper.h"
 #include "zokr/util/ZoNumber.h"
 #include "tav/data/compati/CampaignDef.h"
 #include "tav/data/compati/PlayerRankDef.h"
@@ -183,6 +184,14 @@ int32_t GameModel::deckCapacity(const tav::UserData& data)
     if (!ranks)
         return 0;
     return zokr::ZoNumber::roundedInt(tav::GameSetting::getStepDataValue(ranks->maxRobosInDeck, int32_t(cleared)));
+}
+
+void GameModel::addRankPoint(tav::UserData& data, int32_t amount)
+{
+    const auto [rank, points] =
+        tav::UserDataWrapper::rankWithPoints(def().playerRank.get(), data.playerRank, int64_t(data.rankPoint) + amount);
+    data.playerRank = decltype(data.playerRank)(rank);
+    data.rankPoint = points;
 }
 
 uint8_t& GameModel::clearByte(tav::UserData& data, int32_t zoneId)

@@ -253,6 +253,9 @@ public:
     // capacity, which grows with the leading cleared main zones.
     std::shared_ptr<tav::BattleDeckData> dealDeck(const tav::UserData& data, int32_t deckIndex);
     int32_t deckCapacity(const tav::UserData& data);
+    // Adds a reward's rank points with every rank-up they pay for, by the rule the client settles
+    // the same reward by, so that both hold the same rank after it.
+    void addRankPoint(tav::UserData& data, int32_t amount);
     // The zone's clear byte in the player's record: a bit per campaign.
     static uint8_t& clearByte(tav::UserData& data, int32_t zoneId);
 

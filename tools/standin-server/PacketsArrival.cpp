@@ -164,7 +164,7 @@ tav::Value grantItem(PacketCall& call, const tav::ItemParam& item)
         data.chargeMetal += item.id;
         return tav::Value::record(amountOf(item.id));
     case tav::ItemParam::KIND_RANKPOINT:
-        data.rankPoint += item.id;
+        call.game.addRankPoint(data, item.id);
         return tav::Value::record(amountOf(item.id));
     case tav::ItemParam::KIND_BATTLE: {
         auto& items = data.battleItems;

@@ -361,7 +361,7 @@ Value finishZone(PacketCall& call)
         reward->money = rated(campaign->rewardMoney);
         reward->rankPoint = campaign->rankPoint;
         data.money += reward->money;
-        data.rankPoint += reward->rankPoint;
+        call.game.addRankPoint(data, reward->rankPoint);
         addDeckExp(call.game, data, battle.deckIndex, reward->exp);
         uint8_t& clears = GameModel::clearByte(data, battle.zoneId);
         const uint8_t bit = uint8_t(1u << (battle.campaignIndex & 7));

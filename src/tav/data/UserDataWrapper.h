@@ -146,6 +146,9 @@ public:
     int32_t getPlayerRank(uint32_t addexp = 0) const;
     int32_t getRankPoint() const;
     void addRankPoint(int32_t amount);
+    // The rank and the points left over once `points` have paid for every rank-up they reach from
+    // `rank`, by the table's needs; the server settles a reward's points by the same rule.
+    static std::pair<int32_t, int32_t> rankWithPoints(const PlayerRankDef* ranks, int32_t rank, int64_t points);
     int32_t getNextRankExp(uint32_t addexp = 0) const;
     int32_t getExpRate(uint32_t addexp = 0) const;
     int32_t getUpgradeLevel(int32_t id) const;

@@ -22,12 +22,9 @@ bool UserDataWrapper::isMaxRank() const
     return record().playerRank >= getMaxRank();
 }
 
-std::pair<int32_t, int32_t> UserDataWrapper::rankAfter(uint32_t addexp) const
+std::pair<int32_t, int32_t> UserDataWrapper::rankWithPoints(const PlayerRankDef* ranks, int32_t rank, int64_t points)
 {
-    const auto ranks = getPlayerRankDef();
-    const int32_t maxRank = getMaxRank();
-    int32_t rank = record().playerRank;
-    int64_t points = int64_t(record().rankPoint) + addexp;
+    const int32_t maxRank = ranks ? ranks->maxRank : 0;
     if (ranks && ranks->rankExp) {
         const auto& needs = *ranks->rankExp;
         for (int32_t r = rank; r >= 0 && size_t(r) < needs.size() && rank < maxRank; ++r) {
@@ -41,6 +38,11 @@ std::pair<int32_t, int32_t> UserDataWrapper::rankAfter(uint32_t addexp) const
     if (rank >= maxRank)
         points = 0;
     return {rank, int32_t(points)};
+}
+
+std::pair<int32_t, int32_t> UserDataWrapper::rankAfter(uint32_t addexp) const
+{
+    return rankWithPoints(getPlayerRankDef().get(), record().playerRank, int64_t(record().rankPoint) + addexp);
 }
 
 int32_t UserDataWrapper::getPlayerRank(uint32_t addexp) const

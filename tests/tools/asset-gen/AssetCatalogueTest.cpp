@@ -337,6 +337,8 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           Case{"rsrc/ui/mat_stagestart.png", "window", "", 1, 1},
                           Case{"rsrc/ui/frame_1.png", "cell", "", 4, 1},
                           Case{"rsrc/ui/finger.png", "icon", "finger", 4, 1},
+                          // The skill-ready mark stands above its robo and points down at it.
+                          Case{"rsrc/embedded/image/touch.png", "icon", "finger-down", 1, 1},
                           // Each frame of a caption strip shows the whole caption, not its half.
                           Case{"rsrc/ui/linelinktxt_sp.png", "label", "", 2, 1},
                           Case{"rsrc/embedded/image/mat_pedestal_red.png", "pedestal", "", 1, 2},
