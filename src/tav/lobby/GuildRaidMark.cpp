@@ -25,4 +25,9 @@ double GuildRaidMark::drawOn(plat::Bitmap& face, const std::shared_ptr<const pla
     return std::max(lineX, double(INSET_X + scaled_.width() + MARGIN));
 }
 
+bool GuildRaidMark::crowds(double lineX, double besideMark, double captionSize, const std::string& caption, double captionEnd)
+{
+    return besideMark > lineX && besideMark + panelcanvas::lineWidth(captionSize, caption) > captionEnd;
+}
+
 } // namespace tav

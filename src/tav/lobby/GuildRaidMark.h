@@ -5,6 +5,7 @@
 #include "platform/bitmap/Bitmap.h"
 
 #include <memory>
+#include <string>
 
 namespace tav {
 
@@ -22,6 +23,10 @@ public:
     // Draws the mark (none or an empty one draws nothing) and returns where the row's top line
     // starts: at lineX, or right of the mark where the mark reaches past it.
     double drawOn(plat::Bitmap& face, const std::shared_ptr<const plat::Bitmap>& mark, double lineX);
+    // Whether a mark that moved the top line from lineX to besideMark leaves a caption of that size
+    // no room before captionEnd: a mark of long words (English's) does, and the row then sets the
+    // caption's line under the mark.
+    static bool crowds(double lineX, double besideMark, double captionSize, const std::string& caption, double captionEnd);
 
 private:
     // The rows redraw every second of their count-downs; the mark is scaled again only when it changes.

@@ -135,7 +135,7 @@ void RaidAppearanceItem::draw(int64_t seconds)
         caption = GameSetting::getUIText("raid.dialog.label.appearance.rest.num.desc");
         captionEnd = 180;
     }
-    const bool underMark = besideMark > LINE_X && besideMark + gc::lineWidth(CAPTION_SIZE, caption) > captionEnd;
+    const bool underMark = GuildRaidMark::crowds(LINE_X, besideMark, CAPTION_SIZE, caption, captionEnd);
     const double lineX = underMark ? LINE_X : besideMark;
     const double lineY = underMark ? LOWER_LINE_Y : TOP_LINE_Y;
     const auto boss = group_ ? group_->getIndicateBossDef() : nullptr;

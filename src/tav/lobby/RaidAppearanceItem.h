@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tav/lobby/GuildRaidMark.h"
+#include "tav/lobby/RaidListItem.h"
 #include "tav/ui/TextLine.h"
 
 #include "zokr/ZoSprite.h"
@@ -24,11 +25,10 @@ public:
     static constexpr int WIDTH = 300;
     static constexpr int HEIGHT = 95;
     static constexpr uint32_t SPENT_COVER = 0x66000000;
-    // The boss banner, as tall as the raid list's so the row's top line and title stand inside
-    // its border.
-    static constexpr int BANNER_X = 22;
-    static constexpr int BANNER_WIDTH = 256;
-    static constexpr int BANNER_HEIGHT = 76;
+    // The boss banner is the raid list's, so the row's top line and title stand inside its border.
+    static constexpr int BANNER_X = RaidListItem::BANNER_X;
+    static constexpr int BANNER_WIDTH = RaidListItem::BANNER_WIDTH;
+    static constexpr int BANNER_HEIGHT = RaidListItem::BANNER_HEIGHT;
 
     RaidAppearanceItem(int width, int height, std::shared_ptr<RaidGroupDefWrapper> group);
     RaidAppearanceItem(int width, int height, std::shared_ptr<RaidAppearNumData> count);

@@ -179,7 +179,7 @@ void RaidListItem::refresh()
         const std::string label = GameSetting::getUIText("raid.button.label.escape");
         // A guild mark of long words (English's) leaves the caption no room before the count-down:
         // the two then take the level's line under the mark, and the level stands right of the mark.
-        if (topLineX > 30 && topLineX + gc::lineWidth(17, label) > 150) {
+        if (GuildRaidMark::crowds(30, topLineX, 17, label, 150)) {
             write(17, ESCAPE_COLOR, plat::TextAlign::LEFT, label, 30, 33, 150 - 30);
             write(17, 0xFFFFFFFF, plat::TextAlign::LEFT, countDownText(rest), 150, 33, right - 150);
             write(18, 0xFFFFFFFF, plat::TextAlign::RIGHT, level, topLineX, 13, right - topLineX);

@@ -3,6 +3,7 @@
 // acts once. Subclasses only draw their face into a canvas.
 #pragma once
 
+#include "zokr/ZoRect.h"
 #include "zokr/ZoState.h"
 #include "zokr/ex/ZoExtendedSprite.h"
 
@@ -62,6 +63,10 @@ public:
     void processPush() override { processPush(0); }
 
     static void playSound(int type);
+
+    // The part of the button its picture fills, in the button's own coordinates: all of it, unless
+    // its face keeps room for something beside the picture.
+    virtual zokr::ZoRect pictureBounds() const { return zokr::ZoRect(0, 0, width, height); }
 
 protected:
     // Uploads a finished face as the sprite's picture; the first one sets the size.

@@ -24,9 +24,8 @@ public:
     void setup(int32_t num);
     void dispose() override;
 
-    // Where the picture stands within the button, whose face keeps the room above and at the
-    // right for the count badge.
-    zokr::ZoRect pictureBounds() const { return picture_; }
+    // The face keeps the room above the picture and at its right for the count badge.
+    zokr::ZoRect pictureBounds() const override { return picture_; }
     bool badgeShown() const { return badge_ > 0; }
     int32_t badge() const { return badge_; }
 

@@ -294,13 +294,9 @@ void WorldGameState::addMark(const std::string& image, const std::shared_ptr<But
 {
     if (!shown)
         return;
-    // The cube button's picture fills only its lower left; the mark goes on the picture's corner,
-    // not over the badge's room.
-    zokr::ZoRect area(on->x, on->y, on->width, on->height);
-    if (on == cubeButton_) {
-        const auto picture = cubeButton_->pictureBounds();
-        area = zokr::ZoRect(on->x + picture.x, on->y + picture.y, picture.width, picture.height);
-    }
+    // On the picture's corner, not over room its face keeps for a badge (the cube button's).
+    const zokr::ZoRect picture = on->pictureBounds();
+    const zokr::ZoRect area(on->x + picture.x, on->y + picture.y, picture.width, picture.height);
     auto mark = atTopLeft ? std::make_shared<zokr::ZoSprite>(area.x - 4, area.y)
                           : std::make_shared<zokr::ZoSprite>(area.x + area.width - 30, area.y - 10);
     if (const auto picture = loads_->get(image); picture && !picture->empty()) {

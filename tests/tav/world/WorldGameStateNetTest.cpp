@@ -226,11 +226,8 @@ TEST(WorldGameStateNet, TheTutorialBalloonsPointAtTheirZoneWithoutCoveringAnyZon
         for (const auto& [name, button] : world->featureButtons()) {
             if (!button->visible)
                 continue;
-            zokr::ZoRect picture(button->x, button->y, button->width, button->height);
-            if (const auto cube = std::dynamic_pointer_cast<tav::ChallengeCubeButton>(button)) {
-                const auto within = cube->pictureBounds();
-                picture = zokr::ZoRect(button->x + within.x, button->y + within.y, within.width, within.height);
-            }
+            const auto within = button->pictureBounds();
+            const zokr::ZoRect picture(button->x + within.x, button->y + within.y, within.width, within.height);
             EXPECT_FALSE(picture.overlaps(shown)) << name;
         }
         EXPECT_GE(shown.top(), 0);
