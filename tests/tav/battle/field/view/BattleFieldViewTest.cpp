@@ -18,7 +18,9 @@
 #include "platform/app/CanvasSize.h"
 #include "platform/audio/null/NullAudio.h"
 #include "platform/skeleton/WorldClock.h"
+#include "zokr/Zo.h"
 #include "zokr/ZoModel.h"
+#include "zokr/camera/ZoCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -286,6 +288,26 @@ TEST(BattleFieldViewLockOnTest, ALockOnStaysUntilItsExplosionAndNoneOutlivesTheM
     EXPECT_EQ(r.view->lockOnCount(), 1u);
     r.view->lockOnExploded(foreign);
     EXPECT_EQ(r.view->lockOnCount(), 0u);
+}
+
+TEST(BattleFieldViewShakeTest, AFieldShakeMovesTheWholeCameraForItsTimeThenLeavesItStill)
+{
+    strelltest::FieldViewRig r;
+    zokr::ZoCamera* camera = zokr::Zo::camera();
+    ASSERT_NE(camera, nullptr);
+    // A meteor's landing: 280 ms of up to 8 px.
+    r.view->shake(280, 8);
+    double largest = 0;
+    for (int i = 0; i < 16; ++i) {
+        r.frame(16);
+        largest = std::max({largest, std::fabs(camera->effectOffset.x), std::fabs(camera->effectOffset.y)});
+        EXPECT_LE(std::fabs(camera->effectOffset.x), 8);
+        EXPECT_LE(std::fabs(camera->effectOffset.y), 8);
+    }
+    EXPECT_GT(largest, 1) << "the field's shake reaches the camera every picture is drawn through";
+    r.run(100);
+    EXPECT_EQ(camera->effectOffset.x, 0);
+    EXPECT_EQ(camera->effectOffset.y, 0);
 }
 
 TEST(BattleFieldViewLayerTest, SkeletalEffectsOfTheEffectLayerAreOnTheDisplayListOverTheRobos)
