@@ -460,13 +460,14 @@ TEST(WorldGameStateNet, FeatureButtonsSendTheirPacketsAndHandOverByClassName)
     EXPECT_EQ(w.rig.packets(ServletConstants::PACKET_ENTER_GARAGE).size(), 1u);
 }
 
-TEST(WorldGameStateNet, TheNewMarksStandOnTheTopRightCornerOfTheUpgradeAndCubePictures)
+TEST(WorldGameStateNet, TheNewMarksStandOnTheTopRightCornerOfTheUpgradeCubeAndGachaPictures)
 {
     std::vector<int> flags(tav::NoticeFlagData::NOTICEFLAGS_LENGTH, 0);
     flags[12] = 1;
     World w(playerWith({1, 1, 1, 1, 1, 1}, {{"playerRank", 5}, {"noticeFlagData", {{"noticeFlags", flags}}}}));
     w.rig.assets->sizes["locale/ico_new"] = {48, 20};
     w.rig.assets->sizes["locale/btn_cube"] = {90, 90};
+    w.rig.assets->sizes["locale/txt_update2"] = {48, 20};
     tav::DataStorage::getLocalData()->existsNewUpgrade = true;
     auto world = w.rig.showWorld();
     struct Case {
@@ -478,6 +479,7 @@ TEST(WorldGameStateNet, TheNewMarksStandOnTheTopRightCornerOfTheUpgradeAndCubePi
     const Case cases[] = {
         {"ico_new:upgrade", WorldGameState::UPGRADE, {0, 0, 112, 116}},
         {"ico_new:cube", WorldGameState::CUBE, {0, 134 - 90, 90, 90}},
+        {"txt_update2", WorldGameState::GACHA, {0, 0, 112, 116}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mark);
@@ -491,6 +493,38 @@ TEST(WorldGameStateNet, TheNewMarksStandOnTheTopRightCornerOfTheUpgradeAndCubePi
         EXPECT_GT(mark->y + mark->height, picture.top());
         EXPECT_GT(mark->x + mark->width, picture.right());
         EXPECT_LT(mark->y, picture.top());
+    }
+}
+
+TEST(WorldGameStateNet, TheGachaUpdateMarkShowsUntilItsDateOnceTheGachaIsOpen)
+{
+    enum Date { SAMPLE, HOUR_AHEAD, HOUR_PAST, NONE };
+    struct Case {
+        const char* what;
+        std::vector<int> cleared;
+        Date date;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the sample's date, the gacha open", {1, 1, 1}, SAMPLE, true},
+        {"the sample's date, the gacha still locked", {1, 1}, SAMPLE, false},
+        {"an hour before the date", {1, 1, 1}, HOUR_AHEAD, true},
+        {"an hour past the date", {1, 1, 1}, HOUR_PAST, false},
+        {"no date", {1, 1, 1}, NONE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w(playerWith(c.cleared));
+        auto& rule = *tav::GameSetting::def->rule;
+        // Against the player's time-zone clock, not the device's.
+        const double now = tav::UserDataWrapper::wrapper.getTimeZoneTimeInMillis();
+        ASSERT_GT(rule.tagNewGachaLimitEpocDate, now) << "the sample marks its gacha updated";
+        if (c.date == HOUR_AHEAD || c.date == HOUR_PAST)
+            rule.tagNewGachaLimitEpocDate = now + (c.date == HOUR_AHEAD ? 3600000.0 : -3600000.0);
+        else if (c.date == NONE)
+            rule.tagNewGachaLimitEpocDate = -1;
+        auto world = w.rig.showWorld();
+        EXPECT_EQ(world->markShown("txt_update2"), c.shown);
     }
 }
 

@@ -133,9 +133,11 @@ TEST(AssetCatalogue, PathsAndSizesTheCatalogueAndTheLayoutsExpect)
                           // Its warning, centred, stands large between the two bands; the world map lays the
                           // NEW tag at its own size on the mission button's corner, over no more than its edge,
                           // and the smaller one over the upgrade and cube buttons' top right corners, as the
-                          // gacha's update mark over its button's.
+                          // gacha's update mark over its button's; a boosted drop's icon keeps the
+                          // drop-rate mark to its top left, clear of the multiplier at its right.
                           Case{"rsrc/ui/txt_warning.png", 640, 128}, Case{"rsrc/ui/locale_en/new_2.png", 80, 32},
                           Case{"rsrc/ui/locale/ico_new.png", 48, 20}, Case{"rsrc/ui/locale_en/txt_update2.png", 48, 20},
+                          Case{"rsrc/ui/locale/txt_droprate.png", 60, 22},
                           Case{"rsrc/embedded/image/mat_dailybonus1.png", 40, 80},
                           // The raid list's empty slots are the slots' size; a guild raid's mark stays
                           // legible at the quarter size the list draws it at.
@@ -352,11 +354,12 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
                           // quick skill's beside it.
                           Case{"rsrc/embedded/image/ico_largesize.png", "icon", "large", 1, 1},
                           Case{"rsrc/embedded/image/ico_sp.png", "icon", "bolt", 1, 1},
-                          // The mission tab shrinks its "NEW" to a small tag, the gacha's update mark is
-                          // one; the raid encounter's warning stands large between its bands.
+                          // The mission tab shrinks its "NEW" to a small tag, the gacha's update mark and
+                          // the drop-rate mark are ones; the raid encounter's warning stands large between its bands.
                           Case{"rsrc/ui/locale_en/new_2.png", "tag", "", 1, 1},
                           Case{"rsrc/ui/locale/ico_new.png", "tag", "", 1, 1},
                           Case{"rsrc/ui/locale/txt_update2.png", "tag", "", 1, 1},
+                          Case{"rsrc/ui/locale_en/txt_droprate.png", "tag", "", 1, 1},
                           Case{"rsrc/ui/txt_warning.png", "tag", "", 1, 1},
                           // Built-in pictures every language shares say it without words.
                           Case{"rsrc/embedded/image/guide.png", "icon", "question", 1, 1},
