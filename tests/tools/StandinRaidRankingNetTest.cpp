@@ -74,3 +74,19 @@ TEST(StandinRaidRankingNet, ThePlayerStandsWhereItsPointsPlaceItAmongThePilots)
     EXPECT_EQ(none->place, 0) << "no points, no place";
     EXPECT_EQ(none->point, 0);
 }
+
+TEST(StandinRaidRankingNet, ThePilotsAreNamedInTheReadersLanguage)
+{
+    struct Case {
+        const char* locale;
+        const char* best;
+    };
+    for (const Case& c : {Case{"ja", "すばる"}, Case{"en", "Astra"}, Case{"ko", "Astra"}}) {
+        strelltest::NetHarness net(nlohmann::json{{"player", {{"locale", c.locale}}}});
+        const auto reply = rankings(net);
+        ASSERT_TRUE(reply) << c.locale;
+        const auto first = standing(*reply, 1, 1);
+        ASSERT_TRUE(first && first->topRecords && !first->topRecords->empty()) << c.locale;
+        EXPECT_EQ(first->topRecords->front()->playerName, c.best) << c.locale;
+    }
+}

@@ -4,6 +4,7 @@
 #include "support/NetHarness.h"
 
 #include "tav/data/DataStorage.h"
+#include "tav/data/compati/GuildData.h"
 #include "tav/data/compati/ReceivedPrivateMailData.h"
 #include "tav/data/compati/ReceivedSystemMailData.h"
 #include "tav/data/compati/ServletConstants.h"
@@ -86,7 +87,7 @@ TEST(StandinSocialNet, FollowBatchesKeepBothLimitsAndListsFollowThem)
         return w.ask(StrellPacketUtil::createWithIntAndObject(ServletConstants::PACKET_SEARCH_PLAYER, Value::number(mode), Value::text(text)));
     };
     EXPECT_EQ(search(2, "3027").asList().at(0).recordAs<tav::UserProfileData>()->playerName, "ミナ");
-    EXPECT_EQ(search(1, "zOë").asList().size(), 1u);
+    EXPECT_EQ(search(1, "ゾー").asList().size(), 1u);
     EXPECT_TRUE(search(1, "nobody").isNull());
     EXPECT_TRUE(search(2, "12x").isNull());
 }
@@ -172,5 +173,43 @@ TEST(StandinSocialNet, APresentsWordsAreInItsReadersLanguage)
         const Value box = w.ask(StrellPacketUtil::create(ServletConstants::PACKET_PRESENT_LIST));
         ASSERT_EQ(box.asList().size(), 1u) << c.locale;
         EXPECT_EQ(box.asList()[0].recordAs<tav::ReceivedSystemMailData>()->message, c.shown) << c.locale << " " << c.message.dump();
+    }
+}
+
+TEST(StandinSocialNet, TheWorldsOwnPlayersGuildsAndAnswersSpeakThePlayersLanguage)
+{
+    struct Case {
+        const char* locale;
+        const char* byKey;       // the made player of key 3006
+        const char* typed;       // a part of another's name, as the search is given it
+        const char* found;
+        const char* friendName;  // a scenario's friend that names itself not
+        const char* answer;
+        const char* newestGuild; // the board's first, of the dozen made guilds
+    };
+    for (const Case& c : {Case{"ja", "フウカ", "ゾー", "ゾーイ", "フレンド", "メールありがとう！", "深宇宙"},
+                          Case{"en", "Fenn", "zOë", "Zoë", "Friend", "Thanks for your mail!", "Deep Space"},
+                          Case{"ko", "Fenn", "zOë", "Zoë", "Friend", "Thanks for your mail!", "Deep Space"}}) {
+        World w(nlohmann::json{{"player", {{"locale", c.locale}}}, {"friends", {{{"encodedUid", 2001}, {"followState", 3}}}}});
+        const auto search = [&](int mode, const char* text) {
+            const Value found = w.ask(StrellPacketUtil::createWithIntAndObject(ServletConstants::PACKET_SEARCH_PLAYER,
+                                                                               Value::number(mode), Value::text(text)));
+            return found.isList() && found.asList().size() == 1 ? found.asList()[0].recordAs<tav::UserProfileData>()->playerName
+                                                                : std::string("(not one)");
+        };
+        EXPECT_EQ(search(2, "3006"), c.byKey) << c.locale;
+        EXPECT_EQ(search(1, c.typed), c.found) << c.locale;
+
+        w.ask(StrellPacketUtil::createWithIntAndObject(ServletConstants::PACKET_SEND_MSG,
+                                                       Value::list({Value::number(2001), Value::number(0)}), Value::text("hello")));
+        const Value mails = w.ask(StrellPacketUtil::createWithInt(ServletConstants::PACKET_GET_MESSAGELIST, 0));
+        ASSERT_TRUE(mails.isList()) << c.locale;
+        const auto answer = mails.asList().at(0).recordAs<tav::ReceivedPrivateMailData>();
+        EXPECT_EQ(answer->senderName, c.friendName) << c.locale;
+        EXPECT_EQ(answer->message, c.answer) << c.locale;
+
+        const Value board = w.ask(StrellPacketUtil::createWithInt(ServletConstants::PACKET_GET_GUILD_INFO_PAGE, 0));
+        ASSERT_TRUE(board.isList()) << c.locale;
+        EXPECT_EQ(board.asList().at(1).asList().at(0).recordAs<tav::GuildData>()->guildName, c.newestGuild) << c.locale;
     }
 }

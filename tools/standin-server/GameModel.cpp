@@ -117,6 +117,18 @@ const tav::Value::List& GameModel::serverRecords(const std::string& file)
     return serverRecords_[file] = value.isList() ? value.asList() : tav::Value::List{value};
 }
 
+const nlohmann::json& GameModel::worldTexts()
+{
+    if (worldTexts_)
+        return *worldTexts_;
+    if (gameDirectory_.empty())
+        return *(worldTexts_ = nlohmann::json::object());
+    std::ifstream in(gameDirectory_ / "server" / "world-texts.json");
+    if (!in)
+        throw std::runtime_error("the game has no server/world-texts.json");
+    return *(worldTexts_ = nlohmann::json::parse(in));
+}
+
 Player& GameModel::playerOfDevice(const std::string& uiid, const nlohmann::json& overrides, StartingRobos newPlayerRobos)
 {
     // Every player plays its matches in the league the match lobby's info names.

@@ -207,6 +207,10 @@ public:
     // What only the server keeps, from the game's server/ folder (a JSON file of records), read on
     // first use: the recorded decks of "ghost-decks.json", the raid groups of "raid-groups.json".
     const tav::Value::List& serverRecords(const std::string& file);
+    // The texts the server words itself for the other players of its world (their names and
+    // comments, the made guilds, chat and mail lines), one table per language, from the game's
+    // "server/world-texts.json", read on first use; an empty object for a server without a game.
+    const nlohmann::json& worldTexts();
 
     // The player of a device id, made at first sight: a returning player named "Pilot" with the
     // members of `overrides` (the scenario's "player") over the defaults. A device id this server
@@ -305,6 +309,7 @@ private:
     std::shared_ptr<tav::GameDef> def_;
     std::shared_ptr<tav::LoginPresentDef> loginPresents_;
     std::map<std::string, tav::Value::List> serverRecords_;
+    std::optional<nlohmann::json> worldTexts_;
     std::map<std::string, int32_t> devices_;
     std::set<std::string> issued_;
     std::map<int32_t, Player> players_;
@@ -347,6 +352,15 @@ bool readsJapanese(const PacketCall& call);
 // the player's: the home edition's Japanese, every other locale English (the other one when the
 // text lacks it).
 std::string inPlayersLanguage(const PacketCall& call, const nlohmann::json& text);
+// The table of "world-texts.json" the call's player reads: the home edition's Japanese for a
+// player of "ja", English for every other locale.
+const nlohmann::json& worldWords(const PacketCall& call);
+// One text of that table, each "{key}" in it replaced by its value in `fills`; "" when the table
+// has no such text.
+std::string worldWord(const PacketCall& call, const std::string& key,
+                      const std::map<std::string, std::string>& fills = {});
+// A list of texts of that table; empty when it has none.
+std::vector<std::string> worldWordList(const PacketCall& call, const std::string& key);
 // A present put into the player's box: the members of a ReceivedSystemMailData (its "item", a
 // "message" and "title" either as a text or in both languages), received "hoursAgo" hours ago
 // (default 1).

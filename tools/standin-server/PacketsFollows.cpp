@@ -27,12 +27,6 @@ constexpr double HOUR_MS = 3600000.0;
 constexpr int32_t SEARCH_BY_NAME = 1;
 constexpr int32_t SEARCH_BY_KEY = 2;
 
-const char* const NAMES[] = {"Aoi",   "Brakk",  "Cielo", "Dara",   "Eiko",    "Fenn",   "Gus",    "Hana",
-                             "Ivo",   "Juno",   "Kiri",  "Lumen",  "Mika",    "Nox",    "Orla",   "Pim",
-                             "Quill", "Rhea",   "Sora",  "Tarn",   "Uma",     "Vex",    "Wren",   "Xan",
-                             "Yuki",  "Zoë",    "ミナ",  "Łukasz", "Renée",   "小林",   "Olwyn",  "Tamsin"};
-const char* const COMMENTS[] = {"Raid buddies wanted!", "Collecting every robo.", "", "Daily login, daily fights.",
-                                "Follow back, thanks!", "Planet 2 is tough.", "Happy to help in raids."};
 // A player leads with a robo of the collection a player can own, never an enemy of the zones.
 const int32_t LEADERS[] = {20, 50, 30, 60, 40};
 
@@ -206,12 +200,16 @@ void seedPeople(PacketCall& call)
         return;
     player.peopleSeeded = true;
     const double now = nowMs();
-    const int32_t count = int32_t(sizeof(NAMES) / sizeof(NAMES[0]));
-    for (int32_t i = 0; i < count; ++i) {
+    // The made players are of the player's language, as the players of its edition's server are.
+    const auto names = worldWordList(call, "people");
+    auto comments = worldWordList(call, "comments");
+    if (comments.empty())
+        comments.emplace_back();
+    for (int32_t i = 0; i < int32_t(names.size()); ++i) {
         auto person = std::make_shared<UserProfileData>();
         person->encodedUid = FIRST_PERSON + i;
-        person->playerName = NAMES[i];
-        person->comment = COMMENTS[size_t(i) % (sizeof(COMMENTS) / sizeof(COMMENTS[0]))];
+        person->playerName = names[size_t(i)];
+        person->comment = comments[size_t(i) % comments.size()];
         person->lastPlayTime = now - HOUR_MS * (i * 7 % 200);
         person->leaderRoboId = LEADERS[size_t(i) % (sizeof(LEADERS) / sizeof(LEADERS[0]))];
         person->leaderRoboLevel = int16_t(1 + i * 3 % 40);
@@ -230,7 +228,7 @@ void seedPeople(PacketCall& call)
         for (const auto& entry : call.scenario["people"]) {
             if (!entry.is_object())
                 continue;
-            json members = {{"playerName", "Player"}, {"guildID", -1}, {"guildPosition", -1}, {"lastPlayTime", now}};
+            json members = {{"playerName", worldWord(call, "defaultPerson")}, {"guildID", -1}, {"guildPosition", -1}, {"lastPlayTime", now}};
             members.update(entry);
             members.erase("followsPlayer");
             members.erase("serverFollowers");

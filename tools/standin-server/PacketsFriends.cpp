@@ -39,7 +39,7 @@ void seedFriends(PacketCall& call)
         return;
     for (const auto& entry : call.scenario["friends"]) {
         // Played a few hours ago unless the scenario says otherwise.
-        nlohmann::json members = {{"followState", tav::UserProfileData::FOLLOWSTATE_FOLLOW}, {"playerName", "Friend"},
+        nlohmann::json members = {{"followState", tav::UserProfileData::FOLLOWSTATE_FOLLOW}, {"playerName", worldWord(call, "defaultFriend")},
                                   {"lastPlayTime", nowMillis() - 3 * 3600000.0}};
         if (entry.is_object())
             members.update(entry);

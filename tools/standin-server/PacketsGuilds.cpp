@@ -56,19 +56,6 @@ constexpr size_t CHAT_MAX = 120;
 constexpr int64_t TALK_BURST = 3;
 constexpr int64_t TALK_EVERY_MS = 7000;
 
-const char* const SAMPLE_GUILDS[][2] = {
-    {"Orbiters", "Raids every evening"},      {"Nova Crew", "Friendly pilots welcome"},
-    {"Iron Comet", "We never give up"},      {"Blue Orbit", "Chat, trade, fight"},
-    {"Nebula", "Daily missions together"},   {"Red Giants", "Strong decks only"},
-    {"Moonlight", "Relaxed and cheerful"},   {"Zero G", "New players welcome"},
-    {"Aurora", "Top of the league"},         {"Meteor Rain", "Weekend raiders"},
-    {"Solar Wind", "Help each other out"},   {"Deep Space", "Quiet but strong"},
-};
-const char* const SAMPLE_TALK[] = {
-    "Anyone up for a raid?", "Good luck today!", "The new gacha looks great.",
-    "I need two more wins for the mission.", "Thanks for the help!", "See you tonight.",
-};
-
 Value ints(std::initializer_list<double> numbers)
 {
     Value::List list;
@@ -109,22 +96,21 @@ void addLine(PacketCall& call, int32_t gid, int32_t type, int32_t uid, const std
     call.game.guildChats[gid].push_back(std::move(line));
 }
 
-// The line as the reader of the call is given it. The server words its system lines in the home
-// edition's Japanese for a reader playing in "ja", in English for every other locale.
+// The line as the reader of the call is given it, the server's system lines in the reader's
+// language.
 std::shared_ptr<tav::GuildChatLogData> wordedFor(const PacketCall& reader, const tav::GuildChatLogData& kept)
 {
     auto line = std::make_shared<tav::GuildChatLogData>(kept);
-    const bool japanese = readsJapanese(reader);
-    const std::string& name = kept.playerName;
+    const auto worded = [&](const char* key) { line->message = worldWord(reader, key, {{"name", kept.playerName}}); };
     switch (kept.type) {
     case tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_JOIN:
-        line->message = name + (japanese ? "がギルドに加入しました。" : " joined the guild.");
+        worded("guildJoined");
         break;
     case tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_LEAVE:
-        line->message = name + (japanese ? "がギルドを脱退しました。" : " left the guild.");
+        worded("guildLeft");
         break;
     case tav::GuildChatLogData::GUILD_MESSAGE_TYPE_SYSTEM_KICK:
-        line->message = name + (japanese ? "がギルドから除名されました。" : " was removed from the guild.");
+        worded("guildRemoved");
         break;
     default:
         break;
@@ -204,7 +190,8 @@ void removeMember(GuildData& guild, int32_t uid)
 }
 
 // The scenario's "guilds" (each a name, a comment, a "keyword", a number of "members" made of the
-// player's world, led by its "leader" uid when it names one, and whether it is "listed"), else a dozen made ones, founded once in the run.
+// player's world, led by its "leader" uid when it names one, and whether it is "listed"), else a
+// dozen made ones, founded once in the run in the language of the player whose request founds them.
 void seedGuilds(PacketCall& call)
 {
     if (call.game.guildsSeeded)
@@ -214,9 +201,9 @@ void seedGuilds(PacketCall& call)
     nlohmann::json entries = nlohmann::json::array();
     if (call.scenario.is_object() && call.scenario.contains("guilds") && call.scenario["guilds"].is_array())
         entries = call.scenario["guilds"];
-    else
-        for (size_t i = 0; i < sizeof(SAMPLE_GUILDS) / sizeof(SAMPLE_GUILDS[0]); ++i)
-            entries.push_back({{"name", SAMPLE_GUILDS[i][0]}, {"comment", SAMPLE_GUILDS[i][1]},
+    else if (const auto made = worldWords(call).find("guilds"); made != worldWords(call).end() && made->is_array())
+        for (size_t i = 0; i < made->size(); ++i)
+            entries.push_back({{"name", (*made)[i].at(0)}, {"comment", (*made)[i].at(1)},
                                {"keyword", i % 3 == 1 ? "star" + std::to_string(i) : ""}, {"members", 2 + int(i % 5)}});
     const auto& people = call.player.people;
     size_t next = 0;
@@ -227,8 +214,8 @@ void seedGuilds(PacketCall& call)
         auto guild = std::make_shared<GuildData>();
         guild->gid = entry.value("gid", call.game.nextGuildId);
         call.game.nextGuildId = std::max(call.game.nextGuildId, guild->gid + 1);
-        guild->guildName = entry.value("name", "Guild " + std::to_string(guild->gid));
-        guild->comment = entry.value("comment", "We fly together.");
+        guild->guildName = entry.value("name", worldWord(call, "guildName", {{"n", std::to_string(guild->gid)}}));
+        guild->comment = entry.value("comment", worldWord(call, "guildComment"));
         guild->keyWord = entry.value("keyword", "");
         guild->useKeyWord = !guild->keyWord.empty();
         guild->activate = true;
@@ -322,7 +309,7 @@ void arrive(PacketCall& call, GuildData& guild)
         const auto known = std::find_if(people.begin(), people.end(), [uid](const auto& p) { return p->encodedUid == uid; });
         auto member = known != people.end() ? std::make_shared<UserProfileData>(**known) : std::make_shared<UserProfileData>();
         member->encodedUid = uid;
-        member->playerName = joiner.value("playerName", member->playerName.empty() ? "Pilot " + std::to_string(uid) : member->playerName);
+        member->playerName = joiner.value("playerName", member->playerName.empty() ? worldWord(call, "joinerName", {{"n", std::to_string(uid)}}) : member->playerName);
         member->playerRank = decltype(member->playerRank)(joiner.value("playerRank", std::max(1, int(member->playerRank))));
         member->leaderRoboId = decltype(member->leaderRoboId)(joiner.value("leaderRoboId", int(member->leaderRoboId)));
         member->guildID = guild.gid;
@@ -349,7 +336,8 @@ void talk(PacketCall& call, const GuildData& guild)
         return;
     }
     int64_t every = TALK_EVERY_MS;
-    std::vector<std::string> lines(std::begin(SAMPLE_TALK), std::end(SAMPLE_TALK));
+    // The talking member writes in the language of the client whose look finds its lines due.
+    std::vector<std::string> lines = worldWordList(call, "guildTalk");
     if (call.scenario.is_object()) {
         every = std::max<int64_t>(1, call.scenario.value("guildTalkEveryMs", TALK_EVERY_MS));
         if (call.scenario.contains("guildTalk") && call.scenario["guildTalk"].is_array() && !call.scenario["guildTalk"].empty()) {
@@ -670,8 +658,8 @@ std::shared_ptr<GuildData> guildOf(PacketCall& call)
         return found->second;
     auto guild = std::make_shared<GuildData>();
     guild->gid = data.guildID;
-    guild->guildName = "Guild " + std::to_string(data.guildID);
-    guild->comment = "We fly together.";
+    guild->guildName = worldWord(call, "guildName", {{"n", std::to_string(data.guildID)}});
+    guild->comment = worldWord(call, "guildComment");
     guild->activate = true;
     guild->guildMember.emplace();
     guild->guildMember->push_back(profileOf(data));

@@ -100,7 +100,7 @@ Value sendMail(PacketCall& call)
                 answer->senderName = person->playerName;
                 answer->isBidGuildID = -1;
                 answer->uniqueKey = call.player.nextMailKey++;
-                answer->message = "Thanks for your mail!";
+                answer->message = worldWord(call, "mailAnswer");
                 // Written a second after the mail it answers: the client dates its own mail when
                 // the reply comes, so an answer dated now could sort before it in the conversation;
                 // a minute ahead, the mail box listed it as received in the future ("Received -").
@@ -143,7 +143,7 @@ void seedMails(PacketCall& call)
     for (const auto& entry : call.scenario["mails"]) {
         if (!entry.is_object())
             continue;
-        json members = {{"isBidGuildID", -1}, {"message", "Hello!"}};
+        json members = {{"isBidGuildID", -1}, {"message", worldWord(call, "mailMessage")}};
         members.update(entry);
         const double hoursAgo = members.value("hoursAgo", 1.0);
         members.erase("hoursAgo");

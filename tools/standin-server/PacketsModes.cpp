@@ -76,13 +76,20 @@ bool knownRobo(PacketCall& call, int32_t roboId) { return call.game.def().roboTa
 
 // ---- the match ----
 
-// The league's other players ("league-players.json"), best first, as ranking rows.
+// The league's other players ("league-players.json"), best first, as ranking rows; each is named
+// by its place in that file among the league's names of the player's language.
 std::vector<std::shared_ptr<tav::RankingRecord>> leaguePlayers(PacketCall& call)
 {
     std::vector<std::shared_ptr<tav::RankingRecord>> rows;
+    const auto names = worldWordList(call, "leaguePlayers");
     for (const Value& row : call.game.serverRecords("league-players.json"))
-        if (auto record = row.recordAs<tav::RankingRecord>())
-            rows.push_back(std::move(record));
+        if (const auto kept = row.recordAs<tav::RankingRecord>()) {
+            // The shared record stays as read; the player gets a copy in its own language.
+            auto named = std::make_shared<tav::RankingRecord>(*kept);
+            if (rows.size() < names.size())
+                named->playerName = names[rows.size()];
+            rows.push_back(std::move(named));
+        }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->point > b->point; });
     return rows;
 }
@@ -159,7 +166,7 @@ Value enterMatch(PacketCall& call)
     seedRival(call);
     const bool revenge = intAt(call, 1) == 1;
     if (revenge && !call.player.rival)
-        return Value::list({Value::text("There is no rival to take revenge on.")});
+        return Value::list({Value::text(worldWord(call, "noRival"))});
     const auto deck = dealtDeck(call, intAt(call, 0));
     const auto& decks = call.game.serverRecords("ghost-decks.json");
     const size_t pick = call.scenario.is_object() ? call.scenario.value("ghost", 0) : 0;

@@ -112,6 +112,40 @@ std::string inPlayersLanguage(const PacketCall& call, const json& text)
     return "";
 }
 
+const json& worldWords(const PacketCall& call)
+{
+    static const json none = json::object();
+    const json& texts = call.game.worldTexts();
+    const auto table = texts.find(readsJapanese(call) ? "ja" : "en");
+    return table != texts.end() && table->is_object() ? *table : none;
+}
+
+std::string worldWord(const PacketCall& call, const std::string& key, const std::map<std::string, std::string>& fills)
+{
+    const json& words = worldWords(call);
+    const auto found = words.find(key);
+    if (found == words.end() || !found->is_string())
+        return "";
+    std::string text = found->get<std::string>();
+    for (const auto& [name, value] : fills) {
+        const std::string mark = "{" + name + "}";
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+std::vector<std::string> worldWordList(const PacketCall& call, const std::string& key)
+{
+    std::vector<std::string> list;
+    const json& words = worldWords(call);
+    if (const auto found = words.find(key); found != words.end() && found->is_array())
+        for (const auto& text : *found)
+            if (text.is_string())
+                list.push_back(text.get<std::string>());
+    return list;
+}
+
 void addPresent(PacketCall& call, const json& entry)
 {
     if (!entry.is_object())

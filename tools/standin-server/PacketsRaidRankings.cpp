@@ -62,11 +62,13 @@ std::vector<int32_t> rankingIds(const tav::RaidBattleData& event)
 }
 
 // The other pilots of one ranking, best first: the points fall by a step from a top that both ids
-// shift, and every fourth pilot ties with the one before.
-std::vector<std::shared_ptr<tav::RankingRecord>> pilots(int32_t eventId, int32_t rankingId)
+// shift, and every fourth pilot ties with the one before. Their names are of the player's language,
+// each round through them numbered from 2.
+std::vector<std::shared_ptr<tav::RankingRecord>> pilots(PacketCall& call, int32_t eventId, int32_t rankingId)
 {
-    static const std::array<const char*, 12> names{"Astra", "Borealis", "Cinder", "Dynamo", "Ember", "Flux",
-                                                   "Gale",  "Halcyon",  "Ion",    "Jolt",   "Kestrel", "Lumen"};
+    auto names = worldWordList(call, "rankedPilots");
+    if (names.empty())
+        names.emplace_back();
     static const std::array<int32_t, 10> leaders{10, 20, 30, 40, 50, 60, 70, 80, 90, 140};
     const int32_t top = 60000 / rankingId + 7000 * eventId;
     const int32_t step = std::max(1, top / (RANKED_PILOTS + 20));
@@ -78,7 +80,11 @@ std::vector<std::shared_ptr<tav::RankingRecord>> pilots(int32_t eventId, int32_t
         auto row = std::make_shared<tav::RankingRecord>();
         row->uid = FIRST_PILOT_UID + i;
         row->point = point;
-        row->playerName = std::string(names[size_t(i) % names.size()]) + (i < int32_t(names.size()) ? "" : " " + std::to_string(i / int32_t(names.size()) + 1));
+        const std::string& name = names[size_t(i) % names.size()];
+        row->playerName = i < int32_t(names.size())
+                              ? name
+                              : worldWord(call, "rankedPilotRound",
+                                          {{"name", name}, {"round", std::to_string(i / int32_t(names.size()) + 1)}});
         row->param = tav::RankingRecord::packParam(std::max(1, 90 - i / 2), leaders[size_t(i) % leaders.size()]);
         rows.push_back(std::move(row));
     }
@@ -100,7 +106,7 @@ void seedPoints(PacketCall& call)
 
 std::shared_ptr<tav::RaidRankingData> standing(PacketCall& call, int32_t eventId, int32_t rankingId)
 {
-    const auto rows = pilots(eventId, rankingId);
+    const auto rows = pilots(call, eventId, rankingId);
     const auto own = call.player.raidRankingPoints.find({eventId, rankingId});
     const int32_t point = own == call.player.raidRankingPoints.end() ? 0 : own->second;
     auto ranking = std::make_shared<tav::RaidRankingData>();

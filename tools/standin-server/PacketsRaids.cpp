@@ -141,7 +141,7 @@ void seedRaids(PacketCall& call)
     for (const nlohmann::json& spec : call.scenario.value("rescueRaids", nlohmann::json::array())) {
         auto raid = makeRaid(call, spec, spec.value("key", key++));
         raid->master = spec.value("masterUid", 5000 + raid->uniqueKey);
-        raid->masterName = spec.value("masterName", std::string("Ally"));
+        raid->masterName = spec.value("masterName", worldWord(call, "rescuer"));
         RaidEntry entry;
         entry.info = raid;
         const int32_t seconds = orDefault(raid->raidGroup->rescueTime, RESCUE_SECONDS);
@@ -238,13 +238,11 @@ Value raidList(PacketCall& call)
     tav::Value::IntMap counts;
     int32_t key = 0;
     // The bosses' names in the counts are the server's words, in the player's language.
-    const bool japanese = readsJapanese(call);
-    const nlohmann::json texts = call.scenario.is_object() && call.scenario.contains("raidAppearCounts")
-                                     ? call.scenario["raidAppearCounts"]
-                                 : japanese ? nlohmann::json::array({"220:コロッサス:3:false", "210:ウォーデン:0:true"})
-                                            : nlohmann::json::array({"220:Colossus:3:false", "210:Warden:0:true"});
+    const std::vector<std::string> texts = call.scenario.is_object() && call.scenario.contains("raidAppearCounts")
+                                               ? call.scenario["raidAppearCounts"].get<std::vector<std::string>>()
+                                               : worldWordList(call, "raidAppearCounts");
     for (const auto& text : texts)
-        counts.set(key++, Value::text(text.get<std::string>()));
+        counts.set(key++, Value::text(text));
     return Value::list({Value::list(std::move(raids)), Value::list(std::move(groups)), Value::list(std::move(rests)),
                         Value::intMap(std::move(counts)), stamina(call),
                         Value::list({Value::number(raidRankingRunning(call) ? 1 : 0)})});

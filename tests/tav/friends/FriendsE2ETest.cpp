@@ -119,10 +119,10 @@ TEST(FriendsE2E, SearchFollowUnfollowAndOneBatchWithTheNetChangeThenMarkersOnThe
     // By key: one player, followed.
     list = f.search(FriendSearchPanel::SELECT_UID, "3006");
     ASSERT_EQ(list->list()->rows().size(), 1u);
-    const auto fenn = list->list()->rows()[0];
-    EXPECT_EQ(fenn->getUserProfileData()->playerName, "Fenn");
-    f.follow(fenn);
-    EXPECT_EQ(fenn->getUserProfileData()->followState, 3) << "Fenn follows the player: now mutual";
+    const auto fuuka = list->list()->rows()[0];
+    EXPECT_EQ(fuuka->getUserProfileData()->playerName, "フウカ") << "a player of the Japanese player's world";
+    f.follow(fuuka);
+    EXPECT_EQ(fuuka->getUserProfileData()->followState, 3) << "she follows the player: now mutual";
     EXPECT_EQ(menu->followEntry()->caption(), "2 / 4") << "the menu's count follows at once";
 
     // By a name in another script: followed, then unfollowed on the same row.
@@ -198,7 +198,7 @@ TEST(FriendsE2E, SearchFollowUnfollowAndOneBatchWithTheNetChangeThenMarkersOnThe
     rig.tap(*menu->closeButton());
     ASSERT_TRUE(rig.frameUntil([&] { return zokr::Zo::state() == f.world; }));
 
-    // Fenn (five zones cleared) stands on zone 5's marker.
+    // The player followed by key (five zones cleared) stands on zone 5's marker.
     const auto marker = f.world->friendMarker(5);
     ASSERT_NE(marker, nullptr);
     bool onMarker = false;

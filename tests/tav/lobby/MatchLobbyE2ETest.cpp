@@ -156,7 +156,7 @@ TEST(MatchLobbyE2E, AWonMatchFromTheWorldMapReturnsToTheLobbyWithThePointsAndPla
     EXPECT_EQ(road.rig.packets(ServletConstants::PACKET_GHOSTBATTLE_ENTER).at(0)["ints"], (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(road.stamina(), before - lobby->price()) << "the match's stamina taken at the entry";
     ASSERT_TRUE(road.rig.entered.ghostData);
-    EXPECT_EQ(road.rig.entered.ghostData->playerName, "Ember") << "the league player nearest in points";
+    EXPECT_EQ(road.rig.entered.ghostData->playerName, "エンバー") << "the league player nearest in points";
     lobby.reset();
 
     road.rig.battle->setRoboImmortal(true, true, false);
@@ -208,7 +208,7 @@ TEST(MatchLobbyE2E, ALostMatchIsRetriedThenLostAndItsWinnerComesBackAsTheRivalFo
     road.rig.hold(*lobby->startButton());
     ASSERT_TRUE(road.battleStarted()) << road.rig.topName();
     EXPECT_EQ(road.rig.packets(ServletConstants::PACKET_GHOSTBATTLE_ENTER).back()["ints"], (std::vector<int32_t>{0, 1}));
-    EXPECT_EQ(road.rig.entered.ghostData->playerName, "Ember") << "the rival's recorded deck";
+    EXPECT_EQ(road.rig.entered.ghostData->playerName, "エンバー") << "the rival's recorded deck";
 }
 
 TEST(MatchLobbyE2E, ARefusedEntryShowsTheServersTextAndLeadsToTheWorldMapWithNoStaminaTaken)
