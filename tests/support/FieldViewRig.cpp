@@ -30,8 +30,9 @@ void FieldArmatures::loadArmature(const std::string& path, Callback cb, std::opt
         const int32_t id = std::stoi(path.substr(robo.size()));
         hold = held.count(id) > 0;
         // Narrower than the robo's box, so that the bar beside the body stays in sight.
-        spec.width = 50;
-        spec.height = 70;
+        const auto size = sizes.find(id);
+        spec.width = size != sizes.end() ? size->second.first : 50;
+        spec.height = size != sizes.end() ? size->second.second : 70;
         spec.color = colorOf(id);
         spec.anchor = plat::PlaceholderArmature::Anchor::Feet;
         spec.bones = plat::PlaceholderArmature::roboBones();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace strelltest {
@@ -29,6 +30,8 @@ public:
 
     // Robo ids whose armature also plays "shoot_loop1" and "shoot_loop2".
     std::set<int32_t> shootLoops;
+    // Robo ids whose placeholder has another size than the default 50 x 70 (width, height).
+    std::map<int32_t, std::pair<int, int>> sizes;
     // Robo ids without the bone "info_null".
     std::set<int32_t> withoutInfoBone;
     // Robo ids whose armature arrives only when the test lets it through, as a load that takes time.

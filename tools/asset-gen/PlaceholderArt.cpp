@@ -654,6 +654,25 @@ void label(plat::Bitmap& canvas, Frame& f)
     caption(canvas, f, 4, 2, f.w - 8, f.h - 4);
 }
 
+// A label that points at the control it explains: the plate keeps clear of the picture's lower
+// right corner, which the game lays over that control (the garage leader's tips balloon overlaps
+// its help button there), and only a tail runs down to the corner, so that the plate covers no
+// more of what stands beside the control than the caption needs.
+void pointerLabel(plat::Bitmap& canvas, Frame& f)
+{
+    const double plateW = f.w - std::max(10.0, f.w * 0.1), plateH = f.h * 0.75;
+    const double r = std::min(plateH, plateW) * 0.35;
+    const uint32_t c = 0xFF2F80ED;
+    // The tail leaves the plate's bottom well left of the plate's end and meets the corner at a
+    // shallow slant, so that it passes under whatever stands right of the plate.
+    const Point tip{f.w - 1, f.h - 1}, from{plateW * 0.6, plateH - 2}, to{plateW * 0.8, plateH - 2};
+    f.p.polygon({tip, from, to}, INK);
+    f.p.roundRect(1, 1, plateW - 2, plateH - 2, r, INK);
+    f.p.polygon({{tip.x - 2.5, tip.y - 1.8}, {from.x + 3, from.y - 1}, {to.x - 1, to.y - 1}}, darker(c, 0.2));
+    f.p.roundRect(2.5, 2.5, plateW - 5, plateH - 5, r - 1.5, lighter(c, 0.15), darker(c, 0.2));
+    caption(canvas, f, 4, 2, plateW - 8, plateH - 4);
+}
+
 // A label the game shrinks to a fraction of its height (the mission tab's "NEW" at 16 px): its
 // letters themselves, outline and all, stand over the plate's whole inner height, as large as the
 // picture lets them be, so that they still read once shrunk.
@@ -1034,7 +1053,7 @@ const std::map<std::string, Style>& styleTable()
         {"background", background}, {"field", field},     {"shutter", shutter},     {"button", button},
         {"captionButton", button},   {"countdownButton", countdownButton}, {"panel", panel},     {"openPanel", openPanel}, {"pedestal", pedestal}, {"emptySlot", emptySlot}, {"namePlate", namePlate}, {"window", window}, {"plate", plate}, {"balloon", balloon},     {"card", card},
         {"gauge", gauge},            {"icon", icon},       {"glow", glow},           {"shadow", shadow},
-        {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"tag", tag},             {"notice", notice},       {"logo", logo},
+        {"cell", cell},              {"caption", words}, {"narrowCaption", narrowWords},   {"label", label},         {"pointerLabel", pointerLabel}, {"tag", tag},             {"notice", notice},       {"logo", logo},
         {"captionBalloon", captionBalloon},
         {"robo", robo},              {"face", face},       {"cutin", cutin},         {"character", character},
         {"guide", guide},            {"planet", planet},   {"marker", marker},       {"banner", banner},
@@ -1117,7 +1136,7 @@ plat::Bitmap PlaceholderArt::armatureBody(const Asset& asset)
 bool PlaceholderArt::drawsCaption(const std::string& style)
 {
     return style == "caption" || style == "narrowCaption" || style == "captionButton" || style == "countdownButton" || style == "label"
-        || style == "tag" || style == "logo" || style == "captionBalloon" || style == "emptySlot";
+        || style == "pointerLabel" || style == "tag" || style == "logo" || style == "captionBalloon" || style == "emptySlot";
 }
 
 const std::vector<std::string>& PlaceholderArt::styles()

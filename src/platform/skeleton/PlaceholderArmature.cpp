@@ -72,7 +72,10 @@ SkeletonData PlaceholderArmature::data(const Spec& spec)
             continue;
         SkeletonBoneData bone{name, 1, {}};
         if (name == "info_null") {
-            bone.rest.y = top;
+            // The skill-ready mark, the balloons and the rising numbers stand a fixed height over
+            // this point. At the picture's top edge, above the drawn head, they rose into the cell
+            // behind and read as the robo's there; at the shoulders they point at their own robo.
+            bone.rest.y = spec.anchor == Anchor::Feet ? -h / 2 : top;
         } else if (startsWith(name, "muzzle")) {
             bone.rest.x = w / 2;
             bone.rest.y = top + h / 2 - 4 + float(spread % 5) * 2;

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using strelltest::FieldViewRig;
@@ -394,6 +395,26 @@ TEST_P(RoboViewPopupTest, EachKindOfNumberHasItsOwnSwayOrShake)
         }
         r.run(800);
     }
+}
+
+TEST_F(RoboViewTest, TheSkillReadyMarkStandsOverItsOwnRoboRatherThanOverTheOneBehind)
+{
+    // The generated robo armature and mark sizes, with which the mark once rose into the cell
+    // behind and pointed at that robo's feet.
+    r.armatures->sizes[1] = {96, 96};
+    r.ui.assets->sizes["builtin/touch"] = {64, 64};
+    tav::RoboSprite* behind = settle(1, true, 0, 0);
+    tav::RoboSprite* front = settle(1, true, 0, 1);
+    ASSERT_TRUE(behind && front);
+    if (front->y < behind->y)
+        std::swap(front, behind);
+    ASSERT_EQ(front->y - behind->y, 128) << "two rows of one column";
+    const auto& mark = r.viewOf(*front).readySprite;
+    ASSERT_TRUE(mark);
+    const double top = front->y + mark->y, bottom = top + mark->height;
+    const double behindFeet = behind->getPosWithOffset().y, ownFeet = front->getPosWithOffset().y;
+    EXPECT_GT((top + bottom) / 2, behindFeet) << "most of the mark lies in its own robo's row";
+    EXPECT_LT(bottom, ownFeet - 40) << "and over its robo's upper half";
 }
 
 TEST_F(RoboViewTest, NumbersRiseFromTheInfoPointOnceTheArmatureHasArrived)
