@@ -842,6 +842,11 @@ void guide(plat::Bitmap&, Frame& f)
     f.p.disc(f.w / 2, f.h / 2, f.w / 2 - 1, 0xFF2F80ED, 0xFF1F2A44);
     const double size = f.h * 2.0;
     MachineArt::draw(f.p, m, f.w / 2 - size * 0.52, f.h * 0.55 - size * 0.4, size);
+    // The bust is bigger than its round frame: what reaches past the frame is cut away, or the
+    // shoulders would end flat at the picture's square edges.
+    const double cx = f.w / 2, cy = f.h / 2, r = f.w / 2 - 1;
+    f.p.shape(0, 0, f.w, f.h, [=](double x, double y) { return r - std::hypot(x - cx, y - cy); }, Paint::ERASE);
+    f.p.ring(cx, cy, r, 2, 0xFF8FB8FF);
 }
 
 // --- places -----------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "tav/data/compati/ZoneDef.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <cmath>
 #include <stdexcept>
@@ -103,13 +104,18 @@ std::shared_ptr<tav::RaidBattleInfo> makeRaid(PacketCall& call, const nlohmann::
     }
     raid->subHpList = subHp;
     raid->subMaxHpList = subMax;
-    // `scores`: [encoded uid, score] of the players who fought it already.
+    // `scores`: [encoded uid, score] of the players who fought it already. Their damage is off the
+    // boss: `hp` is what they left of it, so the boss's full HP holds theirs too, or a lobby would
+    // show a boss at full HP beside the players who hurt it.
     raid->userList.emplace();
     raid->scoreList.emplace();
+    int64_t dealt = 0;
     for (const nlohmann::json& score : spec.value("scores", nlohmann::json::array())) {
         raid->userList->push_back(score.at(0).get<int32_t>());
         raid->scoreList->push_back({score.at(0).get<int32_t>(), score.at(1).get<int32_t>()});
+        dealt += std::max<int64_t>(0, score.at(1).get<int64_t>());
     }
+    raid->maxHp = int32_t(std::min<int64_t>(int64_t(raid->hp) + dealt, INT32_MAX));
     return raid;
 }
 

@@ -144,6 +144,15 @@ TEST(RaidBattleStateNet, TheLobbyFromTheWorldMapShowsTheOwnRaidAndEntersItsBattl
     EXPECT_EQ(UserDataWrapper::wrapper.getStaminaData()->currentValue, staminaBefore - 10);
 }
 
+TEST(RaidBattleStateNet, ABossOthersHaveFoughtShowsTheHpTheyTookOffIt)
+{
+    // The players who fought the raid already took their scores off the boss: its HP is what they
+    // left, out of a full HP that holds their damage, never a full gauge beside their damage.
+    Lobby lobby(scenario({{"group", 1}, {"level", 5}, {"hp", 3000}, {"scores", json::array({json::array({3101, 4000}), json::array({3102, 200})})}}));
+    ASSERT_EQ(lobby.screen->bossTexts().size(), 3u);
+    EXPECT_NE(lobby.screen->bossTexts()[1].find("9,000/13,200"), std::string::npos) << lobby.screen->bossTexts()[1];
+}
+
 TEST(RaidBattleStateNet, TheListCountsDownUnderADialogAndARequestExpiresWhileTheLobbyIsOpen)
 {
     Lobby lobby;

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -668,6 +669,27 @@ TEST(AssetCatalogue, AnEmptyPedestalShowsNoBarWhereTheResultScreensLayTheGauge)
     }
 }
 
+
+TEST(AssetCatalogue, TheGuidesFaceStaysInsideItsRoundFrame)
+{
+    // The login present lays the face over its frame's corner: a bust cut at the picture's square
+    // edges showed shoulders ending flat in mid-air. Outside the round frame nothing is seen (the
+    // picture's key is all but transparent there), and the frame's edge is seen all round.
+    const Asset* asset = catalogue().find("rsrc/embedded/image/face_guide.png");
+    ASSERT_TRUE(asset);
+    const plat::Bitmap face = PlaceholderArt::picture(*asset);
+    ASSERT_EQ(face.width(), face.height());
+    const double c = face.width() / 2.0, r = c - 1;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if (std::hypot(x + 0.5 - c, y + 0.5 - c) > r + 1)
+                ASSERT_LE(face.getPixel32(x, y) >> 24, 1u) << x << ", " << y;
+    for (int degrees = 0; degrees < 360; degrees += 45) {
+        const double a = degrees * std::numbers::pi / 180;
+        const int x = int(c + std::cos(a) * (r - 1)), y = int(c + std::sin(a) * (r - 1));
+        EXPECT_EQ(face.getPixel32(x, y) >> 24, 0xFFu) << degrees;
+    }
+}
 TEST(AssetCatalogue, AWarningBandLooksTheSameAfterEachJumpBackOfItsScroll)
 {
     const Asset* band = catalogue().find("rsrc/ui/warningslide.png");
