@@ -1,7 +1,7 @@
 // The stand-in's rank-ups grant what the rank-up dialog announces: each rank gained restores
 // rule.rankupStaminaCharge stamina (10 in the sample), and a stage's or raid's rank-ups bring
 // rule.rankupRewardMetal free premium currency each (5), named in the reward. The client learns the
-// stamina only from the next reply carrying it, and the state keeps the part not yet told.
+// stamina only from the next reply carrying it, and the state keeps what is not yet told.
 #include "support/NetHarness.h"
 #include "support/TempDir.h"
 
@@ -117,7 +117,7 @@ TEST(StandinRankUpNet, EachRankGainedRestoresStaminaAndAStagesOrRaidsGrantsPremi
         }
         EXPECT_EQ(after["untoldStamina"], granted) << "the reply told no stamina";
 
-        // The world map's daily present after the dialog tells the stamina, granted part and all.
+        // The world map's daily present after the dialog tells the stamina, grant and all.
         const auto daily = ask(net, ServletConstants::PACKET_DAILY_PRESENT);
         ASSERT_TRUE(daily && daily->isList() && daily->asList().size() > 2);
         const auto told = daily->asList()[2].recordAs<tav::StaminaData>();
