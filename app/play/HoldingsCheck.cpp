@@ -107,6 +107,10 @@ std::optional<tav::UserData> HoldingsCheck::standinRecord(const nlohmann::json& 
             const int64_t points = (nowWallMs - since) / staminaChargeMs;
             stamina->currentValue = int16_t(std::min<int64_t>(stamina->maxChargeableValue, stamina->currentValue + points));
         }
+        // What its rank-ups granted reaches the client only with the next reply telling the
+        // stamina; until then the client rightly holds that much less.
+        if (stamina)
+            stamina->currentValue = int16_t(stamina->currentValue - player.value("untoldStamina", 0));
         // Its boosts run down by the same clock, from the request that last touched them.
         const int64_t boostsSince = player.value("boostsSinceMs", nowWallMs);
         if (record.boostRestTimes && nowWallMs > boostsSince)

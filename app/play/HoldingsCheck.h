@@ -33,8 +33,8 @@ public:
     // The holdings of a record, its stamina and boosts as the record gives them.
     static Holdings of(const tav::UserData& data);
     // The record of the player with that uid in the stand-in's state (its --state file), with its
-    // stamina charged by the stand-in's rule and its boosts run down up to the program's time;
-    // none for a player the state does not hold.
+    // stamina charged by the stand-in's rule, less the rank-ups' grants no reply has told yet, and
+    // its boosts run down up to the program's time; none for a player the state does not hold.
     static std::optional<tav::UserData> standinRecord(const nlohmann::json& state, int32_t uid, int64_t nowWallMs,
                                                       int32_t staminaChargeMs);
     // "coins: the client holds 2900, the stand-in 3000", a line for each holding that differs.

@@ -260,6 +260,44 @@ TEST(HoldingsCheck, ReportsWhatTheClientHoldsOtherwiseThanTheStandinsStateWithIt
     EXPECT_FALSE(HoldingsCheck::standinRecord(full, 9, now, chargeMs));
 }
 
+TEST(HoldingsCheck, TheStaminaARankUpGrantedIsComparedOnlyOnceAReplyHasToldIt)
+{
+    // The client holds 12 of 30; the stand-in holds more by what rank-ups granted, some of it not
+    // yet told in a reply.
+    struct Case {
+        int32_t standin;
+        int32_t untold;
+        std::string difference;
+    };
+    const Case cases[] = {
+        {22, 10, ""},
+        {42, 30, ""},
+        {22, 0, "stamina: the client holds 12, the stand-in 22"},
+        {32, 10, "stamina: the client holds 12, the stand-in 22"},
+    };
+    const int64_t now = 1'800'000'000'000;
+    for (const Case& c : cases) {
+        tav::UserData client;
+        client.uid = 4;
+        client.stamina = std::make_shared<tav::StaminaData>();
+        client.stamina->currentValue = 12;
+        client.stamina->maxChargeableValue = 30;
+        client.stamina->nextChargeTimeRest = -1;
+        tav::UserData standin = client;
+        standin.stamina = std::make_shared<tav::StaminaData>(*client.stamina);
+        standin.stamina->currentValue = int16_t(c.standin);
+        const nlohmann::json state = {{"players",
+                                       {{{"uid", 4},
+                                         {"untoldStamina", c.untold},
+                                         {"data", nlohmann::json::parse(standin.toJson().dump())}}}}};
+        const auto record = HoldingsCheck::standinRecord(state, 4, now, 180000);
+        ASSERT_TRUE(record);
+        const auto lines = HoldingsCheck::differences(HoldingsCheck::of(client), HoldingsCheck::of(*record));
+        EXPECT_EQ(lines.empty() ? "" : lines[0], c.difference) << c.standin << " " << c.untold;
+        EXPECT_LE(lines.size(), 1u);
+    }
+}
+
 TEST(HoldingsCheck, BoostsRunDownByTheStandinsClockAndDifferOnlyBeyondTheSlack)
 {
     const int64_t now = 1'800'000'000'000;

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 
 namespace standin {
@@ -198,12 +200,62 @@ int32_t GameModel::deckCapacity(const tav::UserData& data)
     return zokr::ZoNumber::roundedInt(tav::GameSetting::getStepDataValue(ranks->maxRobosInDeck, int32_t(cleared)));
 }
 
-void GameModel::addRankPoint(tav::UserData& data, int32_t amount)
+int32_t GameModel::addRankPoint(Player& player, int32_t amount)
 {
+    auto& data = *player.data;
     const auto [rank, points] =
         tav::UserDataWrapper::rankWithPoints(def().playerRank.get(), data.playerRank, int64_t(data.rankPoint) + amount);
+    const int32_t gained = std::max(0, int32_t(rank) - int32_t(data.playerRank));
     data.playerRank = decltype(data.playerRank)(rank);
     data.rankPoint = points;
+    const int32_t charge = def().rule ? def().rule->rankupStaminaCharge : 0;
+    if (gained == 0 || charge <= 0 || !data.stamina)
+        return gained;
+    // Only the grant is untold: the charge up to now the client counts by itself.
+    chargeStamina(player);
+    const int32_t before = data.stamina->currentValue;
+    player.untoldStamina += restoreStamina(player, gained * charge)->currentValue - before;
+    return gained;
+}
+
+std::shared_ptr<tav::StaminaData> GameModel::restoreStamina(Player& player, int32_t amount)
+{
+    auto& data = *player.data;
+    chargeStamina(player);
+    auto stamina = data.stamina ? std::make_shared<tav::StaminaData>(*data.stamina) : std::make_shared<tav::StaminaData>();
+    stamina->currentValue = int16_t(std::min<int32_t>(stamina->currentValue + amount, std::numeric_limits<int16_t>::max()));
+    data.stamina = stamina;
+    // Filled up to or over its cap, the stamina stops charging.
+    chargeStamina(player);
+    return stamina;
+}
+
+int32_t GameModel::grantRankUpMetal(Player& player, int32_t ranksGained)
+{
+    const int32_t each = def().rule ? def().rule->rankupRewardMetal : 0;
+    const int32_t metal = std::max(0, ranksGained) * std::max(0, each);
+    player.data->freeMetal += metal;
+    return metal;
+}
+
+void GameModel::staminaTold(Player& player, const tav::Value& reply)
+{
+    if (player.untoldStamina == 0)
+        return;
+    const void* stamina = player.data->stamina.get();
+    const void* record = player.data.get();
+    std::function<bool(const tav::Value&)> tells = [&](const tav::Value& value) {
+        switch (value.kind()) {
+        case tav::Value::Kind::Record:
+            return value.asRecord().object.get() == stamina || value.asRecord().object.get() == record;
+        case tav::Value::Kind::List:
+            return std::any_of(value.asList().begin(), value.asList().end(), tells);
+        default:
+            return false;
+        }
+    };
+    if (tells(reply))
+        player.untoldStamina = 0;
 }
 
 uint8_t& GameModel::clearByte(tav::UserData& data, int32_t zoneId)

@@ -126,6 +126,9 @@ struct Player {
     std::map<std::pair<int32_t, int32_t>, int32_t> raidRankingPoints;
     bool raidRankingsSeeded = false;
     std::optional<std::pair<int32_t, int32_t>> timeCrunchQuote;
+    // The stamina rank-ups granted that no reply has told the client yet: the client learns its
+    // stamina only from a reply carrying it, so until then its model lacks this much.
+    int32_t untoldStamina = 0;
     // Since when the stamina has been charging; a point comes every rule.staminaChargeTime ms.
     std::chrono::steady_clock::time_point staminaSince = GameClock::now();
     // Since when the boosts' rest times last ran down.
@@ -245,6 +248,9 @@ public:
     void unlink(const std::string& platformId, int32_t uid);
     // Adds the stamina points charged since the last look and sets the time to the next one.
     void chargeStamina(Player& player);
+    // Restores stamina past the cap if need be (a present's, a rank-up's) as a new record, so a
+    // reply built before keeps the stamina it told; answers that record.
+    std::shared_ptr<tav::StaminaData> restoreStamina(Player& player, int32_t amount);
     // Runs the boosts' rest times down by the time gone since the last look, before each packet.
     void runBoosts(Player& player);
     // What the battle costs: its own figure, else its campaign's (boosted when chosen and allowed).
@@ -258,8 +264,16 @@ public:
     std::shared_ptr<tav::BattleDeckData> dealDeck(const tav::UserData& data, int32_t deckIndex);
     int32_t deckCapacity(const tav::UserData& data);
     // Adds a reward's rank points with every rank-up they pay for, by the rule the client settles
-    // the same reward by, so that both hold the same rank after it.
-    void addRankPoint(tav::UserData& data, int32_t amount);
+    // the same reward by, so that both hold the same rank after it. Each rank gained restores
+    // rule.rankupStaminaCharge stamina, past the cap as the shop's stamina does; answers the ranks
+    // gained.
+    int32_t addRankPoint(Player& player, int32_t amount);
+    // The free premium currency a stage's or raid's rank-ups grant (rule.rankupRewardMetal each),
+    // added to the holdings and answered for the reward to name.
+    int32_t grantRankUpMetal(Player& player, int32_t ranksGained);
+    // After a reply: the stamina the client was told (the player's own stamina record, or its whole
+    // record at login) leaves none of the grants untold.
+    static void staminaTold(Player& player, const tav::Value& reply);
     // The zone's clear byte in the player's record: a bit per campaign.
     static uint8_t& clearByte(tav::UserData& data, int32_t zoneId);
 

@@ -76,6 +76,7 @@ json GameModel::state() const
                            {"rescueRequests", player.rescueRequests},
                            {"retriesUsed", player.retriesUsed},
                            {"staminaSinceMs", wallMillisOf(player.staminaSince)},
+                           {"untoldStamina", player.untoldStamina},
                            {"boostsSinceMs", wallMillisOf(player.boostsSince)},
                            {"presentDays", player.presentDays},
                            {"presentDay", player.presentDay},
@@ -118,6 +119,7 @@ void GameModel::restore(const json& state)
         player.rescueRequests = entry.value("rescueRequests", player.rescueRequests);
         player.retriesUsed = entry.value("retriesUsed", 0);
         player.staminaSince = steadyTimeOf(entry.value("staminaSinceMs", wallMillisOf(player.staminaSince)));
+        player.untoldStamina = entry.value("untoldStamina", 0);
         player.boostsSince = steadyTimeOf(entry.value("boostsSinceMs", wallMillisOf(player.boostsSince)));
         player.presentDays = entry.value("presentDays", 0);
         player.presentDay = entry.value("presentDay", int64_t(-1));

@@ -137,15 +137,8 @@ tav::Value grantItem(PacketCall& call, const tav::ItemParam& item)
     case tav::ItemParam::KIND_FREE_METAL:
         data.freeMetal += item.id;
         return tav::Value::record(amountOf(item.id));
-    case tav::ItemParam::KIND_STAMINA: {
-        call.game.chargeStamina(call.player);
-        auto stamina = data.stamina ? std::make_shared<tav::StaminaData>(*data.stamina) : std::make_shared<tav::StaminaData>();
-        stamina->currentValue = static_cast<int16_t>(stamina->currentValue + item.id);
-        data.stamina = stamina;
-        // Filled up to or over its cap, the stamina stops charging.
-        call.game.chargeStamina(call.player);
-        return tav::Value::record(stamina);
-    }
+    case tav::ItemParam::KIND_STAMINA:
+        return tav::Value::record(call.game.restoreStamina(call.player, item.id));
     case tav::ItemParam::KIND_BOOST_TICKET: {
         // The client takes the whole list of boost times.
         auto& times = data.boostRestTimes;
@@ -164,7 +157,7 @@ tav::Value grantItem(PacketCall& call, const tav::ItemParam& item)
         data.chargeMetal += item.id;
         return tav::Value::record(amountOf(item.id));
     case tav::ItemParam::KIND_RANKPOINT:
-        call.game.addRankPoint(data, item.id);
+        call.game.addRankPoint(call.player, item.id);
         return tav::Value::record(amountOf(item.id));
     case tav::ItemParam::KIND_BATTLE: {
         auto& items = data.battleItems;

@@ -361,7 +361,8 @@ Value finishZone(PacketCall& call)
         reward->money = rated(campaign->rewardMoney);
         reward->rankPoint = campaign->rankPoint;
         data.money += reward->money;
-        call.game.addRankPoint(data, reward->rankPoint);
+        reward->rankupRewardMetal =
+            call.game.grantRankUpMetal(call.player, call.game.addRankPoint(call.player, reward->rankPoint));
         addDeckExp(call.game, data, battle.deckIndex, reward->exp);
         uint8_t& clears = GameModel::clearByte(data, battle.zoneId);
         const uint8_t bit = uint8_t(1u << (battle.campaignIndex & 7));

@@ -393,7 +393,8 @@ Value finishRaid(PacketCall& call)
     reward->param.emplace();
     reward->isDefeatRaidBoss = won && raid.hp <= 0;
     call.player.data->money += reward->money;
-    call.game.addRankPoint(*call.player.data, reward->rankPoint);
+    reward->rankupRewardMetal =
+        call.game.grantRankUpMetal(call.player, call.game.addRankPoint(call.player, reward->rankPoint));
     return Value::list({Value::record(reward), Value::list({}), Value::list({})});
 }
 

@@ -526,6 +526,7 @@ Value StandinServer::defaultReply(const tav::StrellPacket& packet, const Session
     game_.runBoosts(*player);
     PacketCall call{game_, *player, packet, scenario_, {}};
     Value reply = handler->second(call);
+    GameModel::staminaTold(*player, reply);
     tellRaidChanges(call);
     extras = std::move(call.extras);
     return reply;

@@ -232,6 +232,10 @@ TEST(RaidLobbyE2E, AStageWonMakesABossAppearWhoseLobbyAnnouncesTheRankUpThenTheR
     ASSERT_GE(zokr::Zo::states().size(), 2u);
     auto lobby = std::dynamic_pointer_cast<RaidBattleState>(zokr::Zo::states()[zokr::Zo::states().size() - 2]);
     ASSERT_TRUE(lobby) << "over the raid lobby";
+    // The rank's premium currency and stamina, as the stage's finish granted them.
+    ASSERT_GE(rankUp->lines().size(), 6u);
+    EXPECT_EQ(rankUp->lines()[1].text, "5");
+    EXPECT_EQ(rankUp->lines()[4].text, "10");
     rig.battleFrames(3000);
     rig.backKey();
     auto notice = onTop<tav::ReinforceInfoDialog>(rig);
@@ -246,4 +250,13 @@ TEST(RaidLobbyE2E, AStageWonMakesABossAppearWhoseLobbyAnnouncesTheRankUpThenTheR
     EXPECT_EQ(lobby->activeInfo()->uniqueKey(), 1);
     EXPECT_TRUE(lobby->activeInfo()->isMaster());
     EXPECT_EQ(lobby->activeInfo()->level(), 4);
+
+    // The client holds what the stand-in granted: the premium currency from the finish, the
+    // stamina from the raid list the lobby was opened with.
+    const auto model = rig.standinPlayer();
+    ASSERT_TRUE(model && model->stamina);
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getFreeMetal(), model->freeMetal);
+    for (int i = 0; i < 100 && tav::UserDataWrapper::wrapper.updateStamina(); ++i) {
+    }
+    EXPECT_EQ(tav::UserDataWrapper::wrapper.getStaminaData()->currentValue, model->stamina->currentValue);
 }
