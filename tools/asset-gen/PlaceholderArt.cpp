@@ -239,16 +239,15 @@ void button(plat::Bitmap& canvas, Frame& f)
 
 void countdownButton(plat::Bitmap& canvas, Frame& f)
 {
-    // The glyph above its word in the upper part; across the bottom a dark plate the game writes a
-    // count-down on, so nothing of the picture stands under those words. The raid button lays its
-    // rescue notice (90 x 30) at (6, 12) over the upper part: the glyph lies wholly under it, so that
-    // no tip of it sticks out from behind the notice, and the word below it.
-    const uint32_t base = buttonColor(f.a.label);
-    buttonBody(f, base, 14);
+    // The glyph above its word in the upper part; the bottom rows plain face, kept clear for the
+    // count-down and the plate under it that the game lays there only while a count-down runs, so
+    // that no empty plate shows while none does. The raid button lays its rescue notice (90 x 30) at
+    // (6, 12) over the upper part: the glyph lies wholly under it, so that no tip of it sticks out
+    // from behind the notice, and the word below it.
+    buttonBody(f, buttonColor(f.a.label), 14);
     const double plate = f.h - PlaceholderArt::COUNTDOWN_PLATE_HEIGHT;
     Glyphs::draw(f.p, f.a.glyph, f.w / 2, plate * 0.44, plate * 0.18, 0xFFFFFFFF);
     caption(canvas, f, 6, plate * 0.68, f.w - 12, plate * 0.32, 0xFFFFFFFF, 22);
-    f.p.roundRect(5, plate, f.w - 10, PlaceholderArt::COUNTDOWN_PLATE_HEIGHT - 5, 9, darker(base, 0.6));
 }
 
 enum class Centre { SeeThrough, Opaque };
