@@ -85,7 +85,9 @@ void RaidBattleButton::compose()
     if (access && restTime > 0) {
         const plat::Bitmap plate = ScaledBitmap::createScale9GridBitmapData(
             CommonUIDesc::builtIn("mat_black1")->bitmap, 10, 10, 2, 2, WIDTH - 2 * PLATE_INSET, PLATE_HEIGHT - PLATE_INSET);
-        face.draw(plate, plat::Matrix2D::translation(PLATE_INSET, HEIGHT - PLATE_HEIGHT));
+        plat::DrawOptions opaque;
+        opaque.color.alphaMultiplier = PLATE_ALPHA_MULTIPLIER;
+        face.draw(plate, plat::Matrix2D::translation(PLATE_INSET, HEIGHT - PLATE_HEIGHT), opaque);
         shownCaption_ = waiting ? "raid.button.label.next" : "raid.button.label.escape";
         auto caption = field(17, WIDTH, waiting ? NEXT_COLOR : ESCAPE_COLOR, CommonUIDesc::GLOW_BLACK_THICK);
         UiTextFields::setText(*caption, UiPorts::textSource().getUIText(shownCaption_));

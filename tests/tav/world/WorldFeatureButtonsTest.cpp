@@ -52,9 +52,10 @@ TEST_F(WorldFeatureButtonsTest, TheRaidButtonShowsTheRunningCountdownAndRedrawsO
         {"1,360000000,0,1,300", 1, "raid.button.label.escape", "100:00:00", true},
         {"0,0,0,1", 0, "", "", false},
     };
-    // The count-down's dark plate stands at the bottom only while a count-down shows; the button's
-    // picture (40 x 20 in the rig) lies below the plate's top corner.
-    rig.assets->colors["builtin/mat_black1"] = 0xFF000000;
+    // The count-down's dark plate stands at the bottom only while a count-down shows, its tint made
+    // opaque over the picture's word; the button's picture (40 x 20 in the rig) lies below the
+    // plate's top corner.
+    rig.assets->colors["builtin/mat_black1"] = 0xB8000000;
     button->keepBitmapData(true);
     const int plateX = RaidBattleButton::PLATE_INSET + 2, plateY = RaidBattleButton::HEIGHT - RaidBattleButton::PLATE_HEIGHT + 2;
     for (const Case& c : cases) {

@@ -402,7 +402,7 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
     EXPECT_EQ(PlaceholderArt::keyOf(drawn), PlaceholderArt::fillColor(gift->basePath, "en"));
 }
 
-TEST(AssetCatalogue, ACountdownButtonsWordStaysAboveTheRowsTheGameWritesItsTimeOn)
+TEST(AssetCatalogue, ACountdownButtonsWordStandsWhereTheGameLaysItsPlate)
 {
     EXPECT_EQ(PlaceholderArt::COUNTDOWN_PLATE_HEIGHT, tav::RaidBattleButton::PLATE_HEIGHT);
     const auto brightness = [](uint32_t c) { return (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF); };
@@ -413,25 +413,21 @@ TEST(AssetCatalogue, ACountdownButtonsWordStaysAboveTheRowsTheGameWritesItsTimeO
         ASSERT_FALSE(asset->caption.empty());
         const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
         const int plate = drawn.height() - PlaceholderArt::COUNTDOWN_PLATE_HEIGHT;
-        // Those rows are the button's plain face, each one colour across: no stroke of the word, and
-        // no plate of the picture's own that would stand empty while no count-down runs (the face
-        // darkens a little downwards; a plate is far darker than the face beside the word).
-        const int faceAbove = brightness(drawn.getPixel32(10, plate - 4));
-        int marked = 0, dark = 0;
-        for (int y = plate + 3; y < drawn.height() - 9; ++y) {
-            const uint32_t plain = drawn.getPixel32(drawn.width() / 2, y);
-            dark += brightness(plain) < faceAbove * 3 / 4;
+        // Between the rescue notice's place and the plate's, the rows are plain face, each one colour
+        // across: the word stands wholly where the plate covers it while a count-down runs.
+        int marked = 0;
+        for (int y = 12 + 30 + 1; y < plate; ++y)
             for (int x = 16; x < drawn.width() - 16; ++x)
-                marked += drawn.getPixel32(x, y) != plain;
-        }
+                marked += drawn.getPixel32(x, y) != drawn.getPixel32(drawn.width() / 2, y);
         EXPECT_EQ(marked, 0);
-        EXPECT_EQ(dark, 0);
-        // The word is drawn, just above the plate: its white strokes stand in the rows over it.
         int white = 0;
-        for (int y = plate / 2; y < plate; ++y)
-            for (int x = 0; x < drawn.width(); ++x)
+        for (int y = plate; y < drawn.height(); ++y)
+            for (int x = tav::RaidBattleButton::PLATE_INSET; x < drawn.width() - tav::RaidBattleButton::PLATE_INSET; ++x)
                 white += drawn.getPixel32(x, y) == 0xFFFFFFFF;
-        EXPECT_GT(white, 20);
+        EXPECT_GT(white, 20) << "the word";
+        // No plate of the picture's own, which would stand empty while no count-down runs: beside
+        // the word the face is hardly darker than above it, where a plate is far darker.
+        EXPECT_GT(brightness(drawn.getPixel32(7, drawn.height() - 14)), brightness(drawn.getPixel32(7, plate - 4)) * 3 / 4);
         // The raid button lays its rescue notice at (6, 12) over the upper part: the glyph lies wholly
         // under it, no tip of it white beside or above the notice.
         const Asset* notice = catalogue().find(std::string(path).replace(std::string(path).find("btn_raid"), 8, "txt_requestnotice"));
