@@ -239,16 +239,15 @@ void button(plat::Bitmap& canvas, Frame& f)
 
 void countdownButton(plat::Bitmap& canvas, Frame& f)
 {
-    // The glyph above its word in the upper part; across the bottom a dark plate the game writes a
-    // count-down on, so nothing of the picture stands under those words. The raid button lays its
-    // rescue notice (90 x 30) at (6, 12) over the upper part: the glyph lies wholly under it, so that
-    // no tip of it sticks out from behind the notice, and the word below it.
-    const uint32_t base = buttonColor(f.a.label);
-    buttonBody(f, base, 14);
+    // The glyph in the upper part, its word in the bottom rows: while a count-down runs the game
+    // lays its plate there over the word and writes the count-down on it, and while none does the
+    // word stands there, so no empty plate shows. The raid button lays its rescue notice (90 x 30) at
+    // (6, 12) over the upper part: the glyph lies wholly under it, so that no tip of it sticks out
+    // from behind the notice.
+    buttonBody(f, buttonColor(f.a.label), 14);
     const double plate = f.h - PlaceholderArt::COUNTDOWN_PLATE_HEIGHT;
     Glyphs::draw(f.p, f.a.glyph, f.w / 2, plate * 0.44, plate * 0.18, 0xFFFFFFFF);
-    caption(canvas, f, 6, plate * 0.68, f.w - 12, plate * 0.32, 0xFFFFFFFF, 22);
-    f.p.roundRect(5, plate, f.w - 10, PlaceholderArt::COUNTDOWN_PLATE_HEIGHT - 5, 9, darker(base, 0.6));
+    caption(canvas, f, 10, plate + 4, f.w - 20, PlaceholderArt::COUNTDOWN_PLATE_HEIGHT - 14, 0xFFFFFFFF, 26);
 }
 
 enum class Centre { SeeThrough, Opaque };

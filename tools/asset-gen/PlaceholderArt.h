@@ -29,8 +29,8 @@ public:
     static uint32_t keyOf(const plat::Bitmap& picture);
     static constexpr int KEY_X = 2;
     static constexpr int KEY_Y = 2;
-    // A count-down button's plate: the bottom rows of the picture, where the game writes the
-    // count-down's caption and time (the world map's raid button, 48 px of its 111).
+    // A count-down button's bottom rows, where its word stands under the plate the game lays there
+    // with the count-down's caption and time (the world map's raid button, 50 px of its 111).
     static constexpr int COUNTDOWN_PLATE_HEIGHT = 50;
     // A warning band's repeat: the raid encounter's bands scroll by this much and jump back.
     static constexpr int WARNING_BAND_PERIOD = 80;

@@ -47,6 +47,8 @@ constexpr int32_t SEARCH_BY_ID = 2;
 constexpr double LIST_X = 10;
 constexpr double LIST_Y = 250;
 constexpr double LABEL_Y = 82;
+constexpr double BACK_X = 8;
+constexpr int ICON_SIZE = 48;
 
 int32_t ownUid() { return UserDataWrapper::data ? UserDataWrapper::data->encodedUid : 0; }
 
@@ -148,13 +150,14 @@ void GuildAffiliationDialog::create()
         CommonUIDesc::init();
     plat::Bitmap canvas = gc::box(Zo::width, Zo::height, 0xCC000000);
     gc::drawAt(canvas, gc::frame("mat_comment2", 12, LIST_WIDTH + 20, LIST_HEIGHT + 50), 0, LIST_Y - 40);
-    double titleX = 90;
+    // The back button, the icon and the title share the row up to the management button.
+    double titleX = BACK_X + BACK_WIDTH + 4;
     if (const auto icon = loads_->get("btn_guild"); icon && !icon->empty()) {
-        gc::drawAt(canvas, icon->scaled(64, 64), titleX, 8);
-        titleX += 72;
+        gc::drawAt(canvas, icon->scaled(ICON_SIZE, ICON_SIZE), titleX, 8 + (BACK_HEIGHT - ICON_SIZE) / 2.0);
+        titleX += ICON_SIZE + 2;
     }
     if (const auto title = loads_->get("txt_affiliationguild"); title && !title->empty())
-        gc::drawAt(canvas, *title, titleX, 8 + (64 - title->height()) / 2.0);
+        gc::drawAt(canvas, *title, titleX, 8 + (BACK_HEIGHT - title->height()) / 2.0);
     auto caption = gc::text(22, 300, 0xFFFFFFFF, plat::TextAlign::LEFT);
     gc::place(canvas, *caption, guildui::text("guild.member.desc"), LIST_X + 8, LIST_Y - 34);
     if (const auto dotline = loads_->get("dotline"); dotline && !dotline->empty()) {
@@ -166,8 +169,11 @@ void GuildAffiliationDialog::create()
     back->load(canvas);
     add(back);
 
-    back_ = std::make_shared<PictureButton>(ButtonPicture(loads_->get("btn_back")), 76, 64);
-    back_->x = 8;
+    ButtonPicture backPicture(loads_->get("btn_back"));
+    if (backPicture.bitmap && backPicture.bitmap->width() > BACK_WIDTH)
+        backPicture.bitmap = ScaledBitmap::byFactor(*backPicture.bitmap, double(BACK_WIDTH) / backPicture.bitmap->width());
+    back_ = std::make_shared<PictureButton>(backPicture, BACK_WIDTH, BACK_HEIGHT);
+    back_->x = BACK_X;
     back_->y = 8;
     back_->setType(ButtonBase::TYPE_CANCEL);
     back_->setButtonCallback(guard([this] { this->back(); }));

@@ -31,6 +31,11 @@ public:
     static constexpr double BOARD_SPEED = 1500;
     static constexpr int32_t BOARD_DELAY_MS = 150;
     static constexpr int32_t GUILD_LEADER = 0;
+    // The room the title row leaves the back button before the guild icon. The back picture is the
+    // one of the other screens' 160 px buttons: here it is shown whole at this width, not cut at
+    // the button's sides.
+    static constexpr int BACK_WIDTH = 120;
+    static constexpr int BACK_HEIGHT = 64;
 
     explicit GuildAffiliationDialog(GuildAffiliationArguments arguments);
 

@@ -1,5 +1,7 @@
 #include "tav/ui/GaugeSprite.h"
 
+#include "tav/ui/GaugeFill.h"
+
 #include "zokr/util/ZoNumber.h"
 
 #include <algorithm>
@@ -21,8 +23,8 @@ plat::Bitmap GaugeSprite::face(double percent)
     const int w = std::max(1, zokr::ZoNumber::toInt32(width));
     const int h = std::max(1, zokr::ZoNumber::toInt32(height));
     plat::Bitmap canvas(w, h, backColor_);
-    fill_.setSize((width - 2 * inset_) * 0.01 * percent, height - 2 * inset_);
-    canvas.draw(fill_.bitmapData(), plat::Matrix2D::translation(inset_, inset_));
+    canvas.draw(GaugeFill::of(fill_, (width - 2 * inset_) * 0.01 * percent, height - 2 * inset_),
+                plat::Matrix2D::translation(inset_, inset_));
     return canvas;
 }
 

@@ -1,6 +1,7 @@
 #include "tav/ui/PlayerRankPanel.h"
 
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/GaugeFill.h"
 #include "tav/ui/LayoutManager.h"
 #include "tav/ui/PanelParts.h"
 #include "tav/ui/ScaledBitmap.h"
@@ -56,11 +57,11 @@ void PlayerRankPanel::setup()
     plat::Bitmap canvas(WIDTH, HEIGHT);
     if (const auto frame = loads_->get(FRAME))
         UiCanvas::stamp(canvas, *frame, LayoutManager::RIGHT_MIDDLE, 0, 5);
-    // The 9-slice never draws narrower than its fixed borders.
+    // Above 0 % the 9-slice never draws narrower than its fixed borders.
     gaugeWidth_ = GAUGE_WIDTH * player.getExpRate() / 100;
-    const plat::Bitmap fill = ScaledBitmap::createScale9GridBitmapData(CommonUIDesc::builtIn("rankgauge")->bitmap, 10,
-                                                                        10, 2, 2, gaugeWidth_, 24);
-    UiCanvas::stamp(canvas, fill, LayoutManager::LEFT_MIDDLE, 42, 5);
+    ScaledBitmap fill(CommonUIDesc::builtIn("rankgauge")->bitmap);
+    fill.setScale9Grid(plat::PixelRect{10, 10, 2, 2});
+    UiCanvas::stamp(canvas, GaugeFill::of(fill, gaugeWidth_, 24), LayoutManager::LEFT_MIDDLE, 42, 5);
     if (const auto star = loads_->get(STAR))
         UiCanvas::stamp(canvas, *star, LayoutManager::LEFT_MIDDLE);
     // The field's height follows its text, so a number set smaller stays centred where it was.

@@ -1,6 +1,7 @@
 #include "tav/ui/RankGaugeSprite.h"
 
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/GaugeFill.h"
 
 #include "zokr/util/ZoNumber.h"
 
@@ -31,8 +32,8 @@ plat::Bitmap RankGaugeSprite::face(double percent)
     const int h = std::max(1, zokr::ZoNumber::toInt32(height));
     plat::Bitmap canvas(w, h);
     canvas.draw(back_.bitmapData());
-    fill_.setSize((width - 2 * FILL_INSET) * 0.01 * percent, height - 2 * FILL_INSET);
-    canvas.draw(fill_.bitmapData(), plat::Matrix2D::translation(FILL_INSET, FILL_INSET));
+    canvas.draw(GaugeFill::of(fill_, (width - 2 * FILL_INSET) * 0.01 * percent, height - 2 * FILL_INSET),
+                plat::Matrix2D::translation(FILL_INSET, FILL_INSET));
     return canvas;
 }
 

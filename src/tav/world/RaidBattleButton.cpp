@@ -2,6 +2,7 @@
 
 #include "tav/data/UserDataWrapper.h"
 #include "tav/ui/CommonUIDesc.h"
+#include "tav/ui/ScaledBitmap.h"
 #include "tav/ui/UiLoads.h"
 #include "tav/ui/UiPorts.h"
 #include "tav/ui/UiTextFields.h"
@@ -82,10 +83,15 @@ void RaidBattleButton::compose()
     shownCaption_.clear();
     shownTime_.clear();
     if (access && restTime > 0) {
+        const plat::Bitmap plate = ScaledBitmap::createScale9GridBitmapData(
+            CommonUIDesc::builtIn("mat_black1")->bitmap, 10, 10, 2, 2, WIDTH - 2 * PLATE_INSET, PLATE_HEIGHT - PLATE_INSET);
+        plat::DrawOptions opaque;
+        opaque.color.alphaMultiplier = PLATE_ALPHA_MULTIPLIER;
+        face.draw(plate, plat::Matrix2D::translation(PLATE_INSET, HEIGHT - PLATE_HEIGHT), opaque);
         shownCaption_ = waiting ? "raid.button.label.next" : "raid.button.label.escape";
         auto caption = field(17, WIDTH, waiting ? NEXT_COLOR : ESCAPE_COLOR, CommonUIDesc::GLOW_BLACK_THICK);
         UiTextFields::setText(*caption, UiPorts::textSource().getUIText(shownCaption_));
-        // The caption and the time stand together inside the picture's count-down plate.
+        // The caption and the time stand together on the plate.
         caption->setPosition(0, HEIGHT - 52);
         caption->drawOnto(face);
         shownTime_ = timeText(restTime);

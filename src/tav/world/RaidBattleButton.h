@@ -18,6 +18,12 @@ public:
     static constexpr int HEIGHT = 111;
     static constexpr uint32_t NEXT_COLOR = 0xFFFFD24C;
     static constexpr uint32_t ESCAPE_COLOR = 0xFFFF794C;
+    // The dark plate the count-down stands on across the bottom, laid only while a count-down
+    // shows: the picture keeps that place for its own word, so no empty plate waits there. The
+    // plate's tint is drawn opaque, or the word would show through it under the count-down.
+    static constexpr int PLATE_HEIGHT = 50;
+    static constexpr int PLATE_INSET = 5;
+    static constexpr double PLATE_ALPHA_MULTIPLIER = 4;
 
     RaidBattleButton();
 

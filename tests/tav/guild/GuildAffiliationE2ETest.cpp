@@ -121,10 +121,20 @@ TEST(GuildAffiliationE2E, AMemberReadsTheMembersChatsPullsOlderPagesAndLeaves)
     Guilds g(ownGuild(2));
     auto& rig = g.rig;
     storeChat(150);
+    // The back picture at its packaged size, made for the other screens' 160 px buttons.
+    rig.assets->sizes["locale/btn_back"] = {160, 48};
     auto own = openOwnGuild(g);
     EXPECT_FALSE(own->managementButton()) << "only the leader manages";
     EXPECT_EQ(own->shownMemberCount(), "6 / 20");
     EXPECT_TRUE(own->label()->showsKeyIcon()) << "the own guild shows that joining it needs a keyword";
+    // The back button shows the whole picture, scaled to the room the title row leaves it, not a
+    // middle cut out of it: narrowed to the button, it is as much lower.
+    const plat::Bitmap& back = own->backButton()->brush();
+    int shownRows = 0;
+    for (int y = 0; y < back.height(); ++y)
+        shownRows += (back.getPixel32(back.width() / 2, y) >> 24) == 0xFF;
+    EXPECT_EQ(back.width(), tav::GuildAffiliationDialog::BACK_WIDTH);
+    EXPECT_EQ(shownRows, 48 * tav::GuildAffiliationDialog::BACK_WIDTH / 160);
 
     // The leader first, then the members on line, then those off line.
     const auto& tiles = own->memberList()->tiles();

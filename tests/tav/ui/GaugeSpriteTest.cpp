@@ -170,17 +170,19 @@ TEST_F(GaugeSpriteTest, AWrapCallbackMayDisposeTheGauge)
 
 TEST_F(GaugeSpriteTest, TheFillGrowsWithThePercentageInsideTheInset)
 {
-    // The deck-slot gauge: 110 x 14, inset 2, fill (110 - 4) px at 100 %; never under its 1 px ends.
+    // The deck-slot gauge: 110 x 14, inset 2, fill (110 - 4) px at 100 %; above 0 % never under its
+    // 1 px end, and at 0 % no fill at all.
     gauge->keepBitmapData(true);
     struct Case {
         double percent;
         int fillRight;
     };
-    for (const auto& c : std::vector<Case>{{100, 108}, {50, 55}, {0, 3}}) {
+    for (const auto& c : std::vector<Case>{{100, 108}, {50, 55}, {0.5, 3}, {0, 2}}) {
         gauge->setup(c.percent, 0, c.percent, 2000);
         const plat::Bitmap* face = gauge->getKeptBitmapData();
         ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->getPixel32(c.fillRight - 1, 7), 0xFFFFF04Cu) << c.percent;
+        if (c.fillRight > 2)
+            EXPECT_EQ(face->getPixel32(c.fillRight - 1, 7), 0xFFFFF04Cu) << c.percent;
         EXPECT_EQ(face->getPixel32(c.fillRight, 7), 0xBF252525u) << c.percent;
         EXPECT_EQ(face->getPixel32(1, 7), 0xBF252525u) << "the inset shows the back: " << c.percent;
     }
@@ -237,6 +239,12 @@ TEST(RankGaugeSpriteTest, DrawsTheFillFromItsPictureSevenPixelsIn)
     // (478 - 14) x 0.01 x 50 is a hair under 232 in doubles: 231 px of fill from x 7.
     EXPECT_EQ(face->getPixel32(7 + 230, 14), 0xFFFFFF00u);
     EXPECT_EQ(face->getPixel32(7 + 231, 14), 0xFF000080u);
+    // A rank just reached shows the back alone, with no sliver of the fill's borders.
+    gauge->setup(0, 0, 0, 2000);
+    face = gauge->getKeptBitmapData();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getPixel32(7, 14), 0xFF000080u);
+    EXPECT_EQ(face->getPixel32(7 + 8, 14), 0xFF000080u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using strelltest::UiRig;
@@ -43,6 +44,33 @@ TEST_F(PlayerRankPanelTest, TheBadgeShowsTheRankAndTheProgressToTheNext)
     panel.setup();
     EXPECT_EQ(panel.rateText()->text(), "MAX");
     EXPECT_DOUBLE_EQ(panel.gaugeWidth(), 115) << "a full gauge at the top rank";
+}
+
+TEST_F(PlayerRankPanelTest, TheGaugeFillsToTheRateAndShowsNothingAtNone)
+{
+    // A fill picture of 12 px of fixed borders; the fill starts 42 px in.
+    const uint32_t FILL = 0xFF00FF00;
+    rig.assets->colors["builtin/rankgauge"] = FILL;
+    rig.assets->sizes["builtin/rankgauge"] = {14, 14};
+    struct Case {
+        int32_t rankPoint;
+        int rightmost; // -1: no fill at all
+    };
+    for (const Case c : {Case{0, -1}, Case{2, 42 + 12 - 1}, Case{50, 42 + 28 - 1}}) {
+        SCOPED_TRACE(c.rankPoint);
+        rig.player().rankPoint = c.rankPoint;
+        tav::PlayerRankPanel panel;
+        panel.keepBitmapData(true);
+        panel.setup();
+        const plat::Bitmap* face = panel.getKeptBitmapData();
+        ASSERT_NE(face, nullptr);
+        int rightmost = -1;
+        for (int y = 0; y < face->height(); ++y)
+            for (int x = 0; x < face->width(); ++x)
+                if (face->getPixel32(x, y) == FILL)
+                    rightmost = std::max(rightmost, x);
+        EXPECT_EQ(rightmost, c.rightmost);
+    }
 }
 
 TEST_F(PlayerRankPanelTest, TheRankStaysInsideTheStarAtEveryNumberOfDigits)

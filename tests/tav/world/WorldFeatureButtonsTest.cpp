@@ -52,6 +52,12 @@ TEST_F(WorldFeatureButtonsTest, TheRaidButtonShowsTheRunningCountdownAndRedrawsO
         {"1,360000000,0,1,300", 1, "raid.button.label.escape", "100:00:00", true},
         {"0,0,0,1", 0, "", "", false},
     };
+    // The count-down's dark plate stands at the bottom only while a count-down shows, its tint made
+    // opaque over the picture's word; the button's picture (40 x 20 in the rig) lies below the
+    // plate's top corner.
+    rig.assets->colors["builtin/mat_black1"] = 0xB8000000;
+    button->keepBitmapData(true);
+    const int plateX = RaidBattleButton::PLATE_INSET + 2, plateY = RaidBattleButton::HEIGHT - RaidBattleButton::PLATE_HEIGHT + 2;
     for (const Case& c : cases) {
         user.setRaidBattleInfoByString(c.info);
         rig.frame();
@@ -59,6 +65,9 @@ TEST_F(WorldFeatureButtonsTest, TheRaidButtonShowsTheRunningCountdownAndRedrawsO
         EXPECT_EQ(button->shownCaption(), c.caption) << c.info;
         EXPECT_EQ(button->shownTime(), c.time) << c.info;
         EXPECT_EQ(button->shownRescue(), c.rescue) << c.info;
+        const plat::Bitmap* face = button->getKeptBitmapData();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->getPixel32(plateX, plateY), *c.time ? 0xFF000000u : 0u) << c.info;
     }
     const int redraws = button->redraws();
     rig.frames(5);

@@ -1,5 +1,6 @@
 #include "tools/asset-gen/AssetCatalogue.h"
 #include "tools/asset-gen/PlaceholderArt.h"
+#include "tools/asset-gen/Words.h"
 
 #include "support/RsrcRig.h"
 #include "support/TempDir.h"
@@ -9,6 +10,7 @@
 #include "tav/menu/MissionTypeButton.h"
 #include "tav/talk/TalkPanel.h"
 #include "tav/ui/DeckRoboSprite.h"
+#include "tav/world/RaidBattleButton.h"
 
 #include "platform/app/CanvasSize.h"
 #include "platform/bitmap/ColorMatrixFilter.h"
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <regex>
@@ -403,8 +406,10 @@ TEST(AssetCatalogue, KindRulesPatternsAndEntriesSayHowAPictureIsDrawn)
     EXPECT_EQ(PlaceholderArt::keyOf(drawn), PlaceholderArt::fillColor(gift->basePath, "en"));
 }
 
-TEST(AssetCatalogue, ACountdownButtonsWordStaysAboveThePlateTheGameWritesItsTimeOn)
+TEST(AssetCatalogue, ACountdownButtonsWordStandsWhereTheGameLaysItsPlate)
 {
+    EXPECT_EQ(PlaceholderArt::COUNTDOWN_PLATE_HEIGHT, tav::RaidBattleButton::PLATE_HEIGHT);
+    const auto brightness = [](uint32_t c) { return (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF); };
     for (const char* path : {"rsrc/ui/locale/btn_raid.png", "rsrc/ui/locale_en/btn_raid.png"}) {
         SCOPED_TRACE(path);
         const Asset* asset = catalogue().find(path);
@@ -412,19 +417,21 @@ TEST(AssetCatalogue, ACountdownButtonsWordStaysAboveThePlateTheGameWritesItsTime
         ASSERT_FALSE(asset->caption.empty());
         const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
         const int plate = drawn.height() - PlaceholderArt::COUNTDOWN_PLATE_HEIGHT;
-        // Inside the plate's rounded edge every pixel is the plate's own: no stroke of the word.
-        const uint32_t plain = drawn.getPixel32(drawn.width() / 2, plate + 10);
+        // Between the rescue notice's place and the plate's, the rows are plain face, each one colour
+        // across: the word stands wholly where the plate covers it while a count-down runs.
         int marked = 0;
-        for (int y = plate + 3; y < drawn.height() - 9; ++y)
+        for (int y = 12 + 30 + 1; y < plate; ++y)
             for (int x = 16; x < drawn.width() - 16; ++x)
-                marked += drawn.getPixel32(x, y) != plain;
+                marked += drawn.getPixel32(x, y) != drawn.getPixel32(drawn.width() / 2, y);
         EXPECT_EQ(marked, 0);
-        // The word is drawn, just above the plate: its white strokes stand in the rows over it.
         int white = 0;
-        for (int y = plate / 2; y < plate; ++y)
-            for (int x = 0; x < drawn.width(); ++x)
+        for (int y = plate; y < drawn.height(); ++y)
+            for (int x = tav::RaidBattleButton::PLATE_INSET; x < drawn.width() - tav::RaidBattleButton::PLATE_INSET; ++x)
                 white += drawn.getPixel32(x, y) == 0xFFFFFFFF;
-        EXPECT_GT(white, 20);
+        EXPECT_GT(white, 20) << "the word";
+        // No plate of the picture's own, which would stand empty while no count-down runs: beside
+        // the word the face is hardly darker than above it, where a plate is far darker.
+        EXPECT_GT(brightness(drawn.getPixel32(7, drawn.height() - 14)), brightness(drawn.getPixel32(7, plate - 4)) * 3 / 4);
         // The raid button lays its rescue notice at (6, 12) over the upper part: the glyph lies wholly
         // under it, no tip of it white beside or above the notice.
         const Asset* notice = catalogue().find(std::string(path).replace(std::string(path).find("btn_raid"), 8, "txt_requestnotice"));
@@ -438,6 +445,45 @@ TEST(AssetCatalogue, ACountdownButtonsWordStaysAboveThePlateTheGameWritesItsTime
                 peeking += !covered && whitish(drawn.getPixel32(x, y));
             }
         EXPECT_EQ(peeking, 0);
+    }
+}
+
+TEST(AssetCatalogue, TheStreakTablesTitlePictureStandsAsLargeAsThePointTablesTitleText)
+{
+    // The match league's two reward tables share one dialog: the streak table titles it with this
+    // picture, the point table with its title text at 38 px. The picture's letters are as tall.
+    const auto inkRows = [](const plat::Bitmap& b, const std::function<bool(uint32_t)>& ink) {
+        int first = b.height(), last = -1;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (ink(b.getPixel32(x, y))) {
+                    first = std::min(first, y);
+                    last = y;
+                    break;
+                }
+        return last - first + 1;
+    };
+    for (const char* path : {"rsrc/ui/locale/txt_winchainbonus.png", "rsrc/ui/locale_en/txt_winchainbonus.png"}) {
+        SCOPED_TRACE(path);
+        const Asset* asset = catalogue().find(path);
+        ASSERT_TRUE(asset);
+        ASSERT_FALSE(asset->caption.empty());
+        const plat::Bitmap drawn = PlaceholderArt::picture(*asset);
+        const int pictureLetters = inkRows(drawn, [](uint32_t c) {
+            return (c >> 24) == 0xFF && (c >> 16 & 0xFF) > 200 && (c >> 8 & 0xFF) > 200 && (c & 0xFF) > 200;
+        });
+        plat::TextField text;
+        plat::TextFormat format;
+        format.font = assetgen::Words::fontOf(asset->locale);
+        format.size = 38;
+        format.color = 0xFFFFFF;
+        text.setFormat(format);
+        text.setText(asset->caption);
+        text.setWidth(4096);
+        text.setHeight(200);
+        const int textLetters = inkRows(text.render(), [](uint32_t c) { return (c >> 24) > 0x80; });
+        ASSERT_GT(textLetters, 20);
+        EXPECT_GE(pictureLetters, textLetters - 1);
     }
 }
 
