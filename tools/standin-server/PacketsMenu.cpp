@@ -158,6 +158,19 @@ bool running(const MissionDef& def)
     return hour <= def.finishDateHour;
 }
 
+// Offers each running mission of every type to visit(type, id, def) until one answers true; whether
+// one did.
+template <typename Visit>
+bool anyRunningMission(PacketCall& call, Visit visit)
+{
+    for (const int32_t type : {MissionDef::TYPE_NORMAL, MissionDef::TYPE_DAILY, MissionDef::TYPE_EVENT})
+        if (const auto* table = tableOf(call, type))
+            for (const auto& [id, def] : *table)
+                if (def && running(*def) && visit(type, id, *def))
+                    return true;
+    return false;
+}
+
 // The running missions of a type: the highest id, -1 when none runs.
 int32_t lastRunning(const tav::wire::IntTable<MissionDef>::Type& table)
 {
@@ -216,12 +229,9 @@ bool isMissionCount(const Value& extra)
 // Whether a running mission waits that no mission list has shown the player yet.
 bool newMissionWaits(PacketCall& call)
 {
-    for (const int32_t type : {MissionDef::TYPE_NORMAL, MissionDef::TYPE_DAILY, MissionDef::TYPE_EVENT})
-        if (const auto* table = tableOf(call, type))
-            for (const auto& [id, def] : *table)
-                if (def && running(*def) && id >= 0 && !call.player.missionsListed.count({type, id}))
-                    return true;
-    return false;
+    return anyRunningMission(call, [&call](int32_t type, int32_t id, const MissionDef&) {
+        return id >= 0 && !call.player.missionsListed.count({type, id});
+    });
 }
 
 Value missionList(PacketCall& call)
@@ -314,11 +324,10 @@ int32_t claimableMissions(PacketCall& call)
 {
     renewDay(call);
     int32_t count = 0;
-    for (const int32_t type : {MissionDef::TYPE_NORMAL, MissionDef::TYPE_DAILY, MissionDef::TYPE_EVENT})
-        if (const auto* table = tableOf(call, type))
-            for (const auto& [id, def] : *table)
-                if (def && running(*def) && standingOf(call, type, id, *def).claimable)
-                    ++count;
+    anyRunningMission(call, [&](int32_t type, int32_t id, const MissionDef& def) {
+        count += standingOf(call, type, id, def).claimable ? 1 : 0;
+        return false;
+    });
     return count;
 }
 

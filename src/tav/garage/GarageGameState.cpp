@@ -408,11 +408,7 @@ void GarageGameState::openRoboPanel(const std::shared_ptr<RoboDataWrapper>& robo
     RoboPanel::Arguments arguments;
     arguments.robo = robo;
     arguments.limitEnabled = true;
-    arguments.nextRoboFunc = [weak = std::weak_ptr<CardListContainer>(cardList_)](const RoboDataWrapper& shown,
-                                                                                bool previous) {
-        const auto list = weak.lock();
-        return list && !list->disposed ? list->chooseNextCard(shown, previous) : nullptr;
-    };
+    arguments.nextRoboFunc = RoboPanel::stepsThrough(cardList_);
     arguments.processRoboSell = guard([this](const std::shared_ptr<RoboDataWrapper>& sold) { processRoboSell(sold); });
     arguments.processGradeEvolution
         = guard([this](const std::shared_ptr<RoboDataWrapper>& evolved) { processGradeEvolution(evolved); });

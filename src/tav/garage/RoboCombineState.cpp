@@ -586,11 +586,7 @@ void RoboCombineState::openPanel(const std::shared_ptr<RoboDataWrapper>& robo, b
     RoboPanel::Arguments arguments;
     arguments.robo = robo;
     arguments.limitEnabled = false;
-    arguments.nextRoboFunc = [weak = std::weak_ptr<CardListContainer>(cardList_)](const RoboDataWrapper& shown,
-                                                                                bool previous) {
-        const auto list = weak.lock();
-        return list && !list->disposed ? list->chooseNextCard(shown, previous) : nullptr;
-    };
+    arguments.nextRoboFunc = RoboPanel::stepsThrough(cardList_);
     arguments.processRoboSell = guard([this](const std::shared_ptr<RoboDataWrapper>& sold) { processRoboSell(sold); });
     arguments.sellDisable = sellDisable;
     arguments.favoriteCallback = guard([this](int32_t key) { favoriteChanged(key); });

@@ -11,6 +11,7 @@
 #include "tav/data/compati/RoboData.h"
 #include "tav/data/compati/RoboDef.h"
 #include "tav/data/compati/ServletConstants.h"
+#include "tav/garage/CardListContainer.h"
 #include "tav/ui/PanelCanvas.h"
 #include "tav/garage/RoboConfirmEvolutionDialog.h"
 #include "tav/garage/RoboSellDialog.h"
@@ -57,6 +58,14 @@ std::shared_ptr<PictureButton> arrow(const char* name, double x, double y)
 }
 
 } // namespace
+
+RoboPanel::NextRobo RoboPanel::stepsThrough(const std::shared_ptr<CardListContainer>& list)
+{
+    return [weak = std::weak_ptr<CardListContainer>(list)](const RoboDataWrapper& shown, bool previous) {
+        const auto cards = weak.lock();
+        return cards && !cards->disposed ? cards->chooseNextCard(shown, previous) : nullptr;
+    };
+}
 
 RoboPanel::RoboPanel(Arguments arguments)
     : arguments_(std::move(arguments))

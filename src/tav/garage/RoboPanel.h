@@ -20,6 +20,7 @@ class ZoSprite;
 
 namespace tav {
 
+class CardListContainer;
 class FollowPictureSprite;
 class PictureButton;
 class RoboDataWrapper;
@@ -49,6 +50,9 @@ public:
         bool sellDisable = false;
         std::function<void(int32_t key)> favoriteCallback;
     };
+
+    // Steps through the cards of the opener's list while the list stands; a disposed list gives none.
+    static NextRobo stepsThrough(const std::shared_ptr<CardListContainer>& list);
 
     explicit RoboPanel(Arguments arguments);
     static std::shared_ptr<RoboPanel> show(Arguments arguments);

@@ -636,24 +636,13 @@ void MatchBattleState::openDeckChoice()
 
 void MatchBattleState::showReinforcement()
 {
-    const auto local = DataStorage::getLocalData();
-    if (!local || local->seenMatchReinforceInfo)
-        return;
-    const auto& list = UserDataWrapper::wrapper.getReinforcedRoboList();
-    const auto robos = ReinforcedRoboWrapper::getReinforcedRoboWrappers(list ? &*list : nullptr, -1, true, false);
+    const auto robos = ReinforceInfoDialog::untoldInLobby(&LocalData::seenMatchReinforceInfo, true, false);
     if (robos.empty())
         return;
     Zo::lockInput(zokr::ZoLockKey(this, CLASS_NAME));
     Zo::scheduleCallback(NOTICE_DELAY_MS, guard([this, robos] {
         Zo::unlockInput(zokr::ZoLockKey(this, CLASS_NAME));
-        if (const auto stored = DataStorage::getLocalData()) {
-            stored->seenMatchReinforceInfo = true;
-            DataStorage::saveLocalData();
-        }
-        const std::string desc = ReinforcedRoboWrapper::getMainDesc(robos, false);
-        if (!desc.empty())
-            ReinforceInfoDialog::show(ReinforceInfoDialog::TYPE_PLANET, robos, ReinforcedRoboWrapper::getMainTitle(robos, false),
-                                      desc);
+        ReinforceInfoDialog::tellInLobby(&LocalData::seenMatchReinforceInfo, robos);
     }));
 }
 

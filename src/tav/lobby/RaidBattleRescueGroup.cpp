@@ -7,38 +7,14 @@
 namespace tav {
 
 RaidBattleRescueGroup::RaidBattleRescueGroup(int w, int h, Profiles& list, std::function<void()> callback)
-    : SwipeableGroup(false)
+    : PlayerRowGroup(w, h)
 {
-    width = w;
-    height = h;
-    setSwipeRange(0, h);
-    setScissorEnabled(true);
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return a->lastPlayTime > b->lastPlayTime; });
     for (const auto& profile : list)
         rows_.push_back(std::make_shared<FriendListItem>(ROW_WIDTH, FriendListItem::ITEM_HEIGHT, FriendListItem::TYPE_RAID_RESCUE,
                                                          profile, nullptr, true, 0, callback));
-}
-
-void RaidBattleRescueGroup::setup()
-{
-    updateScrollBarAddTiming = false;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i]->setup();
-        rows_[i]->x = ROW_X;
-        rows_[i]->y = double(i) * ROW_PITCH;
-        add(rows_[i]);
-    }
-    updateScrollBarAddTiming = true;
-}
-
-bool RaidBattleRescueGroup::isLoaded() const
-{
-    for (const auto& row : rows_)
-        if (!row->isLoaded())
-            return false;
-    return SwipeableGroup::isLoaded();
 }
 
 int RaidBattleRescueGroup::getCheckCount() const

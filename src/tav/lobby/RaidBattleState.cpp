@@ -588,24 +588,13 @@ void RaidBattleState::arrivalNotice()
 
 void RaidBattleState::reinforceNotice()
 {
-    const auto local = DataStorage::getLocalData();
-    if (!local || local->seenRaidReinforceInfo)
-        return;
-    const auto& list = UserDataWrapper::wrapper.getReinforcedRoboList();
-    const auto robos = ReinforcedRoboWrapper::getReinforcedRoboWrappers(list ? &*list : nullptr, -1, false, true);
+    const auto robos = ReinforceInfoDialog::untoldInLobby(&LocalData::seenRaidReinforceInfo, false, true);
     if (robos.empty())
         return;
     Zo::setMouseDownDisabled(true);
     addTimer(NOTICE_DELAY_MS / 1000.0, guard([robos] {
                  Zo::setMouseDownDisabled(false);
-                 if (const auto seen = DataStorage::getLocalData()) {
-                     seen->seenRaidReinforceInfo = true;
-                     DataStorage::saveLocalData();
-                 }
-                 const std::string desc = ReinforcedRoboWrapper::getMainDesc(robos, false);
-                 if (!desc.empty())
-                     ReinforceInfoDialog::show(ReinforceInfoDialog::TYPE_PLANET, robos, ReinforcedRoboWrapper::getMainTitle(robos, false),
-                                               desc);
+                 ReinforceInfoDialog::tellInLobby(&LocalData::seenRaidReinforceInfo, robos);
              }));
 }
 

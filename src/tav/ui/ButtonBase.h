@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace tav {
@@ -67,6 +68,10 @@ public:
     // The part of the button its picture fills, in the button's own coordinates: all of it, unless
     // its face keeps room for something beside the picture.
     virtual zokr::ZoRect pictureBounds() const { return zokr::ZoRect(0, 0, width, height); }
+    // How far right of the button's left edge a mark laid over its picture may reach before it
+    // covers the count badge its face draws over the picture; no bound on a face that draws none
+    // there.
+    virtual double markReach() const { return std::numeric_limits<double>::infinity(); }
 
 protected:
     // Uploads a finished face as the sprite's picture; the first one sets the size.

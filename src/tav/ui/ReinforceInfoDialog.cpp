@@ -1,7 +1,11 @@
 #include "tav/ui/ReinforceInfoDialog.h"
 
 #include "tav/common/ZoUtil.h"
+#include "tav/data/DataStorage.h"
 #include "tav/data/GameSetting.h"
+#include "tav/data/LocalData.h"
+#include "tav/data/ReinforcedRoboWrapper.h"
+#include "tav/data/UserDataWrapper.h"
 #include "tav/ui/CardCost.h"
 #include "tav/ui/CommonUIDesc.h"
 #include "tav/ui/ForeDrawingLayer.h"
@@ -61,6 +65,33 @@ std::shared_ptr<ReinforceInfoDialog> ReinforceInfoDialog::show(int, const Robos&
     auto dialog = std::make_shared<ReinforceInfoDialog>(robos, title, desc, std::move(callback));
     ZoUtil::pushState(dialog);
     return dialog;
+}
+
+void ReinforceInfoDialog::showPlanetNotice(const Robos& robos)
+{
+    if (robos.empty())
+        return;
+    const std::string desc = ReinforcedRoboWrapper::getMainDesc(robos, false);
+    if (!desc.empty())
+        show(TYPE_PLANET, robos, ReinforcedRoboWrapper::getMainTitle(robos, false), desc);
+}
+
+ReinforceInfoDialog::Robos ReinforceInfoDialog::untoldInLobby(bool LocalData::*seen, bool match, bool raid)
+{
+    const auto local = DataStorage::getLocalData();
+    if (!local || (*local).*seen)
+        return {};
+    const auto& list = UserDataWrapper::wrapper.getReinforcedRoboList();
+    return ReinforcedRoboWrapper::getReinforcedRoboWrappers(list ? &*list : nullptr, -1, match, raid);
+}
+
+void ReinforceInfoDialog::tellInLobby(bool LocalData::*seen, const Robos& robos)
+{
+    if (const auto local = DataStorage::getLocalData()) {
+        (*local).*seen = true;
+        DataStorage::saveLocalData();
+    }
+    showPlanetNotice(robos);
 }
 
 bool ReinforceInfoDialog::isLoaded() const { return loads_->done() && ZoState::isLoaded(); }

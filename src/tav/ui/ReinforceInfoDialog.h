@@ -20,6 +20,7 @@ class ZoSprite;
 
 namespace tav {
 
+class LocalData;
 class PictureButton;
 class ReinforcedRoboWrapper;
 class SwipeableGroup;
@@ -50,6 +51,14 @@ public:
     // The type is not kept: the dialog looks the same for both.
     static std::shared_ptr<ReinforceInfoDialog> show(int type, const Robos& robos, const std::string& title,
                                                      const std::string& desc, Callback callback = {});
+
+    // The notice of robos reinforced on a planet or in a lobby; none for robos with nothing to tell.
+    static void showPlanetNotice(const Robos& robos);
+    // A lobby tells its reinforced robos once on this device, which seen records: the robos of the
+    // match (or raid) lobby, none once told.
+    static Robos untoldInLobby(bool LocalData::*seen, bool match, bool raid);
+    // Records the lobby's notice as told, then shows it.
+    static void tellInLobby(bool LocalData::*seen, const Robos& robos);
 
     bool isLoaded() const override;
     void create() override;

@@ -23,6 +23,8 @@ void MissionButton::refresh(int32_t count)
     showFace(NoticeBadge::face(picture.get(), WIDTH, HEIGHT, badge_));
 }
 
+double MissionButton::markReach() const { return WIDTH - NoticeBadge::WIDTH - 2; }
+
 void MissionButton::dispose()
 {
     loads_->dispose();

@@ -25,6 +25,9 @@ public:
     void refresh(int32_t count);
     void dispose() override;
 
+    // A mark keeps left of the room the face keeps for the badge, shown or not, so the count's
+    // first digit is never hidden.
+    double markReach() const override;
     // The count the badge shows; 0 when it shows none.
     int32_t badge() const { return badge_; }
 

@@ -300,13 +300,14 @@ void WorldGameState::addMark(const std::string& image, const std::shared_ptr<But
     auto mark = atTopLeft ? std::make_shared<zokr::ZoSprite>(area.x - 4, area.y)
                           : std::make_shared<zokr::ZoSprite>(area.x + area.width - 30, area.y - 10);
     if (const auto picture = loads_->get(image); picture && !picture->empty()) {
-        // The mission button's badge stands at its top right; a tag as wide as the button would
-        // cover the count's first digit, so it keeps to the room left of the badge.
-        const int room = int(on->x + MissionButton::WIDTH - NoticeBadge::WIDTH - 2 - mark->x);
-        if (on == missionButton_ && picture->width() > room && room > 0)
+        // A tag wider than the room the button's badge leaves it shrinks to that room.
+        const double reach = on->x + on->markReach() - mark->x;
+        if (reach < picture->width() && reach >= 1) {
+            const int room = int(reach);
             mark->overwrite(picture->scaled(room, std::max(1, picture->height() * room / picture->width())));
-        else
+        } else {
             mark->overwrite(*picture);
+        }
     }
     mark->affect(zokr::ZoModel::AFFECTION_SWING);
     add(mark);

@@ -186,14 +186,7 @@ void WorldGameState::landed(int32_t planetId)
 
 void WorldGameState::showPlanetReinforcement(int32_t planetId)
 {
-    const auto robos = ReinforcedRoboWrapper::getReinforcedRoboWrappers(nullptr, planetId, false, false);
-    if (robos.empty())
-        return;
-    const std::string desc = ReinforcedRoboWrapper::getMainDesc(robos, false);
-    if (desc.empty())
-        return;
-    ReinforceInfoDialog::show(ReinforceInfoDialog::TYPE_PLANET, robos, ReinforcedRoboWrapper::getMainTitle(robos, false),
-                              desc);
+    ReinforceInfoDialog::showPlanetNotice(ReinforcedRoboWrapper::getReinforcedRoboWrappers(nullptr, planetId, false, false));
 }
 
 void WorldGameState::armWarp(int32_t planetId)
