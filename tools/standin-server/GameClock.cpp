@@ -1,6 +1,7 @@
 #include "GameClock.h"
 
 #include <atomic>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -83,10 +84,7 @@ int GameClock::heldReplies()
 {
     const int64_t now = wallMillis();
     std::lock_guard lock(heldMutex);
-    int held = 0;
-    for (auto it = heldUntil.upper_bound(now); it != heldUntil.end(); ++it)
-        ++held;
-    return held;
+    return int(std::distance(heldUntil.upper_bound(now), heldUntil.end()));
 }
 
 } // namespace standin

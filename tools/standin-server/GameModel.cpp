@@ -230,12 +230,12 @@ std::shared_ptr<tav::StaminaData> GameModel::restoreStamina(Player& player, int3
     return stamina;
 }
 
-int32_t GameModel::grantRankUpMetal(Player& player, int32_t ranksGained)
+void GameModel::settleRankPoints(Player& player, tav::RewardData& reward)
 {
+    const int32_t gained = addRankPoint(player, reward.rankPoint);
     const int32_t each = def().rule ? def().rule->rankupRewardMetal : 0;
-    const int32_t metal = std::max(0, ranksGained) * std::max(0, each);
-    player.data->freeMetal += metal;
-    return metal;
+    reward.rankupRewardMetal = gained * std::max(0, each);
+    player.data->freeMetal += reward.rankupRewardMetal;
 }
 
 void GameModel::staminaTold(Player& player, const tav::Value& reply)

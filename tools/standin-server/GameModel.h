@@ -268,9 +268,9 @@ public:
     // rule.rankupStaminaCharge stamina, past the cap as the shop's stamina does; answers the ranks
     // gained.
     int32_t addRankPoint(Player& player, int32_t amount);
-    // The free premium currency a stage's or raid's rank-ups grant (rule.rankupRewardMetal each),
-    // added to the holdings and answered for the reward to name.
-    int32_t grantRankUpMetal(Player& player, int32_t ranksGained);
+    // A stage's or raid's reward settled into the holdings: its rank points with their rank-ups,
+    // each paying rule.rankupRewardMetal free premium currency, which the reward then names.
+    void settleRankPoints(Player& player, tav::RewardData& reward);
     // After a reply: the stamina the client was told (the player's own stamina record, or its whole
     // record at login) leaves none of the grants untold.
     static void staminaTold(Player& player, const tav::Value& reply);

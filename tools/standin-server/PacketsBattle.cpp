@@ -361,8 +361,7 @@ Value finishZone(PacketCall& call)
         reward->money = rated(campaign->rewardMoney);
         reward->rankPoint = campaign->rankPoint;
         data.money += reward->money;
-        reward->rankupRewardMetal =
-            call.game.grantRankUpMetal(call.player, call.game.addRankPoint(call.player, reward->rankPoint));
+        call.game.settleRankPoints(call.player, *reward);
         addDeckExp(call.game, data, battle.deckIndex, reward->exp);
         uint8_t& clears = GameModel::clearByte(data, battle.zoneId);
         const uint8_t bit = uint8_t(1u << (battle.campaignIndex & 7));

@@ -393,8 +393,7 @@ Value finishRaid(PacketCall& call)
     reward->param.emplace();
     reward->isDefeatRaidBoss = won && raid.hp <= 0;
     call.player.data->money += reward->money;
-    reward->rankupRewardMetal =
-        call.game.grantRankUpMetal(call.player, call.game.addRankPoint(call.player, reward->rankPoint));
+    call.game.settleRankPoints(call.player, *reward);
     return Value::list({Value::record(reward), Value::list({}), Value::list({})});
 }
 
